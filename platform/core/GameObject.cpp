@@ -1,0 +1,254 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+
+namespace platform {
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return CreateImpl(name, parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::CreateImpl(const std::string& name, Transform* parent, std::unique_ptr<Transform> t) {
+    auto* go = new GameObject();
+    go->name_ = name;
+    World& w = World::Get();
+    go->template_ = w.buildingTemplate();
+    go->transform_ = t.get();
+    t->go_ = go;
+    t->seq_ = w.NextSeq();
+    go->seq_ = t->seq_;
+    go->components_.push_back(std::move(t));
+    w.RegisterObject(go);
+    if (parent) {
+        if (parent->gameObject() && parent->gameObject()->isTemplate() != go->template_) {
+            Log::Warn("\"", name, "\" cannot be parented across a template boundary");
+        } else {
+            go->transform_->SetParent(parent, false);
+        }
+    }
+    return go;
+}
+
+GameObject::~GameObject() {
+    // Children are deleted by the world before their parent; components go in reverse order of adding.
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+bool GameObject::keptAcrossLoads() const { return transform_->root()->gameObject()->kept_; }
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c, bool wake) {
+    World& w = World::Get();
+    c->go_ = this;
+    c->seq_ = w.NextSeq();
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->order_ = b->executionOrder();
+        if (!template_) w.RegisterBehaviour(b, wake);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive(!template_ && !World::Get().building());
+}
+
+void GameObject::OnParentChanged() { RefreshActive(!template_ && !World::Get().building()); }
+
+void GameObject::RefreshActive(bool notify) {
+    Transform* p = transform_->parent();
+    bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (notify) {
+        World& w = World::Get();
+        // Copy: callbacks may add components.
+        std::vector<Behaviour*> bs;
+        for (auto& c : components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+        for (Behaviour* b : bs) {
+            if (!activeInHierarchy_ && now) break;  // a callback turned us off again
+            if (now) {
+                if (!b->awake_)
+                    w.Wake(b);
+                else
+                    w.Enable(b);
+            } else {
+                w.Disable(b);
+                w.StopRoutines(b);
+            }
+        }
+    }
+    auto children = transform_->children();
+    for (Transform* c : children) c->gameObject()->RefreshActive(notify);
+}
+
+bool GameObject::SendMessage(const std::string& method, const MethodArg& arg, bool requireReceiver) {
+    bool any = false;
+    std::vector<Behaviour*> bs;
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    Ref<GameObject> self(this);
+    for (Behaviour* b : bs) {
+        if (!self) break;
+        if (b->methods().Find(method)) any = b->CallMethod(method, arg) || any;
+    }
+    if (!any && requireReceiver) Log::Warn("SendMessage ", method, " on \"", name_, "\" has no receiver");
+    return any;
+}
+
+void GameObject::BroadcastMessage(const std::string& method, const MethodArg& arg) {
+    SendMessage(method, arg, false);
+    auto children = transform_->children();
+    for (Transform* c : children)
+        if (c->gameObject()->activeInHierarchy()) c->gameObject()->BroadcastMessage(method, arg);
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) {
+    auto& objs = World::Get().Objects();
+    size_t slash = nameOrPath.find('/');
+    if (slash == std::string::npos) {
+        for (GameObject* g : objs)
+            if (g->activeInHierarchy_ && !g->isPendingDestroy() && g->name_ == nameOrPath) return g;
+        return nullptr;
+    }
+    bool rootOnly = slash == 0;
+    std::string path = rootOnly ? nameOrPath.substr(1) : nameOrPath;
+    slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    for (GameObject* g : objs) {
+        if (!g->activeInHierarchy_ || g->isPendingDestroy() || g->name_ != first) continue;
+        if (rootOnly && g->transform_->parent()) continue;
+        if (rest.empty()) return g;
+        Transform* t = g->transform_->Find(rest);
+        if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    for (GameObject* g : World::Get().Objects())
+        if (g->activeInHierarchy_ && !g->isPendingDestroy() && g->tag_ == tag) return g;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* g : World::Get().Objects())
+        if (g->activeInHierarchy_ && !g->isPendingDestroy() && g->tag_ == tag) out.push_back(g);
+    return out;
+}
+
+void DontDestroyOnLoad(Object* obj) {
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+    if (!go) return;
+    go->transform()->root()->gameObject()->kept_ = true;
+}
+
+void Destroy(Object* obj, float delay) {
+    if (!obj) return;
+    if (auto* t = dynamic_cast<Transform*>(obj)) {
+        Log::Warn("a transform cannot be destroyed; destroy its object instead (\"", t->name(), "\")");
+        return;
+    }
+    if (auto* g = dynamic_cast<GameObject*>(obj); g && g->isTemplate()) {
+        Log::Warn("template \"", g->name(), "\" cannot be destroyed");
+        return;
+    }
+    World::Get().MarkDestroy(obj, delay);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Log::Warn("Instantiate of a missing object");
+        return nullptr;
+    }
+    if (original->isPendingDestroy() && !original->lifeToken()->object) return nullptr;
+    World& w = World::Get();
+    w.BeginBuild();
+    detail::CloneContext ctx;
+    detail::CloneContext* saved = detail::CloneContext::current;
+    detail::CloneContext::current = &ctx;
+    GameObject* copy = GameObject::CloneTree(original, nullptr, ctx, true);
+    detail::CloneContext::current = saved;
+    std::sort(ctx.map.begin(), ctx.map.end());
+    for (auto& [ref, fix] : ctx.refs) fix(ref, ctx);
+    if (parent) {
+        if (worldPositionStays) {
+            copy->transform()->SetParent(parent, true);
+        } else {
+            copy->transform()->SetParent(parent, false);
+        }
+    }
+    w.EndBuild();
+    return copy;
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    if (!original) {
+        Log::Warn("Instantiate of a missing object");
+        return nullptr;
+    }
+    World& w = World::Get();
+    w.BeginBuild();
+    GameObject* copy = Instantiate(original, parent, false);
+    if (copy) {
+        copy->transform()->setPosition(position);
+        copy->transform()->setRotation(rotation);
+    }
+    w.EndBuild();
+    return copy;
+}
+
+GameObject* GameObject::CloneTree(const GameObject* src, Transform* parent, detail::CloneContext& ctx, bool top) {
+    // The copy keeps the transform's kind and local pose; it is a scene object even when src is a template.
+    const Transform& srcT = *src->transform_;
+    std::unique_ptr<Transform> t;
+    if (srcT.cloner_) {
+        std::unique_ptr<Component> tc = srcT.cloner_(srcT);
+        t.reset(static_cast<Transform*>(tc.release()));
+        t->cloner_ = srcT.cloner_;
+    } else {
+        t = std::make_unique<Transform>(srcT);
+    }
+    GameObject* go = CreateImpl(top ? src->name_ + "(Clone)" : src->name_, nullptr, std::move(t));
+    go->tag_ = src->tag_;
+    go->layer_ = src->layer_;
+    ctx.map.push_back({src, go});
+    ctx.map.push_back({src->transform_, go->transform_});
+    go->activeSelf_ = src->activeSelf_;
+    if (parent) go->transform_->SetParent(parent, false);
+    go->RefreshActive(false);
+    for (size_t i = 1; i < src->components_.size(); ++i) {
+        const Component* c = src->components_[i].get();
+        if (c->isPendingDestroy()) continue;
+        if (!c->cloner_) {
+            Log::Warn("a component of \"", src->name_, "\" cannot be copied and is left out");
+            continue;
+        }
+        std::unique_ptr<Component> cc = c->cloner_(*c);
+        cc->cloner_ = c->cloner_;
+        if (auto* b = dynamic_cast<Behaviour*>(cc.get())) {
+            auto* sb = static_cast<const Behaviour*>(c);
+            b->wantsUpdate_ = sb->wantsUpdate_;
+            b->wantsFixed_ = sb->wantsFixed_;
+            b->wantsLate_ = sb->wantsLate_;
+        }
+        Component* raw = cc.get();
+        go->AttachComponent(std::move(cc), true);
+        ctx.map.push_back({c, raw});
+    }
+    for (Transform* ch : src->transform_->children())
+        if (!ch->gameObject()->isPendingDestroy()) CloneTree(ch->gameObject(), go->transform_, ctx, false);
+    return go;
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class Behaviour;
+struct RoutineState;
+
+// co_await targets inside a routine.
+struct WaitForSeconds { float seconds; };          // scaled time
+struct WaitForSecondsRealtime { float seconds; };  // unscaled time
+struct NextFrame {};
+struct WaitForFixedUpdate {};
+struct WaitForEndOfFrame {};
+struct WaitUntil { std::function<bool()> predicate; };
+struct WaitWhile { std::function<bool()> predicate; };
+
+// A handle to a started routine; empty when the routine failed to start.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool running() const;
+    explicit operator bool() const { return state_ != nullptr; }
+    const std::shared_ptr<RoutineState>& state() const { return state_; }
+    bool operator==(const RoutineHandle& o) const { return state_ == o.state_; }
+
+private:
+    std::shared_ptr<RoutineState> state_;
+};
+
+// The return type of a routine body: `Routine Blink() { co_await WaitForSeconds{1}; ... }`.
+class Routine {
+public:
+    struct promise_type {
+        RoutineState* state = nullptr;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        struct Awaiter {
+            promise_type* p;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        Awaiter await_transform(WaitForSeconds w);
+        Awaiter await_transform(WaitForSecondsRealtime w);
+        Awaiter await_transform(NextFrame);
+        Awaiter await_transform(WaitForFixedUpdate);
+        Awaiter await_transform(WaitForEndOfFrame);
+        Awaiter await_transform(WaitUntil w);
+        Awaiter await_transform(WaitWhile w);
+        Awaiter await_transform(RoutineHandle h);
+        Awaiter await_transform(Routine&& r);  // runs a nested routine and waits for it
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+    Handle Release() {
+        Handle h = h_;
+        h_ = {};
+        return h;
+    }
+    explicit operator bool() const { return static_cast<bool>(h_); }
+
+private:
+    Handle h_;
+};
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/core/SceneManager.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+
+namespace platform {
+namespace {
+struct Entry {
+    std::string name;
+    SceneManager::Builder builder;
+};
+std::vector<Entry>& registry() {
+    static std::vector<Entry> r;
+    return r;
+}
+Scene active;
+int pendingIndex = -1;
+std::shared_ptr<AsyncOperation> pendingAsync;
+int asyncHook = 0;
+
+void Build(int index) {
+    World& w = World::Get();
+    w.RunHooks(Phase::SceneUnloading);
+    w.DestroySceneObjects();
+    active = Scene{registry()[index].name, index};
+    Time::MarkLevelLoad();
+    w.BeginBuild();
+    registry()[index].builder();
+    w.EndBuild();
+    w.RunHooks(Phase::SceneLoaded);
+    SceneManager::sceneLoaded().Invoke(active);
+}
+
+void Schedule(int index) {
+    pendingIndex = index;
+    World::Get().pendingSceneLoad = [] {
+        int i = pendingIndex;
+        pendingIndex = -1;
+        if (i >= 0) Build(i);
+    };
+}
+
+void EnsureAsyncHook() {
+    if (asyncHook) return;
+    asyncHook = World::Get().AddHook(Phase::AfterLateUpdate, [] {
+        if (!pendingAsync) return;
+        auto op = pendingAsync;
+        if (op->progress < 0.9f) op->progress = 0.9f;
+        if (op->allowSceneActivation && !World::Get().pendingSceneLoad) {
+            pendingAsync.reset();
+            World::Get().pendingSceneLoad = [op] {
+                Build(op->sceneIndex);
+                op->progress = 1.0f;
+                op->isDone = true;
+            };
+        }
+    });
+}
+}  // namespace
+
+void SceneManager::Register(const std::string& name, Builder builder) {
+    for (auto& e : registry())
+        if (e.name == name) {
+            e.builder = std::move(builder);
+            return;
+        }
+    registry().push_back({name, std::move(builder)});
+}
+
+bool SceneManager::Exists(const std::string& name) { return IndexOf(name) >= 0; }
+
+int SceneManager::IndexOf(const std::string& name) {
+    for (size_t i = 0; i < registry().size(); ++i)
+        if (registry()[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(registry().size()); }
+
+std::vector<std::string> SceneManager::SceneNames() {
+    std::vector<std::string> out;
+    for (auto& e : registry()) out.push_back(e.name);
+    return out;
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    int i = IndexOf(name);
+    if (i < 0) {
+        Log::Error("unknown scene \"", name, "\"; staying on \"", active.name, "\"");
+        return false;
+    }
+    Schedule(i);
+    return true;
+}
+
+bool SceneManager::LoadScene(int index) {
+    if (index < 0 || index >= sceneCountInBuildSettings()) {
+        Log::Error("unknown scene index ", index, "; staying on \"", active.name, "\"");
+        return false;
+    }
+    Schedule(index);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    int i = IndexOf(name);
+    if (i < 0) {
+        Log::Error("unknown scene \"", name, "\"; staying on \"", active.name, "\"");
+        return nullptr;
+    }
+    return LoadSceneAsync(i);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
+    if (index < 0 || index >= sceneCountInBuildSettings()) {
+        Log::Error("unknown scene index ", index, "; staying on \"", active.name, "\"");
+        return nullptr;
+    }
+    EnsureAsyncHook();
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneIndex = index;
+    pendingAsync = op;
+    return op;
+}
+
+void SceneManager::ReloadActiveScene() {
+    if (active.IsValid()) Schedule(active.buildIndex);
+}
+
+Scene SceneManager::GetActiveScene() { return active; }
+bool SceneManager::loadPending() { return pendingIndex >= 0 || pendingAsync != nullptr; }
+
+bool SceneManager::LoadImmediately(const std::string& name) {
+    int i = IndexOf(name);
+    if (i < 0) {
+        Log::Error("unknown scene \"", name, "\"");
+        return false;
+    }
+    Build(i);
+    return true;
+}
+
+Event<const Scene&>& SceneManager::sceneLoaded() {
+    static Event<const Scene&> e;
+    return e;
+}
+
+}  // namespace platform

@@ -1,0 +1,246 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+Transform::Transform(const Transform& o)
+    : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
+
+Transform::~Transform() {
+    if (parent_) {
+        auto& c = parent_->children_;
+        c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    }
+    for (Transform* ch : children_) ch->parent_ = nullptr;
+}
+
+void Transform::Invalidate() {
+    ++worldVersion_;
+    if (dirty_) {
+        // Children are already dirty too, but their versions must still move.
+        for (Transform* c : children_) c->Invalidate();
+        return;
+    }
+    dirty_ = true;
+    for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::UpdateWorld() const {
+    if (!dirty_) return;
+    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(Matrix4x4(1.0f), localScale_);
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = parent_->rotation() * localRotation_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    dirty_ = false;
+}
+
+void Transform::setLocalPosition(const Vector3& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+        Log::Warn("non-finite position ignored on \"", name(), "\"");
+        return;
+    }
+    localPosition_ = p;
+    Invalidate();
+}
+void Transform::setLocalRotation(const Quaternion& q) {
+    localRotation_ = Quat::Normalize(q);
+    Invalidate();
+}
+void Transform::setLocalScale(const Vector3& s) {
+    if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.z)) return;
+    localScale_ = s;
+    Invalidate();
+}
+Vector3 Transform::localEulerAngles() const { return Quat::ToEuler(localRotation_); }
+void Transform::setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quat::Euler(e)); }
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return world_;
+}
+Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+void Transform::setPosition(const Vector3& p) {
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+Quaternion Transform::rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
+void Transform::setRotation(const Quaternion& q) {
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * Quat::Normalize(q) : q);
+}
+Vector3 Transform::eulerAngles() const { return Quat::ToEuler(rotation()); }
+void Transform::setEulerAngles(const Vector3& e) { setRotation(Quat::Euler(e)); }
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    setRotation(q);
+    setPosition(p);
+}
+
+Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
+Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
+void Transform::setForward(const Vector3& f) { setRotation(Quat::LookRotation(f, Vector3(0, 1, 0))); }
+void Transform::setUp(const Vector3& u) { setRotation(Quat::FromToRotation(Vector3(0, 1, 0), u)); }
+void Transform::setRight(const Vector3& r) { setRotation(Quat::FromToRotation(Vector3(1, 0, 0), r)); }
+
+void Transform::Translate(const Vector3& d, Space space) {
+    if (space == Space::Self)
+        setPosition(position() + TransformDirection(d));
+    else
+        setPosition(position() + d);
+}
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion q = Quat::Euler(euler);
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * q);
+    else
+        setRotation(q * rotation());
+}
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * Quat::AngleAxis(degrees, axis));
+    else
+        setRotation(Quat::AngleAxis(degrees, axis) * rotation());
+}
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    Quaternion q = Quat::AngleAxis(degrees, axis);
+    setPosition(point + q * (position() - point));
+    setRotation(q * rotation());
+}
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    Vector3 d = target - position();
+    if (glm::length(d) < 1e-6f) return;
+    setRotation(Quat::LookRotation(d, worldUp));
+}
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+    if (target) LookAt(target->position(), worldUp);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1)); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return Vector3(worldToLocalMatrix() * Vector4(p, 1));
+}
+Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(localToWorldMatrix() * Vector4(v, 0)); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    return Vector3(worldToLocalMatrix() * Vector4(v, 0));
+}
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+    if (p == parent_) return;
+    for (Transform* a = p; a; a = a->parent_)
+        if (a == this) {
+            Log::Warn("cannot parent \"", name(), "\" under its own descendant");
+            return;
+        }
+    Vector3 wp = position();
+    Quaternion wr = rotation();
+    Vector3 ws = lossyScale();
+    if (parent_) {
+        auto& c = parent_->children_;
+        c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    }
+    parent_ = p;
+    if (p) p->children_.push_back(this);
+    if (worldPositionStays) {
+        if (p) {
+            localPosition_ = p->InverseTransformPoint(wp);
+            localRotation_ = Quat::Normalize(glm::inverse(p->rotation()) * wr);
+            Vector3 ps = p->lossyScale();
+            localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+        } else {
+            localPosition_ = wp;
+            localRotation_ = wr;
+            localScale_ = ws;
+        }
+    }
+    Invalidate();
+    if (GameObject* g = gameObject()) g->OnParentChanged();
+    OnTransformParentChanged();
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int i) const {
+    if (i < 0 || i >= childCount()) {
+        Log::Warn("child index ", i, " out of range on \"", name(), "\" (", childCount(), " children)");
+        return nullptr;
+    }
+    return children_[i];
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        if (part.empty()) {
+            next = cur;
+        } else {
+            for (Transform* c : cur->children_)
+                if (c->gameObject() && !c->gameObject()->isPendingDestroy() && c->name() == part) {
+                    next = c;
+                    break;
+                }
+        }
+        cur = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(cur == this && !path.empty() ? nullptr : cur);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& c = parent_->children_;
+    return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+void Transform::SetSiblingIndex(int i) {
+    if (!parent_) return;
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    i = std::clamp(i, 0, static_cast<int>(c.size()));
+    c.insert(c.begin() + i, this);
+}
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+void Transform::DetachChildren() {
+    auto copy = children_;
+    for (Transform* c : copy) c->SetParent(nullptr, true);
+}
+bool Transform::IsChildOf(const Transform* p) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == p) return true;
+    return false;
+}
+std::string Transform::path() const {
+    std::string s = name();
+    for (Transform* p = parent_; p; p = p->parent_) s = p->name() + "/" + s;
+    return s;
+}
+
+}  // namespace platform

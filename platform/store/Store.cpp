@@ -1,0 +1,544 @@
+#include "platform/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Type = Store::Type;
+
+// Type codes in the file's `type` column; anything else is a row written by a version we do not know.
+constexpr int kTypeInt = 1;
+constexpr int kTypeFloat = 2;
+constexpr int kTypeString = 3;
+
+// One line per event, whatever the message carries.
+void Log(std::string message) {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    const std::string line = "[store] " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+struct Entry {
+    Type type = Type::None;  // None marks a deletion not yet committed
+    bool dirty = false;
+    int i = 0;
+    float f = 0.0f;
+    std::string s;
+};
+
+using Map = std::unordered_map<std::string, Entry>;
+using Node = Map::value_type;
+
+struct Statements {
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+
+    void Finalize() {
+        for (sqlite3_stmt** s : {&begin, &commit, &rollback, &upsert, &erase, &eraseAll}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+    }
+};
+
+struct State {
+    Map values;
+    // Node pointers stay valid across rehashing; an entry is listed at most once (Entry::dirty).
+    std::vector<Node*> dirty;
+    bool clearAll = false;
+    sqlite3* db = nullptr;
+    std::string path;
+    Statements st;
+    bool writeFailing = false;
+    bool exitHookInstalled = false;
+};
+
+// Never destroyed: statics of other modules may still read the store while the process winds down.
+State& S() {
+    static State* state = new State;
+    return *state;
+}
+
+void MarkDirty(Node& node) {
+    if (!node.second.dirty) {
+        node.second.dirty = true;
+        S().dirty.push_back(&node);
+    }
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// ---- commit ----------------------------------------------------------------------------------------
+
+void ForgetPending() {
+    State& s = S();
+    for (Node* node : s.dirty) {
+        node->second.dirty = false;
+        if (node->second.type == Type::None) s.values.erase(s.values.find(node->first));
+    }
+    s.dirty.clear();
+    s.clearAll = false;
+}
+
+bool Run(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
+bool WriteRow(const Node& node) {
+    Statements& st = S().st;
+    const std::string& key = node.first;
+    const Entry& e = node.second;
+    if (e.type == Type::None) {
+        sqlite3_bind_text(st.erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return Run(st.erase);
+    }
+    sqlite3_stmt* up = st.upsert;
+    sqlite3_bind_text(up, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_null(up, 3);
+    sqlite3_bind_null(up, 4);
+    sqlite3_bind_null(up, 5);
+    switch (e.type) {
+        case Type::Int:
+            sqlite3_bind_int(up, 2, kTypeInt);
+            sqlite3_bind_int(up, 3, e.i);
+            break;
+        case Type::Float: {
+            // REAL alone cannot carry every float (SQLite stores NaN as NULL), so the bit pattern is
+            // authoritative and fval is there for people reading the file.
+            std::int32_t bits;
+            std::memcpy(&bits, &e.f, sizeof bits);
+            sqlite3_bind_int(up, 2, kTypeFloat);
+            sqlite3_bind_int(up, 3, bits);
+            sqlite3_bind_double(up, 4, e.f);
+            break;
+        }
+        case Type::String:
+            sqlite3_bind_int(up, 2, kTypeString);
+            sqlite3_bind_text(up, 5, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
+            break;
+        case Type::None:
+            break;
+    }
+    return Run(up);
+}
+
+void Commit() {
+    State& s = S();
+    if (s.dirty.empty() && !s.clearAll) return;
+    if (!s.db) {
+        ForgetPending();
+        return;
+    }
+    bool ok = Run(s.st.begin);
+    if (ok && s.clearAll) ok = Run(s.st.eraseAll);
+    for (size_t i = 0; ok && i < s.dirty.size(); ++i) ok = WriteRow(*s.dirty[i]);
+    if (ok) ok = Run(s.st.commit);
+    if (!ok) {
+        // Changes stay pending and are retried next frame; say so once, not every frame.
+        if (!s.writeFailing) {
+            Log("cannot write " + s.path + ": " + sqlite3_errmsg(s.db) + "; changes are kept in memory");
+        }
+        s.writeFailing = true;
+        if (!sqlite3_get_autocommit(s.db)) Run(s.st.rollback);
+        return;
+    }
+    s.writeFailing = false;
+    ForgetPending();
+}
+
+void CloseDb(bool checkpoint) {
+    State& s = S();
+    if (!s.db) return;
+    s.st.Finalize();
+    if (!checkpoint) sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(s.db);
+    s.db = nullptr;
+    s.path.clear();
+    s.writeFailing = false;
+}
+
+void Clear() {
+    State& s = S();
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = false;
+}
+
+// ---- open ------------------------------------------------------------------------------------------
+
+enum class Outcome { Ok, Corrupt, Failed };
+
+struct OpenError {
+    Outcome outcome = Outcome::Ok;
+    std::string reason;
+};
+
+OpenError Fail(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (const int sys = db ? sqlite3_system_errno(db) : 0; sys != 0 && !corrupt) {
+        reason += std::string(": ") + std::strerror(sys);
+    }
+    return {corrupt ? Outcome::Corrupt : Outcome::Failed, reason};
+}
+
+OpenError Exec(sqlite3* db, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? OpenError{} : Fail(db, rc);
+}
+
+// Runs a one-column query and collects its text rows.
+OpenError Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        rows.emplace_back(text ? text : "");
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? OpenError{} : Fail(db, rc);
+}
+
+OpenError CheckIntegrity(sqlite3* db) {
+    std::vector<std::string> rows;
+    OpenError err = Query(db, "PRAGMA quick_check(1)", rows);
+    if (err.outcome != Outcome::Ok) return err;
+    if (rows.size() == 1 && rows[0] == "ok") return {};
+    if (rows.empty()) return {Outcome::Corrupt, "integrity check gave no answer"};
+    // The first problem is enough to say why; it comes as "*** in database main ***\n<problem>".
+    std::string reason = rows[0];
+    if (const size_t nl = reason.rfind('\n'); nl != std::string::npos) reason.erase(0, nl + 1);
+    return {Outcome::Corrupt, reason};
+}
+
+// A file holding anything but our table is not ours to write into.
+OpenError CheckSchema(sqlite3* db, bool& hasTable) {
+    std::vector<std::string> foreign;
+    OpenError err =
+        Query(db, "SELECT name FROM sqlite_schema WHERE tbl_name <> 'kv' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+              foreign);
+    if (err.outcome != Outcome::Ok) return err;
+    if (!foreign.empty()) return {Outcome::Corrupt, "unexpected schema (has '" + foreign[0] + "')"};
+    std::vector<std::string> columns;
+    err = Query(db, "SELECT name FROM pragma_table_info('kv')", columns);
+    if (err.outcome != Outcome::Ok) return err;
+    hasTable = !columns.empty();
+    if (!hasTable) return {};
+    for (const char* need : {"key", "type", "ival", "fval", "sval"}) {
+        if (std::find(columns.begin(), columns.end(), need) == columns.end()) {
+            return {Outcome::Corrupt, std::string("unexpected schema (kv has no '") + need + "')"};
+        }
+    }
+    return {};
+}
+
+OpenError Prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt) {
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+    if (rc == SQLITE_OK) return {};
+    // The table passed the column check, so a statement that does not compile means a foreign layout
+    // (e.g. no unique key).
+    OpenError err = Fail(db, rc);
+    if (err.outcome == Outcome::Failed && (rc & 0xff) == SQLITE_ERROR) {
+        err = {Outcome::Corrupt, "unexpected schema (" + err.reason + ")"};
+    }
+    return err;
+}
+
+OpenError PrepareAll(sqlite3* db, Statements& st) {
+    const std::pair<sqlite3_stmt**, const char*> all[] = {
+        {&st.begin, "BEGIN IMMEDIATE"},
+        {&st.commit, "COMMIT"},
+        {&st.rollback, "ROLLBACK"},
+        {&st.upsert,
+         "INSERT INTO kv(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(key) DO UPDATE SET "
+         "type = excluded.type, ival = excluded.ival, fval = excluded.fval, sval = excluded.sval"},
+        {&st.erase, "DELETE FROM kv WHERE key = ?1"},
+        {&st.eraseAll, "DELETE FROM kv"},
+    };
+    for (const auto& [stmt, sql] : all) {
+        OpenError err = Prepare(db, sql, stmt);
+        if (err.outcome != Outcome::Ok) return err;
+    }
+    return {};
+}
+
+// Rows of a type we do not know, or whose value column does not hold what the type says, read as absent
+// (they stay in the file untouched until overwritten).
+bool DecodeRow(sqlite3_stmt* row, Entry& e) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return false;
+    const bool ivalIsInt = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
+    const sqlite3_int64 ival = sqlite3_column_int64(row, 2);
+    switch (sqlite3_column_int64(row, 1)) {
+        case kTypeInt:
+            if (!ivalIsInt || ival < std::numeric_limits<int>::min() || ival > std::numeric_limits<int>::max()) {
+                return false;
+            }
+            e.type = Type::Int;
+            e.i = static_cast<int>(ival);
+            return true;
+        case kTypeFloat:
+            if (ivalIsInt && ival >= std::numeric_limits<std::int32_t>::min() &&
+                ival <= std::numeric_limits<std::uint32_t>::max()) {
+                const auto bits = static_cast<std::uint32_t>(ival);
+                std::memcpy(&e.f, &bits, sizeof bits);
+            } else if (const int t = sqlite3_column_type(row, 3); t == SQLITE_FLOAT || t == SQLITE_INTEGER) {
+                e.f = static_cast<float>(sqlite3_column_double(row, 3));
+            } else {
+                return false;
+            }
+            e.type = Type::Float;
+            return true;
+        case kTypeString: {
+            if (sqlite3_column_type(row, 4) != SQLITE_TEXT) return false;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 4));
+            e.s.assign(text, static_cast<size_t>(sqlite3_column_bytes(row, 4)));
+            e.type = Type::String;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+OpenError Load(sqlite3* db, Map& values) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, ival, fval, sval FROM kv", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) continue;
+        Entry e;
+        if (!DecodeRow(stmt, e)) continue;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        values.insert_or_assign(std::string(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0))), std::move(e));
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? OpenError{} : Fail(db, rc);
+}
+
+OpenError Setup(sqlite3* db, Statements& st, Map& values) {
+    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
+    sqlite3_busy_timeout(db, 1000);
+    // Integrity first: switching the journal mode would already write to a damaged file.
+    OpenError err = CheckIntegrity(db);
+    if (err.outcome != Outcome::Ok) return err;
+    bool hasTable = false;
+    err = CheckSchema(db, hasTable);
+    if (err.outcome != Outcome::Ok) return err;
+    // An existing table must take our statements before anything is written to the file.
+    if (hasTable) {
+        err = PrepareAll(db, st);
+        if (err.outcome != Outcome::Ok) return err;
+    }
+    // WAL with synchronous=NORMAL: a commit is durable against a killed process (the OS still has it),
+    // only a power cut may lose the last commits, and neither corrupts the file.
+    err = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    if (err.outcome != Outcome::Ok) return err;
+    if (!hasTable) {
+        err = Exec(db,
+                   "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, "
+                   "fval REAL, sval TEXT) WITHOUT ROWID");
+        if (err.outcome == Outcome::Ok) err = PrepareAll(db, st);
+        if (err.outcome != Outcome::Ok) return err;
+    }
+    return Load(db, values);
+}
+
+// Opens `path` into the state, or leaves the state without a database and says why.
+OpenError TryOpen(const std::string& path) {
+    State& s = S();
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    OpenError err = rc == SQLITE_OK ? OpenError{} : Fail(db, rc);
+    if (err.outcome == Outcome::Ok) {
+        s.db = db;
+        s.path = path;
+        err = Setup(db, s.st, s.values);
+        if (err.outcome == Outcome::Ok) return err;
+        // A damaged file must reach the side exactly as it was: no checkpoint on the way out.
+        CloseDb(/*checkpoint=*/false);
+    } else {
+        sqlite3_close(db);
+    }
+    Clear();
+    return err;
+}
+
+// Renames the file (and the journal files that belong to it, which would otherwise be replayed into
+// the fresh store) to a name that is not taken yet.
+bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
+    const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    aside = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "." + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        if (!fs::exists(path + suffix, ec)) continue;
+        fs::rename(path + suffix, aside + suffix, ec);
+        if (ec) {
+            why = "cannot move " + path + suffix + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int Store::GetInt(const std::string& key, int defaultValue) {
+    const Map& m = S().values;
+    const auto it = m.find(key);
+    return it != m.end() && it->second.type == Type::Int ? it->second.i : defaultValue;
+}
+
+float Store::GetFloat(const std::string& key, float defaultValue) {
+    const Map& m = S().values;
+    const auto it = m.find(key);
+    return it != m.end() && it->second.type == Type::Float ? it->second.f : defaultValue;
+}
+
+std::string Store::GetString(const std::string& key, const std::string& defaultValue) {
+    const Map& m = S().values;
+    const auto it = m.find(key);
+    return it != m.end() && it->second.type == Type::String ? it->second.s : defaultValue;
+}
+
+void Store::SetInt(const std::string& key, int value) {
+    auto [it, inserted] = S().values.try_emplace(key);
+    Entry& e = it->second;
+    if (!inserted && e.type == Type::Int && e.i == value) return;
+    e.type = Type::Int;
+    e.i = value;
+    e.s.clear();
+    MarkDirty(*it);
+}
+
+void Store::SetFloat(const std::string& key, float value) {
+    auto [it, inserted] = S().values.try_emplace(key);
+    Entry& e = it->second;
+    if (!inserted && e.type == Type::Float && SameBits(e.f, value)) return;
+    e.type = Type::Float;
+    e.f = value;
+    e.s.clear();
+    MarkDirty(*it);
+}
+
+void Store::SetString(const std::string& key, const std::string& value) {
+    auto [it, inserted] = S().values.try_emplace(key);
+    Entry& e = it->second;
+    if (!inserted && e.type == Type::String && e.s == value) return;
+    e.type = Type::String;
+    e.s = value;
+    MarkDirty(*it);
+}
+
+bool Store::HasKey(const std::string& key) { return TypeOf(key) != Type::None; }
+
+Store::Type Store::TypeOf(const std::string& key) {
+    const Map& m = S().values;
+    const auto it = m.find(key);
+    return it == m.end() ? Type::None : it->second.type;
+}
+
+void Store::DeleteKey(const std::string& key) {
+    Map& m = S().values;
+    const auto it = m.find(key);
+    if (it == m.end() || it->second.type == Type::None) return;
+    it->second.type = Type::None;
+    it->second.s = std::string();
+    MarkDirty(*it);
+}
+
+void Store::DeleteAll() {
+    Clear();
+    S().clearAll = true;
+}
+
+void Store::Save() { Commit(); }
+
+void Store::CommitFrame() { Commit(); }
+
+std::vector<std::string> Store::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, e] : S().values) {
+        if (e.type != Type::None) keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void Store::Close() {
+    Commit();
+    CloseDb(/*checkpoint=*/true);
+}
+
+void Store::OpenInMemory() {
+    Close();
+    Clear();
+}
+
+bool Store::OpenFile(const std::string& path) {
+    Close();
+    Clear();
+    State& s = S();
+    if (!s.exitHookInstalled) {
+        s.exitHookInstalled = true;
+        std::atexit([] { Store::Close(); });
+    }
+    const std::string memoryOnly = "; using a memory-only store, nothing will be saved";
+    if (path.empty()) {
+        Log("no store file given" + memoryOnly);
+        return false;
+    }
+    const fs::path dir = fs::path(path).parent_path();
+    if (std::error_code ec; !dir.empty() && (fs::create_directories(dir, ec), ec)) {
+        Log("cannot create folder " + dir.string() + " for " + path + ": " + ec.message() + memoryOnly);
+        return false;
+    }
+    OpenError err = TryOpen(path);
+    if (err.outcome == Outcome::Ok) return true;
+    if (err.outcome == Outcome::Failed) {
+        Log("cannot use " + path + " (" + err.reason + ")" + memoryOnly);
+        return false;
+    }
+    std::string aside, why;
+    if (!MoveAside(path, aside, why)) {
+        Log(path + " is not a usable store (" + err.reason + ") and cannot be moved aside (" + why + ")" + memoryOnly);
+        return false;
+    }
+    OpenError fresh = TryOpen(path);
+    if (fresh.outcome != Outcome::Ok) {
+        Log(path + " was not a usable store (" + err.reason + "), moved it to " + aside +
+            ", but a fresh store cannot be created there (" + fresh.reason + ")" + memoryOnly);
+        return false;
+    }
+    Log(path + " was not a usable store (" + err.reason + "); moved it to " + aside + " and started a fresh store");
+    return true;
+}
+
+}  // namespace platform

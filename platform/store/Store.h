@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Process-wide typed key-value store. Reads and writes touch only memory; the engine calls
+// CommitFrame() once per frame, which writes whatever changed in one SQLite transaction (WAL), so a
+// killed process loses at most the frame in progress. Until OpenFile() succeeds the store lives in
+// memory only. Main thread only.
+class Store {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Commits pending changes now.
+    static void Save();
+    // Replaces the current contents with the file's (committing the previous file first). A missing
+    // folder is created; a corrupt or foreign file is renamed to "<name>.corrupt-<unix time>" and a
+    // fresh store is started at `path`. Returns false only when the store had to fall back to memory.
+    static bool OpenFile(const std::string& path);
+    // A fresh, empty store with nothing on disk.
+    static void OpenInMemory();
+    // One transaction if anything changed since the last commit, nothing otherwise.
+    static void CommitFrame();
+    // Commits and closes the file; the values stay readable, later writes stay in memory.
+    static void Close();
+    // All keys, sorted.
+    static std::vector<std::string> Keys();
+    enum class Type { None, Int, Float, String };
+    static Type TypeOf(const std::string& key);
+};
+
+}  // namespace platform

@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <variant>
+
+#include "platform/store/Store.h"
+#include "platform/store/tests/StoreTestSupport.h"
+
+namespace {
+
+using platform::Store;
+using Type = Store::Type;
+using namespace storetest;
+
+// Declared first: run in its own process, this is the store before anything opened it.
+TEST(StoreBeforeOpen, WorksInMemoryAndLogsNothing) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(Store::HasKey("coins"));
+    EXPECT_EQ(Store::GetInt("coins", 5), 5);
+    Store::SetInt("coins", 12);
+    Store::CommitFrame();
+    Store::Save();
+    EXPECT_EQ(Store::GetInt("coins"), 12);
+    EXPECT_EQ(Store::Keys(), std::vector<std::string>{"coins"});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+using Value = std::variant<int, float, std::string>;
+
+void Set(const std::string& key, const Value& v) {
+    if (auto* i = std::get_if<int>(&v)) Store::SetInt(key, *i);
+    if (auto* f = std::get_if<float>(&v)) Store::SetFloat(key, *f);
+    if (auto* s = std::get_if<std::string>(&v)) Store::SetString(key, *s);
+}
+
+// Checks that `key` holds exactly `v`: its own getter sees it (floats bit for bit), the other getters
+// see their defaults.
+void ExpectHolds(const std::string& key, const Value& v) {
+    SCOPED_TRACE(key);
+    const int intDefault = -77;
+    const float floatDefault = -7.5f;
+    const std::string stringDefault = "default";
+    const auto* i = std::get_if<int>(&v);
+    const auto* f = std::get_if<float>(&v);
+    const auto* s = std::get_if<std::string>(&v);
+    EXPECT_TRUE(Store::HasKey(key));
+    EXPECT_EQ(Store::TypeOf(key), i ? Type::Int : f ? Type::Float : Type::String);
+    EXPECT_EQ(Store::GetInt(key, intDefault), i ? *i : intDefault);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(Store::GetFloat(key, floatDefault)),
+              std::bit_cast<std::uint32_t>(f ? *f : floatDefault));
+    EXPECT_EQ(Store::GetString(key, stringDefault), s ? *s : stringDefault);
+}
+
+class StoreFileTest : public StoreDirTest {
+protected:
+    void SetUp() override {
+        StoreDirTest::SetUp();
+        ASSERT_TRUE(Store::OpenFile(path_));
+    }
+};
+
+TEST_F(StoreFileTest, ValuesRoundTripExactlyThroughTheFile) {
+    const std::pair<std::string, Value> cases[] = {
+        {"int.zero", 0},
+        {"int.min", std::numeric_limits<int>::min()},
+        {"int.max", std::numeric_limits<int>::max()},
+        {"float.tenth", 0.1f},
+        {"float.negzero", -0.0f},
+        {"float.nan.payload", std::bit_cast<float>(0x7fc12345u)},
+        {"float.neg.inf", -std::numeric_limits<float>::infinity()},
+        {"float.denorm", std::numeric_limits<float>::denorm_min()},
+        {"float.max", std::numeric_limits<float>::max()},
+        {"float.integral", 3.0f},
+        {"string.empty", std::string()},
+        {"string.utf8", std::string("Привет, 世界 ١٢٣")},
+        {"string.nul", std::string("a\0b", 3)},
+        {"string.long", std::string(100000, 'x')},
+        {"", std::string("empty key")},
+    };
+    for (const auto& [key, v] : cases) Set(key, v);
+    for (const auto& [key, v] : cases) ExpectHolds(key, v);
+    Store::CommitFrame();
+    Reopen();
+    for (const auto& [key, v] : cases) ExpectHolds(key, v);
+    EXPECT_EQ(Store::Keys().size(), std::size(cases));
+}
+
+TEST_F(StoreFileTest, ReadsOfAnotherTypeGetTheDefaultAndASetReplacesTheType) {
+    const Value canonical[] = {7, 2.5f, std::string("seven")};
+    const char* names[] = {"int", "float", "string"};
+    std::vector<std::pair<std::string, Value>> expected;
+    for (int from = 0; from < 3; ++from) {
+        for (int to = 0; to < 3; ++to) {
+            const std::string key = std::string("BestScore.") + names[from] + "." + names[to];
+            Set(key, canonical[from]);
+            Store::CommitFrame();  // the earlier type reaches the file before it is replaced
+            Set(key, canonical[to]);
+            expected.emplace_back(key, canonical[to]);
+        }
+    }
+    for (const auto& [key, v] : expected) ExpectHolds(key, v);
+    Store::CommitFrame();
+    Reopen();
+    for (const auto& [key, v] : expected) ExpectHolds(key, v);
+}
+
+TEST_F(StoreFileTest, KeysAreCaseSensitive) {
+    Store::SetInt("BestScore", 1);
+    Store::SetInt("bestscore", 2);
+    Store::SetInt("BESTSCORE", 3);
+    Store::CommitFrame();
+    Reopen();
+    EXPECT_EQ(Store::GetInt("BestScore"), 1);
+    EXPECT_EQ(Store::GetInt("bestscore"), 2);
+    EXPECT_EQ(Store::GetInt("BESTSCORE"), 3);
+    EXPECT_FALSE(Store::HasKey("Bestscore"));
+    Store::DeleteKey("bestscore");
+    Store::CommitFrame();
+    Reopen();
+    EXPECT_EQ(Store::Keys(), (std::vector<std::string>{"BESTSCORE", "BestScore"}));
+}
+
+TEST_F(StoreFileTest, DeletionsReachTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void()> frame;
+        std::vector<std::string> keysAfterReopen;
+    };
+    const Case cases[] = {
+        {"delete one", [] { Store::DeleteKey("b"); }, {"a", "c"}},
+        {"delete a missing key", [] { Store::DeleteKey("zz"); }, {"a", "b", "c"}},
+        {"delete then set again", [] { Store::DeleteKey("b"); Store::SetInt("b", 9); }, {"a", "b", "c"}},
+        {"set new then delete", [] { Store::SetInt("n", 1); Store::DeleteKey("n"); }, {"a", "b", "c"}},
+        {"delete all", [] { Store::DeleteAll(); }, {}},
+        {"delete all then set", [] { Store::DeleteAll(); Store::SetInt("n", 1); }, {"n"}},
+        {"set then delete all", [] { Store::SetInt("n", 1); Store::DeleteAll(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::DeleteAll();
+        Store::SetInt("a", 1);
+        Store::SetString("b", "two");
+        Store::SetFloat("c", 3.0f);
+        Store::CommitFrame();
+        c.frame();
+        for (const char* key : {"a", "b", "c", "n", "zz"}) {
+            const bool kept = std::count(c.keysAfterReopen.begin(), c.keysAfterReopen.end(), key) > 0;
+            EXPECT_EQ(Store::HasKey(key), kept) << key;
+        }
+        EXPECT_EQ(Store::Keys(), c.keysAfterReopen);
+        Store::CommitFrame();
+        Reopen();
+        EXPECT_EQ(Store::Keys(), c.keysAfterReopen);
+    }
+    EXPECT_EQ(Store::GetInt("n"), 0);  // last case: a delete-all after the set wins
+}
+
+// data_version on a second connection moves exactly when some other connection commits.
+class Observer {
+public:
+    explicit Observer(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+    ~Observer() { sqlite3_close(db_); }
+    long long Version() {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &stmt, nullptr);
+        const long long v = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return v;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(StoreFileTest, CommitWritesOnlyWhenSomethingChanged) {
+    Store::SetInt("coins", 10);
+    Store::SetFloat("volume", 0.0f);
+    Store::SetString("name", "ann");
+    Store::CommitFrame();
+    Observer observer(path_);
+    struct Case {
+        const char* name;
+        std::function<void()> frame;
+        void (*commit)();
+        bool writes;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, Store::CommitFrame, false},
+        {"reads only", [] { Store::GetInt("coins"); Store::HasKey("x"); Store::Keys(); }, Store::CommitFrame, false},
+        {"same int", [] { Store::SetInt("coins", 10); }, Store::CommitFrame, false},
+        {"same string", [] { Store::SetString("name", "ann"); }, Store::CommitFrame, false},
+        {"delete a missing key", [] { Store::DeleteKey("missing"); }, Store::CommitFrame, false},
+        {"changed int", [] { Store::SetInt("coins", 11); }, Store::CommitFrame, true},
+        {"negative zero over zero", [] { Store::SetFloat("volume", -0.0f); }, Store::CommitFrame, true},
+        {"same value as another type", [] { Store::SetFloat("coins", 11.0f); }, Store::CommitFrame, true},
+        {"explicit save", [] { Store::SetString("name", "bob"); }, Store::Save, true},
+        {"nothing after a save", [] {}, Store::Save, false},
+        {"delete all", [] { Store::DeleteAll(); }, Store::CommitFrame, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = observer.Version();
+        c.frame();
+        EXPECT_EQ(observer.Version(), before) << "written before the commit";
+        c.commit();
+        EXPECT_EQ(observer.Version() != before, c.writes);
+    }
+    Reopen();
+    EXPECT_TRUE(Store::Keys().empty());
+}
+
+TEST_F(StoreFileTest, RowsOfUnknownShapeReadAsAbsentAndAreLeftAlone) {
+    Store::Close();
+    Sql(path_,
+        "INSERT INTO kv VALUES('good', 1, 5, NULL, NULL), ('future', 9, 1, 1.0, 'x'), ('type as text', 'int', 1, "
+        "NULL, NULL), ('int as text', 1, 'five', NULL, NULL), ('int too big', 1, 1099511627776, NULL, NULL), "
+        "('string null', 3, NULL, NULL, NULL), ('string as blob', 3, NULL, NULL, x'6869'), "
+        "('float from real', 2, NULL, 1.5, NULL), ('float empty', 2, NULL, NULL, NULL)");
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Store::OpenFile(path_));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Store::Keys(), (std::vector<std::string>{"float from real", "good"}));
+    EXPECT_EQ(Store::GetFloat("float from real"), 1.5f);
+    EXPECT_EQ(Store::TypeOf("future"), Type::None);
+    EXPECT_EQ(Store::GetString("future", "d"), "d");
+    EXPECT_EQ(Store::GetInt("int too big", -1), -1);
+    Store::SetInt("good", 6);
+    Store::SetInt("int as text", 4);
+    Reopen();
+    EXPECT_EQ(Store::Keys(), (std::vector<std::string>{"float from real", "good", "int as text"}));
+    Store::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 9);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreFileTest, MissingFoldersAreCreated) {
+    const std::string nested = (dir_ / "a" / "b" / "store.db").string();
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Store::OpenFile(nested));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    Store::SetString("where", "nested");
+    Store::Close();
+    ASSERT_TRUE(Store::OpenFile(nested));
+    EXPECT_EQ(Store::GetString("where"), "nested");
+}
+
+// ---- files that cannot be used as they are -----------------------------------------------------------
+
+void MakeValidStore(const fs::path& file) {
+    std::string sql =
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT) "
+        "WITHOUT ROWID; BEGIN;";
+    for (int i = 0; i < 400; ++i) {
+        sql += "INSERT INTO kv VALUES('key" + std::to_string(i) + "', 3, NULL, NULL, '" + std::string(200, 'v') + "');";
+    }
+    Sql(file, sql + "COMMIT;");
+}
+
+void Clobber(const fs::path& file, size_t offset, size_t count) {
+    std::string bytes = ReadBytes(file);
+    ASSERT_GE(bytes.size(), offset + count);
+    for (size_t i = 0; i < count; ++i) bytes[offset + i] = static_cast<char>(0xA5 ^ i);
+    WriteBytes(file, bytes);
+}
+
+class StoreBadFileTest : public StoreDirTest {};
+
+TEST_F(StoreBadFileTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"not a database", [](const fs::path& f) { WriteBytes(f, "{\"coins\": 12}\n"); }},
+        {"damaged header",
+         [](const fs::path& f) {
+             MakeValidStore(f);
+             Clobber(f, 0, 16);
+         }},
+        {"damaged page",
+         [](const fs::path& f) {
+             MakeValidStore(f);
+             Clobber(f, 4096 * 3 + 8, 64);
+         }},
+        {"truncated",
+         [](const fs::path& f) {
+             MakeValidStore(f);
+             fs::resize_file(f, fs::file_size(f) / 2);
+         }},
+        {"another program's tables", [](const fs::path& f) { Sql(f, "CREATE TABLE scores(player TEXT, points INT)"); }},
+        {"kv of another layout", [](const fs::path& f) { Sql(f, "CREATE TABLE kv(key TEXT PRIMARY KEY, value)"); }},
+        {"kv without a unique key",
+         [](const fs::path& f) { Sql(f, "CREATE TABLE kv(key TEXT, type INTEGER, ival, fval, sval)"); }},
+        {"damaged, with a write-ahead log",
+         [](const fs::path& f) {
+             // Leave committed frames in the log (no checkpoint), then damage the main file: the log
+             // belongs to the damaged file and must not be replayed into the fresh one.
+             MakeValidStore(f);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA journal_mode=WAL; INSERT INTO kv VALUES('from log', 1, 1, NULL, NULL)", nullptr,
+                          nullptr, nullptr);
+             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+             sqlite3_close(db);
+             ASSERT_TRUE(fs::exists(f.string() + "-wal"));
+             Clobber(f, 0, 16);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / std::to_string(&c - cases);
+        fs::create_directories(dir);
+        const fs::path file = dir / "store.db";
+        c.make(file);
+        const std::string original = ReadBytes(file);
+        const bool hadLog = fs::exists(file.string() + "-wal");
+        const std::string originalLog = hadLog ? ReadBytes(file.string() + "-wal") : "";
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(Store::OpenFile(file.string()));
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        const std::vector<std::string> log = Lines(stderrText);
+        ASSERT_EQ(log.size(), 1u) << stderrText;
+        EXPECT_EQ(log[0].rfind("[store] ", 0), 0u) << log[0];
+        EXPECT_NE(log[0].find(file.string()), std::string::npos) << log[0];
+        EXPECT_TRUE(Store::Keys().empty());
+
+        const std::vector<fs::path> aside = AsideFiles(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0].filename().string().rfind("store.db.corrupt-", 0), 0u);
+        EXPECT_TRUE(ReadBytes(aside[0]) == original) << "the file moved aside differs from the original";
+        if (hadLog) {
+            EXPECT_TRUE(ReadBytes(aside[0].string() + "-wal") == originalLog) << "the log moved aside differs";
+        }
+
+        Store::SetInt("fresh", 1);
+        Store::Close();
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(Store::OpenFile(file.string()));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Store::Keys(), std::vector<std::string>{"fresh"});
+        EXPECT_EQ(AsideFiles(dir).size(), 1u);
+        Store::Close();
+        EXPECT_EQ(QuickCheck(file), "ok");
+    }
+}
+
+TEST_F(StoreBadFileTest, SecondDamageInTheSameSecondGetsItsOwnName) {
+    for (int round = 0; round < 2; ++round) {
+        WriteBytes(path_, "garbage " + std::to_string(round));
+        EXPECT_TRUE(Store::OpenFile(path_));
+        Store::Close();
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& p : AsideFiles(dir_)) kept.push_back(ReadBytes(p));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"garbage 0", "garbage 1"}));
+}
+
+TEST_F(StoreBadFileTest, UnusableLocationFallsBackToMemory) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const fs::path&)> make;  // returns the store path to try
+    };
+    const Case cases[] = {
+        {"the path is a folder",
+         [](const fs::path& d) {
+             fs::create_directories(d / "store.db");
+             return (d / "store.db").string();
+         }},
+        {"the folder cannot be created",
+         [](const fs::path& d) {
+             WriteBytes(d / "data", "a file where the folder should be");
+             return (d / "data" / "store.db").string();
+         }},
+        {"no path", [](const fs::path&) { return std::string(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / std::to_string(&c - cases);
+        fs::create_directories(dir);
+        const std::string path = c.make(dir);
+        std::vector<std::pair<fs::path, std::string>> before;
+        for (const auto& e : fs::recursive_directory_iterator(dir)) {
+            before.emplace_back(e.path(), e.is_regular_file() ? ReadBytes(e.path()) : "");
+        }
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(Store::OpenFile(path));
+        const std::vector<std::string> log = Lines(::testing::internal::GetCapturedStderr());
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].rfind("[store] ", 0), 0u) << log[0];
+        EXPECT_NE(log[0].find(path), std::string::npos) << log[0];
+
+        Store::SetInt("coins", 3);
+        Store::CommitFrame();
+        EXPECT_EQ(Store::GetInt("coins"), 3);
+        Store::Close();
+        std::vector<std::pair<fs::path, std::string>> after;
+        for (const auto& e : fs::recursive_directory_iterator(dir)) {
+            after.emplace_back(e.path(), e.is_regular_file() ? ReadBytes(e.path()) : "");
+        }
+        EXPECT_TRUE(after == before) << "the location was changed";
+    }
+}
+
+// Root writes through file modes, so the child gives up root before it tries the read-only file.
+TEST_F(StoreBadFileTest, ReadOnlyFileIsNeverWritten) {
+    ASSERT_TRUE(Store::OpenFile(path_));
+    Store::SetInt("coins", 40);
+    Store::Close();
+    const std::string original = ReadBytes(path_);
+    ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(err[1], 2);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        int failures = 0;
+        failures |= Store::OpenFile(path_) ? 1 : 0;              // must report the memory fallback
+        failures |= Store::GetInt("coins", -1) != -1 ? 2 : 0;    // a fresh store, not half of the file
+        Store::SetInt("coins", 41);
+        Store::CommitFrame();
+        failures |= Store::GetInt("coins") != 41 ? 4 : 0;
+        Store::Close();
+        _exit(failures);
+    }
+    close(err[1]);
+    std::string log;
+    char buf[512];
+    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) log.append(buf, static_cast<size_t>(n));
+    close(err[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::vector<std::string> lines = Lines(log);
+    ASSERT_EQ(lines.size(), 1u) << log;
+    EXPECT_EQ(lines[0].rfind("[store] ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(path_), std::string::npos) << lines[0];
+
+    EXPECT_TRUE(ReadBytes(path_) == original) << "the read-only file was changed";
+    EXPECT_TRUE(AsideFiles(dir_).empty());
+    ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
+    ASSERT_TRUE(Store::OpenFile(path_));
+    EXPECT_EQ(Store::GetInt("coins"), 40);
+}
+
+}  // namespace
