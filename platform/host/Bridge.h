@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform::host {
+
+// One outgoing call to the host activity: a method name and at most one int or string argument.
+struct HostCall {
+    std::string method;
+    std::variant<std::monostate, int, std::string> arg;
+    std::string ArgText() const;  // "" / decimal / the string
+};
+
+// The host side of the app. Outgoing calls go through Call; the host answers later, always as a
+// named method with one string (or none) sent to an object of the active scene ("Main Camera").
+// Answers are queued and delivered at the start of the next tick. Host answers are untrusted text.
+class Bridge {
+public:
+    virtual ~Bridge() = default;
+    virtual void Call(const std::string& method) = 0;
+    virtual void Call(const std::string& method, int arg) = 0;
+    virtual void Call(const std::string& method, const std::string& arg) = 0;
+
+    // The bridge in use (a scripted host unless a front end installs another).
+    static Bridge& Current();
+    static void Install(std::shared_ptr<Bridge> bridge);
+
+    // Queues an answer: SendMessage(objectName, method, arg) at the start of the next tick. An
+    // absent object or method is logged and dropped.
+    static void Answer(const std::string& objectName, const std::string& method);
+    static void Answer(const std::string& objectName, const std::string& method, const std::string& arg);
+};
+
+}  // namespace platform::host

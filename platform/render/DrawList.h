@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+// What one frame shows, in draw order, built after LateUpdate and consumed by the desktop renderer,
+// the PNG capture and tests. World items are in world space with the camera that sees them;
+// screen items (UI) are in logical screen pixels (720x1280, origin bottom-left, y up).
+enum class PrimitiveMesh { None, Cube, Sphere, Cylinder, Capsule, Plane, Quad, Custom };
+enum class SpriteShape { Rect, Circle, RoundedRect, Triangle, Diamond, Ring, Custom };
+
+struct DrawCamera {
+    Matrix4x4 view{1.0f};
+    Matrix4x4 projection{1.0f};
+    Color clearColor{0, 0, 0, 1};
+    bool clears = true;
+    bool orthographic = true;
+    float viewportX = 0, viewportY = 0, viewportW = 1, viewportH = 1;  // normalised
+};
+
+struct DrawMesh {
+    int camera = 0;                 // index into DrawList::cameras
+    Matrix4x4 world{1.0f};
+    PrimitiveMesh mesh = PrimitiveMesh::Cube;
+    const std::vector<Vector3>* vertices = nullptr;  // for Custom: triangles as index triples
+    const std::vector<int>* indices = nullptr;
+    std::vector<Color> subMeshColors;                // one per sub-mesh of a custom mesh
+    std::vector<int> subMeshStarts;                  // first index of each sub-mesh
+    Color color{1, 1, 1, 1};
+};
+
+struct DrawSprite {
+    int camera = 0;
+    Matrix4x4 world{1.0f};  // maps the unit quad [-0.5, 0.5]^2 (times size) to the world
+    Vector2 size{1, 1};
+    SpriteShape shape = SpriteShape::Rect;
+    const std::vector<Vector2>* outline = nullptr;  // for Custom, in sprite units
+    Color color{1, 1, 1, 1};
+    bool flipX = false, flipY = false;
+    int sortingOrder = 0;
+};
+
+struct DrawLine {
+    int camera = 0;
+    std::vector<Vector3> points;  // world space
+    float startWidth = 0.1f, endWidth = 0.1f;
+    Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
+};
+
+struct DrawText {
+    int camera = -1;          // -1: screen space
+    Vector3 position{0, 0, 0};  // world position (camera >= 0) or screen pixels of the rect's pivot
+    Vector2 rectMin{0, 0}, rectMax{0, 0};  // screen rect (camera == -1)
+    std::string text;         // UTF-8
+    float fontSize = 32;      // pixels on the logical screen (or world units per line for world text)
+    Color color{1, 1, 1, 1};
+    int alignH = 1, alignV = 1;  // 0 left/top, 1 centre, 2 right/bottom
+    bool bold = false;
+};
+
+struct DrawQuad {           // UI image in screen space
+    Vector2 corners[4];     // bottom-left, bottom-right, top-right, top-left (rotation applied)
+    Color color{1, 1, 1, 1};
+    SpriteShape shape = SpriteShape::Rect;
+    int fillMethod = 0;     // 0 none, 1 horizontal, 2 vertical, 3 radial360
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    bool clockwise = true;
+};
+
+struct DrawItem {
+    enum class Kind : uint8_t { Mesh, Sprite, Line, Text, Quad } kind;
+    uint32_t index;  // into the matching vector
+};
+
+struct DrawList {
+    std::vector<DrawCamera> cameras;
+    std::vector<DrawMesh> meshes;
+    std::vector<DrawSprite> sprites;
+    std::vector<DrawLine> lines;
+    std::vector<DrawText> texts;
+    std::vector<DrawQuad> quads;
+    std::vector<DrawItem> order;  // draw order: per camera (by depth) its 3D then 2D items, then UI
+    void Clear();
+    // Every visible text of the frame, for tests and the script's expect-text.
+    std::vector<std::string> VisibleTexts() const;
+};
+
+}  // namespace platform
