@@ -1,0 +1,5 @@
+#include "app/lib/Modules.h"
+
+namespace app {
+void RegisterModules() {}
+}  // namespace app
