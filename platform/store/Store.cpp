@@ -39,8 +39,105 @@ struct Entry {
     std::string s;
 };
 
-using Map = std::unordered_map<std::string, Entry>;
-using Node = Map::value_type;
+// Hashes a key a machine word at a time: keys are short, and std::hash plus the modulo of
+// std::unordered_map's prime bucket count alone cost more than the whole read may.
+std::uint64_t HashKey(const std::string& key) {
+    const char* p = key.data();
+    size_t n = key.size();
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h ^= w;
+    // Full avalanche: the index uses the low bits, and keys often differ only in their last bytes.
+    h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdull;
+    h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+}
+
+// The entries live in an unordered_map (stable nodes, ownership); reads find them through an
+// open-addressing index of node pointers with a power-of-two size.
+class Values {
+public:
+    using Map = std::unordered_map<std::string, Entry>;
+    using Node = Map::value_type;
+
+    Node* Find(const std::string& key) const {
+        if (slots_.empty()) return nullptr;
+        const std::uint64_t h = HashKey(key);
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (!slot.node) return nullptr;
+            if (slot.hash == h && slot.node->first == key) return slot.node;
+        }
+    }
+
+    // The node for `key`, created empty (type None) if missing.
+    std::pair<Node*, bool> Emplace(const std::string& key) {
+        if (Node* node = Find(key)) return {node, false};
+        Node* node = &*map_.try_emplace(key).first;
+        if ((map_.size() + 1) * 2 > slots_.size()) Grow();
+        Place({HashKey(key), node});
+        return {node, true};
+    }
+
+    void Erase(Node* node) {
+        const std::uint64_t h = HashKey(node->first);
+        size_t i = h & mask_;
+        while (slots_[i].node != node) i = (i + 1) & mask_;
+        // Backward-shift deletion keeps every probe chain unbroken without tombstones.
+        for (size_t j = (i + 1) & mask_; slots_[j].node; j = (j + 1) & mask_) {
+            const size_t home = slots_[j].hash & mask_;
+            const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (!stays) {
+                slots_[i] = slots_[j];
+                i = j;
+            }
+        }
+        slots_[i] = Slot{};
+        map_.erase(map_.find(node->first));
+    }
+
+    void Clear() {
+        map_.clear();
+        slots_.clear();
+        mask_ = 0;
+    }
+
+    const Map& All() const { return map_; }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        Node* node = nullptr;
+    };
+
+    void Place(const Slot& slot) {
+        size_t i = slot.hash & mask_;
+        while (slots_[i].node) i = (i + 1) & mask_;
+        slots_[i] = slot;
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(64, old.size() * 2), Slot{});
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.node) Place(slot);
+        }
+    }
+
+    Map map_;
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
+
+using Node = Values::Node;
 
 struct Statements {
     sqlite3_stmt* begin = nullptr;
@@ -59,7 +156,7 @@ struct Statements {
 };
 
 struct State {
-    Map values;
+    Values values;
     // Node pointers stay valid across rehashing; an entry is listed at most once (Entry::dirty).
     std::vector<Node*> dirty;
     bool clearAll = false;
@@ -91,7 +188,7 @@ void ForgetPending() {
     State& s = S();
     for (Node* node : s.dirty) {
         node->second.dirty = false;
-        if (node->second.type == Type::None) s.values.erase(s.values.find(node->first));
+        if (node->second.type == Type::None) s.values.Erase(node);
     }
     s.dirty.clear();
     s.clearAll = false;
@@ -178,7 +275,7 @@ void CloseDb(bool checkpoint) {
 
 void Clear() {
     State& s = S();
-    s.values.clear();
+    s.values.Clear();
     s.dirty.clear();
     s.clearAll = false;
 }
@@ -321,7 +418,7 @@ bool DecodeRow(sqlite3_stmt* row, Entry& e) {
     }
 }
 
-OpenError Load(sqlite3* db, Map& values) {
+OpenError Load(sqlite3* db, Values& values) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, type, ival, fval, sval FROM kv", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc);
@@ -330,13 +427,13 @@ OpenError Load(sqlite3* db, Map& values) {
         Entry e;
         if (!DecodeRow(stmt, e)) continue;
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        values.insert_or_assign(std::string(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0))), std::move(e));
+        values.Emplace(std::string(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)))).first->second = std::move(e);
     }
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? OpenError{} : Fail(db, rc);
 }
 
-OpenError Setup(sqlite3* db, Statements& st, Map& values) {
+OpenError Setup(sqlite3* db, Statements& st, Values& values) {
     if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
     sqlite3_busy_timeout(db, 1000);
     // Integrity first: switching the journal mode would already write to a damaged file.
@@ -411,67 +508,62 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
 }  // namespace
 
 int Store::GetInt(const std::string& key, int defaultValue) {
-    const Map& m = S().values;
-    const auto it = m.find(key);
-    return it != m.end() && it->second.type == Type::Int ? it->second.i : defaultValue;
+    const Node* node = S().values.Find(key);
+    return node && node->second.type == Type::Int ? node->second.i : defaultValue;
 }
 
 float Store::GetFloat(const std::string& key, float defaultValue) {
-    const Map& m = S().values;
-    const auto it = m.find(key);
-    return it != m.end() && it->second.type == Type::Float ? it->second.f : defaultValue;
+    const Node* node = S().values.Find(key);
+    return node && node->second.type == Type::Float ? node->second.f : defaultValue;
 }
 
 std::string Store::GetString(const std::string& key, const std::string& defaultValue) {
-    const Map& m = S().values;
-    const auto it = m.find(key);
-    return it != m.end() && it->second.type == Type::String ? it->second.s : defaultValue;
+    const Node* node = S().values.Find(key);
+    return node && node->second.type == Type::String ? node->second.s : defaultValue;
 }
 
 void Store::SetInt(const std::string& key, int value) {
-    auto [it, inserted] = S().values.try_emplace(key);
-    Entry& e = it->second;
+    auto [node, inserted] = S().values.Emplace(key);
+    Entry& e = node->second;
     if (!inserted && e.type == Type::Int && e.i == value) return;
     e.type = Type::Int;
     e.i = value;
     e.s.clear();
-    MarkDirty(*it);
+    MarkDirty(*node);
 }
 
 void Store::SetFloat(const std::string& key, float value) {
-    auto [it, inserted] = S().values.try_emplace(key);
-    Entry& e = it->second;
+    auto [node, inserted] = S().values.Emplace(key);
+    Entry& e = node->second;
     if (!inserted && e.type == Type::Float && SameBits(e.f, value)) return;
     e.type = Type::Float;
     e.f = value;
     e.s.clear();
-    MarkDirty(*it);
+    MarkDirty(*node);
 }
 
 void Store::SetString(const std::string& key, const std::string& value) {
-    auto [it, inserted] = S().values.try_emplace(key);
-    Entry& e = it->second;
+    auto [node, inserted] = S().values.Emplace(key);
+    Entry& e = node->second;
     if (!inserted && e.type == Type::String && e.s == value) return;
     e.type = Type::String;
     e.s = value;
-    MarkDirty(*it);
+    MarkDirty(*node);
 }
 
 bool Store::HasKey(const std::string& key) { return TypeOf(key) != Type::None; }
 
 Store::Type Store::TypeOf(const std::string& key) {
-    const Map& m = S().values;
-    const auto it = m.find(key);
-    return it == m.end() ? Type::None : it->second.type;
+    const Node* node = S().values.Find(key);
+    return node ? node->second.type : Type::None;
 }
 
 void Store::DeleteKey(const std::string& key) {
-    Map& m = S().values;
-    const auto it = m.find(key);
-    if (it == m.end() || it->second.type == Type::None) return;
-    it->second.type = Type::None;
-    it->second.s = std::string();
-    MarkDirty(*it);
+    Node* node = S().values.Find(key);
+    if (!node || node->second.type == Type::None) return;
+    node->second.type = Type::None;
+    node->second.s = std::string();
+    MarkDirty(*node);
 }
 
 void Store::DeleteAll() {
@@ -485,7 +577,7 @@ void Store::CommitFrame() { Commit(); }
 
 std::vector<std::string> Store::Keys() {
     std::vector<std::string> keys;
-    for (const auto& [key, e] : S().values) {
+    for (const auto& [key, e] : S().values.All()) {
         if (e.type != Type::None) keys.push_back(key);
     }
     std::sort(keys.begin(), keys.end());

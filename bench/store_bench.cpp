@@ -1,0 +1,128 @@
+// Store costs on the paths games hit: reads every frame, one commit per frame, one open at start-up.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/store/Store.h"
+
+namespace {
+
+using platform::Store;
+
+class TempDir {
+public:
+    TempDir() {
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/store-bench-XXXXXX";
+        if (mkdtemp(tmpl.data())) path_ = tmpl;
+    }
+    ~TempDir() {
+        Store::OpenInMemory();
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    std::string File(const char* name) const { return (std::filesystem::path(path_) / name).string(); }
+
+private:
+    std::string path_;
+};
+
+std::vector<std::string> FillKeys(int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) {
+        keys.push_back("Level" + std::to_string(i) + "_BestScore");
+        switch (i % 3) {
+            case 0: Store::SetInt(keys.back(), i); break;
+            case 1: Store::SetFloat(keys.back(), i * 0.5f); break;
+            default: Store::SetString(keys.back(), "player " + std::to_string(i)); break;
+        }
+    }
+    return keys;
+}
+
+void BM_StoreGetInt(benchmark::State& state) {
+    Store::OpenInMemory();
+    const std::vector<std::string> keys = FillKeys(1000);
+    size_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Store::GetInt(keys[(n += 3) % 999]));
+    }
+    Store::OpenInMemory();
+}
+BENCHMARK(BM_StoreGetInt);
+
+// How games call it: a literal key, so each read also builds the (short) key string.
+void BM_StoreGetIntLiteralKey(benchmark::State& state) {
+    Store::OpenInMemory();
+    FillKeys(1000);
+    Store::SetInt("BestScore", 42);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Store::GetInt("BestScore"));
+    }
+    Store::OpenInMemory();
+}
+BENCHMARK(BM_StoreGetIntLiteralKey);
+
+void BM_StoreGetFloatOfIntKey(benchmark::State& state) {
+    Store::OpenInMemory();
+    FillKeys(1000);
+    const std::string key = "Level0_BestScore";  // an int: the read falls back to the default
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Store::GetFloat(key, -1.0f));
+    }
+    Store::OpenInMemory();
+}
+BENCHMARK(BM_StoreGetFloatOfIntKey);
+
+void BM_StoreFrameCommit10Keys(benchmark::State& state) {
+    TempDir dir;
+    if (!Store::OpenFile(dir.File("store.db"))) {
+        state.SkipWithError("cannot open a store file");
+        return;
+    }
+    const std::vector<std::string> keys = FillKeys(1000);
+    Store::CommitFrame();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < 10; ++i) Store::SetInt(keys[static_cast<size_t>(i * 3)], frame * 10 + i);
+        Store::CommitFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(BM_StoreFrameCommit10Keys)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreIdleFrameCommit(benchmark::State& state) {
+    TempDir dir;
+    Store::OpenFile(dir.File("store.db"));
+    FillKeys(1000);
+    Store::CommitFrame();
+    for (auto _ : state) Store::CommitFrame();
+}
+BENCHMARK(BM_StoreIdleFrameCommit);
+
+void BM_StoreOpen1000Keys(benchmark::State& state) {
+    TempDir dir;
+    const std::string file = dir.File("store.db");
+    Store::OpenFile(file);
+    FillKeys(1000);
+    Store::Close();
+    for (auto _ : state) {
+        if (!Store::OpenFile(file) || !Store::HasKey("Level999_BestScore")) {
+            state.SkipWithError("the store did not open with its keys");
+            break;
+        }
+        state.PauseTiming();
+        Store::Close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StoreOpen1000Keys)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
