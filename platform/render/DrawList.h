@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace platform {
 enum class PrimitiveMesh { None, Cube, Sphere, Cylinder, Capsule, Plane, Quad, Custom };
 enum class SpriteShape { Rect, Circle, RoundedRect, Triangle, Diamond, Ring, Custom };
 
+// Camera matrices: `view` maps world to eye space (x right, y up, the eye looks along +z, left-handed like
+// the world), `projection` maps eye space to clip space; ndc = clip.xyz / clip.w has x, y, z in [-1, 1]
+// (y up, z -1 at the near plane). The viewport is a fraction of the screen, origin bottom-left.
 struct DrawCamera {
     Matrix4x4 view{1.0f};
     Matrix4x4 projection{1.0f};
@@ -20,6 +24,8 @@ struct DrawCamera {
     bool clears = true;
     bool orthographic = true;
     float viewportX = 0, viewportY = 0, viewportW = 1, viewportH = 1;  // normalised
+    float nearClip = 0.3f, farClip = 1000;
+    Vector3 position{0, 0, 0};  // eye position in the world
 };
 
 struct DrawMesh {
@@ -31,6 +37,8 @@ struct DrawMesh {
     std::vector<Color> subMeshColors;                // one per sub-mesh of a custom mesh
     std::vector<int> subMeshStarts;                  // first index of each sub-mesh
     Color color{1, 1, 1, 1};
+    int sortingOrder = 0;
+    std::shared_ptr<const void> keepAlive;           // owns what vertices/indices point at
 };
 
 struct DrawSprite {
@@ -42,6 +50,9 @@ struct DrawSprite {
     Color color{1, 1, 1, 1};
     bool flipX = false, flipY = false;
     int sortingOrder = 0;
+    float cornerRadius = 0.1f;  // RoundedRect: radius as a fraction of the smaller side
+    float ringWidth = 0.15f;    // Ring: band width as a fraction of the smaller side
+    std::shared_ptr<const void> keepAlive;  // owns what outline points at
 };
 
 struct DrawLine {
@@ -49,6 +60,8 @@ struct DrawLine {
     std::vector<Vector3> points;  // world space
     float startWidth = 0.1f, endWidth = 0.1f;
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
+    bool loop = false;
+    int sortingOrder = 0;
 };
 
 struct DrawText {
@@ -60,6 +73,11 @@ struct DrawText {
     Color color{1, 1, 1, 1};
     int alignH = 1, alignV = 1;  // 0 left/top, 1 centre, 2 right/bottom
     bool bold = false;
+    bool italic = false;
+    float lineSpacing = 1;       // multiple of the font's line height
+    // World text: maps the text plane (x right, y up, 1 = one world unit) into the world; the text block
+    // sits at its origin by alignH/alignV (the anchor). Unused for screen text.
+    Matrix4x4 world{1.0f};
 };
 
 struct DrawQuad {           // UI image in screen space
@@ -70,6 +88,10 @@ struct DrawQuad {           // UI image in screen space
     float fillAmount = 1;
     int fillOrigin = 0;
     bool clockwise = true;
+    float cornerRadius = 0.1f, ringWidth = 0.15f;   // as for DrawSprite
+    const std::vector<Vector2>* outline = nullptr;  // Custom: polygon in [-0.5, 0.5]^2 of the rect
+    std::shared_ptr<const void> keepAlive;
+    std::string sprite;                             // the sprite name (empty: plain)
 };
 
 struct DrawItem {

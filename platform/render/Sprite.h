@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+// A named picture from content: a flat shape with a size in world units and an optional base colour.
+struct Sprite {
+    SpriteShape shape = SpriteShape::Rect;
+    Vector2 size{1, 1};           // world units at scale 1 (UI: 100 pixels per unit for SetNativeSize)
+    Color color = Color::white(); // multiplied with the renderer's colour
+    float cornerRadius = 0.1f;    // RoundedRect, in sprite units
+    float ringWidth = 0.15f;      // Ring, in sprite units
+    std::vector<Vector2> outline; // Custom: a closed polygon in sprite units, centred on the pivot
+
+    // The sprite's outline as a closed polygon (centred on the pivot, sprite units), for any shape;
+    // circles and rings give `segments` points. Physics builds polygon colliders from it.
+    std::vector<Vector2> Outline(int segments = 24) const;
+};
+
+// The registry of named sprites. Get of an unknown name logs once and gives nullptr.
+class Sprites {
+public:
+    static void Register(const std::string& name, Sprite sprite);
+    static const Sprite* Get(const std::string& name);
+    static std::shared_ptr<const Sprite> GetShared(const std::string& name);
+    static bool Exists(const std::string& name);
+    static void Clear();  // tests
+};
+
+}  // namespace platform
