@@ -1,10 +1,3 @@
-#include <cstdio>
+#include "app/lib/App.h"
 
-#include "platform/Engine.h"
-
-int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::printf("casual-games: no scenes registered yet\n");
-    return 0;
-}
+int main(int argc, char** argv) { return app::Main(argc, argv); }

@@ -33,4 +33,11 @@ public:
     static void Answer(const std::string& objectName, const std::string& method, const std::string& arg);
 };
 
+// The phone's back key, as both front ends deliver it: the engine sees Escape down for one frame,
+// and the host sends "GameExit" (no argument) to "Main Camera" at the start of the next tick.
+void BackKey();
+
+// Untrusted text made safe for one log line: control bytes escaped, long text cut.
+std::string Printable(const std::string& text, size_t maxBytes = 80);
+
 }  // namespace platform::host

@@ -1,0 +1,354 @@
+#include "app/lib/App.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "app/lib/Modules.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/headless/Engine.h"
+#include "platform/headless/Runner.h"
+#include "platform/headless/Script.h"
+#include "platform/host/ScriptedHost.h"
+#include "platform/host/StandInHost.h"
+#include "platform/render/Graphics.h"
+#include "platform/store/Store.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::host::Printable;
+
+constexpr const char* kProgram = "casual-games";
+constexpr const char* kStoreFile = "store.db";
+constexpr size_t kMaxScriptBytes = 16u << 20;
+
+std::string Q(const std::string& s) {
+    std::string q;
+    q.push_back('"');
+    q.append(Printable(s, 200));
+    q.push_back('"');
+    return q;
+}
+
+template <class T>
+bool ParseWhole(const std::string& s, T& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b == e) return false;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e;
+}
+
+bool EndsWithPng(const std::string& path) {
+    if (path.size() < 5) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
+// A language tag such as "en", "zh-CN" or "pt_BR": letters, then letter/digit subtags.
+bool ValidLanguage(const std::string& code) {
+    if (code.empty() || code.size() > 35) return false;
+    size_t i = 0, n = 0;
+    while (i < code.size() && std::isalpha(static_cast<unsigned char>(code[i]))) ++i, ++n;
+    if (n < 2 || n > 3) return false;
+    while (i < code.size()) {
+        if (code[i] != '-' && code[i] != '_') return false;
+        ++i;
+        n = 0;
+        while (i < code.size() && std::isalnum(static_cast<unsigned char>(code[i]))) ++i, ++n;
+        if (n < 1 || n > 8) return false;
+    }
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        error = fs::exists(path, ec) ? "not a regular file" : "no such file";
+        return false;
+    }
+    auto size = fs::file_size(path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (size > kMaxScriptBytes) {
+        error = "larger than 16 MiB";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+// Creates the folder if needed and checks that the store can live there.
+bool PrepareDataDir(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        error = ec ? ec.message() : "not a folder";
+        return false;
+    }
+    if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error = "not readable and writable";
+        return false;
+    }
+    return true;
+}
+
+void RegisterOnce(const Environment& env) {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    if (env.registerModules)
+        env.registerModules();
+    else
+        RegisterModules();
+}
+
+// Closes the store on every way out of a run.
+struct StoreGuard {
+    bool armed = false;
+    ~StoreGuard() {
+        if (armed) platform::headless::Engine::Shutdown();
+    }
+};
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: casual-games [options]\n"
+           "  --scene NAME          scene to open (default firstScene)\n"
+           "  --data-dir DIR        folder of the stored data (default $XDG_DATA_HOME/casual-games)\n"
+           "  --ui-type N           the stand-in host's UI type answer (default 1)\n"
+           "  --video-button 0|1    the stand-in host's video switch (default 1)\n"
+           "  --rating-button 0|1   the stand-in host's rating switch (default 1)\n"
+           "  --language CODE       device language, e.g. en or zh-CN\n"
+           "  --headless            no window: fixed 1/60 s frames\n"
+           "  --frames N            frames to run (headless default 600; windowed: until closed)\n"
+           "  --seed N              random seed, for repeatable runs\n"
+           "  --script FILE         run an automation script headless with the scripted host\n"
+           "  --screenshot FILE.png render the last frame to a PNG file\n"
+           "  --list-scenes         print the scene names in build order\n"
+           "  --help                this text\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions r;
+    Options& o = r.options;
+    auto fail = [&](const std::string& msg) {
+        r.ok = false;
+        r.error = msg;
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (name.rfind("--", 0) == 0) {
+            size_t eq = name.find('=');
+            if (eq != std::string::npos) {
+                value = name.substr(eq + 1);
+                name = name.substr(0, eq);
+                inlineValue = true;
+            }
+        } else {
+            return fail("unexpected argument " + Q(name));
+        }
+        auto flag = [&](bool& field) {
+            if (inlineValue) return false;
+            field = true;
+            return true;
+        };
+        if (name == "--headless" || name == "--list-scenes" || name == "--help") {
+            bool& f = name == "--headless" ? o.headless : name == "--list-scenes" ? o.listScenes : o.help;
+            if (!flag(f)) return fail(name + " takes no value");
+            continue;
+        }
+        static const char* kValued[] = {"--scene",    "--data-dir", "--ui-type", "--video-button", "--rating-button",
+                                        "--language", "--frames",   "--seed",    "--script",       "--screenshot"};
+        bool known = false;
+        for (const char* k : kValued) known = known || name == k;
+        if (!known) return fail("unknown option " + Q(name));
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) return fail(name + " needs a value");
+            value = args[++i];
+        }
+        if (name == "--scene") {
+            if (value.empty()) return fail("--scene needs a scene name");
+            o.scene = value;
+        } else if (name == "--data-dir") {
+            if (value.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = value;
+        } else if (name == "--ui-type") {
+            int v = 0;
+            if (!ParseWhole(value, v) || v < 0) return fail("--ui-type: " + Q(value) + " is not a whole number >= 0");
+            o.uiType = v;
+        } else if (name == "--video-button" || name == "--rating-button") {
+            if (value != "0" && value != "1") return fail(name + ": " + Q(value) + " is not 0 or 1");
+            (name == "--video-button" ? o.videoButton : o.ratingButton) = value == "1";
+        } else if (name == "--language") {
+            if (!ValidLanguage(value)) return fail("--language: " + Q(value) + " is not a language code like en or zh-CN");
+            o.language = value;
+        } else if (name == "--frames") {
+            int v = 0;
+            if (!ParseWhole(value, v) || v < 0) return fail("--frames: " + Q(value) + " is not a whole number >= 0");
+            o.frames = v;
+        } else if (name == "--seed") {
+            uint64_t v = 0;
+            if (!ParseWhole(value, v)) return fail("--seed: " + Q(value) + " is not a whole number >= 0");
+            o.seed = v;
+        } else if (name == "--script") {
+            if (value.empty()) return fail("--script needs a file");
+            o.script = value;
+        } else if (name == "--screenshot") {
+            if (!EndsWithPng(value)) return fail("--screenshot: " + Q(value) + " is not a .png file name");
+            o.screenshot = value;
+        }
+    }
+    if (!o.script.empty() && o.frames) return fail("--frames cannot be combined with --script (the script sets the frames)");
+    r.ok = true;
+    return r;
+}
+
+std::string DefaultDataDir(std::string& error) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "casual-games").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home && fs::path(home).is_absolute())
+        return (fs::path(home) / ".local" / "share" / "casual-games").string();
+    error = "neither XDG_DATA_HOME nor HOME names a folder; give --data-dir";
+    return {};
+}
+
+int Run(const Options& o, const Environment& env) {
+    std::ostream& out = env.out ? *env.out : std::cout;
+    std::ostream& err = env.err ? *env.err : std::cerr;
+    auto usageError = [&](const std::string& msg) {
+        err << kProgram << ": " << msg << "\n";
+        return kUsageError;
+    };
+    auto failure = [&](const std::string& msg) {
+        err << kProgram << ": " << msg << "\n";
+        return 1;
+    };
+
+    if (o.help) {
+        out << Usage();
+        return 0;
+    }
+    RegisterOnce(env);
+    if (platform::SceneManager::sceneCountInBuildSettings() == 0) {
+        // Not a failure of the run: the build simply has nothing to show yet.
+        err << kProgram << ": no scenes are registered in this build\n";
+        return 0;
+    }
+    if (o.listScenes) {
+        for (auto& n : platform::SceneManager::SceneNames()) out << n << "\n";
+        return 0;
+    }
+    if (!platform::SceneManager::Exists(o.scene))
+        return usageError("unknown scene " + Q(o.scene) + " (--list-scenes prints the names)");
+
+    // Everything the user gave is checked before anything runs or touches the data folder.
+    platform::headless::Script script;
+    if (!o.script.empty()) {
+        std::string text, why;
+        if (!ReadFile(o.script, text, why)) return usageError("cannot read script " + Q(o.script) + ": " + why);
+        if (!platform::headless::ParseScript(text, o.script, script, why)) return usageError(why);
+    }
+
+    std::string dir = o.dataDir, why;
+    if (dir.empty()) dir = DefaultDataDir(why);
+    if (dir.empty()) return failure(why);
+    if (!PrepareDataDir(dir, why)) return failure("data folder " + Q(dir) + " is not usable: " + why);
+
+    bool scripted = !o.script.empty();
+    std::shared_ptr<platform::host::ScriptedHost> scriptedHost;
+    std::shared_ptr<platform::host::Bridge> host;
+    if (scripted) {
+        scriptedHost = std::make_shared<platform::host::ScriptedHost>();
+        host = scriptedHost;
+    } else {
+        platform::host::StandInSettings s;
+        s.uiType = o.uiType;
+        s.videoButton = o.videoButton;
+        s.ratingButton = o.ratingButton;
+        host = std::make_shared<platform::host::StandInHost>(s);
+    }
+
+    platform::headless::EngineOptions eo;
+    eo.seed = o.seed;
+    eo.storeFile = (fs::path(dir) / kStoreFile).string();
+    eo.host = host;
+    StoreGuard guard;
+    guard.armed = true;
+    if (!platform::headless::Engine::Init(eo))
+        return failure("the store in " + Q(dir) + " could not be opened; nothing was run so nothing is lost");
+    if (!o.language.empty())
+        platform::Log::Info("device language ", o.language);
+
+    bool window = !o.headless && !scripted && env.allowWindow;
+    if (window && !platform::desktop::DisplayAvailable()) {
+        err << kProgram << ": no display found: running headless\n";
+        window = false;
+    }
+    if (!window) platform::desktop::InstallPngWriter();
+    platform::Application::ClearQuit();
+    if (!platform::SceneManager::LoadImmediately(o.scene)) return usageError("scene " + Q(o.scene) + " could not be built");
+
+    int code = 0;
+    if (window) {
+        platform::desktop::DesktopOptions d;
+        d.maxFrames = o.frames.value_or(0);
+        code = platform::desktop::RunWindow(d);
+    } else if (scripted) {
+        platform::headless::Runner runner;
+        auto result = platform::headless::RunScript(script, runner, *scriptedHost, out);
+        if (!result.passed) {
+            err << result.message << "\n";
+            code = 1;
+        }
+    } else {
+        platform::headless::Runner runner;
+        int frames = o.frames.value_or(kDefaultFrames);
+        for (int i = 0; i < frames && !platform::Application::quitRequested(); ++i) runner.Step(1);
+    }
+
+    if (!o.screenshot.empty() && !platform::Graphics::WritePng(o.screenshot)) {
+        err << kProgram << ": the last frame could not be written to " << Q(o.screenshot) << "\n";
+        if (code == 0) code = 1;
+    }
+    return code;
+}
+
+int Main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    ParsedOptions p = ParseOptions(args);
+    if (!p.ok) {
+        std::cerr << kProgram << ": " << p.error << " (see --help)\n";
+        return kUsageError;
+    }
+    return Run(p.options);
+}
+
+}  // namespace app
