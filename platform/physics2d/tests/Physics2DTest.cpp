@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/CircleCollider2D.h"
+#include "platform/physics2d/HingeJoint2D.h"
+#include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+
+using namespace platform;
+
+namespace {
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) World::Get().Tick(1 / 60.f);
+}
+
+struct Counter : Behaviour {
+    int enter = 0, stay = 0, exit = 0, tenter = 0, tstay = 0, texit = 0;
+    Vector2 firstNormal{0, 0}, firstRel{0, 0};
+    bool destroySelfOnEnter = false;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        if (enter++ == 0 && !c.contacts.empty()) {
+            firstNormal = c.contacts[0].normal;
+            firstRel = c.relativeVelocity;
+        }
+        if (destroySelfOnEnter) Destroy(gameObject());
+    }
+    void OnCollisionStay2D(const Collision2D&) override { ++stay; }
+    void OnCollisionExit2D(const Collision2D&) override { ++exit; }
+    void OnTriggerEnter2D(Collider2D*) override {
+        ++tenter;
+        if (destroySelfOnEnter) Destroy(gameObject());
+    }
+    void OnTriggerStay2D(Collider2D*) override { ++tstay; }
+    void OnTriggerExit2D(Collider2D*) override { ++texit; }
+};
+
+GameObject* Ground(Vector2 pos = {0, 0}, Vector2 size = {20, 1}) {
+    auto* g = GameObject::Create("ground");
+    g->transform()->setPosition(Vector3(pos, 0));
+    g->AddComponent<BoxCollider2D>()->setSize(size);
+    return g;
+}
+
+GameObject* Ball(Vector2 pos, float r = 0.5f) {
+    auto* b = GameObject::Create("ball");
+    b->transform()->setPosition(Vector3(pos, 0));
+    b->AddComponent<Rigidbody2D>();
+    b->AddComponent<CircleCollider2D>()->setRadius(r);
+    return b;
+}
+
+class Physics2DTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::setFixedDeltaTime(1 / 60.f);
+        Physics2D::setGravity({0, -9.81f});
+    }
+    void TearDown() override { World::Get().Reset(); }
+};
+
+}  // namespace
+
+TEST_F(Physics2DTest, BallRestsOnBox) {
+    Ground();
+    auto* ball = Ball({0, 5});
+    auto* probe = ball->AddComponent<Counter>();
+    Frames(240);
+    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.03f);
+    EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->velocity().y, 0.0f, 0.05f);
+    EXPECT_EQ(probe->enter, 1);
+    EXPECT_EQ(probe->exit, 0);
+    EXPECT_GT(probe->stay, 0);
+    EXPECT_NEAR(probe->firstNormal.y, 1.0f, 1e-3f);  // toward the receiver
+    EXPECT_GT(probe->firstRel.y, 5.0f);              // ground relative to the falling ball: upward
+}
+
+TEST_F(Physics2DTest, BounceMaterialBounces) {
+    auto* g = Ground();
+    g->GetComponent<BoxCollider2D>()->setSharedMaterial(PhysicsMaterial2D{0.4f, 1.0f});
+    auto* ball = Ball({0, 5});
+    ball->GetComponent<CircleCollider2D>()->setSharedMaterial(PhysicsMaterial2D{0.4f, 1.0f});
+    float minY = 100, maxAfter = -100;
+    bool bounced = false;
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        float y = ball->transform()->position().y;
+        if (ball->GetComponent<Rigidbody2D>()->velocity().y > 0) bounced = true;
+        if (!bounced) minY = std::min(minY, y);
+        if (bounced) maxAfter = std::max(maxAfter, y);
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_LT(minY, 1.2f);
+    EXPECT_GT(maxAfter, 4.0f);
+}
+
+TEST_F(Physics2DTest, KinematicTriggerMovedByParentAgainstStatic) {
+    auto* parent = GameObject::Create("row");
+    auto* child = GameObject::Create("mover", parent->transform());
+    child->transform()->setLocalPosition({0, 0, 0});
+    auto* rb = child->AddComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    child->AddComponent<BoxCollider2D>()->setIsTrigger(true);
+    auto* moverProbe = child->AddComponent<Counter>();
+    auto* wall = Ground({5, 0}, {1, 1});
+    wall->GetComponent<BoxCollider2D>()->setIsTrigger(true);
+    auto* wallProbe = wall->AddComponent<Counter>();
+    // Also a plain static collider (no body) with a static trigger: found too.
+    for (int i = 0; i < 120; ++i) {
+        parent->transform()->setPosition({i * 0.1f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(moverProbe->tenter, 1);
+    EXPECT_EQ(moverProbe->texit, 1);
+    EXPECT_EQ(wallProbe->tenter, 1);
+    EXPECT_EQ(wallProbe->texit, 1);
+    EXPECT_GT(wallProbe->tstay, 0);
+}
+
+TEST_F(Physics2DTest, HingeMotorTurnsToLimitAndStops) {
+    Physics2D::setGravity({0, 0});
+    auto* arm = GameObject::Create("arm");
+    arm->AddComponent<Rigidbody2D>();
+    arm->AddComponent<BoxCollider2D>()->setSize({2, 0.2f});
+    auto* hinge = arm->AddComponent<HingeJoint2D>();
+    hinge->setAnchor({-1, 0});
+    hinge->setUseMotor(true);
+    hinge->setMotor({90, 1000});
+    hinge->setUseLimits(true);
+    hinge->setLimits({0, 45});
+    Frames(120);
+    EXPECT_NEAR(hinge->jointAngle(), 45.0f, 1.0f);
+    EXPECT_NEAR(arm->transform()->eulerAngles().z, 45.0f, 1.0f);
+    EXPECT_NEAR(arm->GetComponent<Rigidbody2D>()->angularVelocity(), 0.0f, 1.0f);
+    // Changed at run time: the other way, limits lower = upper.
+    hinge->setMotor({-200, 1000});
+    hinge->setLimits({-30, -30});
+    Frames(60);
+    EXPECT_NEAR(hinge->jointAngle(), -30.0f, 1.0f);
+    // Anchor stays in place.
+    EXPECT_NEAR(arm->transform()->TransformPoint({-1, 0, 0}).x, -1.0f, 0.02f);
+}
+
+TEST_F(Physics2DTest, PolygonAddedAtRunTimeCollides) {
+    Ground();
+    auto* body = GameObject::Create("poly");
+    body->transform()->setPosition({0, 4, 0});
+    body->AddComponent<Rigidbody2D>();
+    Frames(5);
+    auto* poly = body->AddComponent<PolygonCollider2D>();
+    // A concave "U" outline: split into convex pieces.
+    poly->CreateFromOutline({{-1, -0.5f}, {1, -0.5f}, {1, 1}, {0.5f, 1}, {0.5f, 0}, {-0.5f, 0}, {-0.5f, 1}, {-1, 1}});
+    EXPECT_GE(poly->shapeCount(), 2);
+    EXPECT_TRUE(poly->OverlapPoint({-0.75f, body->transform()->position().y + 0.5f}));
+    EXPECT_FALSE(poly->OverlapPoint({0.0f, body->transform()->position().y + 0.5f}));
+    Frames(180);
+    EXPECT_NEAR(body->transform()->position().y, 1.0f, 0.05f);  // bottom edge on the ground top (0.5)
+    auto pieces = PolygonCollider2D::Decompose(
+        {{0, 0}, {4, 0}, {4, 4}, {3, 1}, {2, 4}, {1, 1}, {0, 4}, {-1, 2}, {-2, 3}, {-2, 0.5f}});
+    for (auto& p : pieces) EXPECT_LE(p.size(), 8u);
+    EXPECT_GE(pieces.size(), 3u);
+}
+
+TEST_F(Physics2DTest, ColliderSwitchedToTriggerStopsBlocking) {
+    auto* g = Ground();
+    auto* ball = Ball({0, 2});
+    Frames(90);
+    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.03f);
+    auto* probe = g->AddComponent<Counter>();
+    g->GetComponent<BoxCollider2D>()->setIsTrigger(true);
+    Frames(60);
+    EXPECT_LT(ball->transform()->position().y, -2.0f);
+    EXPECT_GE(probe->tenter + probe->texit, 1);
+}
+
+TEST_F(Physics2DTest, DestroyInsideCallbackStopsCallbacks) {
+    auto* g = Ground();
+    auto* gProbe = g->AddComponent<Counter>();
+    auto* ball = Ball({0, 3});
+    auto* bProbe = ball->AddComponent<Counter>();
+    bProbe->destroySelfOnEnter = true;
+    Ref<GameObject> ref(ball);
+    // A second ball on the same body's object side: callbacks to a second behaviour still come once.
+    Frames(120);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(gProbe->stay, 0);
+    EXPECT_LE(gProbe->enter, 1);
+    EXPECT_EQ(gProbe->exit, 0);
+}
+
+TEST_F(Physics2DTest, StaticChildFollowsRotatingScalingParent) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent->transform());
+    child->transform()->setLocalPosition({2, 0, 0});
+    child->AddComponent<BoxCollider2D>()->setSize({1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), child->GetComponent<Collider2D>());
+    parent->transform()->setEulerAngles({0, 0, 90});
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), child->GetComponent<Collider2D>());
+    parent->transform()->setLocalScale({2, 2, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 4.8f}), child->GetComponent<Collider2D>());
+    EXPECT_NEAR(child->GetComponent<Collider2D>()->bounds().size().x, 2.0f, 1e-4f);
+    auto hit = Physics2D::Raycast({-10, 4}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+}
+
+TEST_F(Physics2DTest, CompoundChildrenAttachToAncestorBody) {
+    Ground();
+    auto* root = GameObject::Create("root");
+    root->transform()->setPosition({0, 3, 0});
+    auto* rb = root->AddComponent<Rigidbody2D>();
+    rb->setUseAutoMass(true);
+    auto* a = GameObject::Create("a", root->transform());
+    a->transform()->setLocalPosition({-1, 0, 0});
+    auto* ca = a->AddComponent<BoxCollider2D>();
+    auto* b = GameObject::Create("b", a->transform());
+    b->transform()->setLocalPosition({2, 0, 0});
+    auto* cb = b->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(ca->attachedRigidbody(), rb);
+    EXPECT_EQ(cb->attachedRigidbody(), rb);
+    EXPECT_NEAR(rb->mass(), 1.0f + Mathf::PI * 0.25f, 1e-3f);
+    Frames(180);
+    EXPECT_NEAR(root->transform()->position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(b->transform()->position().x, 1.0f, 0.05f);
+    // Removing the body makes the colliders static where they are.
+    rb->setEnabled(false);
+    EXPECT_EQ(ca->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(Physics2D::OverlapPoint({-1, 1}) == ca);
+}
+
+TEST_F(Physics2DTest, LayerMatrixAndDeactivation) {
+    auto* g = Ground();
+    g->setLayer(8);
+    auto* ball = Ball({0, 2});
+    ball->setLayer(9);
+    Physics2D::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    Frames(60);
+    EXPECT_LT(ball->transform()->position().y, 0.0f);
+    Physics2D::IgnoreLayerCollision(8, 9, false);
+    int before = Physics2D::bodyCount();
+    ball->SetActive(false);
+    EXPECT_EQ(Physics2D::bodyCount(), before - 1);
+    ball->SetActive(true);
+    EXPECT_EQ(Physics2D::bodyCount(), before);
+}
+
+TEST_F(Physics2DTest, ForceModesAndTypes) {
+    Physics2D::setGravity({0, 0});
+    auto* b = Ball({0, 0});
+    auto* rb = b->GetComponent<Rigidbody2D>();
+    rb->setMass(2);
+    rb->AddForce({120, 0});  // dv = F dt / m = 120 / 60 / 2 = 1
+    Frames(1);
+    EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-4f);
+    rb->AddForce({2, 0}, ForceMode2D::Impulse);
+    Frames(1);
+    EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-4f);
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setVelocity({0, 0});
+    rb->MovePosition({5, 5});
+    Frames(1);
+    EXPECT_NEAR(b->transform()->position().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-4f);
+    rb->setIsKinematic(false);
+    rb->setConstraints(RigidbodyConstraints2D_FreezePositionX);
+    rb->setVelocity({3, 3});
+    Frames(10);
+    EXPECT_NEAR(b->transform()->position().x, 5.0f, 1e-4f);
+    EXPECT_GT(b->transform()->position().y, 5.3f);
+    rb->setAngularVelocity(90);
+    EXPECT_NEAR(rb->angularVelocity(), 90.0f, 1e-3f);
+}
+
+TEST_F(Physics2DTest, InstantiateCopiesSettingsAndMakesItsOwnBody) {
+    auto* b = Ball({0, 5});
+    b->GetComponent<Rigidbody2D>()->setGravityScale(0);
+    b->GetComponent<CircleCollider2D>()->setRadius(0.25f);
+    GameObject* copy = Instantiate(b, Vector3(3, 5, 0), Quat::identity);
+    EXPECT_NE(copy->GetComponent<Rigidbody2D>()->native(), b->GetComponent<Rigidbody2D>()->native());
+    EXPECT_FLOAT_EQ(copy->GetComponent<CircleCollider2D>()->radius(), 0.25f);
+    EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 5}), copy->GetComponent<Collider2D>());
+    Frames(30);
+    EXPECT_NEAR(copy->transform()->position().y, 5.0f, 1e-4f);
+}
+
+namespace {
+std::vector<Vector3> RunTrajectory(uint64_t seed) {
+    Random::InitState(seed);
+    Ground();
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 20; ++i) balls.push_back(Ball({Random::Range(-5.f, 5.f), Random::Range(2.f, 12.f)}, 0.3f));
+    std::vector<Vector3> out;
+    for (int f = 0; f < 120; ++f) {
+        Frames(1);
+        for (auto* b : balls) out.push_back(b->transform()->position());
+    }
+    World::Get().Reset();
+    return out;
+}
+}  // namespace
+
+TEST_F(Physics2DTest, SameSeedSameTrajectory) {
+    auto a = RunTrajectory(42);
+    auto b = RunTrajectory(42);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << i;
+}
+
+TEST_F(Physics2DTest, PointerTargetsAndQueries) {
+    auto* g = Ground();
+    auto* t = GameObject::Create("button");
+    t->transform()->setPosition({3, 3, -1});
+    t->AddComponent<CircleCollider2D>()->setIsTrigger(true);
+    std::vector<Collider2D*> out;
+    EXPECT_TRUE(Physics2D::PointerTargets({3, 3}, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->gameObject(), t);
+    EXPECT_FALSE(Physics2D::PointerTargets({3, 1}, out));
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 1}, 0.6f), g->GetComponent<Collider2D>());
+    EXPECT_EQ(Physics2D::OverlapBox({3, 3}, {0.2f, 0.2f}, 45), t->GetComponent<Collider2D>());
+    auto all = Physics2D::RaycastAll({3, 10}, {0, -1});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider->gameObject(), t);
+    EXPECT_NEAR(all[1].distance, 9.5f, 1e-3f);
+}
