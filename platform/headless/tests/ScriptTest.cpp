@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/headless/TestSupport.h"
+
+using namespace platform;
+using namespace platform::headless;
+
+namespace {
+
+struct Probe : Behaviour {
+    void Start() override { host::Bridge::Current().Call("get_UI_Type"); }
+    void Update() override {
+        if (Input::GetMouseButtonDown(0)) Store::SetInt("taps", Store::GetInt("taps") + 1);
+        if (Input::touchCount() > Store::GetInt("maxTouches")) Store::SetInt("maxTouches", Input::touchCount());
+        if (Input::GetKeyDown(KeyCode::Space)) Store::SetInt("space", 1);
+        if (Input::GetMouseButton(0)) Store::SetFloat("lastX", Input::mousePosition().x);
+    }
+    void UiType(const std::string& s) { Store::SetInt("ui", std::stoi(s)); }
+    void Exit() { SceneManager::LoadScene("second"); }
+    void DeclareMethods(Methods& m) override {
+        m.Add("GetUIType", &Probe::UiType);
+        m.Add("GameExit", &Probe::Exit);
+    }
+};
+
+class ScriptTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::Register("first", [] {
+            GameObject::Create("Main Camera")->AddComponent<Probe>();
+            auto* canvas = GameObject::Create("Canvas");
+            GameObject::Create("Shown", canvas->transform());
+            auto* hidden = GameObject::Create("Hidden", canvas->transform());
+            GameObject::Create("Panel", hidden->transform());
+            hidden->SetActive(false);
+        });
+        SceneManager::Register("second", [] { GameObject::Create("Main Camera"); });
+        ASSERT_TRUE(Load("first"));
+    }
+    ScriptResult RunText(const std::string& text) {
+        Script s;
+        std::string error;
+        EXPECT_TRUE(ParseScript(text, "journey.txt", s, error)) << error;
+        std::ostringstream out;
+        return RunScript(s, runner(), host(), out);
+    }
+};
+
+TEST(ScriptWords, QuotesEscapesAndComments) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    };
+    std::vector<Case> cases = {
+        {"  tap  10\t20 ", {"tap", "10", "20"}},
+        {"expect-text \"Game Over\" # the end", {"expect-text", "Game Over"}},
+        {"set-string k \"a \\\"b\\\" \\\\ #c\"", {"set-string", "k", "a \"b\" \\ #c"}},
+        {"set-string k \"\"", {"set-string", "k", ""}},
+        {"# only a comment", {}},
+        {"host A#B", {"host", "A#B"}},
+        {"expect-text 金币不足", {"expect-text", "金币不足"}},
+    };
+    for (auto& c : cases) {
+        std::vector<std::string> words;
+        std::string error;
+        ASSERT_TRUE(SplitWords(c.line, words, error)) << c.line;
+        EXPECT_EQ(words, c.words) << c.line;
+    }
+    std::vector<std::string> words;
+    std::string error;
+    EXPECT_FALSE(SplitWords("expect-text \"open", words, error));
+    EXPECT_NE(error.find("quote"), std::string::npos);
+}
+
+TEST_F(ScriptTest, MalformedLinesAreRejectedBeforeAnythingRuns) {
+    struct Case {
+        std::string bad;
+        std::string mentions;
+    };
+    std::vector<Case> cases = {
+        {"frames abc", "\"abc\" is not a whole number"},
+        {"frames 1.5", "not a whole number"},
+        {"frames -3", "out of range"},
+        {"seconds nan", "not a number"},
+        {"tap 10", "takes 2 arguments, got 1"},
+        {"tap 10 1e99", "not a number"},
+        {"jump 1 2", "unknown command \"jump\""},
+        {"expect-text \"unterminated", "unterminated quote"},
+        {"key hyperspace", "unknown key"},
+        {"touch 1 wiggle 2 3", "not press, move or release"},
+        {"touch 1 press", "needs X and Y"},
+        {"touch 99 press 1 1", "out of range"},
+        {"scene nowhere", "unknown scene \"nowhere\""},
+        {"set-int k 99999999999", "int range"},
+        {"screenshot out.txt", "not a .png"},
+        {"expect-host", "takes 1 to 2 arguments"},
+    };
+    for (auto& c : cases) {
+        std::string text = "set-int ran 1\n# comment\n\n" + c.bad + "\nset-int ran 2\n";
+        Script s;
+        std::string error;
+        EXPECT_FALSE(ParseScript(text, "bad.txt", s, error)) << c.bad;
+        EXPECT_EQ(error.rfind("bad.txt:4: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.bad << " -> " << error;
+    }
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_FALSE(Store::HasKey("ran"));
+}
+
+TEST_F(ScriptTest, JourneyDrivesInputHostStoreAndScenes) {
+    ScriptResult r = RunText(R"(# a journey through the test scene
+frames 2
+expect-host get_UI_Type
+host GetUIType "2"
+expect-int ui 2
+tap 100 200
+tap 100 200
+expect-int taps 2
+key space
+expect-int space 1
+touch 1 press 10 10
+press 20 20
+frames 1
+expect-int maxTouches 2
+release
+touch 1 release
+drag 0 0 300 0 0.5
+expect-float lastX 300
+set-string name "two words"
+expect-string name "two words"
+set-float f 0.25
+expect-float f 0.25
+delete name
+expect-missing name
+expect-active Canvas/Shown
+expect-inactive Canvas/Hidden/Panel
+expect-inactive Canvas/Hidden
+clear-host
+expect-no-host get_UI_Type
+back
+expect-scene second
+)");
+    EXPECT_TRUE(r.passed) << r.message;
+}
+
+TEST_F(ScriptTest, FailingExpectationStopsAtItsLineAndSaysWhatWasFound) {
+    struct Case {
+        std::string script;
+        int line;
+        std::string found;
+    };
+    std::vector<Case> cases = {
+        {"tap 1 1\n\nexpect-int taps 5\nset-int after 1\n", 3, "found int 1"},
+        {"set-string taps x\nexpect-int taps 1\n", 2, "found string \"x\""},
+        {"expect-float nothing 1\n", 1, "found no value"},
+        {"expect-active Canvas/Hidden/Panel\n", 1, "is inactive"},
+        {"expect-inactive Canvas/Shown\n", 1, "is active"},
+        {"expect-active Canvas/Missing\n", 1, "no object at"},
+        {"expect-scene second\n", 1, "the active scene is \"first\""},
+        {"frames 1\nexpect-host show_Inter_Ad\n", 2, "host calls: get_UI_Type"},
+        {"frames 1\nexpect-no-host get_UI_Type\n", 2, "get_UI_Type"},
+    };
+    for (auto& c : cases) {
+        SetUp();
+        ScriptResult r = RunText(c.script);
+        EXPECT_FALSE(r.passed) << c.script;
+        EXPECT_EQ(r.failedLine, c.line) << c.script;
+        EXPECT_EQ(r.message.rfind("journey.txt:" + std::to_string(c.line) + ": ", 0), 0u) << r.message;
+        EXPECT_NE(r.message.find(c.found), std::string::npos) << r.message;
+        EXPECT_FALSE(Store::HasKey("after"));
+    }
+}
+
+TEST_F(ScriptTest, HostAnswerToAbsentObjectDoesNotStopTheScript) {
+    ScriptResult r = RunText("scene second\nframes 1\nhost GetUIType 4\nexpect-missing ui\n");
+    EXPECT_TRUE(r.passed) << r.message;
+}
+
+}  // namespace

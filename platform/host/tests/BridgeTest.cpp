@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/TestSupport.h"
+#include "platform/host/StandInHost.h"
+
+using namespace platform;
+using platform::headless::EngineTest;
+using platform::host::Bridge;
+using platform::host::StandInHost;
+using platform::host::StandInSettings;
+
+namespace {
+
+// Stands where the shell's bridge component sits: on "Main Camera", taking the host's answers.
+struct Receiver : Behaviour {
+    static inline std::vector<std::string> got;
+    static inline bool escapeSeenWithExit = false;
+    void Note(const std::string& m, const std::string& a) { got.push_back(a.empty() ? m : m + ":" + a); }
+    void Video(const std::string& a) { Note("video", a); }
+    void Rating(const std::string& a) { Note("rating", a); }
+    void UiType(const std::string& a) { Note("ui", a); }
+    void VideoSwitch(const std::string& a) { Note("videoSwitch", a); }
+    void RatingSwitch(const std::string& a) { Note("ratingSwitch", a); }
+    void Exit() {
+        Note("exit", "");
+        escapeSeenWithExit = Input::GetKeyDown(KeyCode::Escape);
+    }
+    void DeclareMethods(Methods& m) override {
+        m.Add("GetVideoCallback", &Receiver::Video);
+        m.Add("GetCmCallback", &Receiver::Rating);
+        m.Add("GetUIType", &Receiver::UiType);
+        m.Add("GetValueOfVideoCallback", &Receiver::VideoSwitch);
+        m.Add("GetValueOfCommentCallback", &Receiver::RatingSwitch);
+        m.Add("GameExit", &Receiver::Exit);
+    }
+};
+
+// Answers from inside a frame must wait for the next one.
+struct AnswersInUpdate : Behaviour {
+    int frame = 0;
+    void Update() override {
+        if (++frame == 1) Bridge::Answer("Main Camera", "GetUIType", "from-update");
+    }
+};
+
+class BridgeTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Receiver::got.clear();
+        SceneManager::Register("hostScene", [] {
+            GameObject::Create("Main Camera")->AddComponent<Receiver>();
+        });
+        ASSERT_TRUE(Load("hostScene"));
+        Step(1);
+    }
+    std::vector<std::string> logs;
+    void CaptureLog() {
+        Log::SetSink([this](LogLevel, const std::string& line) { logs.push_back(line); });
+    }
+    void TearDown() override {
+        Log::SetSink({});
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(BridgeTest, AnswersArriveInOrderAtTheNextTickNotTheSameOne) {
+    Bridge::Answer("Main Camera", "GetUIType", "2");
+    Bridge::Answer("Main Camera", "GameExit");
+    Bridge::Answer("Main Camera", "GetVideoCallback", "true");
+    EXPECT_TRUE(Receiver::got.empty());
+    Step(1);
+    EXPECT_EQ(Receiver::got, (std::vector<std::string>{"ui:2", "exit", "video:true"}));
+
+    GameObject::Find("Main Camera")->AddComponent<AnswersInUpdate>();
+    Receiver::got.clear();
+    Step(1);  // the answer is queued during this frame's Update
+    EXPECT_TRUE(Receiver::got.empty());
+    Step(1);
+    EXPECT_EQ(Receiver::got, (std::vector<std::string>{"ui:from-update"}));
+}
+
+TEST_F(BridgeTest, AnswerToMissingObjectOrMethodIsLoggedAndDropped) {
+    CaptureLog();
+    Bridge::Answer("No Such Camera", "GetUIType", "1");
+    Bridge::Answer("Main Camera", "NoSuchMethod", "x\ny");
+    Bridge::Answer("Main Camera", "GetUIType", "3");
+    Step(1);
+    EXPECT_EQ(Receiver::got, (std::vector<std::string>{"ui:3"}));
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_NE(logs[0].find("No Such Camera"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("GetUIType"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[1].find("NoSuchMethod"), std::string::npos) << logs[1];
+    // Untrusted text stays on one log line.
+    EXPECT_EQ(logs[1].find('\n'), std::string::npos) << logs[1];
+    EXPECT_NE(logs[1].find("x\\x0ay"), std::string::npos) << logs[1];
+}
+
+TEST_F(BridgeTest, BackKeyIsEscapeForOneFrameAndGameExitToMainCamera) {
+    Back();
+    EXPECT_EQ(Receiver::got, (std::vector<std::string>{"exit"}));
+    EXPECT_TRUE(Receiver::escapeSeenWithExit);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Step(1);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_EQ(Receiver::got.size(), 1u);
+}
+
+TEST_F(BridgeTest, ScriptedHostRecordsEveryCallInOrderAndAnswersNothing) {
+    Bridge::Current().Call("get_UI_Type");
+    Bridge::Current().Call("show_Inter_Video_Ad", 15);
+    Bridge::Current().Call("showToast", std::string("金币不足"));
+    auto& calls = host().calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].method, "show_Inter_Video_Ad");
+    EXPECT_EQ(calls[1].ArgText(), "15");
+    EXPECT_EQ(calls[2].ArgText(), "金币不足");
+    EXPECT_EQ(calls[0].ArgText(), "");
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "15"));
+    EXPECT_FALSE(host().HasCall("show_Inter_Video_Ad", "16"));
+    Step(3);
+    EXPECT_TRUE(Receiver::got.empty());
+    host().Clear();
+    EXPECT_FALSE(host().HasCall("get_UI_Type"));
+}
+
+class StandInTest : public BridgeTest {
+protected:
+    std::shared_ptr<StandInHost> Install(StandInSettings s) {
+        auto h = std::make_shared<StandInHost>(s);
+        Bridge::Install(h);
+        return h;
+    }
+};
+
+TEST_F(StandInTest, SwitchesAndUiTypeAnsweredFromSettings) {
+    struct Case {
+        StandInSettings s;
+        std::vector<std::string> want;
+    };
+    std::vector<Case> cases = {
+        {{1, true, true}, {"ui:1", "videoSwitch:1", "ratingSwitch:1"}},
+        {{2, false, true}, {"ui:2", "videoSwitch:0", "ratingSwitch:1"}},
+        {{0, true, false}, {"ui:0", "videoSwitch:1", "ratingSwitch:0"}},
+    };
+    for (auto& c : cases) {
+        Receiver::got.clear();
+        Install(c.s);
+        Bridge::Current().Call("get_UI_Type");
+        Bridge::Current().Call("get_Show_Video_Button");
+        Bridge::Current().Call("get_Show_Cm_Button");
+        Step(1);
+        EXPECT_EQ(Receiver::got, c.want) << "ui type " << c.s.uiType;
+    }
+}
+
+TEST_F(StandInTest, VideoAnswersTrueAfterItsTimeAndFalseWhenClosed) {
+    StandInSettings s;
+    s.videoSeconds = 1.0f;
+    auto h = Install(s);
+    Bridge::Current().Call("show_Inter_Video_Ad", 3);
+    EXPECT_EQ(h->overlay().kind, StandInHost::Overlay::Kind::Video);
+    Seconds(0.5f);
+    EXPECT_TRUE(Receiver::got.empty());
+    EXPECT_NEAR(h->overlay().progress, 0.5f, 0.05f);
+    Seconds(0.6f);
+    EXPECT_EQ(Receiver::got, (std::vector<std::string>{"video:true"}));
+    EXPECT_EQ(h->overlay().kind, StandInHost::Overlay::Kind::None);
+
+    Receiver::got.clear();
+    Bridge::Current().Call("show_Inter_Video_Ad", 4);
+    Seconds(0.5f);
+    h->CloseOverlay();
+    Seconds(2.0f);
+    EXPECT_EQ(Receiver::got, (std::vector<std::string>{"video:false"}));
+}
+
+TEST_F(StandInTest, RatingToastInterstitialAndExit) {
+    auto h = Install({});
+    Bridge::Current().Call("show_Cm_Dialog", 1);
+    EXPECT_EQ(h->overlay().kind, StandInHost::Overlay::Kind::Rating);
+    Seconds(5);  // the dialog waits for the player
+    EXPECT_TRUE(Receiver::got.empty());
+    h->AnswerRating(true);
+    Bridge::Current().Call("show_Cm_Dialog", 2);
+    h->AnswerRating(false);
+    Step(1);
+    EXPECT_EQ(Receiver::got, (std::vector<std::string>{"rating:true", "rating:false"}));
+
+    Bridge::Current().Call("showToast", std::string("hello"));
+    Seconds(1.0f);
+    EXPECT_EQ(h->toasts(), (std::vector<std::string>{"hello"}));
+    Seconds(1.1f);
+    EXPECT_TRUE(h->toasts().empty());
+
+    Bridge::Current().Call("show_Inter_Ad");
+    EXPECT_EQ(h->overlay().kind, StandInHost::Overlay::Kind::Interstitial);
+    Seconds(1.6f);
+    EXPECT_EQ(h->overlay().kind, StandInHost::Overlay::Kind::None);
+    Bridge::Current().Call("QM_MoreGame");
+    EXPECT_EQ(h->overlay().kind, StandInHost::Overlay::Kind::Notice);
+    h->CloseOverlay();
+    EXPECT_EQ(h->overlay().kind, StandInHost::Overlay::Kind::None);
+    EXPECT_EQ(Receiver::got.size(), 2u);  // none of these answer
+
+    EXPECT_FALSE(Application::quitRequested());
+    Bridge::Current().Call("gameExit");
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(h->calls().size(), 6u);
+}
+
+}  // namespace
