@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/lib/App.h"
+#include "platform/Engine.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/input/Input.h"
+#include "platform/store/Store.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+int built = 0;
+
+struct Tapper : Behaviour {
+    void Update() override {
+        if (Input::GetMouseButtonDown(0)) Store::SetInt("taps", Store::GetInt("taps") + 1);
+    }
+};
+
+void RegisterTestScenes() {
+    SceneManager::Register("firstScene", [] {
+        ++built;
+        GameObject::Create("Main Camera")->AddComponent<Tapper>();
+    });
+    SceneManager::Register("other", [] { GameObject::Create("Main Camera"); });
+}
+
+class AppRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cg-app-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        env.registerModules = RegisterTestScenes;
+        env.out = &out;
+        env.err = &err;
+        env.allowWindow = false;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string WriteScript(const std::string& name, const std::string& text) {
+        auto p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        auto parsed = app::ParseOptions(args);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        return app::Run(parsed.options, env);
+    }
+    std::string Data() { return (dir / "data").string(); }
+
+    fs::path dir;
+    std::ostringstream out, err;
+    app::Environment env;
+};
+
+TEST(AppOptions, RejectsBadValuesNamingTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    std::vector<Case> cases = {
+        {{"--frames", "abc"}, "--frames: \"abc\" is not a whole number"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--frames", "1.5"}, "--frames"},
+        {{"--frames", "99999999999"}, "--frames"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--seed", "-4"}, "--seed"},
+        {{"--ui-type", "two"}, "--ui-type"},
+        {{"--video-button", "yes"}, "--video-button: \"yes\" is not 0 or 1"},
+        {{"--rating-button", "2"}, "--rating-button"},
+        {{"--language", "../../etc"}, "--language"},
+        {{"--language", "e"}, "--language"},
+        {{"--screenshot", "shot.jpg"}, "not a .png"},
+        {{"--scene", ""}, "--scene"},
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"firstScene"}, "unexpected argument"},
+        {{"--headless=1"}, "takes no value"},
+        {{"--script", "a.txt", "--frames", "10"}, "cannot be combined"},
+    };
+    for (auto& c : cases) {
+        auto r = app::ParseOptions(c.args);
+        EXPECT_FALSE(r.ok) << c.args[0];
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << " -> " << r.error;
+    }
+}
+
+TEST(AppOptions, ParsesEveryOption) {
+    auto r = app::ParseOptions({"--scene", "other", "--data-dir=/tmp/x", "--ui-type", "2", "--video-button", "0",
+                                "--rating-button", "0", "--language", "zh-CN", "--headless", "--frames", "12",
+                                "--seed", "18446744073709551615", "--screenshot", "a.PNG", "--list-scenes"});
+    ASSERT_TRUE(r.ok) << r.error;
+    const app::Options& o = r.options;
+    EXPECT_EQ(o.scene, "other");
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.uiType, 2);
+    EXPECT_FALSE(o.videoButton);
+    EXPECT_FALSE(o.ratingButton);
+    EXPECT_EQ(o.language, "zh-CN");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.screenshot, "a.PNG");
+    EXPECT_TRUE(o.listScenes);
+
+    auto d = app::ParseOptions({});
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.options.scene, "firstScene");
+    EXPECT_EQ(d.options.uiType, 1);
+    EXPECT_TRUE(d.options.videoButton && d.options.ratingButton && !d.options.headless);
+    EXPECT_FALSE(d.options.frames.has_value());
+}
+
+TEST_F(AppRun, ListsScenesInBuildOrder) {
+    EXPECT_EQ(Run({"--list-scenes"}), 0);
+    EXPECT_EQ(out.str(), "firstScene\nother\n");
+    EXPECT_EQ(built, 0);
+}
+
+TEST_F(AppRun, FailingExpectationExitsOneNamingTheLine) {
+    std::string script = WriteScript("journey.txt", "frames 1\ntap 10 10\nexpect-int taps 3\n");
+    EXPECT_EQ(Run({"--script", script, "--data-dir", Data(), "--seed", "7"}), 1);
+    EXPECT_NE(err.str().find("journey.txt:3: expect-int taps 3: found int 1"), std::string::npos) << err.str();
+}
+
+TEST_F(AppRun, BadScriptLineIsRejectedBeforeAnythingRuns) {
+    std::string script = WriteScript("bad.txt", "tap 10 10\nframes ten\n");
+    EXPECT_EQ(Run({"--script", script, "--data-dir", Data()}), 2);
+    EXPECT_NE(err.str().find("bad.txt:2: frames: \"ten\" is not a whole number"), std::string::npos) << err.str();
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(fs::exists(Data()));
+}
+
+TEST_F(AppRun, UsageAndDataFolderErrors) {
+    EXPECT_EQ(Run({"--headless", "--scene", "nowhere", "--data-dir", Data()}), 2);
+    EXPECT_NE(err.str().find("unknown scene \"nowhere\""), std::string::npos) << err.str();
+    EXPECT_EQ(Run({"--script", (dir / "missing.txt").string(), "--data-dir", Data()}), 2);
+    EXPECT_NE(err.str().find("cannot read script"), std::string::npos) << err.str();
+
+    std::ofstream(dir / "afile") << "x";
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", (dir / "afile").string()}), 1);
+    EXPECT_NE(err.str().find("data folder"), std::string::npos) << err.str();
+    EXPECT_EQ(built, 0);
+}
+
+TEST_F(AppRun, StoredValuesSurviveBetweenRuns) {
+    std::string first = WriteScript("a.txt", "set-int Coin 500\ntap 1 1\nframes 1\n");
+    std::string second = WriteScript("b.txt", "expect-int Coin 500\nexpect-int taps 1\n");
+    EXPECT_EQ(Run({"--script", first, "--data-dir", Data()}), 0) << err.str();
+    Store::OpenInMemory();  // forget the values in memory: the second run must read the file
+    EXPECT_EQ(Run({"--script", second, "--data-dir", Data()}), 0) << err.str();
+    EXPECT_TRUE(fs::exists(dir / "data" / "store.db"));
+}
+
+TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--data-dir", Data()}), 0) << err.str();
+    EXPECT_EQ(Time::frameCount(), 5);
+    EXPECT_EQ(built, 1);
+}
+
+TEST_F(AppRun, NoDisplayFallsBackToHeadless) {
+    if (platform::desktop::DisplayAvailable()) GTEST_SKIP() << "a display is available here";
+    env.allowWindow = true;
+    EXPECT_EQ(Run({"--frames", "3", "--data-dir", Data()}), 0) << err.str();
+    EXPECT_NE(err.str().find("no display found: running headless"), std::string::npos) << err.str();
+    EXPECT_EQ(Time::frameCount(), 3);
+}
+
+}  // namespace
