@@ -1,0 +1,40 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/FrameRenderer.h"
+
+namespace platform::desktop {
+
+// A software canvas the size of the logical screen: draws a draw list without any display and
+// writes it as PNG. Identical lists give identical pixels.
+class OffscreenFrame {
+public:
+    OffscreenFrame(int width = 720, int height = 1280);
+    ~OffscreenFrame();
+    OffscreenFrame(const OffscreenFrame&) = delete;
+    OffscreenFrame& operator=(const OffscreenFrame&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    bool Render(const DrawList& list);
+    // RGB of a pixel, top-left origin as in the image file; 0 outside.
+    uint32_t PixelRGB(int x, int y) const;
+    bool WritePng(const std::string& path) const;
+    FrameRenderer* renderer() { return frame_.get(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FrameRenderer> frame_;
+};
+
+// Writes RGB pixels (3 bytes each, rows `stride` bytes apart) as PNG; false and a log line on failure.
+bool WriteRgbPng(const std::string& path, int w, int h, const uint8_t* rgb, int stride);
+
+}  // namespace platform::desktop

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/Offscreen.h"
+#include "platform/desktop/Shapes.h"
+#include "platform/render/Graphics.h"
+
+using namespace platform;
+using namespace platform::desktop;
+
+namespace {
+
+constexpr int W = 720, H = 1280;
+
+DrawCamera PerspectiveCamera(Color clear) {
+    DrawCamera c;
+    c.view = glm::lookAt(Vector3{0, 0, 10}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
+    c.projection = glm::perspective(glm::radians(60.0f), float(W) / H, 0.3f, 100.0f);
+    c.orthographic = false;
+    c.clearColor = clear;
+    return c;
+}
+
+// Top-left pixel coordinates of a world point seen by `cam`.
+Vector2 PixelOf(const DrawCamera& cam, Vector3 p) {
+    Vector4 clip = cam.projection * cam.view * Vector4{p, 1};
+    return {(clip.x / clip.w * 0.5f + 0.5f) * W, (1 - (clip.y / clip.w * 0.5f + 0.5f)) * H};
+}
+
+Matrix4x4 At(Vector3 pos, Vector3 eulerDeg = {0, 0, 0}, Vector3 scale = {1, 1, 1}) {
+    Matrix4x4 m = glm::translate(Matrix4x4(1.0f), pos);
+    m = glm::rotate(m, glm::radians(eulerDeg.y), Vector3{0, 1, 0});
+    m = glm::rotate(m, glm::radians(eulerDeg.x), Vector3{1, 0, 0});
+    return glm::scale(m, scale);
+}
+
+const Color kSky{0.2f, 0.4f, 0.8f, 1};
+const Color kRed{0.9f, 0.1f, 0.1f, 1};
+const Color kYellow{0.9f, 0.9f, 0.1f, 1};
+const Color kGreen{0.1f, 0.7f, 0.3f, 1};
+// UI rects of the fixture (logical pixels, origin bottom-left).
+const Vector2 kButtonMin{210, 200}, kButtonMax{510, 300};
+const Vector2 kTitleMin{160, 1000}, kTitleMax{560, 1120};
+
+// A coloured cube, a circle sprite, a button with its label and the Chinese title.
+DrawList Fixture() {
+    DrawList l;
+    l.cameras.push_back(PerspectiveCamera(kSky));
+    DrawMesh cube;
+    cube.world = At({0, 2, 0}, {20, 30, 0}, {2, 2, 2});
+    cube.color = kRed;
+    l.meshes.push_back(cube);
+    DrawSprite sprite;
+    sprite.world = At({-1.5f, -2, 0});
+    sprite.size = {1.5f, 1.5f};
+    sprite.shape = SpriteShape::Circle;
+    sprite.color = kYellow;
+    l.sprites.push_back(sprite);
+    DrawQuad button;
+    button.corners[0] = kButtonMin;
+    button.corners[1] = {kButtonMax.x, kButtonMin.y};
+    button.corners[2] = kButtonMax;
+    button.corners[3] = {kButtonMin.x, kButtonMax.y};
+    button.shape = SpriteShape::RoundedRect;
+    button.color = kGreen;
+    l.quads.push_back(button);
+    DrawText label;
+    label.rectMin = kButtonMin;
+    label.rectMax = kButtonMax;
+    label.text = "Play";
+    label.fontSize = 44;
+    label.bold = true;
+    l.texts.push_back(label);
+    DrawText title;
+    title.rectMin = kTitleMin;
+    title.rectMax = kTitleMax;
+    title.text = "最高分";
+    title.fontSize = 72;
+    title.color = Color::white();
+    l.texts.push_back(title);
+    using K = DrawItem::Kind;
+    l.order = {{K::Mesh, 0}, {K::Sprite, 0}, {K::Quad, 0}, {K::Text, 0}, {K::Text, 1}};
+    return l;
+}
+
+uint32_t Rgb(const Color& c) {
+    auto ch = [](float v) { return static_cast<uint32_t>(v * 255 + 0.5f); };
+    return ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+}
+int R(uint32_t p) { return (p >> 16) & 255; }
+int G(uint32_t p) { return (p >> 8) & 255; }
+int B(uint32_t p) { return p & 255; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::string OutDir() {
+    const char* b = std::getenv("CG_BINARY_DIR");
+    std::string dir = b ? b : std::filesystem::temp_directory_path().string();
+    return dir;
+}
+
+}  // namespace
+
+TEST(DesktopRender, FixtureColoursAtKnownPixels) {
+    OffscreenFrame f;
+    ASSERT_TRUE(f.ok());
+    DrawList l = Fixture();
+    ASSERT_TRUE(f.Render(l));
+    EXPECT_EQ(f.PixelRGB(5, 5), Rgb(kSky));
+    Vector2 cube = PixelOf(l.cameras[0], {0, 2, 0});
+    uint32_t c = f.PixelRGB(int(cube.x), int(cube.y));
+    // Flat-shaded red: darker than the material, still clearly red.
+    EXPECT_GT(R(c), 100);
+    EXPECT_LT(R(c), 231);
+    EXPECT_LT(G(c), 40);
+    EXPECT_LT(B(c), 40);
+    Vector2 sprite = PixelOf(l.cameras[0], {-1.5f, -2, 0});
+    EXPECT_EQ(f.PixelRGB(int(sprite.x), int(sprite.y)), Rgb(kYellow));  // sprites are not shaded
+    // Just inside the circle's edge along x, and just outside it.
+    Vector2 rim = PixelOf(l.cameras[0], {-1.5f + 0.7f, -2, 0}), out = PixelOf(l.cameras[0], {-1.5f + 0.8f, -2, 0});
+    EXPECT_EQ(f.PixelRGB(int(rim.x), int(rim.y)), Rgb(kYellow));
+    EXPECT_EQ(f.PixelRGB(int(out.x), int(out.y)), Rgb(kSky));
+    // The button body away from its label, and its rounded corner left as background.
+    EXPECT_EQ(f.PixelRGB(225, H - 250), Rgb(kGreen));
+    EXPECT_EQ(f.PixelRGB(211, H - 299), Rgb(kSky));
+}
+
+TEST(DesktopRender, ChineseTitleIsDrawnWithAChineseFont) {
+    int face = FontSet::Get().FaceFor(U'最', false);
+    if (face < 0) GTEST_SKIP() << "no fonts on this machine";
+    const auto& chain = FontSet::Get().chain(false);
+    ASSERT_LT(face, static_cast<int>(chain.size()));
+    EXPECT_NE(chain[face].file, "DejaVuSans.ttf");
+    for (uint32_t cp : {U'高', U'分'}) EXPECT_EQ(FontSet::Get().FaceFor(cp, false), face);
+
+    OffscreenFrame f;
+    ASSERT_TRUE(f.Render(Fixture()));
+    int white = 0, other = 0;
+    for (int y = H - int(kTitleMax.y); y < H - int(kTitleMin.y); ++y)
+        for (int x = int(kTitleMin.x); x < int(kTitleMax.x); ++x) {
+            uint32_t p = f.PixelRGB(x, y);
+            if (p == 0xFFFFFF) ++white;
+            else if (p != Rgb(kSky)) ++other;
+        }
+    // Three 72 px ideographs leave thousands of solid pixels plus anti-aliased edges.
+    EXPECT_GT(white, 1500);
+    EXPECT_GT(other, 200);
+    // Drawn centred: nothing within 40 px of the rect's left edge.
+    for (int y = H - int(kTitleMax.y); y < H - int(kTitleMin.y); ++y)
+        for (int x = int(kTitleMin.x); x < int(kTitleMin.x) + 40; ++x) ASSERT_EQ(f.PixelRGB(x, y), Rgb(kSky));
+}
+
+TEST(DesktopRender, PngBytesAreIdenticalAcrossRunsAndCaches) {
+    InstallPngWriter();
+    std::string dir = OutDir();
+    std::string a = dir + "/desktop-fixture.png", b = dir + "/desktop-fixture-again.png";
+    Graphics::mutableFrame() = Fixture();
+    ASSERT_TRUE(Graphics::WritePng(a));
+    // Something else in between, so the second capture of the fixture comes from warm caches.
+    DrawList other = Fixture();
+    other.texts[1].text = "Score 42\nБест";
+    other.cameras[0].clearColor = Color::black();
+    Graphics::mutableFrame() = other;
+    ASSERT_TRUE(Graphics::WritePng(b));
+    Graphics::mutableFrame() = Fixture();
+    ASSERT_TRUE(Graphics::WritePng(b));
+    std::string x = ReadFile(a), y = ReadFile(b);
+    ASSERT_GT(x.size(), 1000u);
+    EXPECT_EQ(x.substr(1, 3), "PNG");
+    EXPECT_TRUE(x == y);
+    // A fresh canvas gives the same bytes too.
+    OffscreenFrame fresh;
+    ASSERT_TRUE(fresh.Render(Fixture()));
+    std::string c = dir + "/desktop-fixture-fresh.png";
+    ASSERT_TRUE(fresh.WritePng(c));
+    EXPECT_TRUE(ReadFile(c) == x);
+    std::filesystem::remove(b);
+    std::filesystem::remove(c);
+}
+
+TEST(DesktopRender, NearerCubeHidesFartherOneWhateverTheListOrder) {
+    for (bool nearFirst : {false, true}) {
+        DrawList l;
+        l.cameras.push_back(PerspectiveCamera(kSky));
+        DrawMesh nearCube, farCube;
+        nearCube.world = At({0, 0, 2}, {0, 45, 0});
+        nearCube.color = Color::blue();
+        farCube.world = At({0, 0, -1}, {0, 0, 0}, {3, 3, 3});
+        farCube.color = kRed;
+        l.meshes = nearFirst ? std::vector<DrawMesh>{nearCube, farCube} : std::vector<DrawMesh>{farCube, nearCube};
+        l.order = {{DrawItem::Kind::Mesh, 0}, {DrawItem::Kind::Mesh, 1}};
+        OffscreenFrame f;
+        ASSERT_TRUE(f.Render(l));
+        uint32_t centre = f.PixelRGB(W / 2, H / 2);
+        EXPECT_GT(B(centre), 100) << "near first: " << nearFirst;
+        EXPECT_LT(R(centre), 40) << "near first: " << nearFirst;
+        Vector2 edge = PixelOf(l.cameras[0], {1.2f, 0, 0.5f});
+        EXPECT_GT(R(f.PixelRGB(int(edge.x), int(edge.y))), 100) << "far cube visible beside the near one";
+    }
+}
+
+TEST(DesktopRender, CameraViewportsClearOnlyTheirArea) {
+    DrawList l;
+    DrawCamera left = PerspectiveCamera(kRed), right = PerspectiveCamera(kGreen);
+    left.viewportW = 0.5f;
+    right.viewportX = 0.5f;
+    right.viewportW = 0.5f;
+    l.cameras = {left, right};
+    OffscreenFrame f;
+    ASSERT_TRUE(f.Render(l));
+    EXPECT_EQ(f.PixelRGB(10, 640), Rgb(kRed));
+    EXPECT_EQ(f.PixelRGB(700, 640), Rgb(kGreen));
+}
+
+namespace {
+float Area(const std::vector<Polygon>& pieces) {
+    float a = 0;
+    for (auto& p : pieces)
+        for (size_t i = 0; i < p.size(); ++i) {
+            Vector2 u = p[i], v = p[(i + 1) % p.size()];
+            a += 0.5f * (u.x * v.y - u.y * v.x);
+        }
+    return std::fabs(a);
+}
+}  // namespace
+
+TEST(DesktopShapes, FillsCutTheExpectedShare) {
+    struct Case {
+        SpriteShape shape;
+        int method;
+        float amount;
+        int origin;
+        float expected;
+    };
+    const float circle = 3.14159265f * 0.25f;
+    const Case cases[] = {
+        {SpriteShape::Rect, 0, 0.3f, 0, 1.0f},          // no fill method: whole
+        {SpriteShape::Rect, 1, 0.3f, 0, 0.3f},          // horizontal from the left
+        {SpriteShape::Rect, 1, 0.3f, 1, 0.3f},          // from the right
+        {SpriteShape::Rect, 2, 0.75f, 1, 0.75f},        // vertical from the top
+        {SpriteShape::Rect, 3, 0.25f, 0, 0.25f},        // radial quarter
+        {SpriteShape::Rect, 3, 0.8f, 2, 0.8f},          // radial beyond half (concave result)
+        {SpriteShape::Circle, 3, 0.5f, 0, circle * 0.5f},
+        {SpriteShape::Ring, 3, 1.0f, 0, 3.14159265f * (0.25f - 0.36f * 0.36f)},
+        {SpriteShape::Rect, 3, 0.0f, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        std::vector<Polygon> pieces;
+        ShapePieces(c.shape, 1.0f, pieces);
+        ApplyFill(c.method, c.amount, c.origin, true, pieces);
+        EXPECT_NEAR(Area(pieces), c.expected, 0.01f) << "shape " << int(c.shape) << " method " << c.method
+                                                     << " amount " << c.amount << " origin " << c.origin;
+    }
+}
+
+TEST(DesktopShapes, ConcaveOutlineTriangulatesToItsArea) {
+    // An L shape of area 3.
+    std::vector<Vector2> l = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    std::vector<Polygon> tris;
+    Triangulate(l, tris);
+    EXPECT_NEAR(Area(tris), 3.0f, 1e-4f);
+    std::reverse(l.begin(), l.end());
+    tris.clear();
+    Triangulate(l, tris);
+    EXPECT_NEAR(Area(tris), 3.0f, 1e-4f);
+}
