@@ -49,6 +49,7 @@ public:
     void Emit(FrameBuilder& fb, int camera) override;
     // Records the transform's position (once per frame, from the render pass).
     void Record(double now);
+    void BeforeFrame() override;
 
 private:
     struct Point {
@@ -56,7 +57,6 @@ private:
         double t;
     };
     NoCopy<std::vector<Point>> points_;
-    NoCopy<int> lastFrame_;
 };
 
 }  // namespace platform

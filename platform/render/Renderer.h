@@ -47,6 +47,7 @@ public:
 
     // Engine side: adds this renderer's items for a camera.
     virtual void Emit(FrameBuilder& fb, int camera) = 0;
+    virtual void BeforeFrame() {}  // once per built frame, before any Emit
 
 private:
     friend class RenderSystem;

@@ -1,0 +1,74 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/FrameBuilder.h"
+
+namespace platform {
+
+Mesh* MeshFilter::mesh() {
+    if (!owned_) {
+        shared_ = shared_ ? std::make_shared<Mesh>(*shared_) : std::make_shared<Mesh>();
+        owned_ = true;
+    }
+    return shared_.get();
+}
+
+namespace {
+Bounds Transformed(const Bounds& local, const Matrix4x4& m) {
+    Bounds b;
+    b.center = Vector3(m * Vector4(local.center, 1));
+    b.extents = glm::abs(Vector3(m[0]) * local.extents.x) + glm::abs(Vector3(m[1]) * local.extents.y) +
+                glm::abs(Vector3(m[2]) * local.extents.z);
+    return b;
+}
+}  // namespace
+
+Bounds MeshRenderer::bounds() const {
+    Transform* t = transform();
+    if (!t) return {};
+    auto* f = GetComponent<MeshFilter>();
+    if (!f || !f->sharedMesh()) return Bounds(t->position(), Vector3(0));
+    return Transformed(f->sharedMesh()->bounds(), t->localToWorldMatrix());
+}
+
+void MeshRenderer::Emit(FrameBuilder& fb, int camera) {
+    auto* f = GetComponent<MeshFilter>();
+    if (!f || !f->sharedMesh()) return;
+    const std::shared_ptr<Mesh>& mesh = f->meshPtr();
+    DrawMesh d;
+    d.camera = camera;
+    d.world = transform()->localToWorldMatrix();
+    d.color = materialColor(0);
+    d.sortingOrder = sortingOrder;
+    bool split = mesh->subMeshes.size() > 1;
+    if (mesh->primitive == PrimitiveMesh::Custom || split) {
+        if (mesh->vertices.empty() || mesh->triangles.empty()) return;
+        d.mesh = PrimitiveMesh::Custom;
+        d.vertices = &mesh->vertices;
+        d.indices = &mesh->triangles;
+        d.keepAlive = mesh;
+        int n = mesh->subMeshCount();
+        d.subMeshStarts.reserve(n);
+        d.subMeshColors.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            d.subMeshStarts.push_back(mesh->subMeshes.empty() ? 0 : mesh->subMeshes[i].indexStart);
+            d.subMeshColors.push_back(materialColor(i));
+        }
+    } else {
+        d.mesh = mesh->primitive;
+    }
+    fb.meshes.push_back({sortingOrder, static_cast<uint32_t>(fb.list.meshes.size())});
+    fb.list.meshes.push_back(std::move(d));
+}
+
+GameObject* CreatePrimitive(PrimitiveMesh kind, const std::string& name, Transform* parent) {
+    static const char* names[] = {"None", "Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad", "Mesh"};
+    int i = static_cast<int>(kind);
+    std::string n = !name.empty() ? name : (i >= 0 && i < 8 ? names[i] : "Mesh");
+    GameObject* go = GameObject::Create(n, parent);
+    go->AddComponent<MeshFilter>()->setPrimitive(kind);
+    go->AddComponent<MeshRenderer>();
+    return go;
+}
+
+}  // namespace platform

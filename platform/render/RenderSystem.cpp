@@ -1,0 +1,218 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FrameBuilder.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIWalk.h"
+
+namespace platform {
+
+RenderSystem::Reg& RenderSystem::reg(int kind) {
+    static Reg regs[3];
+    return regs[kind];
+}
+void RenderSystem::Add(int kind, void* p, size_t& index) {
+    Reg& r = reg(kind);
+    index = r.items.size();
+    r.items.push_back(p);
+}
+void RenderSystem::Remove(int kind, size_t index) {
+    Reg& r = reg(kind);
+    if (index < r.items.size() && r.items[index]) {
+        r.items[index] = nullptr;
+        ++r.holes;
+    }
+}
+void RenderSystem::Compact(int kind) {
+    Reg& r = reg(kind);
+    if (r.holes < 32 || r.holes * 2 < r.items.size()) return;
+    size_t n = 0;
+    for (void* p : r.items) {
+        if (!p) continue;
+        r.items[n] = p;
+        if (kind == 0) *static_cast<Camera*>(p)->regIndex_ = n;
+        else if (kind == 1) *static_cast<Renderer*>(p)->regIndex_ = n;
+        else *static_cast<Canvas*>(p)->regIndex_ = n;
+        ++n;
+    }
+    r.items.resize(n);
+    r.holes = 0;
+}
+std::vector<Camera*> RenderSystem::cameras() {
+    std::vector<Camera*> out;
+    for (void* p : reg(0).items)
+        if (p) out.push_back(static_cast<Camera*>(p));
+    return out;
+}
+std::vector<Canvas*> RenderSystem::canvases() {
+    std::vector<Canvas*> out;
+    for (void* p : reg(2).items)
+        if (p) out.push_back(static_cast<Canvas*>(p));
+    return out;
+}
+
+void RenderSystem::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    World::Get().AddHook(Phase::Render, [] { BuildFrame(); });
+}
+
+namespace {
+bool Drawn(const Behaviour* b) {
+    GameObject* g = b->gameObject();
+    return g && !g->isTemplate() && !b->isPendingDestroy() && b->isActiveAndEnabled();
+}
+
+struct Scratch {
+    std::vector<Camera*> cams;
+    std::vector<Renderer*> live;
+    std::vector<Bounds> bounds;
+    std::vector<UIElement> ui;
+    FrameBuilder* fb = nullptr;
+};
+
+void Append(DrawList& dl, std::vector<FrameBuilder::Item>& items, DrawItem::Kind kind, bool sort) {
+    if (sort)
+        std::stable_sort(items.begin(), items.end(),
+                         [](const FrameBuilder::Item& a, const FrameBuilder::Item& b) { return a.order < b.order; });
+    for (auto& it : items) dl.order.push_back({kind, it.index});
+}
+
+void AlignOf(TextAnchor a, int& h, int& v) {
+    int i = static_cast<int>(a);
+    h = i % 3;
+    v = i / 3;
+}
+
+void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
+    for (auto& e : ui) {
+        Graphic* g = e.graphic;
+        Color c = g->color * g->stateTint();
+        c.a *= e.alpha;
+        if (c.a <= 0.0f) continue;
+        if (auto* img = dynamic_cast<Image*>(g)) {
+            DrawQuad q;
+            for (int i = 0; i < 4; ++i) q.corners[i] = e.corners[i];
+            if (!img->sprite.empty()) {
+                if (auto s = Sprites::GetShared(img->sprite)) {
+                    q.shape = s->shape;
+                    c = c * s->color;
+                    float side = std::max(1e-6f, std::min(s->size.x, s->size.y));
+                    q.cornerRadius = s->cornerRadius / side;
+                    q.ringWidth = s->ringWidth / side;
+                    if (s->shape == SpriteShape::Custom) {
+                        // Outline points in sprite units; the desktop maps them by the sprite size.
+                        q.outline = &s->outline;
+                        q.keepAlive = s;
+                    }
+                }
+                q.sprite = img->sprite;
+            }
+            q.color = c;
+            if (img->type == ImageType::Filled) {
+                q.fillMethod = img->fillMethod == FillMethod::Horizontal ? 1 : img->fillMethod == FillMethod::Vertical ? 2 : 3;
+                q.fillAmount = img->fillAmount();
+                q.fillOrigin = img->fillOrigin;
+                q.clockwise = img->fillClockwise;
+                if (q.fillAmount <= 0) continue;
+            }
+            dl.order.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(dl.quads.size())});
+            dl.quads.push_back(std::move(q));
+        } else if (auto* tx = dynamic_cast<Text*>(g)) {
+            if (tx->text.empty()) continue;
+            DrawText d;
+            d.camera = -1;
+            Vector2 lo = e.corners[0], hi = e.corners[0];
+            for (auto& p : e.corners) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            d.rectMin = lo;
+            d.rectMax = hi;
+            d.position = e.rect->position();
+            d.text = tx->text;
+            float sy = glm::length(Vector3(e.rect->localToWorldMatrix()[1]));
+            d.fontSize = tx->fontSize * sy;
+            d.color = c;
+            AlignOf(tx->alignment, d.alignH, d.alignV);
+            d.bold = tx->fontStyle == FontStyle::Bold || tx->fontStyle == FontStyle::BoldAndItalic;
+            d.italic = tx->fontStyle == FontStyle::Italic || tx->fontStyle == FontStyle::BoldAndItalic;
+            d.lineSpacing = tx->lineSpacing;
+            dl.order.push_back({DrawItem::Kind::Text, static_cast<uint32_t>(dl.texts.size())});
+            dl.texts.push_back(std::move(d));
+        }
+    }
+}
+}  // namespace
+
+void RenderSystem::BuildFrame() {
+    static Scratch s;
+    DrawList& dl = Graphics::mutableFrame();
+    dl.Clear();
+    Compact(0);
+    Compact(1);
+    Compact(2);
+
+    s.cams.clear();
+    for (void* p : reg(0).items)
+        if (p && Drawn(static_cast<Camera*>(p))) s.cams.push_back(static_cast<Camera*>(p));
+    std::stable_sort(s.cams.begin(), s.cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    s.live.clear();
+    for (void* p : reg(1).items) {
+        if (!p) continue;
+        auto* r = static_cast<Renderer*>(p);
+        *r->visible_ = false;
+        if (Drawn(r)) s.live.push_back(r);
+    }
+    for (Renderer* r : s.live) r->BeforeFrame();
+    s.bounds.resize(s.live.size());
+    for (size_t i = 0; i < s.live.size(); ++i) s.bounds[i] = s.live[i]->bounds();
+
+    FrameBuilder fb{dl, {}, {}, {}, {}};
+    for (size_t ci = 0; ci < s.cams.size(); ++ci) {
+        Camera* cam = s.cams[ci];
+        DrawCamera dc;
+        dc.view = cam->worldToCameraMatrix();
+        dc.projection = cam->projectionMatrix();
+        dc.clearColor = cam->backgroundColor;
+        dc.clears = cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox;
+        dc.orthographic = cam->orthographic;
+        dc.viewportX = cam->rect.x;
+        dc.viewportY = cam->rect.y;
+        dc.viewportW = cam->rect.width;
+        dc.viewportH = cam->rect.height;
+        dc.nearClip = cam->nearClipPlane;
+        dc.farClip = cam->farClipPlane;
+        dc.position = cam->transform()->position();
+        dl.cameras.push_back(dc);
+        fb.Clear();
+        int camIndex = static_cast<int>(ci);
+        for (size_t i = 0; i < s.live.size(); ++i) {
+            Renderer* r = s.live[i];
+            if (!cam->CullsLayer(r->gameObject()->layer())) continue;
+            if (!*r->visible_ && cam->SeesBounds(s.bounds[i])) *r->visible_ = true;
+            r->Emit(fb, camIndex);
+        }
+        Append(dl, fb.meshes, DrawItem::Kind::Mesh, true);
+        Append(dl, fb.sprites, DrawItem::Kind::Sprite, true);
+        Append(dl, fb.lines, DrawItem::Kind::Line, true);
+        Append(dl, fb.texts, DrawItem::Kind::Text, false);
+    }
+
+    CollectUI(s.ui);
+    EmitUI(dl, s.ui);
+}
+
+}  // namespace platform

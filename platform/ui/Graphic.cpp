@@ -1,0 +1,79 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+Canvas* Graphic::canvas() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        if (t->gameObject())
+            if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+void Graphic::CrossFadeAlpha(float alpha, float, bool) { rendererAlpha_ = alpha; }
+
+void Image::setFillAmount(float v) { fillAmount_ = std::isnan(v) ? 0.0f : Mathf::Clamp01(v); }
+void Image::SetNativeSize() {
+    auto* rt = rectTransform();
+    const Sprite* s = sprite.empty() ? nullptr : Sprites::Get(sprite);
+    if (!rt || !s) return;
+    rt->setSizeDelta(s->size * 100.0f);
+}
+
+namespace {
+Text::Measurer& measurer() {
+    static Text::Measurer m;
+    return m;
+}
+bool Wide(uint32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+}  // namespace
+
+void Text::SetMeasurer(Measurer m) { measurer() = std::move(m); }
+Vector2 Text::Measure(const std::string& s, int fontSize) {
+    if (measurer()) return measurer()(s, fontSize);
+    return EstimateSize(s, fontSize);
+}
+Vector2 Text::EstimateSize(const std::string& s, int fontSize) {
+    float em = static_cast<float>(fontSize);
+    float line = 0, widest = 0;
+    int lines = s.empty() ? 0 : 1;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        uint32_t c;
+        int n;
+        if (b < 0x80) c = b, n = 1;
+        else if ((b >> 5) == 6) c = b & 0x1F, n = 2;
+        else if ((b >> 4) == 14) c = b & 0x0F, n = 3;
+        else if ((b >> 3) == 30) c = b & 0x07, n = 4;
+        else c = 0xFFFD, n = 1;  // stray byte
+        for (int k = 1; k < n; ++k) {
+            if (i + k >= s.size()) break;
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        i += n;
+        if (c == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+            continue;
+        }
+        if ((c >= 0x300 && c <= 0x36F) || c == 0x200B || c == 0xFE0F) continue;  // combining, zero-width
+        line += (Wide(c) ? 1.0f : 0.55f) * em;
+    }
+    widest = std::max(widest, line);
+    return {widest, lines * em * 1.15f};
+}
+float Text::preferredWidth() const { return Measure(text, fontSize).x; }
+float Text::preferredHeight() const { return Measure(text, fontSize).y * lineSpacing; }
+
+}  // namespace platform
