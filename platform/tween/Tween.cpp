@@ -132,21 +132,32 @@ struct SeqEntry {
     bool fired = false;
 };
 
-struct TweenState {
+// Hot fields first: a frame's update touches only the first two cache lines.
+struct alignas(64) TweenState {
+    Ref<Object> target;
+    const LifeToken* token = nullptr;  // target's, kept alive by `target`; read without a copy
+    Transform* tr = nullptr;  // the target as a transform, valid while target is alive
+    double elapsed = 0;       // including the delay
+    double cycleTime = 0;     // seconds into the current cycle (the per-frame fast path)
+    float duration = 0, delay = 0;
+    float invDuration = 0;
+    int cycle = 0;
+    int loops = 1;
+    int completedCycles = 0;
     Kind kind = Kind::Float;
     uint8_t axes = 7;  // bit 0 x, 1 y, 2 z
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     bool relative = false, unscaled = false, paused = false;
     bool started = false, killed = false, complete = false, hasTarget = false, inSequence = false;
-    int loops = 1;
-    int completedCycles = 0;
-    float duration = 0, delay = 0;
-    double elapsed = 0;  // including the delay
-    Ref<Object> target;
-    Transform* tr = nullptr;  // the target as a transform, valid while target is alive
-    Vector4 end{0}, from{0}, change{0};
+    bool hasOnUpdate = false;
+    Vector4 from{0}, change{0};
     std::shared_ptr<AnimationCurve> curve;
+    // Rotation about one changing axis: pre * angle-axis(axis) * post (one sine and cosine a frame).
+    Quaternion rotPre{1, 0, 0, 0}, rotPost{1, 0, 0, 0};
+    int8_t rotAxis = -1;
+    // Cold.
+    Vector4 end{0};
     std::function<float()> getF;
     std::function<void(float)> setF;
     std::function<::platform::Color()> getC;
@@ -160,7 +171,7 @@ struct TweenState {
         if (duration <= 0) return 0;
         return loops < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * loops;
     }
-    bool TargetLost() const { return hasTarget && !target.get(); }
+    bool TargetLost() const { return hasTarget && !token->object; }
 };
 }  // namespace detail
 
@@ -174,6 +185,7 @@ std::vector<std::shared_ptr<TweenState>>& List() {
 }
 bool hookInstalled = false;
 bool stepping = false;
+bool anyEnded = false;  // a tween ended since the list was last compacted
 
 Vector4 V4(const Vector3& v) { return {v.x, v.y, v.z, 0}; }
 Vector4 V4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
@@ -207,6 +219,22 @@ void Begin(TweenState& s) {
                 s.change = goal - s.from;
             for (int i = 0; i < 3; ++i)
                 if (!(s.axes & (1 << i))) s.change[i] = 0;
+            if (s.kind == Kind::Rotate || s.kind == Kind::LocalRotate) {
+                int moving = 0, axis = -1;
+                for (int i = 0; i < 3; ++i)
+                    if (s.change[i] != 0) ++moving, axis = i;
+                // Euler order is y * x * z: keep what lies on either side of the moving axis.
+                const Vector3 f(s.from);
+                auto q = [](int i, float deg) {
+                    Vector3 ax(0);
+                    ax[i] = 1;
+                    return glm::angleAxis(deg * Mathf::Deg2Rad, ax);
+                };
+                s.rotAxis = moving == 1 ? static_cast<int8_t>(axis) : -1;
+                if (axis == 2) s.rotPre = q(1, f.y) * q(0, f.x), s.rotPost = Quat::identity;
+                else if (axis == 0) s.rotPre = q(1, f.y), s.rotPost = q(2, f.z);
+                else if (axis == 1) s.rotPre = Quat::identity, s.rotPost = q(0, f.x) * q(2, f.z);
+            }
             break;
         }
         case Kind::Float:
@@ -238,8 +266,21 @@ void Write(TweenState& s, const Vector4& v) {
             else s.tr->setLocalPosition(p);
             break;
         }
-        case Kind::Rotate: s.tr->setRotation(Quat::Euler(Vector3(v))); break;
-        case Kind::LocalRotate: s.tr->setLocalRotation(Quat::Euler(Vector3(v))); break;
+        case Kind::Rotate:
+        case Kind::LocalRotate: {
+            Quaternion q;
+            if (s.rotAxis >= 0) {
+                float half = v[s.rotAxis] * (Mathf::Deg2Rad * 0.5f), sn, cs;
+                sincosf(half, &sn, &cs);
+                Quaternion r(cs, 0, 0, 0);
+                r[s.rotAxis] = sn;  // glm quat: x, y, z, w in index order
+                q = s.rotPre * r * s.rotPost;
+            } else
+                q = Quat::Euler(Vector3(v));
+            if (s.kind == Kind::Rotate) s.tr->setRotation(q);
+            else s.tr->setLocalRotation(q);
+            break;
+        }
         case Kind::Scale: {
             Vector3 p(v);
             if (s.axes != 7) {
@@ -286,15 +327,18 @@ void ApplyAt(TweenState& s, int cycle, float u) {
     Write(s, base + s.change * e);
 }
 
-void Fire(const std::function<void()>& fn) {
-    if (fn) {
-        auto copy = fn;  // the callback may replace itself
-        copy();
-    }
+[[gnu::noinline]] void FireSlow(const std::function<void()>& fn) {
+    auto copy = fn;  // the callback may replace itself
+    copy();
+}
+inline void Fire(const std::function<void()>& fn) {
+    if (fn) [[unlikely]]
+        FireSlow(fn);
 }
 
 void Finish(TweenState& s) {
     s.complete = true;
+    anyEnded = true;
     Fire(s.onComplete);
     Fire(s.onKill);
 }
@@ -339,6 +383,8 @@ void RunAt(TweenState& s, double pos) {
         if (s.killed) return;
     }
     s.completedCycles = std::max(s.completedCycles, cycle);
+    s.cycle = cycle;
+    s.cycleTime = finishing ? s.duration : pos - static_cast<double>(cycle) * s.duration;
     ApplyAt(s, cycle, u);
     Fire(s.onUpdate);
     if (s.killed) return;
@@ -419,9 +465,20 @@ void Advance(TweenState& s, float dt) {
     if (s.paused || s.killed || s.complete) return;
     if (s.TargetLost()) {
         s.killed = true;
+        anyEnded = true;
         return;
     }
     s.elapsed += dt;
+    // Within a running cycle nothing but the value changes: skip the loop bookkeeping.
+    if (s.started && s.kind != Kind::Sequence && s.duration > 0) {
+        double ct = s.cycleTime + dt;
+        if (ct < s.duration) {
+            s.cycleTime = ct;
+            ApplyAt(s, s.cycle, static_cast<float>(ct) * s.invDuration);
+            if (s.hasOnUpdate) Fire(s.onUpdate);
+            return;
+        }
+    }
     double pos = s.elapsed - s.delay;
     if (pos < 0) return;
     RunAt(s, pos);
@@ -431,8 +488,10 @@ std::shared_ptr<TweenState> Make(Kind kind, Object* target, float duration) {
     auto s = std::make_shared<TweenState>();
     s->kind = kind;
     s->duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
+    s->invDuration = s->duration > 0 ? 1.0f / s->duration : 0.0f;
     if (target) {
         s->target = target;
+        s->token = target->lifeToken().get();
         s->hasTarget = true;
     }
     Tweens::InstallHook();
@@ -475,11 +534,13 @@ void KillState(TweenState& s, bool complete) {
         }
         if (s.killed) return;
         s.killed = true;
+        anyEnded = true;
         Fire(s.onComplete);
         Fire(s.onKill);
         return;
     }
     s.killed = true;
+    anyEnded = true;
     if (!s.TargetLost()) Fire(s.onKill);
 }
 }  // namespace
@@ -528,7 +589,10 @@ Tween& Tween::OnStepComplete(std::function<void()> fn) {
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (s_) s_->onUpdate = std::move(fn);
+    if (s_) {
+        s_->onUpdate = std::move(fn);
+        s_->hasOnUpdate = static_cast<bool>(s_->onUpdate);
+    }
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> fn) {
@@ -768,10 +832,29 @@ void Tweens::Step(float scaledDelta, float unscaledDelta) {
     auto& list = List();
     const size_t n = list.size();  // tweens made by callbacks start next frame
     for (size_t i = 0; i < n; ++i) {
+        // Tweens, their targets and transforms live all over the heap: fetch ahead.
+        if (i + 8 < n) __builtin_prefetch(list[i + 8].get());
+        if (i + 4 < n) {
+            const TweenState* ahead = list[i + 4].get();
+            if (ahead->token) __builtin_prefetch(ahead->token);
+            if (ahead->tr) __builtin_prefetch(ahead->tr);
+        }
         TweenState* s = list[i].get();
         Advance(*s, s->unscaled ? unscaledDelta : scaledDelta);
     }
-    std::erase_if(list, [](const std::shared_ptr<TweenState>& s) { return s->killed || s->complete; });
+    // Callbacks may have killed tweens anywhere in the list, so compact in a second pass.
+    if (!anyEnded) {
+        stepping = false;
+        return;
+    }
+    anyEnded = false;
+    size_t w = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i]->killed && !list[i]->complete) {
+            if (w != i) list[w] = std::move(list[i]);
+            ++w;
+        }
+    list.resize(w);
     stepping = false;
 }
 

@@ -110,6 +110,17 @@ TEST(Tween, RelativeRotationTurnsFullCircle) {
     Tweens::Rotate(t, {0, 0, 350}, 1).SetEase(Ease::Linear);
     Frames(5);
     EXPECT_NEAR(t->eulerAngles().z, 355, 1e-2);
+    // One moving axis among fixed others matches the full Euler rotation, for each axis.
+    for (int axis = 0; axis < 3; ++axis) {
+        auto* o = GameObject::Create("o")->transform();
+        o->setLocalRotation(Quat::Euler(30, 40, 50));
+        Vector3 by(0), expect(30, 40, 50);
+        by[axis] = 60;
+        expect[axis] += 30;
+        Tweens::LocalRotateBy(o, by, 1).SetEase(Ease::Linear);
+        Frames(5);
+        EXPECT_LT(Quat::Angle(o->localRotation(), Quat::Euler(expect)), 0.05f) << axis;
+    }
 }
 
 TEST(Tween, DelayUnscaledPauseAndLastUpdatedWins) {

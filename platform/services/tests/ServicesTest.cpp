@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/render/Graphics.h"
+#include "platform/services/Services.h"
+
+using namespace platform;
+
+TEST(DateTime, CalendarTicksAndFileTimeTextRoundTrip) {
+    EXPECT_EQ(DateTime(1601, 1, 1).Ticks(), DateTime::FileTimeEpochTicks);
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
+    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59, 999).Ticks() + 9999, DateTime::MaxTicks);
+    DateTime leap(2024, 2, 29, 13, 45, 7);
+    EXPECT_EQ(leap.Year(), 2024);
+    EXPECT_EQ(leap.Month(), 2);
+    EXPECT_EQ(leap.Day(), 29);
+    EXPECT_EQ(leap.DayOfWeek(), 4);  // a Thursday
+    EXPECT_EQ(leap.DayOfYear(), 60);
+    EXPECT_EQ(leap.ToString(), "2024/02/29 13:45:07");
+
+    DateTime::SetUtcOffsetForTests(120);
+    DateTime local(2023, 6, 1, 10, 0, 0, 0, DateTimeKind::Local);
+    int64_t ft = local.ToFileTime();
+    EXPECT_EQ(ft, DateTime(2023, 6, 1, 8).Ticks() - DateTime::FileTimeEpochTicks);  // stored as UTC
+    std::string text = local.ToFileTimeText();
+    DateTime back;
+    ASSERT_TRUE(DateTime::TryParseFileTime(text, back));
+    EXPECT_EQ(back, local);  // read back into local time
+    EXPECT_EQ(back.Kind(), DateTimeKind::Local);
+
+    for (const char* bad : {"", "abc", "-5", "+5", "12x", "1.5", "99999999999999999999", "3155378975999999999"}) {
+        DateTime keep(2000, 1, 1);
+        EXPECT_FALSE(DateTime::TryParseFileTime(bad, keep)) << bad;
+        EXPECT_EQ(keep, DateTime(2000, 1, 1)) << bad;  // untouched on failure
+    }
+    DateTime::ClearTestOverrides();
+}
+
+TEST(DateTime, ClockSpansAndParsing) {
+    DateTime::SetUtcOffsetForTests(-300);
+    DateTime::SetClockForTests([] { return DateTime(2020, 1, 1, 12).Ticks(); });
+    EXPECT_EQ(DateTime::UtcNow().Hour(), 12);
+    EXPECT_EQ(DateTime::Now().Hour(), 7);
+    DateTime gift = DateTime::Now().AddSeconds(90 * 60 + 5);
+    TimeSpan left = gift - DateTime::Now();
+    EXPECT_EQ(left.Hours(), 1);
+    EXPECT_EQ(left.Minutes(), 30);
+    EXPECT_EQ(left.Seconds(), 5);
+    EXPECT_DOUBLE_EQ(left.TotalSeconds(), 5405);
+    EXPECT_EQ((-left).Minutes(), -30);
+
+    DateTime p;
+    ASSERT_TRUE(DateTime::TryParse("2021-03-04 05:06:07", p));
+    EXPECT_EQ(p.ToString("yyyy-MM-dd HH:mm:ss"), "2021-03-04 05:06:07");
+    ASSERT_TRUE(DateTime::TryParse(DateTime(2022, 12, 31, 23, 59, 58).ToString(), p));
+    EXPECT_EQ(p.Second(), 58);
+    for (const char* bad : {"2021-13-01", "2021/02/30", "2021-03-04 25:00", "2021-03-04x", "20210304", "", "2021/03-04"})
+        EXPECT_FALSE(DateTime::TryParse(bad, p)) << bad;
+    EXPECT_EQ(DateTime(1, 1, 1).AddSeconds(-10).Ticks(), 0);  // clamped, no wrap
+    DateTime::ClearTestOverrides();
+}
+
+TEST(Services, ScreenshotNamesAreSanitisedAndWrittenAtEndOfFrame) {
+    struct Row { const char* in; const char* out; };
+    for (Row r : {Row{"shot.png", "shot.png"}, Row{"../../etc/passwd", "passwd"}, Row{"a/b\\c.png", "c.png"},
+                  Row{"..", "fallback"}, Row{"", "fallback"}, Row{".hidden", "hidden"}, Row{"sp ace;rm.png", "sp_ace_rm.png"}})
+        EXPECT_EQ(Paths::SanitizeFileName(r.in, "fallback"), r.out) << r.in;
+
+    auto dir = std::filesystem::temp_directory_path() / ("svc-test-" + std::to_string(getpid()));
+    Paths::SetDataDir(dir.string());
+    std::vector<std::string> written;
+    Graphics::SetPngWriter([&](const DrawList&, const std::string& path) {
+        written.push_back(path);
+        return true;
+    });
+    bool ok = false;
+    std::string got;
+    std::string path = Screenshot::CaptureAtEndOfFrame("../evil/../../x.png", [&](bool s, const std::string& p) {
+        ok = s;
+        got = p;
+    });
+    EXPECT_EQ(path, (dir / "x.png").string());
+    EXPECT_TRUE(written.empty());  // not before the frame has been drawn
+    World::Get().Tick(1 / 60.f);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], path);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(got, path);
+    Graphics::SetPngWriter(nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Services, WebLinksOnlyHttpAndShareRecords) {
+    std::vector<std::string> opened;
+    WebLink::SetOpener([&](const std::string& u) { opened.push_back(u); });
+    EXPECT_TRUE(WebLink::Open("https://example.org/app?id=1"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.org/a b", "http://", "ftp://x",
+                            "https://x.org/\n--x"})
+        EXPECT_FALSE(WebLink::Open(bad)) << bad;
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/app?id=1"});
+
+    std::vector<std::string> seen;
+    Share::SetHandler([&](const ShareRequest& r) { seen.push_back(r.kind == ShareRequest::Kind::Text ? r.text : r.mime); });
+    Share::Text("Beat my score");
+    EXPECT_FALSE(Share::Image("/no/such/file.png"));
+    auto file = std::filesystem::temp_directory_path() / ("share-" + std::to_string(getpid()) + ".png");
+    { std::FILE* f = std::fopen(file.c_str(), "wb"); ASSERT_TRUE(f); std::fclose(f); }
+    EXPECT_TRUE(Share::Image(file.string(), "text/html"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Beat my score", "image/png"}));
+    std::filesystem::remove(file);
+}
+
+TEST(Services, LanguageLocalizationSignInAnalyticsVibration) {
+    EXPECT_EQ(Device::languageName(), "English");
+    const char* argv[] = {"app", "--language", "de-AT"};
+    Device::ParseArgs(3, argv);
+    EXPECT_EQ(Device::language(), SystemLanguage::German);
+    EXPECT_EQ(Device::languageCode(), "de");
+    Device::SetLanguage("zh-CN");
+    EXPECT_EQ(Device::language(), SystemLanguage::ChineseSimplified);
+    Device::SetLanguage("German");
+
+    Localization::Register("English", {{"play", "Play"}, {"quit", "Quit"}});
+    Localization::Register("German", {{"play", "Spielen"}});
+    std::vector<std::string> changes;
+    Localization::changed().Subscribe([&](const std::string& l) { changes.push_back(l); });
+    EXPECT_EQ(Localization::language(), "German");
+    EXPECT_EQ(Localization::Get("play"), "Spielen");
+    EXPECT_EQ(Localization::Get("quit"), "Quit");      // English fallback
+    EXPECT_EQ(Localization::Get("missing"), "missing");  // the key itself
+    Localization::SetLanguage("English");
+    Localization::SetLanguage("English");
+    EXPECT_EQ(changes, std::vector<std::string>{"English"});
+
+    int answers = 0;
+    bool result = true;
+    PlayerSignIn::Authenticate([&](bool ok) { ++answers, result = ok; });
+    EXPECT_EQ(answers, 0);
+    World::Get().Tick(1 / 60.f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(result);
+
+    Analytics::Log("level_start", {{"level", "3"}});
+    ASSERT_EQ(Analytics::Events().size(), 1u);
+    EXPECT_EQ(Analytics::Events()[0].params.at("level"), "3");
+    int notices = 0;
+    Vibration::SetHook([&](int) { ++notices; });
+    Vibration::Vibrate(100000);
+    EXPECT_EQ(Vibration::lastMilliseconds(), 5000);
+    EXPECT_EQ(notices, 1);
+}
