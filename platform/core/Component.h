@@ -134,7 +134,7 @@ private:
 
 template <class T>
 void Methods::Add(const std::string& name, Routine (T::*m)()) {
-    routines_.emplace_back(name, [m](Behaviour* b) { return (static_cast<T*>(b)->*m)(); });
+    PutRoutine(name, [m](Behaviour* b) { return (static_cast<T*>(b)->*m)(); });
     Put(name, [name](Behaviour* b, const MethodArg&) {
         b->StartRoutine(name);
         return true;

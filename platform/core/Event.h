@@ -17,36 +17,41 @@ public:
 
     uint64_t Subscribe(Fn fn, const Object* owner = nullptr) {
         uint64_t id = ++next_;
-        subs_.push_back({id, owner ? owner->lifeToken() : nullptr, owner != nullptr, std::move(fn)});
+        // While raising, new subscribers wait aside so the list being walked never moves.
+        (depth_ > 0 ? adding_ : subs_).push_back({id, owner ? owner->lifeToken() : nullptr, owner != nullptr, std::move(fn)});
         return id;
     }
     void Unsubscribe(uint64_t id) {
         for (auto& s : subs_)
             if (s.id == id) s.removed = true;
+        for (auto& s : adding_)
+            if (s.id == id) s.removed = true;
         if (depth_ == 0) Compact();
     }
     void Clear() {
         for (auto& s : subs_) s.removed = true;
+        for (auto& s : adding_) s.removed = true;
         if (depth_ == 0) Compact();
     }
     void Invoke(Args... args) {
         ++depth_;
         size_t n = subs_.size();  // subscribers added while raising wait for the next raise
         for (size_t i = 0; i < n; ++i) {
-            if (subs_[i].removed) continue;
-            if (subs_[i].owned && (!subs_[i].owner || !subs_[i].owner->object)) {
-                subs_[i].removed = true;
+            Sub& s = subs_[i];
+            if (s.removed) continue;
+            if (s.owned && (!s.owner || !s.owner->object)) {
+                s.removed = true;
                 continue;
             }
-            Fn fn = subs_[i].fn;  // the subscriber may unsubscribe while it runs
-            fn(args...);
+            s.fn(args...);  // unsubscribing only marks, so the function stays alive while it runs
         }
         if (--depth_ == 0) Compact();
     }
     size_t count() const {
         size_t n = 0;
-        for (auto& s : subs_)
-            if (!s.removed && (!s.owned || (s.owner && s.owner->object))) ++n;
+        for (const auto* list : {&subs_, &adding_})
+            for (auto& s : *list)
+                if (!s.removed && (!s.owned || (s.owner && s.owner->object))) ++n;
         return n;
     }
     bool empty() const { return count() == 0; }
@@ -59,8 +64,13 @@ private:
         Fn fn;
         bool removed = false;
     };
-    void Compact() { std::erase_if(subs_, [](const Sub& s) { return s.removed; }); }
-    std::vector<Sub> subs_;
+    void Compact() {
+        std::erase_if(subs_, [](const Sub& s) { return s.removed || (s.owned && (!s.owner || !s.owner->object)); });
+        for (auto& s : adding_)
+            if (!s.removed) subs_.push_back(std::move(s));
+        adding_.clear();
+    }
+    std::vector<Sub> subs_, adding_;
     uint64_t next_ = 0;
     int depth_ = 0;
 };

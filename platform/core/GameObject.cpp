@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/World.h"
 
@@ -71,7 +72,9 @@ void GameObject::RefreshActive(bool notify) {
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
         for (Behaviour* b : bs) {
-            if (!activeInHierarchy_ && now) break;  // a callback turned us off again
+            // A callback flipped the object back (SetActive inside OnEnable/OnDisable): that nested
+            // change has already brought every component and child in line with the new state.
+            if (activeInHierarchy_ != now) return;
             if (now) {
                 if (!b->awake_)
                     w.Wake(b);
@@ -110,23 +113,18 @@ void GameObject::BroadcastMessage(const std::string& method, const MethodArg& ar
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
     auto& objs = World::Get().Objects();
-    size_t slash = nameOrPath.find('/');
-    if (slash == std::string::npos) {
-        for (GameObject* g : objs)
-            if (g->activeInHierarchy_ && !g->isPendingDestroy() && g->name_ == nameOrPath) return g;
-        return nullptr;
-    }
-    bool rootOnly = slash == 0;
-    std::string path = rootOnly ? nameOrPath.substr(1) : nameOrPath;
-    slash = path.find('/');
-    std::string first = path.substr(0, slash);
-    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    std::string_view path = nameOrPath;
+    bool rootOnly = !path.empty() && path.front() == '/';
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (first.empty()) return nullptr;
     for (GameObject* g : objs) {
         if (!g->activeInHierarchy_ || g->isPendingDestroy() || g->name_ != first) continue;
         if (rootOnly && g->transform_->parent()) continue;
         if (rest.empty()) return g;
-        Transform* t = g->transform_->Find(rest);
-        if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+        if (Transform* t = g->transform_->FindActive(std::string(rest))) return t->gameObject();
     }
     return nullptr;
 }
@@ -170,7 +168,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         Log::Warn("Instantiate of a missing object");
         return nullptr;
     }
-    if (original->isPendingDestroy() && !original->lifeToken()->object) return nullptr;
+    // An object destroyed this frame still exists until the frame ends, so it can be copied.
     World& w = World::Get();
     w.BeginBuild();
     detail::CloneContext ctx;
@@ -219,7 +217,11 @@ GameObject* GameObject::CloneTree(const GameObject* src, Transform* parent, deta
     } else {
         t = std::make_unique<Transform>(srcT);
     }
-    GameObject* go = CreateImpl(top ? src->name_ + "(Clone)" : src->name_, nullptr, std::move(t));
+    std::string name;
+    name.reserve(src->name_.size() + 8);
+    name.append(src->name_);
+    if (top) name.append("(Clone)");
+    GameObject* go = CreateImpl(name, nullptr, std::move(t));
     go->tag_ = src->tag_;
     go->layer_ = src->layer_;
     ctx.map.push_back({src, go});
@@ -229,7 +231,7 @@ GameObject* GameObject::CloneTree(const GameObject* src, Transform* parent, deta
     go->RefreshActive(false);
     for (size_t i = 1; i < src->components_.size(); ++i) {
         const Component* c = src->components_[i].get();
-        if (c->isPendingDestroy()) continue;
+        if (c->lifeToken()->destroyRequested) continue;  // removed on its own this frame
         if (!c->cloner_) {
             Log::Warn("a component of \"", src->name_, "\" cannot be copied and is left out");
             continue;
@@ -247,7 +249,7 @@ GameObject* GameObject::CloneTree(const GameObject* src, Transform* parent, deta
         ctx.map.push_back({c, raw});
     }
     for (Transform* ch : src->transform_->children())
-        if (!ch->gameObject()->isPendingDestroy()) CloneTree(ch->gameObject(), go->transform_, ctx, false);
+        if (!ch->gameObject()->lifeToken()->destroyRequested) CloneTree(ch->gameObject(), go->transform_, ctx, false);
     return go;
 }
 

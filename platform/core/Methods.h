@@ -76,6 +76,7 @@ public:
 
 private:
     void Put(const std::string& name, Fn fn);
+    void PutRoutine(const std::string& name, RoutineFn fn);
     std::vector<std::pair<std::string, Fn>> entries_;
     std::vector<std::pair<std::string, RoutineFn>> routines_;
 };

@@ -12,6 +12,7 @@ class Object;
 struct LifeToken {
     Object* object = nullptr;
     bool pendingDestroy = false;
+    bool destroyRequested = false;  // Destroy was called on this very object (not only on an ancestor)
 };
 
 // Base of everything a handle can point at (game objects and components).

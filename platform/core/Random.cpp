@@ -27,7 +27,11 @@ uint64_t Random::NextU64() {  // xorshift128+
 }
 
 int Random::Range(int lo, int hi) {
-    if (hi <= lo) return lo;
+    if (hi == lo) return lo;
+    if (hi < lo) {  // reversed bounds: the first is still included and the second excluded, (hi, lo]
+        uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(lo) - hi);
+        return static_cast<int>(lo - static_cast<int64_t>(NextU64() % span));
+    }
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
     return static_cast<int>(lo + static_cast<int64_t>(NextU64() % span));
 }

@@ -9,7 +9,7 @@ namespace platform {
 class Random {
 public:
     static void InitState(uint64_t seed);
-    static int Range(int minInclusive, int maxExclusive);  // an empty range returns min
+    static int Range(int minInclusive, int maxExclusive);  // an empty range returns min; reversed gives (max, min]
     static float Range(float minInclusive, float maxInclusive);
     static float value();  // [0, 1]
     static Vector3 insideUnitSphere();

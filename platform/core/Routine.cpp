@@ -63,12 +63,22 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitWhile 
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(RoutineHandle h) {
     auto a = Set(this, W::Child);
-    if (state) state->child = h.state();
+    if (!h.state() || h.state()->done || h.state().get() == state) {
+        // Nothing to wait for: go on at once (a routine cannot wait for itself).
+        if (state) state->wait = W::None;
+        a.ready = true;
+        return a;
+    }
+    if (state) {
+        state->child = h.state();
+        h.state()->waiters.push_back(state->self);
+    }
     return a;
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine&& r) {
     RoutineHandle h;
     if (state && state->owner) h = World::Get().StartRoutine(state->owner, std::move(r));
+    if (h.state()) h.state()->nested = true;
     return await_transform(h);
 }
 

@@ -44,7 +44,8 @@ public:
 
         struct Awaiter {
             promise_type* p;
-            bool await_ready() const noexcept { return false; }
+            bool ready = false;  // nothing to wait for (a routine that has already finished)
+            bool await_ready() const noexcept { return ready; }
             void await_suspend(std::coroutine_handle<>) const noexcept {}
             void await_resume() const noexcept {}
         };

@@ -17,11 +17,13 @@ std::vector<Entry>& registry() {
 }
 Scene active;
 int pendingIndex = -1;
-std::shared_ptr<AsyncOperation> pendingAsync;
+std::vector<std::shared_ptr<AsyncOperation>> pendingAsync;  // in request order; the first activates first
 int asyncHook = 0;
+int buildDepth = 0;  // a load is running (unload, build, wake, loaded handlers)
 
 void Build(int index) {
     World& w = World::Get();
+    ++buildDepth;
     w.RunHooks(Phase::SceneUnloading);
     w.DestroySceneObjects();
     active = Scene{registry()[index].name, index};
@@ -31,8 +33,17 @@ void Build(int index) {
     w.EndBuild();
     w.RunHooks(Phase::SceneLoaded);
     SceneManager::sceneLoaded().Invoke(active);
+    --buildDepth;
 }
 
+// Requests made while the outgoing scene is torn down come from objects that are going away.
+bool RefuseDuringUnload(const std::string& what) {
+    if (!World::Get().unloading()) return false;
+    Log::Warn("load of ", what, " requested while the previous scene unloads; ignored");
+    return true;
+}
+
+// The latest request of a frame wins; one made during a load runs at the end of the next frame.
 void Schedule(int index) {
     pendingIndex = index;
     World::Get().pendingSceneLoad = [] {
@@ -45,11 +56,12 @@ void Schedule(int index) {
 void EnsureAsyncHook() {
     if (asyncHook) return;
     asyncHook = World::Get().AddHook(Phase::AfterLateUpdate, [] {
-        if (!pendingAsync) return;
-        auto op = pendingAsync;
-        if (op->progress < 0.9f) op->progress = 0.9f;
+        if (pendingAsync.empty()) return;
+        for (auto& op : pendingAsync)
+            if (op->progress < 0.9f) op->progress = 0.9f;
+        auto op = pendingAsync.front();
         if (op->allowSceneActivation && !World::Get().pendingSceneLoad) {
-            pendingAsync.reset();
+            pendingAsync.erase(pendingAsync.begin());
             World::Get().pendingSceneLoad = [op] {
                 Build(op->sceneIndex);
                 op->progress = 1.0f;
@@ -91,6 +103,7 @@ bool SceneManager::LoadScene(const std::string& name) {
         Log::Error("unknown scene \"", name, "\"; staying on \"", active.name, "\"");
         return false;
     }
+    if (RefuseDuringUnload("\"" + name + "\"")) return false;
     Schedule(i);
     return true;
 }
@@ -100,6 +113,7 @@ bool SceneManager::LoadScene(int index) {
         Log::Error("unknown scene index ", index, "; staying on \"", active.name, "\"");
         return false;
     }
+    if (RefuseDuringUnload("scene " + std::to_string(index))) return false;
     Schedule(index);
     return true;
 }
@@ -118,25 +132,38 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
         Log::Error("unknown scene index ", index, "; staying on \"", active.name, "\"");
         return nullptr;
     }
+    if (RefuseDuringUnload("scene " + std::to_string(index))) return nullptr;
     EnsureAsyncHook();
     auto op = std::make_shared<AsyncOperation>();
     op->sceneIndex = index;
-    pendingAsync = op;
+    pendingAsync.push_back(op);
     return op;
 }
 
 void SceneManager::ReloadActiveScene() {
-    if (active.IsValid()) Schedule(active.buildIndex);
+    if (!active.IsValid()) {
+        Log::Warn("no active scene to reload");
+        return;
+    }
+    if (RefuseDuringUnload("\"" + active.name + "\"")) return;
+    Schedule(active.buildIndex);
 }
 
 Scene SceneManager::GetActiveScene() { return active; }
-bool SceneManager::loadPending() { return pendingIndex >= 0 || pendingAsync != nullptr; }
+bool SceneManager::loadPending() { return World::Get().pendingSceneLoad != nullptr || !pendingAsync.empty(); }
 
 bool SceneManager::LoadImmediately(const std::string& name) {
     int i = IndexOf(name);
     if (i < 0) {
         Log::Error("unknown scene \"", name, "\"");
         return false;
+    }
+    if (buildDepth > 0 || World::Get().building()) {
+        // Tearing down or building the scene from inside a load would pull it out from under itself.
+        if (RefuseDuringUnload("\"" + name + "\"")) return false;
+        Log::Warn("scene \"", name, "\" requested during a load; it loads at the end of the next frame");
+        Schedule(i);
+        return true;
     }
     Build(i);
     return true;

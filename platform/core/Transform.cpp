@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -190,28 +191,29 @@ Transform* Transform::GetChild(int i) const {
     return children_[i];
 }
 
-Transform* Transform::Find(const std::string& path) const {
-    const Transform* cur = this;
-    size_t start = 0;
-    while (cur && start <= path.size()) {
-        size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        const Transform* next = nullptr;
-        if (part.empty()) {
-            next = cur;
-        } else {
-            for (Transform* c : cur->children_)
-                if (c->gameObject() && !c->gameObject()->isPendingDestroy() && c->name() == part) {
-                    next = c;
-                    break;
-                }
-        }
-        cur = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
+namespace {
+// Depth-first over same-named siblings: "a/b" matches even when only the second "a" has a "b".
+// Empty segments ("a//b", a leading or trailing "/") are skipped.
+Transform* FindBelow(const Transform* t, std::string_view path, bool activeOnly) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    for (Transform* c : t->children()) {
+        GameObject* g = c->gameObject();
+        if (!g || g->isPendingDestroy() || g->name() != part) continue;
+        if (activeOnly && !g->activeInHierarchy()) continue;
+        if (rest.empty()) return c;
+        if (Transform* found = FindBelow(c, rest, activeOnly)) return found;
     }
-    return const_cast<Transform*>(cur == this && !path.empty() ? nullptr : cur);
+    return nullptr;
 }
+}  // namespace
+
+Transform* Transform::Find(const std::string& path) const { return FindBelow(this, path, false); }
+Transform* Transform::FindActive(const std::string& path) const { return FindBelow(this, path, true); }
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
@@ -238,8 +240,18 @@ bool Transform::IsChildOf(const Transform* p) const {
     return false;
 }
 std::string Transform::path() const {
-    std::string s = name();
-    for (Transform* p = parent_; p; p = p->parent_) s = p->name() + "/" + s;
+    std::vector<const Transform*> chain;
+    size_t length = 0;
+    for (const Transform* t = this; t; t = t->parent_) {
+        chain.push_back(t);
+        length += t->name().size() + 1;
+    }
+    std::string s;
+    s.reserve(length);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!s.empty() || it != chain.rbegin()) s.push_back('/');
+        s.append((*it)->name());
+    }
     return s;
 }
 

@@ -66,6 +66,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     // A child by name or "a/b/c" path below this transform, inactive ones included.
     Transform* Find(const std::string& path) const;
+    // Same, through active objects only (GameObject::Find with a path).
+    Transform* FindActive(const std::string& path) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int i);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -15,7 +15,7 @@ World& World::Get() {
 
 int World::AddHook(Phase phase, std::function<void()> fn) {
     int id = ++nextHook_;
-    hooks_[static_cast<int>(phase)].push_back({id, std::move(fn)});
+    hooks_[static_cast<int>(phase)].push_back({id, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -26,8 +26,8 @@ void World::RemoveHook(int id) {
 void World::RunHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
     for (size_t i = 0; i < list.size(); ++i) {
-        auto fn = list[i].fn;
-        fn();
+        auto fn = list[i].fn;  // shared: the hook may add or remove hooks while it runs
+        (*fn)();
     }
 }
 
@@ -68,8 +68,10 @@ void World::EndBuild() {
     std::vector<std::shared_ptr<LifeToken>> tokens;
     tokens.reserve(queue.size());
     for (Behaviour* b : queue) tokens.push_back(b->lifeToken());
+    // A component whose object was destroyed by an earlier Awake of this build (a second copy of a
+    // kept singleton) is not woken: it never runs and gets no OnDestroy.
     for (size_t i = 0; i < queue.size(); ++i)
-        if (tokens[i]->object && !queue[i]->dead_) Wake(queue[i]);
+        if (tokens[i]->object && !queue[i]->dead_ && !tokens[i]->pendingDestroy) Wake(queue[i]);
 }
 
 void World::Wake(Behaviour* b) {
@@ -124,7 +126,7 @@ void World::RunStarts() {
         for (Behaviour* b : queue) tokens.push_back(b->lifeToken());
         for (size_t i = 0; i < queue.size(); ++i) {
             Behaviour* b = queue[i];
-            if (!tokens[i]->object || b->dead_ || b->started_) continue;
+            if (!tokens[i]->object || b->dead_ || b->started_ || tokens[i]->pendingDestroy) continue;
             if (!b->onEnableCalled_ || !b->gameObject()->activeInHierarchy()) continue;
             b->started_ = true;
             b->Start();
@@ -190,11 +192,17 @@ void World::Tick(float realDelta) {
         auto load = std::move(pendingSceneLoad);
         pendingSceneLoad = nullptr;
         load();
+        ProcessDestroys();  // objects the new scene destroyed while waking are gone before its first frame
     }
     RunHooks(Phase::AfterFrame);
 }
 
 // ---- routines ----
+
+static bool Alive(const RoutineState& st) {
+    return st.ownerToken && st.ownerToken->object && st.owner->gameObject() &&
+           st.owner->gameObject()->activeInHierarchy();
+}
 
 RoutineHandle World::StartRoutine(Behaviour* owner, Routine r, const std::string& name) {
     if (!r) return {};
@@ -206,6 +214,7 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine r, const std::string
     auto st = std::make_shared<RoutineState>();
     st->handle = r.Release();
     st->handle.promise().state = st.get();
+    st->self = st;
     st->owner = owner;
     st->ownerToken = owner->lifeToken();
     st->name = name;
@@ -215,6 +224,16 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine r, const std::string
     return RoutineHandle(st);
 }
 
+void World::Finish(RoutineState& st) {
+    st.handle.destroy();
+    st.handle = {};
+    st.done = true;
+    st.predicate = nullptr;
+    // A nested routine belongs to the one that awaits it.
+    auto child = std::move(st.child);
+    if (child && child->nested) StopRoutine(child);
+}
+
 void World::Resume(const std::shared_ptr<RoutineState>& st) {
     if (st->done) return;
     st->wait = RoutineState::Wait::None;
@@ -222,11 +241,20 @@ void World::Resume(const std::shared_ptr<RoutineState>& st) {
     st->handle.resume();
     st->running = false;
     if (st->handle.done() || st->stopRequested) {
-        st->handle.destroy();
-        st->handle = {};
-        st->done = true;
-        st->predicate = nullptr;
-        st->child.reset();
+        bool finished = !st->stopRequested;
+        Finish(*st);
+        if (!finished) return;
+        // Whoever waits for this routine goes on in the same frame.
+        auto waiters = std::move(st->waiters);
+        for (auto& w : waiters) {
+            auto ws = w.lock();
+            if (!ws || ws->done || ws->running || ws->wait != RoutineState::Wait::Child || ws->child != st) continue;
+            if (!Alive(*ws)) {
+                StopRoutine(ws);
+                continue;
+            }
+            Resume(ws);
+        }
     }
 }
 
@@ -236,11 +264,7 @@ void World::StopRoutine(const std::shared_ptr<RoutineState>& st) {
         st->stopRequested = true;
         return;
     }
-    st->handle.destroy();
-    st->handle = {};
-    st->done = true;
-    st->predicate = nullptr;
-    st->child.reset();
+    Finish(*st);
 }
 
 void World::StopRoutines(Behaviour* owner, const std::string* name) {
@@ -249,11 +273,6 @@ void World::StopRoutines(Behaviour* owner, const std::string* name) {
         if (st->owner == owner && st->ownerToken && st->ownerToken->object && (!name || st->name == *name))
             StopRoutine(st);
     }
-}
-
-static bool Alive(const RoutineState& st) {
-    return st.ownerToken && st.ownerToken->object && st.owner->gameObject() &&
-           st.owner->gameObject()->activeInHierarchy();
 }
 
 void World::ResumeFixed() {
@@ -313,7 +332,14 @@ void World::ResumeEndOfFrame() {
 
 void World::AddInvoke(Behaviour* b, const std::string& name, float delay, float rate) {
     if (!b) return;
-    invokes_.push_back({b->lifeToken(), b, name, static_cast<double>(Time::time()) + std::max(0.0f, delay), rate});
+    // Resolved once here: method tables are per class and never change after they are declared.
+    const Methods::Fn* fn = b->methods().Find(name);
+    if (!fn) {
+        Log::Warn("Invoke: \"", b->name(), "\" has no method ", name);
+        return;
+    }
+    if (!(delay >= 0.0f)) delay = 0.0f;
+    invokes_.push_back({b->lifeToken(), b, name, fn, static_cast<double>(Time::time()) + delay, rate});
 }
 
 void World::CancelInvokes(const Behaviour* b, const std::string* name) {
@@ -335,19 +361,17 @@ void World::FireInvokes() {
             invokes_[i].cancelled = true;
             continue;
         }
-        if (now < invokes_[i].at - 1e-6) continue;
-        Behaviour* b = invokes_[i].target;
-        std::string name = invokes_[i].name;
-        if (invokes_[i].rate > 0)
-            invokes_[i].at += invokes_[i].rate;
+        InvokeEntry& e = invokes_[i];
+        if (now < e.at - 1e-6) continue;
+        Behaviour* b = e.target;
+        const Methods::Fn* fn = e.fn;
+        if (e.rate > 0)
+            e.at += e.rate;
         else
-            invokes_[i].cancelled = true;
+            e.cancelled = true;
         if (b->dead_ || b->isPendingDestroy()) continue;
-        if (!b->methods().Find(name)) {
-            Log::Warn("Invoke: \"", b->name(), "\" has no method ", name);
-            continue;
-        }
-        b->CallMethod(name);  // may add or cancel entries: indices stay valid, the vector may grow
+        // The call may add entries (the vector may grow, so `e` is not used past here) or cancel them.
+        if (!(*fn)(b, MethodArg{})) Log::Warn("Invoke: method ", invokes_[i].name, " on \"", b->name(), "\" needs an argument");
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }
@@ -360,6 +384,7 @@ void World::MarkDestroy(Object* obj, float delay) {
         delayedDestroys_.push_back({obj->lifeToken(), static_cast<double>(Time::time()) + delay});
         return;
     }
+    obj->lifeToken()->destroyRequested = true;
     if (obj->lifeToken()->pendingDestroy) return;
     obj->lifeToken()->pendingDestroy = true;
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
@@ -389,13 +414,20 @@ void World::TearDown(std::vector<GameObject*>& objs, std::vector<Component*>& co
         if (b->awake_) b->OnDestroy();
         b->dead_ = true;
     }
-    for (GameObject* g : objs)
-        for (auto& c : g->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->dead_) {
-                Disable(b);
-                if (b->awake_) b->OnDestroy();
-                b->dead_ = true;
-            }
+    // By index: an OnDestroy may add components (they are torn down with the rest) or destroy others.
+    for (GameObject* g : objs) {
+        Ref<GameObject> alive(g);
+        for (size_t i = 0; alive && i < g->components().size(); ++i) {
+            Component* c = g->components()[i].get();
+            c->lifeToken()->pendingDestroy = true;
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (!b || b->dead_) continue;
+            Disable(b);
+            if (!alive) break;
+            if (b->awake_) b->OnDestroy();
+            b->dead_ = true;
+        }
+    }
     for (GameObject* g : objs) g->lifeToken()->pendingDestroy = true;
     CompactLists();
     // Components removed on their own.
@@ -477,18 +509,24 @@ void World::DestroyNow(GameObject* go) {
 }
 
 void World::DestroySceneObjects() {
-    std::vector<GameObject*> roots;
-    for (GameObject* g : objects_)
-        if (!g->transform()->parent() && !g->keptAcrossLoads()) roots.push_back(g);
-    std::vector<GameObject*> objs;
-    for (GameObject* r : roots) CollectSubtree(r, objs);
-    for (GameObject* g : objs) {
-        g->lifeToken()->pendingDestroy = true;
-        for (auto& c : g->components()) c->lifeToken()->pendingDestroy = true;
+    ++unloading_;
+    // Objects made by OnDisable/OnDestroy of the outgoing scene belong to it too: a few passes.
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<GameObject*> roots;
+        for (GameObject* g : objects_)
+            if (!g->transform()->parent() && !g->keptAcrossLoads()) roots.push_back(g);
+        if (roots.empty()) break;
+        std::vector<GameObject*> objs;
+        for (GameObject* r : roots) CollectSubtree(r, objs);
+        for (GameObject* g : objs) {
+            g->lifeToken()->pendingDestroy = true;
+            for (auto& c : g->components()) c->lifeToken()->pendingDestroy = true;
+        }
+        std::vector<Component*> none;
+        TearDown(objs, none);
+        ProcessDestroys();  // whatever the teardown asked to destroy
     }
-    std::vector<Component*> none;
-    TearDown(objs, none);
-    ProcessDestroys();  // whatever the teardown asked to destroy
+    --unloading_;
 }
 
 void World::Reset() {

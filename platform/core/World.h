@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Methods.h"
 #include "platform/core/Routine.h"
 
 namespace platform {
@@ -36,6 +37,9 @@ struct RoutineState {
     int yieldFrame = 0;
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> child;
+    std::weak_ptr<RoutineState> self;
+    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one to finish
+    bool nested = false;  // started by `co_await Routine`: stopped together with its parent
     bool done = false, running = false, stopRequested = false;
 };
 
@@ -58,6 +62,8 @@ public:
     void EndBuild();
     bool building() const { return !buildStack_.empty(); }
     bool buildingTemplate() const { return templateDepth_ > 0; }
+    // True while the outgoing scene's objects are being torn down by a load.
+    bool unloading() const { return unloading_ > 0; }
 
     // Destroys every object, kept ones too, and forgets routines and delayed calls (tests).
     void Reset();
@@ -92,6 +98,7 @@ private:
     void ResumeFrame();
     void ResumeEndOfFrame();
     void Resume(const std::shared_ptr<RoutineState>& st);
+    void Finish(RoutineState& st);
     void FireInvokes();
     void ProcessDestroys();
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
@@ -106,6 +113,7 @@ private:
         std::shared_ptr<LifeToken> token;
         Behaviour* target;
         std::string name;
+        const Methods::Fn* fn;
         double at;
         float rate;
         bool cancelled = false;
@@ -120,7 +128,7 @@ private:
     std::vector<std::function<void()>> posted_;
     struct Hook {
         int id;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
     };
     std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
     int nextHook_ = 0;
@@ -129,6 +137,7 @@ private:
     uint64_t seq_ = 0;
     double fixedAccumulator_ = 0;
     bool listsDirty_ = false;
+    int unloading_ = 0;
 };
 
 }  // namespace platform

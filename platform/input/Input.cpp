@@ -57,53 +57,65 @@ void Input::KeyDown(KeyCode k) {
     int i = static_cast<int>(k);
     if (i <= 0 || i >= static_cast<int>(KeyCode::Count)) return;
     keysRawDown_[i] = true;
+    keysRawHeld_[i] = true;
 }
 void Input::KeyUp(KeyCode k) {
     int i = static_cast<int>(k);
     if (i <= 0 || i >= static_cast<int>(KeyCode::Count)) return;
     keysRawUp_[i] = true;
+    keysRawHeld_[i] = false;
 }
 void Input::TypeText(const std::string& utf8) { textRaw_ += utf8; }
 
 void Input::BeginFrame() {
+    // Every press and every release shows for at least one frame: a press and release between two
+    // frames shows down now and up next frame; a release and re-press shows up now and down next.
     constexpr int n = static_cast<int>(KeyCode::Count);
     for (int i = 0; i < n; ++i) {
-        keysDown_[i] = keysRawDown_[i] && !keys_[i];
-        if (keysRawDown_[i]) keys_[i] = true;
-        keysUp_[i] = keysRawUp_[i] && keys_[i];
-        if (keysRawUp_[i]) keys_[i] = false;
-        // A press and release within one frame still shows as down this frame, up the next.
-        if (keysRawDown_[i] && keysRawUp_[i]) {
-            keys_[i] = true;
-            keysUp_[i] = false;
-            keysRawUp_[i] = true;
-            keysRawDown_[i] = false;
-            continue;
-        }
+        bool held = keys_[i], d = keysRawDown_[i], u = keysRawUp_[i];
+        keysDown_[i] = keysUp_[i] = false;
         keysRawDown_[i] = keysRawUp_[i] = false;
+        if (!held) {
+            if (d) {
+                keysDown_[i] = keys_[i] = true;
+                if (u && !keysRawHeld_[i]) keysRawUp_[i] = true;
+            }
+        } else if (u) {
+            keysUp_[i] = true;
+            keys_[i] = false;
+            if (d && keysRawHeld_[i]) keysRawDown_[i] = true;
+        }
     }
     text_ = std::move(textRaw_);
     textRaw_.clear();
 
-    std::erase_if(pointers_, [](const Pointer& p) { return !p.down && !p.pressedRaw && !p.releasedRaw; });
+    std::erase_if(pointers_, [](const Pointer& p) {
+        return !p.down && !p.held && !p.pressedRaw && !p.releasedRaw && !p.pendingRelease && p.id != 0;
+    });
     touches_.clear();
     for (auto& p : pointers_) {
-        p.began = p.pressedRaw;
-        // A tap within one frame: began now, ended next frame.
-        if (p.pressedRaw && p.releasedRaw && !p.down) {
-            p.ended = false;
-            p.pressedRaw = false;
-            p.down = true;
-            p.releasedRaw = false;
-            p.pendingRelease = true;
-        } else if (p.pendingRelease) {
+        bool wasHeld = p.held;
+        p.began = p.ended = false;
+        if (p.pendingRelease) {
+            // The release of last frame's tap; raw events since then wait for the next frame.
             p.ended = true;
-            p.down = false;
+            p.held = false;
             p.pendingRelease = false;
+        } else if (!wasHeld) {
+            if (p.pressedRaw) {
+                p.began = p.held = true;
+                if (!p.down) p.pendingRelease = true;
+            }
             p.pressedRaw = p.releasedRaw = false;
         } else {
-            p.ended = p.releasedRaw;
-            p.pressedRaw = p.releasedRaw = false;
+            if (p.releasedRaw) {
+                p.ended = true;
+                p.held = false;
+                p.pressedRaw = p.down;  // pressed again since: begins next frame
+            } else {
+                p.pressedRaw = false;
+            }
+            p.releasedRaw = false;
         }
         Touch t;
         t.fingerId = p.id;
@@ -114,11 +126,26 @@ void Input::BeginFrame() {
                   : (t.deltaPosition != Vector2(0, 0)) ? TouchPhase::Moved
                                                        : TouchPhase::Stationary;
         p.prev = p.pos;
-        if (p.down || p.ended || p.began) touches_.push_back(t);
+        if (p.held || p.ended || p.began) touches_.push_back(t);
     }
     std::stable_sort(touches_.begin(), touches_.end(),
                      [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
-    if (!multiTouch_ && touches_.size() > 1) touches_.resize(1);
+    if (!multiTouch_) {
+        // One finger at a time: the first to go down is followed until it lifts; others are ignored.
+        auto listed = [](int id) {
+            return std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.fingerId == id; });
+        };
+        if (primary_ >= 0 && !listed(primary_)) primary_ = -1;
+        if (primary_ < 0)
+            for (auto& t : touches_)
+                if (t.phase == TouchPhase::Began) {
+                    primary_ = t.fingerId;
+                    break;
+                }
+        std::erase_if(touches_, [](const Touch& t) { return t.fingerId != primary_; });
+    } else {
+        primary_ = -1;
+    }
     if (Pointer* m = Find(0, false)) mouse_ = m->pos;
 }
 
@@ -126,7 +153,9 @@ void Input::Reset() {
     pointers_.clear();
     touches_.clear();
     constexpr int n = static_cast<int>(KeyCode::Count);
-    for (int i = 0; i < n; ++i) keys_[i] = keysRawDown_[i] = keysRawUp_[i] = keysDown_[i] = keysUp_[i] = false;
+    for (int i = 0; i < n; ++i)
+        keys_[i] = keysRawDown_[i] = keysRawUp_[i] = keysRawHeld_[i] = keysDown_[i] = keysUp_[i] = false;
+    primary_ = -1;
     text_.clear();
     textRaw_.clear();
 }
@@ -146,7 +175,7 @@ bool Input::GetMouseButtonDown(int b) {
 bool Input::GetMouseButton(int b) {
     if (b != 0) return false;
     Pointer* p = Find(0, false);
-    return p && (p->down || p->began) && !p->ended;
+    return p && p->held;
 }
 bool Input::GetMouseButtonUp(int b) {
     if (b != 0) return false;
@@ -164,9 +193,10 @@ Touch Input::GetTouch(int i) {
 }
 const std::vector<Touch>& Input::touches() { return touches_; }
 
-bool Input::GetKeyDown(KeyCode k) { return keysDown_[static_cast<int>(k)]; }
-bool Input::GetKey(KeyCode k) { return keys_[static_cast<int>(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return keysUp_[static_cast<int>(k)]; }
+static bool ValidKey(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(KeyCode::Count); }
+bool Input::GetKeyDown(KeyCode k) { return ValidKey(k) && keysDown_[static_cast<int>(k)]; }
+bool Input::GetKey(KeyCode k) { return ValidKey(k) && keys_[static_cast<int>(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && keysUp_[static_cast<int>(k)]; }
 bool Input::anyKeyDown() {
     for (bool b : keysDown_)
         if (b) return true;

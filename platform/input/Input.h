@@ -79,6 +79,7 @@ private:
         int id;
         Vector2 pos, prev;
         bool down = false;      // currently pressed (raw)
+        bool held = false;      // pressed in the snapshot
         bool pressedRaw = false; // a press happened since the last frame
         bool releasedRaw = false;
         bool began = false, ended = false;  // in the snapshot
@@ -91,6 +92,8 @@ private:
     static inline bool keys_[static_cast<int>(KeyCode::Count)] = {};
     static inline bool keysRawDown_[static_cast<int>(KeyCode::Count)] = {};
     static inline bool keysRawUp_[static_cast<int>(KeyCode::Count)] = {};
+    static inline bool keysRawHeld_[static_cast<int>(KeyCode::Count)] = {};  // raw state after the last event
+    static inline int primary_ = -1;  // the followed finger while multi-touch is off
     static inline bool keysDown_[static_cast<int>(KeyCode::Count)] = {};
     static inline bool keysUp_[static_cast<int>(KeyCode::Count)] = {};
     static inline std::string textRaw_, text_;
