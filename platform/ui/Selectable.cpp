@@ -31,10 +31,11 @@ Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
     return GetComponent<Graphic>();
 }
-void Selectable::ApplyTint() {
+void Selectable::ApplyTint() { ApplyTint(IsInteractable()); }
+void Selectable::ApplyTint(bool groupInteractable) {
     Graphic* g = graphic();
     if (!g) return;
-    Color c = !IsInteractable() ? colors.disabledColor
+    Color c = !(groupInteractable && interactable_) ? colors.disabledColor
               : *pressed_       ? colors.pressedColor
               : *hovered_       ? colors.highlightedColor
                                 : colors.normalColor;

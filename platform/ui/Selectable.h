@@ -39,8 +39,10 @@ public:
     void Awake() override { ApplyTint(); }
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
-    // Re-reads the state into the target graphic's tint.
+    // Re-reads the state into the target graphic's tint (groupInteractable: what the canvas groups
+    // above allow, when the caller already knows it).
     void ApplyTint();
+    void ApplyTint(bool groupInteractable);
 
 protected:
     bool pressed() const { return *pressed_; }

@@ -40,6 +40,23 @@ public:
     using Listener = std::function<void(A...)>;
     std::vector<UIBinding> persistent;
 
+    UIEventT() = default;
+    // A copy (Instantiate) keeps the bindings only; a move (a container growing) keeps everything.
+    UIEventT(const UIEventT& o) : persistent(o.persistent) {}
+    UIEventT(UIEventT&& o) noexcept
+        : persistent(std::move(o.persistent)), listeners_(std::move(o.listeners_)), next_(o.next_) {}
+    UIEventT& operator=(const UIEventT& o) {
+        persistent = o.persistent;
+        listeners_.clear();
+        return *this;
+    }
+    UIEventT& operator=(UIEventT&& o) noexcept {
+        persistent = std::move(o.persistent);
+        listeners_ = std::move(o.listeners_);
+        next_ = o.next_;
+        return *this;
+    }
+
     void AddPersistent(Behaviour* target, const std::string& method) {
         UIBinding b;
         b.target = target;
@@ -74,21 +91,21 @@ public:
     }
 
     int AddListener(Listener fn) {
-        int id = ++*next_;
-        listeners_->push_back({id, std::move(fn)});
+        int id = ++next_;
+        listeners_.push_back({id, std::move(fn)});
         return id;
     }
     void RemoveListener(int id) {
-        for (auto& l : *listeners_)
+        for (auto& l : listeners_)
             if (l.id == id) l.fn = nullptr;
     }
     void RemoveAllListeners() {
-        for (auto& l : *listeners_) l.fn = nullptr;
+        for (auto& l : listeners_) l.fn = nullptr;
     }
     int GetPersistentEventCount() const { return static_cast<int>(persistent.size()); }
     int listenerCount() const {
         int n = 0;
-        for (auto& l : *listeners_) n += l.fn ? 1 : 0;
+        for (auto& l : listeners_) n += l.fn ? 1 : 0;
         return n;
     }
 
@@ -97,10 +114,10 @@ public:
         // Bindings may destroy this event's owner; work from copies.
         auto bindings = persistent;
         for (auto& b : bindings) b.Call(dyn);
-        auto ls = *listeners_;
+        auto ls = listeners_;
         for (auto& l : ls)
             if (l.fn) l.fn(args...);
-        std::erase_if(*listeners_, [](const L& l) { return !l.fn; });
+        std::erase_if(listeners_, [](const L& l) { return !l.fn; });
     }
 
 private:
@@ -137,8 +154,8 @@ private:
         else if constexpr (std::is_convertible_v<D, GameObject*>) return static_cast<GameObject*>(v);
         else return {};
     }
-    NoCopy<std::vector<L>> listeners_;
-    NoCopy<int> next_;
+    std::vector<L> listeners_;
+    int next_ = 0;
 };
 
 using UIEvent = UIEventT<>;

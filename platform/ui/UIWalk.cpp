@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 
@@ -13,12 +14,14 @@ struct GroupState {
     bool interactable, blocks;
 };
 
-void Walk(Transform* t, GroupState gs, const Rect* parentRect, std::vector<UIElement>& out, bool root) {
+void Walk(Transform* t, GroupState gs, std::vector<UIElement>& out, bool root) {
     GameObject* go = t->gameObject();
     if (!go || !go->activeInHierarchy() || go->isPendingDestroy()) return;
     auto* rt = dynamic_cast<RectTransform*>(t);
     Graphic* graphics[4];
     int ng = 0;
+    Selectable* selectables[4];
+    int ns = 0;
     for (auto& up : go->components()) {
         Component* c = up.get();
         if (c == t) continue;
@@ -28,18 +31,19 @@ void Walk(Transform* t, GroupState gs, const Rect* parentRect, std::vector<UIEle
             if (!cg->enabled()) continue;
             if (cg->ignoreParentGroups) gs = {cg->alpha, cg->interactable, cg->blocksRaycasts};
             else gs = {gs.alpha * cg->alpha, gs.interactable && cg->interactable, gs.blocks && cg->blocksRaycasts};
+        } else if (auto* sel = dynamic_cast<Selectable*>(c)) {
+            if (ns < 4) selectables[ns++] = sel;
         } else if (!root) {
             if (auto* cv = dynamic_cast<Canvas*>(c))
                 if (!cv->enabled()) return;  // a disabled nested canvas hides its subtree
         }
     }
-    Rect own;
+    // Tints follow the groups' interactable state as it is now.
+    for (int i = 0; i < ns; ++i) selectables[i]->ApplyTint(gs.interactable);
     if (rt) {
         if (!root) rt->Sync();
-        own = rt->rect();
-        (void)parentRect;
         if (ng) {
-            Rect r = own;
+            Rect r = rt->rect();
             const Matrix4x4& m = rt->localToWorldMatrix();
             auto P = [&](float x, float y) { return Vector2(m * Vector4(x, y, 0, 1)); };
             std::array<Vector2, 4> cs{P(r.xMin(), r.yMin()), P(r.xMax(), r.yMin()), P(r.xMax(), r.yMax()),
@@ -48,7 +52,7 @@ void Walk(Transform* t, GroupState gs, const Rect* parentRect, std::vector<UIEle
                 out.push_back({graphics[i], rt, cs, gs.alpha * graphics[i]->GetAlpha(), gs.interactable, gs.blocks});
         }
     }
-    for (Transform* ch : t->children()) Walk(ch, gs, rt ? &own : nullptr, out, false);
+    for (Transform* ch : t->children()) Walk(ch, gs, out, false);
 }
 }  // namespace
 
@@ -56,7 +60,7 @@ void CollectUI(std::vector<UIElement>& out) {
     out.clear();
     for (Canvas* c : Canvas::rootCanvases()) {
         c->RefreshPose();
-        Walk(c->transform(), {1, true, true}, nullptr, out, true);
+        Walk(c->transform(), {1, true, true}, out, true);
     }
 }
 
