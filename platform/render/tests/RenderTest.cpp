@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Render.h"
+#include "platform/ui/UI.h"
+
+using namespace platform;
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(720, 1280);
+        World::Get().Reset();
+        Sprite box;
+        box.size = {2, 1};
+        Sprites::Register("box", box);
+        Sprite dot;
+        dot.shape = SpriteShape::Circle;
+        dot.color = Color::red();
+        Sprites::Register("dot", dot);
+    }
+    void TearDown() override { World::Get().Reset(); }
+    static void Frame() { World::Get().Tick(1.0f / 60.0f); }
+    static Camera* MakeCamera(const std::string& name, bool ortho, Vector3 pos) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->setPosition(pos);
+        auto* c = g->AddComponent<Camera>();
+        c->orthographic = ortho;
+        return c;
+    }
+};
+
+TEST_F(RenderTest, ScreenWorldRoundTrips) {
+    struct Case {
+        bool ortho;
+        Vector3 pos, euler;
+    } cases[] = {{true, {0, 0, -10}, {0, 0, 0}}, {false, {1, 2, -10}, {0, 0, 0}}, {false, {0, 5, -8}, {30, 20, 0}},
+                 {true, {3, 0, -10}, {0, 0, 15}}};
+    for (auto& c : cases) {
+        Camera* cam = MakeCamera("cam", c.ortho, c.pos);
+        cam->transform()->setEulerAngles(c.euler);
+        cam->setEnabled(false);  // conversions do not need an enabled camera
+        for (Vector3 s : {Vector3(0, 0, 10), Vector3(360, 640, 5), Vector3(700, 100, 0.5f), Vector3(123, 1200, 40)}) {
+            Vector3 w = cam->ScreenToWorldPoint(s);
+            Vector3 back = cam->WorldToScreenPoint(w);
+            EXPECT_NEAR(back.x, s.x, 1e-2f);
+            EXPECT_NEAR(back.y, s.y, 1e-2f);
+            EXPECT_NEAR(back.z, s.z, 1e-3f);
+            // The depth is the distance along the view direction.
+            EXPECT_NEAR(glm::dot(w - c.pos, cam->transform()->forward()), s.z, 1e-3f);
+        }
+        Ray r = cam->ScreenPointToRay(Vector3(360, 640, 0));
+        EXPECT_NEAR(glm::dot(r.direction, cam->transform()->forward()), 1.0f, 1e-4f);
+    }
+    // Known values: an orthographic camera of size 5 at the origin sees y in [-5, 5].
+    Camera* cam = MakeCamera("ortho", true, {0, 0, -10});
+    Vector3 top = cam->ScreenToWorldPoint({360, 1280, 10});
+    EXPECT_NEAR(top.y, 5, 1e-4f);
+    EXPECT_NEAR(top.z, 0, 1e-4f);
+    EXPECT_NEAR(cam->ScreenToWorldPoint({720, 640, 10}).x, 5 * 720.0f / 1280.0f, 1e-4f);
+}
+
+TEST_F(RenderTest, SharedMaterialTintShowsOnAllAndAnInstanceOnOne) {
+    MakeCamera("Main Camera", false, {0, 0, -10});
+    auto shared = std::make_shared<Material>("Shared");
+    GameObject* a = CreatePrimitive(PrimitiveMesh::Cube, "a");
+    GameObject* b = CreatePrimitive(PrimitiveMesh::Cube, "b");
+    a->GetComponent<MeshRenderer>()->setSharedMaterial(shared);
+    b->GetComponent<MeshRenderer>()->setSharedMaterial(shared);
+    a->GetComponent<MeshRenderer>()->sharedMaterial()->color = Color::green();
+    Frame();
+    ASSERT_EQ(Graphics::frame().meshes.size(), 2u);
+    EXPECT_EQ(Graphics::frame().meshes[0].color, Color::green());
+    EXPECT_EQ(Graphics::frame().meshes[1].color, Color::green());
+
+    b->GetComponent<MeshRenderer>()->material()->color = Color::red();
+    Frame();
+    EXPECT_EQ(Graphics::frame().meshes[0].color, Color::green());
+    EXPECT_EQ(Graphics::frame().meshes[1].color, Color::red());
+    EXPECT_EQ(shared->color, Color::green());
+
+    // A copy shares its source's material until it asks for its own.
+    GameObject* c = Instantiate(a);
+    c->GetComponent<MeshRenderer>()->sharedMaterial()->color = Color::blue();
+    EXPECT_EQ(a->GetComponent<MeshRenderer>()->sharedMaterial()->color, Color::blue());
+    c->GetComponent<MeshRenderer>()->material()->color = Color::white();
+    EXPECT_EQ(shared->color, Color::blue());
+
+    Shader::SetGlobalFloat("_CurveStrength", 0.25f);
+    EXPECT_EQ(Shader::GetGlobalFloat(Shader::PropertyToID("_CurveStrength")), 0.25f);
+}
+
+TEST_F(RenderTest, DrawListOrderForATinyScene) {
+    Camera* back = MakeCamera("Main Camera", true, {0, 0, -10});
+    back->gameObject()->setTag("MainCamera");
+    back->depth = 0;
+    back->cullingMask = ~(1 << 5);
+    Camera* front = MakeCamera("Overlay", true, {0, 0, -10});
+    front->depth = 1;
+    front->cullingMask = 1 << 5;
+    front->clearFlags = CameraClearFlags::Depth;
+
+    GameObject* s1 = GameObject::Create("s1");
+    auto* r1 = s1->AddComponent<SpriteRenderer>();
+    r1->setSprite("box");
+    r1->sortingOrder = 2;
+    GameObject* s2 = GameObject::Create("s2");
+    auto* r2 = s2->AddComponent<SpriteRenderer>();
+    r2->setSprite("dot");
+    r2->sortingOrder = 1;
+    r2->color = Color(1, 1, 1, 0.5f);
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<SpriteRenderer>()->setSprite("box");
+    off->GetComponent<SpriteRenderer>()->setEnabled(false);
+    CreatePrimitive(PrimitiveMesh::Sphere, "ball");
+    GameObject* line = GameObject::Create("line");
+    auto* lr = line->AddComponent<LineRenderer>();
+    lr->SetPositions({{0, 0, 0}, {1, 1, 0}});
+    GameObject* label = GameObject::Create("label");
+    label->AddComponent<TextMesh>()->text = "3D";
+    GameObject* layered = GameObject::Create("layered");
+    layered->setLayer(5);
+    layered->AddComponent<SpriteRenderer>()->setSprite("box");
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject::CreateWith<RectTransform>("img", canvas->transform())->AddComponent<Image>();
+
+    Frame();
+    const DrawList& dl = Graphics::frame();
+    ASSERT_EQ(dl.cameras.size(), 2u);
+    EXPECT_FALSE(dl.cameras[1].clears);
+    using K = DrawItem::Kind;
+    std::vector<K> kinds;
+    for (auto& it : dl.order) kinds.push_back(it.kind);
+    // Camera 0: mesh, sprites by order (dot then box), line, text; camera 1: the layer-5 sprite; then UI.
+    EXPECT_EQ(kinds, (std::vector<K>{K::Mesh, K::Sprite, K::Sprite, K::Line, K::Text, K::Sprite, K::Quad}));
+    EXPECT_EQ(dl.sprites[dl.order[1].index].shape, SpriteShape::Circle);
+    EXPECT_EQ(dl.sprites[dl.order[1].index].color, Color(1, 0, 0, 0.5f));  // sprite base colour times tint
+    EXPECT_EQ(dl.sprites[dl.order[2].index].size, Vector2(2, 1));
+    EXPECT_EQ(dl.sprites[dl.order[5].index].camera, 1);
+    EXPECT_EQ(Camera::main(), back);
+    // The UI quad covers the default 100x100 rect at the screen centre.
+    EXPECT_EQ(dl.quads[0].corners[0], Vector2(310, 590));
+    EXPECT_EQ(dl.quads[0].corners[2], Vector2(410, 690));
+}
+
+TEST_F(RenderTest, BoundsFollowTheTransformAndVisibilityTheCamera) {
+    MakeCamera("Main Camera", true, {0, 0, -10});
+    GameObject* g = GameObject::Create("s");
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->setSprite("box");
+    g->transform()->setLocalScale({2, 3, 1});
+    EXPECT_NEAR(sr->bounds().size().x, 4, 1e-5f);
+    EXPECT_NEAR(sr->bounds().size().y, 3, 1e-5f);
+    g->transform()->setPosition({100, 0, 0});
+    EXPECT_NEAR(sr->bounds().center.x, 100, 1e-5f);
+    Frame();
+    EXPECT_FALSE(sr->isVisible());
+    g->transform()->setPosition({1, 1, 0});
+    Frame();
+    EXPECT_TRUE(sr->isVisible());
+    Vector2 c;
+    ASSERT_TRUE(UIQuery::ScreenCenter(g, c));
+    EXPECT_NEAR(c.x, 360 + 1 * 1280 / 10.0f, 1e-2f);
+}
+
+TEST_F(RenderTest, CustomMeshSubMeshesCarryOneColourEach) {
+    MakeCamera("Main Camera", false, {0, 0, -10});
+    GameObject* g = CreatePrimitive(PrimitiveMesh::Cube, "box");
+    Mesh* m = g->GetComponent<MeshFilter>()->mesh();
+    ASSERT_EQ(m->triangles.size(), 36u);
+    m->setSubMeshCount(6);
+    std::vector<std::shared_ptr<Material>> mats;
+    for (int i = 0; i < 6; ++i) {
+        m->SetSubMesh(i, i * 6, 6);
+        mats.push_back(std::make_shared<Material>("m", Color(i / 5.0f, 0, 0, 1)));
+    }
+    g->GetComponent<MeshRenderer>()->setSharedMaterials(mats);
+    EXPECT_NE(Mesh::Primitive(PrimitiveMesh::Cube)->subMeshCount(), 6);  // the shared cube is untouched
+    Frame();
+    const DrawMesh& d = Graphics::frame().meshes.at(0);
+    EXPECT_EQ(d.mesh, PrimitiveMesh::Custom);
+    ASSERT_EQ(d.subMeshColors.size(), 6u);
+    EXPECT_EQ(d.subMeshStarts[3], 18);
+    EXPECT_EQ(d.subMeshColors[5].r, 1.0f);
+    ASSERT_NE(d.indices, nullptr);
+    EXPECT_EQ(d.indices->size(), 36u);
+}
+
+TEST_F(RenderTest, TrailDropsOldPoints) {
+    MakeCamera("Main Camera", true, {0, 0, -10});
+    GameObject* g = GameObject::Create("pen");
+    auto* tr = g->AddComponent<TrailRenderer>();
+    tr->time = 0.1f;
+    for (int i = 0; i < 5; ++i) {
+        g->transform()->setPosition({i * 1.0f, 0, 0});
+        Frame();
+    }
+    EXPECT_EQ(tr->positionCount(), 5);
+    for (int i = 0; i < 12; ++i) Frame();  // standing still for 0.2 s
+    EXPECT_LE(tr->positionCount(), 1);
+}
+
+}  // namespace
