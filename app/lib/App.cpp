@@ -22,6 +22,8 @@
 #include "platform/host/ScriptedHost.h"
 #include "platform/host/StandInHost.h"
 #include "platform/render/Graphics.h"
+#include "platform/services/Paths.h"
+#include "platform/services/Services.h"
 #include "platform/store/Store.h"
 
 namespace app {
@@ -58,20 +60,10 @@ bool EndsWithPng(const std::string& path) {
     return ext == ".png";
 }
 
-// A language tag such as "en", "zh-CN" or "pt_BR": letters, then letter/digit subtags.
+// A language the device layer knows, by code ("de", "zh-CN") or name ("German").
 bool ValidLanguage(const std::string& code) {
-    if (code.empty() || code.size() > 35) return false;
-    size_t i = 0, n = 0;
-    while (i < code.size() && std::isalpha(static_cast<unsigned char>(code[i]))) ++i, ++n;
-    if (n < 2 || n > 3) return false;
-    while (i < code.size()) {
-        if (code[i] != '-' && code[i] != '_') return false;
-        ++i;
-        n = 0;
-        while (i < code.size() && std::isalnum(static_cast<unsigned char>(code[i]))) ++i, ++n;
-        if (n < 1 || n > 8) return false;
-    }
-    return true;
+    platform::SystemLanguage l;
+    return code.size() <= 64 && platform::Device::Parse(code, l) && l != platform::SystemLanguage::Unknown;
 }
 
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
@@ -206,7 +198,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (value != "0" && value != "1") return fail(name + ": " + Q(value) + " is not 0 or 1");
             (name == "--video-button" ? o.videoButton : o.ratingButton) = value == "1";
         } else if (name == "--language") {
-            if (!ValidLanguage(value)) return fail("--language: " + Q(value) + " is not a language code like en or zh-CN");
+            if (!ValidLanguage(value)) return fail("--language: " + Q(value) + " is not a known language (e.g. en, zh-CN, German)");
             o.language = value;
         } else if (name == "--frames") {
             int v = 0;
@@ -283,6 +275,7 @@ int Run(const Options& o, const Environment& env) {
 
     bool scripted = !o.script.empty();
     std::shared_ptr<platform::host::ScriptedHost> scriptedHost;
+    std::shared_ptr<platform::host::StandInHost> standIn;
     std::shared_ptr<platform::host::Bridge> host;
     if (scripted) {
         scriptedHost = std::make_shared<platform::host::ScriptedHost>();
@@ -292,7 +285,8 @@ int Run(const Options& o, const Environment& env) {
         s.uiType = o.uiType;
         s.videoButton = o.videoButton;
         s.ratingButton = o.ratingButton;
-        host = std::make_shared<platform::host::StandInHost>(s);
+        standIn = std::make_shared<platform::host::StandInHost>(s);
+        host = standIn;
     }
 
     platform::headless::EngineOptions eo;
@@ -303,8 +297,8 @@ int Run(const Options& o, const Environment& env) {
     guard.armed = true;
     if (!platform::headless::Engine::Init(eo))
         return failure("the store in " + Q(dir) + " could not be opened; nothing was run so nothing is lost");
-    if (!o.language.empty())
-        platform::Log::Info("device language ", o.language);
+    platform::Paths::SetDataDir(dir);
+    if (!o.language.empty()) platform::Device::SetLanguage(o.language);
 
     bool window = !o.headless && !scripted && env.allowWindow;
     if (window && !platform::desktop::DisplayAvailable()) {
@@ -319,6 +313,7 @@ int Run(const Options& o, const Environment& env) {
     if (window) {
         platform::desktop::DesktopOptions d;
         d.maxFrames = o.frames.value_or(0);
+        d.host = standIn;
         code = platform::desktop::RunWindow(d);
     } else if (scripted) {
         platform::headless::Runner runner;

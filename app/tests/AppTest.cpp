@@ -8,6 +8,8 @@
 #include "app/lib/App.h"
 #include "platform/Engine.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/host/StandInHost.h"
+#include "platform/services/Services.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
 
@@ -82,6 +84,7 @@ TEST(AppOptions, RejectsBadValuesNamingTheProblem) {
         {{"--rating-button", "2"}, "--rating-button"},
         {{"--language", "../../etc"}, "--language"},
         {{"--language", "e"}, "--language"},
+        {{"--language", "Klingon"}, "not a known language"},
         {{"--screenshot", "shot.jpg"}, "not a .png"},
         {{"--scene", ""}, "--scene"},
         {{"--bogus"}, "unknown option \"--bogus\""},
@@ -164,9 +167,11 @@ TEST_F(AppRun, StoredValuesSurviveBetweenRuns) {
 }
 
 TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
-    EXPECT_EQ(Run({"--headless", "--frames", "5", "--data-dir", Data()}), 0) << err.str();
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--language", "de", "--data-dir", Data()}), 0) << err.str();
     EXPECT_EQ(Time::frameCount(), 5);
     EXPECT_EQ(built, 1);
+    EXPECT_EQ(Device::languageName(), "German");
+    EXPECT_TRUE(dynamic_cast<host::StandInHost*>(&host::Bridge::Current()));
 }
 
 TEST_F(AppRun, NoDisplayFallsBackToHeadless) {

@@ -65,7 +65,10 @@ bool DisplayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    bool ok = SDL_GetNumVideoDisplays() > 0;
+    // Without a display server SDL falls back to its off-screen driver, which shows nothing.
+    const char* current = SDL_GetCurrentVideoDriver();
+    bool ok = SDL_GetNumVideoDisplays() > 0 && current && std::strcmp(current, "dummy") != 0 &&
+              std::strcmp(current, "offscreen") != 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }

@@ -452,7 +452,7 @@ ScriptResult RunScript(const Script& script, Runner& runner, host::ScriptedHost&
         if (!Execute(c, runner, host, out, found)) {
             r.passed = false;
             r.failedLine = c.line;
-            r.message = script.sourceName + ":" + std::to_string(c.line) + ": " + host::Printable(c.text, 200) +
+            r.message = script.sourceName + ":" + std::to_string(c.line) + ": " + c.text +
                         ": " + found;
             return r;
         }

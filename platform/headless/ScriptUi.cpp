@@ -1,21 +1,25 @@
 #include "platform/headless/ScriptUi.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIQuery.h"
+
 namespace platform::headless::ui {
-namespace {
-const char* kMissing = "not available in this build (no UI queries yet)";
+
+bool ScreenCenter(GameObject* go, Vector2& out, std::string& error) {
+    if (UIQuery::ScreenCenter(go, out)) return true;
+    error = go && go->activeInHierarchy() ? "\"" + go->name() + "\" has no screen position (no canvas or camera)"
+                                          : std::string("the object is missing or inactive");
+    return false;
 }
 
-bool ScreenCenter(GameObject*, Vector2&, std::string& error) {
-    error = kMissing;
-    return false;
+bool VisibleTexts(std::vector<std::string>& out, std::string&) {
+    out = UIQuery::VisibleTexts();
+    return true;
 }
-bool VisibleTexts(std::vector<std::string>&, std::string& error) {
-    error = kMissing;
-    return false;
-}
-bool Dump(std::string&, std::string& error) {
-    error = kMissing;
-    return false;
+
+bool Dump(std::string& out, std::string&) {
+    out = UIQuery::Dump();
+    return true;
 }
 
 }  // namespace platform::headless::ui

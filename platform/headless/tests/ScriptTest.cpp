@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/headless/TestSupport.h"
+#include "platform/ui/UI.h"
 
 using namespace platform;
 using namespace platform::headless;
@@ -177,6 +178,81 @@ TEST_F(ScriptTest, FailingExpectationStopsAtItsLineAndSaysWhatWasFound) {
 TEST_F(ScriptTest, HostAnswerToAbsentObjectDoesNotStopTheScript) {
     ScriptResult r = RunText("scene second\nframes 1\nhost GetUIType 4\nexpect-missing ui\n");
     EXPECT_TRUE(r.passed) << r.message;
+}
+
+// A canvas with a play button that shows a label and records the click in the store.
+struct PlayButton : Behaviour {
+    void Play() {
+        Store::SetInt("played", Store::GetInt("played") + 1);
+        GameObject::Find("Canvas")->transform()->Find("Label")->gameObject()->SetActive(true);
+    }
+    void DeclareMethods(Methods& m) override { m.Add("Play", &PlayButton::Play); }
+};
+
+class ScriptUiTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(720, 1280);
+        SceneManager::Register("menu", [] {
+            GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+            canvas->AddComponent<Canvas>();
+            GameObject* btn = GameObject::CreateWith<RectTransform>("PlayBtn", canvas->transform());
+            static_cast<RectTransform*>(btn->transform())->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 300}, {160, 80});
+            btn->AddComponent<Image>();
+            auto* handler = btn->AddComponent<PlayButton>();
+            btn->AddComponent<Button>()->onClick.AddListener([h = Ref<PlayButton>(handler)] {
+                if (h) h->Play();
+            });
+            GameObject* label = GameObject::CreateWith<RectTransform>("Label", canvas->transform());
+            label->AddComponent<Text>()->text = "Game Over";
+            label->SetActive(false);
+        });
+        ASSERT_TRUE(Load("menu"));
+    }
+};
+
+TEST_F(ScriptUiTest, TapObjectTextsAndDump) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript(R"(frames 1
+expect-no-text "Game Over"
+tap 10 10
+expect-missing played
+tap-object Canvas/PlayBtn
+expect-int played 1
+frames 1
+expect-text "Over"
+dump
+)",
+                            "ui.txt", s, error))
+        << error;
+    std::ostringstream out;
+    ScriptResult r = RunScript(s, runner(), host(), out);
+    EXPECT_TRUE(r.passed) << r.message;
+    EXPECT_NE(out.str().find("PlayBtn [active]"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Game Over"), std::string::npos) << out.str();
+
+    ASSERT_TRUE(ParseScript("tap-object Canvas/Label\nexpect-no-text Over\n", "ui.txt", s, error));
+    s.commands.resize(1);
+    GameObject::Find("Canvas")->transform()->Find("Label")->gameObject()->SetActive(false);
+    r = RunScript(s, runner(), host(), out);
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.message.find("is inactive"), std::string::npos) << r.message;
+
+    ASSERT_TRUE(ParseScript("frames 1\nexpect-text \"Victory\"\n", "ui.txt", s, error));
+    r = RunScript(s, runner(), host(), out);
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.message.find("ui.txt:2: expect-text \"Victory\": visible texts:"), std::string::npos) << r.message;
+}
+
+TEST_F(ScriptUiTest, FixtureHelpersTapAndReadTexts) {
+    Step(1);
+    EXPECT_FALSE(HasText("Game Over"));
+    ASSERT_TRUE(TapObject("Canvas/PlayBtn"));
+    Step(1);
+    EXPECT_EQ(Store::GetInt("played"), 1);
+    EXPECT_TRUE(HasText("Game Over"));
 }
 
 }  // namespace
