@@ -430,6 +430,11 @@ void World::TearDown(std::vector<GameObject*>& objs, std::vector<Component*>& co
     }
     for (GameObject* g : objs) g->lifeToken()->pendingDestroy = true;
     CompactLists();
+    // Routines end with their owner, while its frame data is still in place.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto& st = routines_[i];
+        if (!st->done && st->ownerToken->object && st->owner->dead_) StopRoutine(std::shared_ptr<RoutineState>(st));
+    }
     // Components removed on their own.
     for (size_t i = 0; i < comps.size(); ++i) {
         if (!toks[i]->object) continue;
