@@ -1,0 +1,7 @@
+#include "games/knife/JobWorker.h"
+
+namespace knife {
+
+void JobWorker::Awake() { instance = this; }
+
+}  // namespace knife
