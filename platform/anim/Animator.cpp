@@ -8,6 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 
@@ -35,6 +37,19 @@ Animator::~Animator() { std::erase(Live(), this); }
 void Animator::InstallHook() {
     if (hookInstalled) return;
     hookInstalled = true;
+    // Default drivers for sprite tracks; a front end may replace them.
+    if (!AnimatorBindings::alpha)
+        AnimatorBindings::alpha = [](GameObject* go, float a) {
+            if (auto* sr = go ? go->GetComponent<SpriteRenderer>() : nullptr) return sr->color.a = a, true;
+            if (auto* g = go ? go->GetComponent<Graphic>() : nullptr) return g->color.a = a, true;
+            return false;
+        };
+    if (!AnimatorBindings::sprite)
+        AnimatorBindings::sprite = [](GameObject* go, const std::string& name) {
+            auto* sr = go ? go->GetComponent<SpriteRenderer>() : nullptr;
+            if (sr) sr->setSprite(name);
+            return sr != nullptr;
+        };
     World::Get().AddHook(Phase::AfterLateUpdate, [] {
         auto list = Live();  // events may create or destroy animators
         for (Animator* a : list) {

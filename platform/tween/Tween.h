@@ -9,6 +9,10 @@
 namespace platform {
 
 class Transform;
+class SpriteRenderer;
+class Graphic;
+class CanvasGroup;
+class Camera;
 
 // Easing of a tween's progress. The default is OutQuad: it settles softly into the end value
 // without overshoot, which suits the UI pops and moves games start without naming an ease.
@@ -164,6 +168,14 @@ public:
     static Tween Fade(Object* target, std::function<float()> get, std::function<void(float)> set, float alpha,
                       float duration);
     static Tween Delay(float seconds, std::function<void()> fn);  // a tween that only calls back
+
+    // Convenience forms for the renderers and UI (TweenShortcuts.cpp).
+    static Tween Color(SpriteRenderer* r, ::platform::Color to, float duration);
+    static Tween Fade(SpriteRenderer* r, float alpha, float duration);
+    static Tween Color(Graphic* g, ::platform::Color to, float duration);  // UI images and texts
+    static Tween Fade(Graphic* g, float alpha, float duration);
+    static Tween Fade(CanvasGroup* g, float alpha, float duration);
+    static Tween Color(Camera* c, ::platform::Color backgroundTo, float duration);
     static Sequence CreateSequence() { return Sequence::Create(); }
 
     // Kills the tweens of a target; a game object also stands for its components (its transform).

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace platform;
 
@@ -98,6 +99,26 @@ TEST(Animator, CopiesAnimateTheirOwnChildren) {
     ASSERT_TRUE(an->IsInState("Run"));
     Frames(2);
     EXPECT_GT(copy->transform()->Find("Body")->localPosition().y, 0.1f);
+}
+
+TEST(Animator, SpriteAlphaTrackFadesAChildSprite) {
+    auto c = std::make_shared<AnimatorController>();
+    auto clip = std::make_shared<AnimClip>();
+    clip->length = 1;
+    clip->tracks.push_back({"Skin", AnimProperty::SpriteAlpha, AnimationCurve::Linear(0, 1, 1, 0), {}});
+    c->parameters = {{"IsToTransparent", AnimParamType::Bool}};
+    c->states = {{"Idle", nullptr, true, 1}, {"Fade", clip, false, 1}};
+    c->transitions = {{"Idle", "Fade", {{AnimCondition::Op::If, "IsToTransparent", 0}}, false, 1, false}};
+    auto* go = GameObject::Create("Ghost");
+    auto* sr = GameObject::Create("Skin", go->transform())->AddComponent<SpriteRenderer>();
+    auto* an = go->AddComponent<Animator>();
+    an->setController(c);
+    EXPECT_EQ(an->GetCurrentClipCount(), 0);
+    an->SetBool("IsToTransparent", true);
+    Frames(5);
+    EXPECT_NEAR(sr->color.a, 0.5f, 1e-3);
+    Frames(10);
+    EXPECT_NEAR(sr->color.a, 0.0f, 1e-6);  // held at the end of a clip that does not loop
 }
 
 TEST(ParticleSystem, EffectWithStopActionDestroyRemovesItself) {

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenShortcuts.h"
 
 using namespace platform;
 
@@ -207,4 +208,20 @@ TEST(Tween, CallbacksMayKillAndChainSafely) {
     EXPECT_EQ(chained, 1);
     EXPECT_NEAR(t->localPosition().x, 2, 1e-5);
     EXPECT_FALSE(Tweens::LocalMove(nullptr, {}, 1).IsActive());  // logs, does nothing
+}
+
+TEST(Tween, ShortcutsDriveRendererAndUiValues) {
+    auto* go = GameObject::Create("sprite");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    auto* cam = go->AddComponent<Camera>();
+    auto* group = GameObject::Create("panel")->AddComponent<CanvasGroup>();
+    Tweens::Fade(sr, 0, 1).SetEase(Ease::Linear);
+    Tweens::Color(cam, Color::black(), 1).SetEase(Ease::Linear);
+    Tweens::Fade(group, 0, 0.5f).SetEase(Ease::Linear);
+    Frames(5);
+    EXPECT_NEAR(sr->color.a, 0.5f, 1e-4);
+    EXPECT_EQ(sr->color.r, 1);
+    EXPECT_NEAR(group->alpha, 0, 1e-6);
+    EXPECT_LT(cam->backgroundColor.b, 0.47f);
+    EXPECT_FALSE(Tweens::Fade(static_cast<SpriteRenderer*>(nullptr), 0, 1).IsActive());
 }
