@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/physics2d/Physics2DWorld.h"
+#include "platform/physics2d/PhysicsReceivers.h"
 
 namespace platform {
 
@@ -11,6 +12,8 @@ Collider2D::Collider2D(const Collider2D& o)
 
 Collider2D::~Collider2D() {
     if (live_.value) Physics2DWorld::Get().RemoveCollider(this);
+    delete recv_[0].value;
+    delete recv_[1].value;
 }
 
 void Collider2D::OnEnable() { Physics2DWorld::Get().AddCollider(this); }

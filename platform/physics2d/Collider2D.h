@@ -11,6 +11,7 @@ class b2Fixture;
 namespace platform {
 
 class Rigidbody2D;
+struct ReceiverCache;
 
 // One convex piece of a collider in the collider's local space (offset applied, scale not yet).
 struct ColliderShape2D {
@@ -76,6 +77,7 @@ private:
     NoCopy<uint32_t> serial_;
     NoCopy<size_t> index_;
     NoCopy<size_t> sensorIndex_;
+    NoCopy<ReceiverCache*> recv_[2];  // listeners on its object and on its body's object
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics2d/PhysicsReceivers.h"
 
 namespace platform {
 
@@ -133,6 +134,7 @@ void Physics2DWorld::AddBody(Rigidbody2D* rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
     rb->body_.value = world->CreateBody(&def);
     rb->syncedVersion_.value = t->worldVersion();
+    rb->poseKnown_.value = false;
     rb->index_.value = bodies_.size();
     bodies_.push_back(rb);
     rb->frozenPos_.value = Vector2(p.x, p.y);
@@ -491,6 +493,7 @@ void Physics2DWorld::SyncTransforms() {
         Transform* t = rb->transform();
         if (t->worldVersion() == rb->syncedVersion_.value) continue;
         rb->syncedVersion_.value = t->worldVersion();
+        rb->poseKnown_.value = false;
         b2Body* body = rb->body_.value;
         Vector3 p = t->position();
         float a = PlanarAngle(t);
@@ -583,13 +586,26 @@ void Physics2DWorld::Step(float dt) {
         Transform* t = rb->transform();
         const b2Vec2& p = body->GetPosition();
         float a = body->GetAngle();
-        Vector3 cur = t->position();
-        float curA = PlanarAngle(t);
-        if (a != curA) {
-            float d = a - curA;
-            t->setRotation(Quat::AngleAxis(d * Mathf::Rad2Deg, Vector3(0, 0, 1)) * t->rotation());
+        // Since the last write nothing moved the transform: its pose is the one written then.
+        if (!rb->poseKnown_.value || t->worldVersion() != rb->syncedVersion_.value) {
+            rb->lastPos_.value = t->position();
+            rb->lastAngle_.value = PlanarAngle(t);
+            rb->lastRot_.value = t->rotation();
+            rb->poseKnown_.value = true;
         }
-        if (cur.x != p.x || cur.y != p.y) t->setPosition(Vector3(p.x, p.y, cur.z));
+        Vector3& cur = rb->lastPos_.value;
+        if (a != rb->lastAngle_.value) {
+            float half = 0.5f * (a - rb->lastAngle_.value);
+            Quaternion dq(std::cos(half), 0, 0, std::sin(half));
+            rb->lastRot_.value = glm::normalize(dq * rb->lastRot_.value);
+            rb->lastAngle_.value = a;
+            t->setRotation(rb->lastRot_.value);
+        }
+        if (cur.x != p.x || cur.y != p.y) {
+            cur.x = p.x;
+            cur.y = p.y;
+            t->setPosition(cur);
+        }
         rb->syncedVersion_.value = t->worldVersion();
         for (Collider2D* c : *rb->attached_)
             if (c->syncedVersion_.value != 0 && !c->shapeDirty_.value) c->syncedVersion_.value = c->transform()->worldVersion();
@@ -648,6 +664,7 @@ void Physics2DWorld::CollectPairs() {
         }
         bool awake = fa->GetBody()->IsAwake() || fb->GetBody()->IsAwake();
         if (!inserted && !awake) continue;  // no stay events between sleeping bodies
+        if (!((Listeners(a) | Listeners(b)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
         Event e{inserted ? Kind::Enter : Kind::Stay, trigger, p.a, p.b, Vector2(0, 0), 0, 0};
         if (!trigger) {
             if (inserted) {
@@ -694,6 +711,7 @@ void Physics2DWorld::CollectPairs() {
                         p.b = b;
                         p.trigger = true;
                     }
+                    if (!((Listeners(a) | Listeners(b)) & Bit(inserted ? Kind::Enter : Kind::Stay, true))) return true;
                     w->events_.push_back({inserted ? Kind::Enter : Kind::Stay, true, p.a, p.b, Vector2(0, 0), 0, 0});
                     return true;
                 }
@@ -743,13 +761,15 @@ void Physics2DWorld::Deliver(Collider2D* recv, Collider2D* other, const Event& e
         }
     }
     Ref<Collider2D> otherRef(other);
-    for (GameObject* go : objs) {
-        if (!go) continue;
-        refs_.clear();
-        for (auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) refs_.emplace_back(b);
-        for (size_t i = 0; i < refs_.size(); ++i) {
-            Behaviour* b = refs_[i].get();
+    const uint32_t bit = Bit(e.kind, e.trigger);
+    Listeners(recv);
+    for (int side = 0; side < 2; ++side) {
+        if (!objs[side]) continue;
+        ReceiverCache* cache = recv->recv_[side].value;
+        if (!cache || !(cache->mask & bit)) continue;
+        for (size_t i = 0; i < cache->list.size(); ++i) {
+            if (!(cache->masks[i] & bit)) continue;
+            Behaviour* b = cache->list[i].get();
             if (!b || !b->isActiveAndEnabled() || b->isPendingDestroy()) continue;
             if (!Receives(recv) || !otherRef) break;
             if (e.trigger) {
@@ -765,9 +785,30 @@ void Physics2DWorld::Deliver(Collider2D* recv, Collider2D* other, const Event& e
                     case Kind::Exit: b->OnCollisionExit2D(scratch_); break;
                 }
             }
+            if (cache != recv->recv_[side].value) break;
         }
     }
-    refs_.clear();
+}
+
+uint32_t Physics2DWorld::Bit(Kind k, bool trigger) {
+    int i = k == Kind::Enter ? 0 : k == Kind::Stay ? 1 : 2;
+    return (trigger ? kTrg2DEnter : kCol2DEnter) << i;
+}
+
+uint32_t Physics2DWorld::Listeners(Collider2D* c) {
+    if (!c->recv_[0].value) c->recv_[0].value = new ReceiverCache();
+    uint32_t m = c->recv_[0].value->Refresh(c->gameObject());
+    Rigidbody2D* rb = c->rb_.value;
+    if (rb && rb->gameObject() != c->gameObject()) {
+        if (!c->recv_[1].value) c->recv_[1].value = new ReceiverCache();
+        m |= c->recv_[1].value->Refresh(rb->gameObject());
+    } else if (c->recv_[1].value) {
+        c->recv_[1].value->list.clear();
+        c->recv_[1].value->masks.clear();
+        c->recv_[1].value->mask = 0;
+        c->recv_[1].value->go = nullptr;
+    }
+    return m;
 }
 
 void Physics2DWorld::Dispatch() {

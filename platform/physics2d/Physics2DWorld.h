@@ -91,6 +91,8 @@ private:
     static uint64_t Key(const Collider2D* a, const Collider2D* b);
     void AddContactPoints(b2Contact* contact, Collider2D* a, Event& e);
     void Deliver(Collider2D* recv, Collider2D* other, const Event& e, bool recvIsA);
+    static uint32_t Listeners(Collider2D* c);
+    static uint32_t Bit(Kind k, bool trigger);
 
     int hook_ = -1;
     uint32_t ignore_[32] = {};

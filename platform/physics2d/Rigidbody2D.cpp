@@ -154,6 +154,7 @@ void Rigidbody2D::setPosition(const Vector2& p) {
     if (b2Body* b = body_.value) {
         b->SetTransform(ToB2(p), b->GetAngle());
         syncedVersion_.value = t->worldVersion();
+        poseKnown_.value = false;
         frozenPos_.value = p;
     }
 }
@@ -169,6 +170,7 @@ void Rigidbody2D::setRotation(float deg) {
     if (b2Body* b = body_.value) {
         b->SetTransform(b->GetPosition(), deg * Mathf::Deg2Rad);
         syncedVersion_.value = t->worldVersion();
+        poseKnown_.value = false;
     }
 }
 Vector2 Rigidbody2D::worldCenterOfMass() const {

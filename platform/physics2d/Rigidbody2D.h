@@ -98,6 +98,10 @@ private:
     NoCopy<Vector2> savedVelocity_;
     NoCopy<float> savedAngular_;
     NoCopy<size_t> index_;
+    NoCopy<bool> poseKnown_;  // the transform holds lastPos_/lastAngle_/lastRot_ (written by the step)
+    NoCopy<Vector3> lastPos_;
+    NoCopy<float> lastAngle_;
+    NoCopy<Quaternion> lastRot_;
 };
 
 }  // namespace platform

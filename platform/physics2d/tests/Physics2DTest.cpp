@@ -327,3 +327,45 @@ TEST_F(Physics2DTest, PointerTargetsAndQueries) {
     EXPECT_EQ(all[0].collider->gameObject(), t);
     EXPECT_NEAR(all[1].distance, 9.5f, 1e-3f);
 }
+
+TEST_F(Physics2DTest, TransformTeleportOfDynamicBody) {
+    Physics2D::setGravity({0, 0});
+    auto* b = Ball({0, 0});
+    auto* rb = b->GetComponent<Rigidbody2D>();
+    rb->setVelocity({6, 0});
+    Frames(10);
+    EXPECT_NEAR(b->transform()->position().x, 1.0f, 1e-3f);
+    b->transform()->setPosition({10, 3, 0});
+    b->transform()->setEulerAngles({0, 0, 30});
+    Frames(10);
+    EXPECT_NEAR(b->transform()->position().x, 11.0f, 1e-3f);
+    EXPECT_NEAR(b->transform()->position().y, 3.0f, 1e-3f);
+    EXPECT_NEAR(rb->rotation(), 30.0f, 1e-3f);
+    rb->setAngularVelocity(60);
+    Frames(30);
+    EXPECT_NEAR(b->transform()->eulerAngles().z, 60.0f, 0.5f);
+}
+
+#include "platform/physics2d/PointerColliderDispatch.h"
+
+namespace {
+struct Clicky : Behaviour {
+    std::vector<std::string> got;
+    void OnMouseDown() override { got.push_back("down"); }
+    void OnMouseUp() override { got.push_back("up"); }
+    void OnMouseUpAsButton() override { got.push_back("button"); }
+    void OnMouseEnter() override { got.push_back("enter"); }
+    void OnMouseExit() override { got.push_back("exit"); }
+};
+}  // namespace
+
+TEST_F(Physics2DTest, PointerDispatchOverCollider) {
+    auto* t = GameObject::Create("btn");
+    t->AddComponent<BoxCollider2D>();
+    auto* c = t->AddComponent<Clicky>();
+    Ray r;
+    PointerColliderDispatch::Update(true, {0, 0}, r, true, true, false);
+    PointerColliderDispatch::Update(true, {0.1f, 0}, r, false, false, true);
+    PointerColliderDispatch::Update(true, {5, 5}, r, false, false, false);
+    EXPECT_EQ(c->got, (std::vector<std::string>{"enter", "down", "up", "button", "exit"}));
+}

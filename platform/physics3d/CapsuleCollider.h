@@ -1,0 +1,3 @@
+#pragma once
+// CapsuleCollider is declared with the other 3D colliders.
+#include "platform/physics3d/Collider.h"
