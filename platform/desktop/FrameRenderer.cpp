@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/desktop/PrimitiveMeshes.h"
 
@@ -22,12 +23,20 @@ Uint8 Channel(float v) {
 SDL_Color ToSdl(const Color& c, float shade = 1.0f) {
     return {Channel(c.r * shade), Channel(c.g * shade), Channel(c.b * shade), Channel(c.a)};
 }
+// ceil for the clamped screen range, without the library call.
+inline int CeilInt(float v) {
+    int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v);
+}
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height), text_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* direct)
+    : renderer_(renderer), width_(width), height_(height), direct_(direct), clip_{0, 0, width, height}, text_(renderer) {
+    if (direct_ && (direct_->w != width || direct_->h != height || direct_->format->format != SDL_PIXELFORMAT_ARGB8888))
+        direct_ = nullptr;
+}
 
 void FrameRenderer::PrepareCamera(const DrawCamera& cam) {
     CameraInfo c;
@@ -83,7 +92,127 @@ float FrameRenderer::PixelsPerUnit(const CameraInfo& c, const Vector3& p) const 
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void FrameRenderer::SetClip(const SDL_Rect* r) { SDL_RenderSetClipRect(renderer_, r); }
+void FrameRenderer::SetClip(const SDL_Rect* r) {
+    SDL_Rect full{0, 0, width_, height_};
+    if (!r || !SDL_IntersectRect(r, &full, &clip_)) clip_ = r ? SDL_Rect{0, 0, 0, 0} : full;
+    SDL_RenderSetClipRect(renderer_, r);
+}
+
+void FrameRenderer::SyncRenderer() {
+    if (!rendererPending_) return;
+    SDL_RenderFlush(renderer_);
+    rendererPending_ = false;
+}
+
+void FrameRenderer::FillConvex(const SDL_FPoint* pts, int n, SDL_Color color) {
+    if (n < 3 || color.a == 0) return;
+    if (direct_) {
+        SpanFill(pts, n, color);
+        return;
+    }
+    // Zig-zag from the top vertex down both chains: thin slices keep each triangle's bounding box,
+    // which the rasteriser scans, close to its area (a fan from one corner would not).
+    int top = 0;
+    for (int i = 1; i < n; ++i)
+        if (pts[i].y < pts[top].y) top = i;
+    int a = (top + 1) % n, b = (top + n - 1) % n;
+    AddTri(pts[top], pts[a], pts[b], color);
+    for (int k = 3; k < n; ++k) {
+        int na = (a + 1) % n, nb = (b + n - 1) % n;
+        if (pts[na].y <= pts[nb].y) {
+            AddTri(pts[a], pts[na], pts[b], color);
+            a = na;
+        } else {
+            AddTri(pts[a], pts[nb], pts[b], color);
+            b = nb;
+        }
+    }
+}
+
+void FrameRenderer::SpanRow(int y, float xl, float xr, SDL_Color color, Uint32 opaque) {
+    int x0 = std::max(clip_.x, CeilInt(xl - 0.5f));
+    int x1 = std::min(clip_.x + clip_.w, CeilInt(xr - 0.5f));
+    if (x0 >= x1) return;
+    auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) + x0;
+    if (color.a == 255) {
+        std::fill_n(px, x1 - x0, opaque);
+        return;
+    }
+    const Uint32 a = color.a, ia = 255 - a;
+    const Uint32 sr = color.r * a, sg = color.g * a, sb = color.b * a;
+    for (int x = x0; x < x1; ++x, ++px) {
+        Uint32 d = *px;
+        Uint32 r = (sr + ((d >> 16) & 255) * ia + 127) / 255;
+        Uint32 g = (sg + ((d >> 8) & 255) * ia + 127) / 255;
+        Uint32 b = (sb + (d & 255) * ia + 127) / 255;
+        *px = 0xFF000000u | r << 16 | g << 8 | b;
+    }
+}
+
+void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
+    // Rows whose centre lies in [ymin, ymax), columns whose centre lies in [xl, xr).
+    SyncRenderer();
+    const Uint32 opaque = 0xFF000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b;
+    const int cy0 = clip_.y, cy1 = clip_.y + clip_.h;
+    if (n == 3) {
+        // Triangles (most mesh faces): walk the long edge against the two short ones.
+        SDL_FPoint v[3] = {pts[0], pts[1], pts[2]};
+        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+        if (v[2].y < v[1].y) std::swap(v[1], v[2]);
+        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+        if (!(v[2].y > v[0].y)) return;
+        const float longSlope = (v[2].x - v[0].x) / (v[2].y - v[0].y);
+        for (int half = 0; half < 2; ++half) {
+            const SDL_FPoint &a = v[half], &b = v[half + 1];
+            if (!(b.y > a.y)) continue;
+            const float slope = (b.x - a.x) / (b.y - a.y);
+            int y0 = std::max(cy0, CeilInt(a.y - 0.5f)), y1 = std::min(cy1, CeilInt(b.y - 0.5f));
+            for (int y = y0; y < y1; ++y) {
+                float yc = y + 0.5f;
+                float xs = a.x + (yc - a.y) * slope, xlong = v[0].x + (yc - v[0].y) * longSlope;
+                if (xs < xlong) SpanRow(y, xs, xlong, color, opaque);
+                else SpanRow(y, xlong, xs, color, opaque);
+            }
+        }
+        return;
+    }
+    float ymin = pts[0].y, ymax = pts[0].y;
+    for (int i = 1; i < n; ++i) {
+        ymin = std::min(ymin, pts[i].y);
+        ymax = std::max(ymax, pts[i].y);
+    }
+    int y0 = std::max(cy0, CeilInt(ymin - 0.5f));
+    int y1 = std::min(cy1, CeilInt(ymax - 0.5f));
+    if (y0 >= y1) return;
+    struct Edge {
+        float y0, y1, x0, dxdy;
+    };
+    Edge stackEdges[64];
+    std::vector<Edge> heapEdges;
+    Edge* edges = stackEdges;
+    if (n > 64) {
+        heapEdges.resize(static_cast<size_t>(n));
+        edges = heapEdges.data();
+    }
+    int ne = 0;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        SDL_FPoint p = pts[j], q = pts[i];
+        if (p.y == q.y) continue;
+        if (p.y > q.y) std::swap(p, q);
+        edges[ne++] = {p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y)};
+    }
+    for (int y = y0; y < y1; ++y) {
+        float yc = y + 0.5f, xl = 1e30f, xr = -1e30f;
+        for (int i = 0; i < ne; ++i) {
+            const Edge& e = edges[i];
+            if (yc < e.y0 || yc >= e.y1) continue;
+            float x = e.x0 + (yc - e.y0) * e.dxdy;
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        if (xr > xl) SpanRow(y, xl, xr, color, opaque);
+    }
+}
 
 void FrameRenderer::ClearCamera(int index) {
     Flush();
@@ -91,6 +220,14 @@ void FrameRenderer::ClearCamera(int index) {
     if (c.clip.w <= 0 || c.clip.h <= 0) return;
     currentCamera_ = -2;
     SetClip(nullptr);
+    if (direct_) {
+        SyncRenderer();
+        Uint8 r, g, b, a;
+        SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+        SDL_Rect area = c.clip;
+        SDL_FillRect(direct_, &area, SDL_MapRGBA(direct_->format, r, g, b, 255));
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &c.clip);
 }
@@ -132,7 +269,12 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         verts = m.vertices;
         idx = m.indices;
     } else {
-        const MeshData* md = PrimitiveMeshData(m.mesh);
+        // Detail from the size on screen: a 20-pixel ball needs no more than a few dozen faces.
+        Vector3 centre = Vector3(m.world[3]);
+        float radius = 0.5f * std::max({glm::length(Vector3(m.world[0])), glm::length(Vector3(m.world[1])),
+                                        glm::length(Vector3(m.world[2]))});
+        float px = radius * PixelsPerUnit(cam, centre);
+        const MeshData* md = PrimitiveMeshData(m.mesh, px < 28 ? 0 : px < 110 ? 1 : 2);
         if (!md) return;
         verts = &md->positions;
         idx = &md->indices;
@@ -187,10 +329,20 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
 
 void FrameRenderer::FlushMeshes() {
     if (meshTris_.empty()) return;
-    std::sort(meshTris_.begin(), meshTris_.end(), [](const Tri& x, const Tri& y) {
-        return x.depth != y.depth ? x.depth > y.depth : x.seq < y.seq;
-    });
-    for (auto& t : meshTris_) AddTri(t.p[0], t.p[1], t.p[2], t.color);
+    // Far to near, ties in submission order: sort compact keys, not the triangles.
+    sortKeys_.clear();
+    for (uint32_t i = 0; i < meshTris_.size(); ++i) {
+        uint32_t bits;
+        float d = meshTris_[i].depth;
+        std::memcpy(&bits, &d, 4);
+        bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;  // order-preserving as unsigned
+        sortKeys_.push_back(static_cast<uint64_t>(~bits) << 32 | i);
+    }
+    std::sort(sortKeys_.begin(), sortKeys_.end());
+    for (uint64_t k : sortKeys_) {
+        const Tri& t = meshTris_[static_cast<uint32_t>(k)];
+        FillConvex(t.p, 3, t.color);
+    }
     meshTris_.clear();
 }
 
@@ -221,7 +373,7 @@ void FrameRenderer::RenderSprite(const platform::DrawSprite& s) {
             screenPts_.push_back(p);
         }
         if (!ok) continue;
-        for (size_t i = 1; i + 1 < screenPts_.size(); ++i) AddTri(screenPts_[0], screenPts_[i], screenPts_[i + 1], color);
+        FillConvex(screenPts_.data(), static_cast<int>(screenPts_.size()), color);
     }
 }
 
@@ -261,8 +413,9 @@ void FrameRenderer::RenderLine(const platform::DrawLine& l) {
         SDL_FPoint a0{pts[i].x + off[i].x, pts[i].y + off[i].y}, a1{pts[i].x - off[i].x, pts[i].y - off[i].y};
         SDL_FPoint b0{pts[i + 1].x + off[i + 1].x, pts[i + 1].y + off[i + 1].y};
         SDL_FPoint b1{pts[i + 1].x - off[i + 1].x, pts[i + 1].y - off[i + 1].y};
-        AddTri(a0, b0, b1, color);
-        AddTri(a0, b1, a1, color);
+        const SDL_FPoint t0[3] = {a0, b0, b1}, t1[3] = {a0, b1, a1};
+        FillConvex(t0, 3, color);
+        FillConvex(t1, 3, color);
     }
 }
 
@@ -281,7 +434,7 @@ void FrameRenderer::RenderQuad(const platform::DrawQuad& q) {
             Vector2 p = bottom + (top - bottom) * uv.y;
             screenPts_.push_back({p.x, height_ - p.y});
         }
-        for (size_t i = 1; i + 1 < screenPts_.size(); ++i) AddTri(screenPts_[0], screenPts_[i], screenPts_[i + 1], color);
+        FillConvex(screenPts_.data(), static_cast<int>(screenPts_.size()), color);
     }
 }
 
@@ -305,6 +458,7 @@ void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1
     SDL_SetTextureAlphaMod(b.texture, col.a);
     SDL_FRect dst{x, y, bw, bh};
     SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
+    rendererPending_ = true;
 }
 
 void FrameRenderer::RenderText(const platform::DrawText& t) {
@@ -345,7 +499,16 @@ void FrameRenderer::Render(const DrawList& list) {
     SetClip(nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const bool firstCoversAll = !cameras_.empty() && list.cameras[0].clears && cameras_[0].clip.x == 0 &&
+                                cameras_[0].clip.y == 0 && cameras_[0].clip.w == width_ && cameras_[0].clip.h == height_;
+    if (firstCoversAll) {
+        // The first camera's clear paints every pixel anyway.
+    } else if (direct_) {
+        SyncRenderer();
+        SDL_FillRect(direct_, nullptr, SDL_MapRGBA(direct_->format, 0, 0, 0, 255));
+    } else {
+        SDL_RenderClear(renderer_);
+    }
 
     // Cameras come in depth order: each clears its viewport before its first item is drawn, and
     // every camera has cleared before the screen-space UI.
@@ -386,6 +549,7 @@ void FrameRenderer::Render(const DrawList& list) {
     clearUpTo(static_cast<int>(cameras_.size()) - 1);
     UseCamera(-1);
     Flush();
+    SyncRenderer();
 }
 
 }  // namespace platform::desktop

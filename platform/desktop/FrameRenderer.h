@@ -17,10 +17,16 @@ namespace platform::desktop {
 // colour each (the software renderer fills those far faster than interpolated ones) and are
 // batched until a texture or a blend change needs a flush.
 //
+// Given the surface behind a software renderer, polygons are instead scan-converted into it
+// directly as pixel spans: SDL's software triangle path costs about a
+// microsecond per triangle before any pixel, which a frame of a few thousand small mesh faces
+// cannot afford. Texts still go through the renderer. Both paths sample pixel centres, so shared
+// edges neither gap nor overlap.
+//
 // Screen coordinates in this interface are logical pixels with the origin bottom-left, y up.
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, int width = 720, int height = 1280);
+    FrameRenderer(SDL_Renderer* renderer, int width = 720, int height = 1280, SDL_Surface* direct = nullptr);
 
     // Clears to black and draws the list in its order.
     void Render(const DrawList& list);
@@ -32,7 +38,11 @@ public:
     void DrawTextIn(const std::string& text, Vector2 min, Vector2 max, float size, Color c, int alignH = 1,
                     int alignV = 1, bool bold = false);
     void Flush();
-    void EndFrame() { Flush(); text_.EndFrame(); }
+    void EndFrame() {
+        Flush();
+        SyncRenderer();
+        text_.EndFrame();
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -65,11 +75,19 @@ private:
     void RenderText(const platform::DrawText& t);
     void TextAt(const std::string& text, float sdlX0, float sdlY0, float sdlX1, float sdlY1, float size, Color c,
                 int alignH, int alignV, bool bold, bool wrap);
+    // A convex polygon in SDL pixel coordinates (y down), one colour.
+    void FillConvex(const SDL_FPoint* pts, int n, SDL_Color color);
     void AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
+    void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color);
+    void SpanRow(int y, float xl, float xr, SDL_Color color, Uint32 opaque);
     void SetClip(const SDL_Rect* r);
+    void SyncRenderer();  // runs queued renderer commands before touching the surface
 
     SDL_Renderer* renderer_;
     int width_, height_;
+    SDL_Surface* direct_;
+    SDL_Rect clip_{0, 0, 0, 0};
+    bool rendererPending_ = false;
     float textScale_ = 1;
     TextRenderer text_;
     std::vector<CameraInfo> cameras_;
@@ -78,6 +96,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     bool batchBlend_ = false;
     std::vector<Tri> meshTris_;
+    std::vector<uint64_t> sortKeys_;
     std::vector<Vector3> worldPts_;
     std::vector<SDL_FPoint> screenPts_;
     std::vector<float> clipW_;

@@ -27,7 +27,7 @@ OffscreenFrame::OffscreenFrame(int width, int height) : width_(width), height_(h
         Log::Error("capture: cannot create the software renderer: ", SDL_GetError());
         return;
     }
-    frame_ = std::make_unique<FrameRenderer>(renderer_, width, height);
+    frame_ = std::make_unique<FrameRenderer>(renderer_, width, height, surface_);
 }
 
 OffscreenFrame::~OffscreenFrame() {

@@ -70,25 +70,23 @@ MeshData MakeLathe(const std::vector<Vector3>& profile, int sides) {
     return m;
 }
 
-MeshData MakeSphere() {
+MeshData MakeSphere(int sides, int rings) {
     std::vector<Vector3> prof;
-    const int rings = 10;
     for (int i = 0; i <= rings; ++i) {
         float t = kPi * i / rings;
         prof.push_back({0.5f * std::sin(t), -0.5f * std::cos(t), 0});
     }
-    return MakeLathe(prof, 16);
+    return MakeLathe(prof, sides);
 }
 
-MeshData MakeCylinder() {
+MeshData MakeCylinder(int sides) {
     // Caps as separate rings so the side and cap faces stay flat.
     std::vector<Vector3> prof = {{0, -1, -0.5f}, {0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, {0, 1, 0.5f}};
-    return MakeLathe(prof, 20);
+    return MakeLathe(prof, sides);
 }
 
-MeshData MakeCapsule() {
+MeshData MakeCapsule(int sides, int cap) {
     std::vector<Vector3> prof;
-    const int cap = 5;
     for (int i = 0; i <= cap; ++i) {
         float t = 0.5f * kPi * i / cap;
         prof.push_back({0.5f * std::sin(t), -0.5f - 0.5f * std::cos(t), -0.5f});
@@ -97,7 +95,7 @@ MeshData MakeCapsule() {
         float t = 0.5f * kPi + 0.5f * kPi * i / cap;
         prof.push_back({0.5f * std::sin(t), 0.5f - 0.5f * std::cos(t), 0.5f});
     }
-    return MakeLathe(prof, 16);
+    return MakeLathe(prof, sides);
 }
 
 MeshData MakeFlat(bool plane) {
@@ -119,14 +117,17 @@ MeshData MakeFlat(bool plane) {
 
 }  // namespace
 
-const MeshData* PrimitiveMeshData(PrimitiveMesh mesh) {
-    static const MeshData cube = MakeCube(), sphere = MakeSphere(), cylinder = MakeCylinder(),
-                          capsule = MakeCapsule(), plane = MakeFlat(true), quad = MakeFlat(false);
+const MeshData* PrimitiveMeshData(PrimitiveMesh mesh, int detail) {
+    static const MeshData cube = MakeCube(), plane = MakeFlat(true), quad = MakeFlat(false);
+    static const MeshData spheres[3] = {MakeSphere(8, 6), MakeSphere(14, 9), MakeSphere(24, 14)};
+    static const MeshData cylinders[3] = {MakeCylinder(8), MakeCylinder(14), MakeCylinder(24)};
+    static const MeshData capsules[3] = {MakeCapsule(8, 2), MakeCapsule(14, 4), MakeCapsule(24, 6)};
+    int d = detail < 0 ? 0 : detail > 2 ? 2 : detail;
     switch (mesh) {
         case PrimitiveMesh::Cube: return &cube;
-        case PrimitiveMesh::Sphere: return &sphere;
-        case PrimitiveMesh::Cylinder: return &cylinder;
-        case PrimitiveMesh::Capsule: return &capsule;
+        case PrimitiveMesh::Sphere: return &spheres[d];
+        case PrimitiveMesh::Cylinder: return &cylinders[d];
+        case PrimitiveMesh::Capsule: return &capsules[d];
         case PrimitiveMesh::Plane: return &plane;
         case PrimitiveMesh::Quad: return &quad;
         default: return nullptr;

@@ -14,7 +14,8 @@ struct MeshData {
     bool twoSided = false;  // flat primitives show from both sides
 };
 
-// Null for None and Custom.
-const MeshData* PrimitiveMeshData(PrimitiveMesh mesh);
+// Null for None and Custom. Curved primitives come in three levels of detail (0 coarse, 1, 2 fine)
+// so that small meshes on screen cost few faces; flat ones are the same at every level.
+const MeshData* PrimitiveMeshData(PrimitiveMesh mesh, int detail = 1);
 
 }  // namespace platform::desktop

@@ -1,0 +1,75 @@
+// One 720x1280 frame through the software path: 300 meshes and 200 UI elements.
+#include <benchmark/benchmark.h>
+
+#include "platform/desktop/Offscreen.h"
+
+using namespace platform;
+
+namespace {
+
+DrawList Scene(int meshes, int uiElements) {
+    DrawList l;
+    DrawCamera cam;
+    cam.view = glm::lookAt(Vector3{0, 6, 14}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
+    cam.projection = glm::perspective(glm::radians(60.0f), 720.0f / 1280.0f, 0.3f, 100.0f);
+    cam.orthographic = false;
+    cam.clearColor = {0.55f, 0.75f, 0.95f, 1};
+    l.cameras.push_back(cam);
+    const PrimitiveMesh kinds[] = {PrimitiveMesh::Cube, PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder,
+                                   PrimitiveMesh::Capsule};
+    for (int i = 0; i < meshes; ++i) {
+        DrawMesh m;
+        m.mesh = kinds[i % 4];
+        float x = static_cast<float>(i % 15) - 7.0f, z = static_cast<float>(i / 15) * -1.2f + 4.0f;
+        Matrix4x4 w = glm::translate(Matrix4x4(1.0f), Vector3{x, std::sin(i * 0.7f), z});
+        w = glm::rotate(w, i * 0.3f, Vector3{0.3f, 1, 0.1f});
+        m.world = glm::scale(w, Vector3{0.6f});
+        m.color = Color{0.3f + 0.7f * ((i * 37) % 100) / 100.0f, 0.2f + 0.6f * ((i * 59) % 100) / 100.0f, 0.4f, 1};
+        l.meshes.push_back(m);
+        l.order.push_back({DrawItem::Kind::Mesh, static_cast<uint32_t>(i)});
+    }
+    const SpriteShape shapes[] = {SpriteShape::RoundedRect, SpriteShape::Rect, SpriteShape::Circle};
+    for (int i = 0; i < uiElements; ++i) {
+        float x = 20.0f + (i % 5) * 140.0f, y = 40.0f + (i / 5) * 30.0f;
+        if (i % 4 == 3) {
+            DrawText t;
+            t.rectMin = {x, y};
+            t.rectMax = {x + 120, y + 28};
+            t.text = "Score " + std::to_string(i * 10);
+            t.fontSize = 22;
+            l.texts.push_back(t);
+            l.order.push_back({DrawItem::Kind::Text, static_cast<uint32_t>(l.texts.size() - 1)});
+        } else {
+            DrawQuad q;
+            q.corners[0] = {x, y};
+            q.corners[1] = {x + 120, y};
+            q.corners[2] = {x + 120, y + 26};
+            q.corners[3] = {x, y + 26};
+            q.shape = shapes[i % 3];
+            q.color = Color{0.1f, 0.5f, 0.3f, i % 2 ? 1.0f : 0.8f};
+            if (i % 7 == 0) {
+                q.fillMethod = 3;
+                q.fillAmount = 0.6f;
+            }
+            l.quads.push_back(q);
+            l.order.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(l.quads.size() - 1)});
+        }
+    }
+    return l;
+}
+
+void BM_SoftwareFrame_300Meshes_200Ui(benchmark::State& state) {
+    desktop::OffscreenFrame frame;
+    DrawList list = Scene(300, 200);
+    frame.Render(list);  // warm the text cache, as any frame after the first
+    for (auto _ : state) {
+        frame.Render(list);
+        benchmark::ClobberMemory();
+    }
+    state.counters["meshes"] = static_cast<double>(list.meshes.size());
+}
+BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
