@@ -167,7 +167,13 @@ TEST_F(AppRun, StoredValuesSurviveBetweenRuns) {
 }
 
 TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
-    EXPECT_EQ(Run({"--headless", "--frames", "5", "--language", "de", "--data-dir", Data()}), 0) << err.str();
+    std::string shot = (dir / "last.png").string();
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--language", "de", "--data-dir", Data(), "--screenshot", shot}), 0)
+        << err.str();
+    std::ifstream png(shot, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     EXPECT_EQ(Time::frameCount(), 5);
     EXPECT_EQ(built, 1);
     EXPECT_EQ(Device::languageName(), "German");
