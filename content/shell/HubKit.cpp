@@ -1,0 +1,120 @@
+#include "content/shell/HubKit.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
+#include "shell/AudioController.h"
+
+namespace shell {
+using namespace platform;
+
+HubKit::Theme HubKit::Sky() {
+    return {Color::FromRGBA8(226, 240, 252), Color::FromRGBA8(41, 98, 165), Color::FromRGBA8(52, 132, 219),
+            Color::FromRGBA8(255, 153, 51), Color::FromRGBA8(33, 47, 66)};
+}
+HubKit::Theme HubKit::Sunset() {
+    return {Color::FromRGBA8(255, 240, 226), Color::FromRGBA8(176, 64, 52), Color::FromRGBA8(226, 96, 72),
+            Color::FromRGBA8(64, 160, 120), Color::FromRGBA8(66, 38, 33)};
+}
+HubKit::Theme HubKit::Mint() {
+    return {Color::FromRGBA8(228, 248, 238), Color::FromRGBA8(30, 130, 100), Color::FromRGBA8(42, 170, 128),
+            Color::FromRGBA8(245, 120, 150), Color::FromRGBA8(26, 60, 48)};
+}
+
+GameObject* HubKit::MainCamera(const Color& background) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->setTag("MainCamera");
+    go->transform()->setPosition(Vector3(0, 0, -10));
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = background;
+    auto* music = go->AddComponent<AudioSource>();
+    music->setLoop(true);
+    music->setPlayOnAwake(false);
+    return go;
+}
+
+GameObject* HubKit::Canvas() {
+    GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
+    go->AddComponent<platform::Canvas>();
+    return go;
+}
+
+GameObject* HubKit::Group(Transform* parent, const std::string& name, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    static_cast<RectTransform*>(go->transform())->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    return go;
+}
+
+GameObject* HubKit::Panel(Transform* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                          const Color& color, const std::string& sprite) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    static_cast<RectTransform*>(go->transform())->Set(anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* img = go->AddComponent<Image>();
+    img->color = color;
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    return go;
+}
+
+Text* HubKit::Label(Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                    const Color& color, Vector2 pos, Vector2 size, TextAnchor align) {
+    GameObject* go = Group(parent, name, pos, size);
+    auto* t = go->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = align;
+    t->raycastTarget = false;
+    return t;
+}
+
+platform::Button* HubKit::Button(Transform* parent, const std::string& name, const std::string& label,
+                                 const Color& color, Vector2 pos, Vector2 size, int fontSize, const Color& textColor) {
+    GameObject* go = Group(parent, name, pos, size);
+    auto* img = go->AddComponent<Image>();
+    img->sprite = "shell/Rounded";
+    img->color = color;
+    auto* b = go->AddComponent<platform::Button>();
+    b->targetGraphic = img;
+    Text* t = Label(go->transform(), "Text", label, fontSize, textColor, {0, 0}, size);
+    t->fontStyle = FontStyle::Bold;
+    return b;
+}
+
+GameObject* HubKit::LockOverlay(Transform* parent, const std::string& name, const std::string& text) {
+    GameObject* go = Panel(parent, name, {0, 0}, {1, 1}, Color(0.1f, 0.1f, 0.15f, 0.72f), "shell/Rounded");
+    Label(go->transform(), "Text", text, 28, Color::white(), {0, 0}, {280, 120});
+    return go;
+}
+
+Text* HubKit::CoinBadge(Transform* parent, const std::string& labelName, Vector2 pos) {
+    GameObject* badge = Group(parent, "CoinBadge", pos, {220, 70});
+    GameObject* back = Panel(badge->transform(), "Back", {0, 0}, {1, 1}, Color(0, 0, 0, 0.25f), "shell/Rounded");
+    (void)back;
+    GameObject* coin = Group(badge->transform(), "CoinIcon", {-75, 0}, {50, 50});
+    auto* img = coin->AddComponent<Image>();
+    img->sprite = "shell/Coin";
+    img->color = Color::FromRGBA8(255, 204, 51);
+    img->raycastTarget = false;
+    return Label(badge->transform(), labelName, "0", 34, Color::white(), {25, 0}, {140, 60}, TextAnchor::MiddleLeft);
+}
+
+GameObject* HubKit::AudioControllerObject() {
+    GameObject* go = GameObject::Create("AudioController");
+    auto* src = go->AddComponent<AudioSource>();
+    src->setPlayOnAwake(false);
+    auto* ac = go->AddComponent<AudioController>();
+    ac->BackgroundMusic = AudioClips::Get("shell/bgm");
+    ac->bgm4 = ac->BackgroundMusic;
+    ac->btnSfx = AudioClips::Get("shell/click");
+    ac->timeSfx = AudioClips::Get("shell/tick");
+    ac->StartClip = AudioClips::Get("shell/start");
+    ac->IconClip = ac->btnSfx;
+    ac->FailClip = AudioClips::Get("shell/fail");
+    ac->ComboClip = {AudioClips::Get("shell/combo1"), AudioClips::Get("shell/combo2"), AudioClips::Get("shell/combo3")};
+    ac->ClickBoxClip = {AudioClips::Get("shell/charge"), AudioClips::Get("shell/charge")};
+    return go;
+}
+
+}  // namespace shell
