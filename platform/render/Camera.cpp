@@ -126,9 +126,9 @@ Matrix4x4 Camera::projectionMatrix() const {
     return glm::perspectiveLH_NO(Mathf::Clamp(fieldOfView, 0.01f, 179.0f) * Mathf::Deg2Rad, a, n, f);
 }
 
-bool Camera::SeesBounds(const Bounds& b) const {
-    Pose p = PoseOf(*this);
-    Vector3 eye = glm::inverse(p.rot) * (b.center - p.pos);
+bool Camera::SeesBounds(const Bounds& b) const { return SeesBounds(b, worldToCameraMatrix()); }
+bool Camera::SeesBounds(const Bounds& b, const Matrix4x4& view) const {
+    Vector3 eye(view * Vector4(b.center, 1));
     float r = glm::length(b.extents);
     if (eye.z + r < nearClipPlane || eye.z - r > farClipPlane) return false;
     float a = aspect();

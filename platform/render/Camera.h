@@ -54,6 +54,7 @@ public:
     bool CullsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }
     // Whether a world box is inside the view volume (conservative).
     bool SeesBounds(const Bounds& b) const;
+    bool SeesBounds(const Bounds& b, const Matrix4x4& worldToCamera) const;  // with the matrix at hand
 
     void Awake() override;
 

@@ -23,16 +23,23 @@ Bounds Transformed(const Bounds& local, const Matrix4x4& m) {
 }
 }  // namespace
 
+MeshFilter* MeshRenderer::filter() const {
+    if (MeshFilter* f = filter_->get()) return f;
+    auto* self = const_cast<MeshRenderer*>(this);
+    *self->filter_ = GetComponent<MeshFilter>();
+    return filter_->get();
+}
+
 Bounds MeshRenderer::bounds() const {
     Transform* t = transform();
     if (!t) return {};
-    auto* f = GetComponent<MeshFilter>();
+    MeshFilter* f = filter();
     if (!f || !f->sharedMesh()) return Bounds(t->position(), Vector3(0));
     return Transformed(f->sharedMesh()->bounds(), t->localToWorldMatrix());
 }
 
 void MeshRenderer::Emit(FrameBuilder& fb, int camera) {
-    auto* f = GetComponent<MeshFilter>();
+    MeshFilter* f = filter();
     if (!f || !f->sharedMesh()) return;
     const std::shared_ptr<Mesh>& mesh = f->meshPtr();
     DrawMesh d;

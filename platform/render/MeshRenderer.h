@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/core/Object.h"
+
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
@@ -36,6 +38,10 @@ class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;
     void Emit(FrameBuilder& fb, int camera) override;
+    MeshFilter* filter() const;
+
+private:
+    NoCopy<Ref<MeshFilter>> filter_;
 };
 
 // Creates an object with a MeshFilter of the primitive and a MeshRenderer (white material).

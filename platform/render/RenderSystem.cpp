@@ -101,7 +101,8 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
         Color c = g->color * g->stateTint();
         c.a *= e.alpha;
         if (c.a <= 0.0f) continue;
-        if (auto* img = dynamic_cast<Image*>(g)) {
+        if (e.kind & kImage) {
+            auto* img = static_cast<Image*>(g);
             DrawQuad q;
             for (int i = 0; i < 4; ++i) q.corners[i] = e.corners[i];
             if (!img->sprite.empty()) {
@@ -129,7 +130,8 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             }
             dl.order.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(dl.quads.size())});
             dl.quads.push_back(std::move(q));
-        } else if (auto* tx = dynamic_cast<Text*>(g)) {
+        } else if (e.kind & kText) {
+            auto* tx = static_cast<Text*>(g);
             if (tx->text.empty()) continue;
             DrawText d;
             d.camera = -1;
@@ -202,7 +204,7 @@ void RenderSystem::BuildFrame() {
         for (size_t i = 0; i < s.live.size(); ++i) {
             Renderer* r = s.live[i];
             if (!cam->CullsLayer(r->gameObject()->layer())) continue;
-            if (!*r->visible_ && cam->SeesBounds(s.bounds[i])) *r->visible_ = true;
+            if (!*r->visible_ && cam->SeesBounds(s.bounds[i], dc.view)) *r->visible_ = true;
             r->Emit(fb, camIndex);
         }
         Append(dl, fb.meshes, DrawItem::Kind::Mesh, true);

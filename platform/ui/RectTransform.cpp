@@ -29,7 +29,10 @@ Rect RectTransform::ParentRect() const {
 Rect RectTransform::rect() const {
     if (!dynamic_cast<RectTransform*>(parent()))
         if (Canvas* c = RootCanvasOn(this)) return CanvasRect(c);
-    Vector2 size = ParentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return RectIn(ParentRect());
+}
+Rect RectTransform::RectIn(const Rect& pr) const {
+    Vector2 size = pr.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -53,7 +56,9 @@ void RectTransform::Apply(const Rect& pr) {
 
 void RectTransform::Sync() {
     if (!dynamic_cast<RectTransform*>(parent()) && RootCanvasOn(this)) return;  // placed by its canvas
-    Rect pr = ParentRect();
+    SyncIn(ParentRect());
+}
+void RectTransform::SyncIn(const Rect& pr) {
     if (Vector2(localPosition()) != applied_) Capture(pr);
     else Apply(pr);
 }

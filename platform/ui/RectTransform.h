@@ -63,8 +63,11 @@ public:
     // Parent rectangle size (the canvas size for a canvas's direct child).
     Vector2 parentSize() const;
 
-    // Engine side: brings the local position in line with the anchored position (see above).
+    // Engine side: brings the local position in line with the anchored position (see above); the In
+    // forms take the parent rectangle from a caller that walks the tree top-down.
     void Sync();
+    void SyncIn(const Rect& parentRect);
+    Rect RectIn(const Rect& parentRect) const;
 
 protected:
     void OnTransformParentChanged() override;

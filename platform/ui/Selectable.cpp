@@ -29,7 +29,10 @@ bool Selectable::IsInteractable() const {
 }
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return GetComponent<Graphic>();
+    if (Graphic* g = found_->get(); g && g->gameObject() == gameObject()) return g;
+    auto* self = const_cast<Selectable*>(this);
+    *self->found_ = GetComponent<Graphic>();
+    return found_->get();
 }
 void Selectable::ApplyTint() { ApplyTint(IsInteractable()); }
 void Selectable::ApplyTint(bool groupInteractable) {

@@ -50,6 +50,7 @@ protected:
 private:
     bool interactable_ = true;
     NoCopy<bool> pressed_;
+    NoCopy<Ref<Graphic>> found_;  // the Graphic on this object, looked up once
     NoCopy<bool> hovered_;
 };
 

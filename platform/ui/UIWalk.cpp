@@ -6,7 +6,35 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
+#include <typeinfo>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
 namespace platform {
+
+uint16_t UIKindOf(const Component* c) {
+    static std::vector<std::pair<const std::type_info*, uint16_t>> cache;
+    static std::pair<const std::type_info*, uint16_t> slots[64] = {};
+    const std::type_info* ti = &typeid(*c);
+    auto& slot = slots[(reinterpret_cast<uintptr_t>(ti) >> 4) & 63];
+    if (slot.first == ti) return slot.second;
+    for (auto& [t, k] : cache)
+        if (t == ti) {
+            slot = {t, k};
+            return k;
+        }
+    uint16_t k = 0;
+    if (dynamic_cast<const RectTransform*>(c)) k |= kRect;
+    if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
+    if (dynamic_cast<const Image*>(c)) k |= kImage;
+    if (dynamic_cast<const Text*>(c)) k |= kText;
+    if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
+    if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
+    if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
+    cache.push_back({ti, k});
+    return k;
+}
 
 namespace {
 struct GroupState {
@@ -14,45 +42,63 @@ struct GroupState {
     bool interactable, blocks;
 };
 
-void Walk(Transform* t, GroupState gs, std::vector<UIElement>& out, bool root) {
+void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIElement>& out, bool root) {
     GameObject* go = t->gameObject();
     if (!go || !go->activeInHierarchy() || go->isPendingDestroy()) return;
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    RectTransform* rt = (UIKindOf(t) & kRect) ? static_cast<RectTransform*>(t) : nullptr;
     Graphic* graphics[4];
+    uint16_t kinds[4];
     int ng = 0;
     Selectable* selectables[4];
     int ns = 0;
-    for (auto& up : go->components()) {
-        Component* c = up.get();
-        if (c == t) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (g->enabled() && ng < 4) graphics[ng++] = g;
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+    const auto& comps = go->components();
+    for (size_t i = 1; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        uint16_t k = UIKindOf(c);
+        if (!k) continue;
+        if (k & kGraphic) {
+            auto* g = static_cast<Graphic*>(c);
+            if (g->enabled() && ng < 4) {
+                kinds[ng] = k;
+                graphics[ng++] = g;
+            }
+        } else if (k & kGroup) {
+            auto* cg = static_cast<CanvasGroup*>(c);
             if (!cg->enabled()) continue;
             if (cg->ignoreParentGroups) gs = {cg->alpha, cg->interactable, cg->blocksRaycasts};
             else gs = {gs.alpha * cg->alpha, gs.interactable && cg->interactable, gs.blocks && cg->blocksRaycasts};
-        } else if (auto* sel = dynamic_cast<Selectable*>(c)) {
-            if (ns < 4) selectables[ns++] = sel;
-        } else if (!root) {
-            if (auto* cv = dynamic_cast<Canvas*>(c))
-                if (!cv->enabled()) return;  // a disabled nested canvas hides its subtree
+        } else if (k & kSelectable) {
+            if (ns < 4) selectables[ns++] = static_cast<Selectable*>(c);
+        } else if ((k & kCanvas) && !root) {
+            if (!static_cast<Canvas*>(c)->enabled()) return;  // a disabled nested canvas hides its subtree
         }
     }
     // Tints follow the groups' interactable state as it is now.
     for (int i = 0; i < ns; ++i) selectables[i]->ApplyTint(gs.interactable);
+    Rect own = parentRect;
     if (rt) {
-        if (!root) rt->Sync();
+        if (root) {
+            own = rt->rect();
+        } else {
+            rt->SyncIn(parentRect);
+            own = rt->RectIn(parentRect);
+        }
         if (ng) {
-            Rect r = rt->rect();
             const Matrix4x4& m = rt->localToWorldMatrix();
             auto P = [&](float x, float y) { return Vector2(m * Vector4(x, y, 0, 1)); };
-            std::array<Vector2, 4> cs{P(r.xMin(), r.yMin()), P(r.xMax(), r.yMin()), P(r.xMax(), r.yMax()),
-                                      P(r.xMin(), r.yMax())};
+            std::array<Vector2, 4> cs{P(own.xMin(), own.yMin()), P(own.xMax(), own.yMin()), P(own.xMax(), own.yMax()),
+                                      P(own.xMin(), own.yMax())};
             for (int i = 0; i < ng; ++i)
-                out.push_back({graphics[i], rt, cs, gs.alpha * graphics[i]->GetAlpha(), gs.interactable, gs.blocks});
+                out.push_back({graphics[i], kinds[i], rt, cs, gs.alpha * graphics[i]->GetAlpha(), gs.interactable,
+                               gs.blocks});
         }
+    } else if (root) {
+        Vector2 sz = go->GetComponent<Canvas>()->size();
+        own = {-sz.x * 0.5f, -sz.y * 0.5f, sz.x, sz.y};
+    } else {
+        own = {};  // below a plain transform a rect has no parent rect
     }
-    for (Transform* ch : t->children()) Walk(ch, gs, out, false);
+    for (Transform* ch : t->children()) Walk(ch, gs, own, out, false);
 }
 }  // namespace
 
@@ -60,7 +106,7 @@ void CollectUI(std::vector<UIElement>& out) {
     out.clear();
     for (Canvas* c : Canvas::rootCanvases()) {
         c->RefreshPose();
-        Walk(c->transform(), {1, true, true}, out, true);
+        Walk(c->transform(), {1, true, true}, Rect{}, out, true);
     }
 }
 

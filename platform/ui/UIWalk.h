@@ -1,17 +1,24 @@
 #pragma once
 // Engine side: the flattened UI of all root canvases, in draw order (later = on top).
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
 
 namespace platform {
 
+class Component;
 class Graphic;
 class RectTransform;
 
+// What a component is, by its dynamic type, cached per type (dynamic_cast is costly on hot paths).
+enum UIKind : uint16_t { kRect = 1, kGraphic = 2, kImage = 4, kText = 8, kGroup = 16, kSelectable = 32, kCanvas = 64 };
+uint16_t UIKindOf(const Component* c);
+
 struct UIElement {
     Graphic* graphic;
+    uint16_t kind;
     RectTransform* rect;
     std::array<Vector2, 4> corners;  // screen: bottom-left, bottom-right, top-right, top-left
     float alpha;                     // canvas groups times the element's renderer alpha
