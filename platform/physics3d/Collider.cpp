@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/physics2d/PhysicsReceivers.h"
 #include "platform/physics3d/PhysicsWorld3D.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 Collider::Collider(const Collider& o) : Behaviour(o), isTrigger_(o.isTrigger_) {}
 Collider::~Collider() {
     if (live_.value) PhysicsWorld3D::Get().RemoveCollider(this);
+    delete recv_[0].value;
+    delete recv_[1].value;
 }
 void Collider::OnEnable() { PhysicsWorld3D::Get().AddCollider(this); }
 void Collider::OnDisable() { PhysicsWorld3D::Get().RemoveCollider(this); }

@@ -11,6 +11,7 @@ class btTriangleMesh;
 namespace platform {
 
 class Rigidbody;
+struct ReceiverCache;
 
 // Base of the 3D colliders. In the simulation while enabled on an active object; attached to the
 // nearest Rigidbody on its object or an ancestor, else static. Sizes take the object's world scale.
@@ -51,6 +52,7 @@ private:
     NoCopy<float> local_[7];  // pose relative to the body when built (position, rotation xyzw)
     NoCopy<uint32_t> serial_;
     NoCopy<size_t> index_;
+    NoCopy<ReceiverCache*> recv_[2];  // listeners on its object and on its body's object
 };
 
 class BoxCollider : public Collider {

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics2d/PhysicsReceivers.h"
 
 namespace platform {
 
@@ -548,6 +549,7 @@ void PhysicsWorld3D::CollectPairs() {
                 p.trigger = trigger;
             }
             if (!inserted && !awake) continue;  // no stay events between sleeping bodies
+            if (!((Listeners(ca) | Listeners(cb)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
             Event e{inserted ? Kind::Enter : Kind::Stay, trigger, p.a, p.b, Vector3(0), 0, 0};
             if (!trigger) {
                 Vector3 va = ca->rb_.value ? ca->rb_.value->preVelocity_.value : Vector3(0);
@@ -595,13 +597,15 @@ void PhysicsWorld3D::Deliver(Collider* recv, Collider* other, const Event& e, bo
         }
     }
     Ref<Collider> otherRef(other);
-    for (GameObject* go : objs) {
-        if (!go) continue;
-        refs_.clear();
-        for (auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) refs_.emplace_back(b);
-        for (size_t i = 0; i < refs_.size(); ++i) {
-            Behaviour* b = refs_[i].get();
+    const uint32_t bit = Bit(e.kind, e.trigger);
+    Listeners(recv);
+    for (int side = 0; side < 2; ++side) {
+        if (!objs[side]) continue;
+        ReceiverCache* cache = recv->recv_[side].value;
+        if (!cache || !(cache->mask & bit)) continue;
+        for (size_t i = 0; i < cache->list.size(); ++i) {
+            if (!(cache->masks[i] & bit)) continue;
+            Behaviour* b = cache->list[i].get();
             if (!b || !b->isActiveAndEnabled() || b->isPendingDestroy()) continue;
             if (!Receives(recv) || !otherRef) break;
             if (e.trigger) {
@@ -619,7 +623,24 @@ void PhysicsWorld3D::Deliver(Collider* recv, Collider* other, const Event& e, bo
             }
         }
     }
-    refs_.clear();
+}
+
+uint32_t PhysicsWorld3D::Bit(Kind k, bool trigger) {
+    int i = k == Kind::Enter ? 0 : k == Kind::Stay ? 1 : 2;
+    return (trigger ? kTrg3DEnter : kCol3DEnter) << i;
+}
+
+uint32_t PhysicsWorld3D::Listeners(Collider* c) {
+    if (!c->recv_[0].value) c->recv_[0].value = new ReceiverCache();
+    uint32_t m = c->recv_[0].value->Refresh(c->gameObject());
+    Rigidbody* rb = c->rb_.value;
+    if (rb && rb->gameObject() != c->gameObject()) {
+        if (!c->recv_[1].value) c->recv_[1].value = new ReceiverCache();
+        m |= c->recv_[1].value->Refresh(rb->gameObject());
+    } else if (c->recv_[1].value) {
+        *c->recv_[1].value = ReceiverCache();
+    }
+    return m;
 }
 
 void PhysicsWorld3D::Dispatch() {

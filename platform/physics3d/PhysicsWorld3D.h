@@ -79,6 +79,8 @@ private:
         float separation;
     };
     void Deliver(Collider* recv, Collider* other, const Event& e, bool recvIsA);
+    static uint32_t Listeners(Collider* c);
+    static uint32_t Bit(Kind k, bool trigger);
 
     btDefaultCollisionConfiguration* config_ = nullptr;
     btCollisionDispatcher* dispatcher_ = nullptr;
@@ -92,7 +94,6 @@ private:
     std::unordered_map<uint64_t, Pair> pairs_;
     std::vector<Event> events_;
     std::vector<ContactRec> contacts_;
-    std::vector<Ref<Behaviour>> refs_;
     Collision scratch_;
     uint32_t stamp_ = 0, nextSerial_ = 0;
     friend class Physics;
