@@ -145,9 +145,7 @@ void MainMenuScene(const Theme& th, const std::string& title) {
 
 void Placeholder(const std::string& title, const std::string& hub, const std::string& hubForType2) {
     const Theme th = HubKit::Mint();
-    HubKit::MainCamera(th.background);
-    GameObject* linkHolder = GameObject::Create("SceneLink");
-    auto* link = linkHolder->AddComponent<SceneLink>();
+    auto* link = HubKit::MainCamera(th.background)->AddComponent<SceneLink>();
     link->scene = hub;
     link->sceneForType2 = hubForType2;
 
