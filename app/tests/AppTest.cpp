@@ -37,6 +37,7 @@ void RegisterTestScenes() {
 class AppRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        built = 0;
         dir = fs::temp_directory_path() / ("cg-app-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -167,6 +168,7 @@ TEST_F(AppRun, StoredValuesSurviveBetweenRuns) {
 }
 
 TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
+    int frames0 = Time::frameCount(), built0 = built;
     std::string shot = (dir / "last.png").string();
     EXPECT_EQ(Run({"--headless", "--frames", "5", "--language", "de", "--data-dir", Data(), "--screenshot", shot}), 0)
         << err.str();
@@ -174,8 +176,8 @@ TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-    EXPECT_EQ(Time::frameCount(), 5);
-    EXPECT_EQ(built, 1);
+    EXPECT_EQ(Time::frameCount() - frames0, 5);
+    EXPECT_EQ(built - built0, 1);
     EXPECT_EQ(Device::languageName(), "German");
     EXPECT_TRUE(dynamic_cast<host::StandInHost*>(&host::Bridge::Current()));
 }
@@ -183,9 +185,10 @@ TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
 TEST_F(AppRun, NoDisplayFallsBackToHeadless) {
     if (platform::desktop::DisplayAvailable()) GTEST_SKIP() << "a display is available here";
     env.allowWindow = true;
+    int frames0 = Time::frameCount();
     EXPECT_EQ(Run({"--frames", "3", "--data-dir", Data()}), 0) << err.str();
     EXPECT_NE(err.str().find("no display found: running headless"), std::string::npos) << err.str();
-    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_EQ(Time::frameCount() - frames0, 3);
 }
 
 }  // namespace
