@@ -87,8 +87,9 @@ void GamePlayManager::Update() {
 }
 
 Routine GamePlayManager::GenerateKnife() {
+    // Wait for the thrown knife to leave the spawn point (a failed one stays until destroyed).
+    while (KnifeSpawnPoint && KnifeSpawnPoint->transform()->childCount() > 0) co_await NextFrame{};
     Ref<GameObject> spawn = KnifeSpawnPoint;
-    co_await WaitUntil{[spawn] { return !spawn || spawn->transform()->childCount() == 0; }};
     if (!spawn || !currentCircle) co_return;
     if (totalSpawnKnife >= currentCircle->totalKnife || Game2Manager::isGameOver) co_return;
     totalSpawnKnife += 1;

@@ -1,0 +1,209 @@
+#include <cmath>
+
+#include "games/knife/KnifeCounter.h"
+#include "games/knife/tests/KnifeFixture.h"
+#include "platform/store/Store.h"
+#include "platform/ui/UI.h"
+#include "shell/Service.h"
+
+namespace knife::test {
+
+using namespace platform;
+
+namespace {
+float ZOf(Transform* t) {
+    float z = Quat::ToEuler(t->localRotation()).z;
+    return z > 180 ? z - 360 : z;
+}
+}  // namespace
+
+// The log plays entry 1 first, then 2, ..., wrapping to 0; each step adds its angle over its time.
+TEST_F(KnifeTest, LogTurnsThroughItsRotationStepsInACycle) {
+    struct Case {
+        std::vector<RotationVariation> steps;
+        std::vector<std::pair<float, float>> expect;  // seconds since start -> z angle
+    };
+    const AnimationCurve lin = AnimationCurve::Linear(0, 0, 1, 1);
+    const std::vector<Case> cases = {
+        {{{1.0f, 90, lin}, {0.5f, -30, lin}}, {{0.5f, -30}, {1.0f, 15}, {1.5f, 60}, {2.0f, 30}}},
+        {{{1.0f, 40, lin}}, {{1.0f, 40}, {2.0f, 80}, {3.0f, 120}}},
+        {{}, {{1.0f, 0}, {2.0f, 0}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string scene = "KnifeLogCase" + std::to_string(n++);
+        SceneManager::Register(scene, [c] {
+            GameObject* go = GameObject::Create("Log");
+            auto* circle = go->AddComponent<Circle>();
+            circle->RandomRotation = c.steps;
+        });
+        ASSERT_TRUE(Load(scene));
+        Transform* log = GameObject::Find("Log")->transform();
+        float t = 0;
+        for (auto [at, z] : c.expect) {
+            Seconds(at - t);
+            t = at;
+            EXPECT_NEAR(ZOf(log), z, 1.5f) << scene << " at " << at << " s";
+        }
+    }
+}
+
+TEST_F(KnifeTest, KnifeMeetingAStuckKnifeFailsTheRunAndOffersTheContinue) {
+    StartPlayAt(1);
+    FreezeAndClearLog();
+    PlaceObstacleBelow();
+    Throw();
+    ASSERT_TRUE(StepUntil([] { return Game2Manager::isGameOver; }, 60));
+    EXPECT_EQ(Vibration::count(), 1);  // vibration is on by default
+    EXPECT_EQ(Game2Manager::score(), 0);
+    EXPECT_FALSE(gm()->adsShowView->activeSelf());  // the offer follows half a second later
+    Seconds(0.6f);
+    EXPECT_TRUE(gm()->adsShowView->activeSelf());
+    // No new knife comes while the run has failed, even after the failed one is gone.
+    Seconds(2.5f);
+    EXPECT_EQ(gm()->totalSpawnKnife, 1);
+}
+
+TEST_F(KnifeTest, StickingEveryKnifeBreaksTheLogAndBossLogsComeEveryFifthStage) {
+    StartPlayAt(4);
+    FreezeAndClearLog();
+    const int total = circle()->totalKnife;
+    for (int i = 0; i < total; ++i) {
+        Throw();
+        // Turn the frozen log a little so the next knife meets bare wood.
+        ASSERT_TRUE(StepUntil([&] { return static_cast<int>(circle()->hitedKnife.size()) == i + 1; }, 60));
+        circle()->transform()->setLocalEulerAngles(Vector3(0, 0, 40.0f * (i + 1)));
+    }
+    EXPECT_EQ(Game2Manager::score(), total);
+    EXPECT_FALSE(Game2Manager::isGameOver);
+    // Boss banner, then the boss log of stage 5.
+    ASSERT_TRUE(StepUntil([&] { return gm()->bossFightStart->activeSelf(); }, 200));
+    EXPECT_EQ(Game2Manager::Stage(), 5);
+    Seconds(2.1f);
+    EXPECT_FALSE(gm()->bossFightStart->activeSelf());
+    ASSERT_NE(circle(), nullptr);
+    EXPECT_TRUE(circle()->isBoss);
+    EXPECT_EQ(gm()->lblStage->text.rfind("首领 : ", 0), 0u) << gm()->lblStage->text;
+    // Only the last stage icon shows on a boss stage.
+    for (size_t i = 0; i + 1 < gm()->stageIcons.size(); ++i) EXPECT_FALSE(gm()->stageIcons[i]->gameObject()->activeSelf());
+    EXPECT_TRUE(gm()->stageIcons.back()->gameObject()->activeSelf());
+
+    FreezeAndClearLog();
+    const int bossKnives = circle()->totalKnife;
+    for (int i = 0; i < bossKnives; ++i) {
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return static_cast<int>(circle()->hitedKnife.size()) == i + 1; }, 60));
+        circle()->transform()->setLocalEulerAngles(Vector3(0, 0, 40.0f * (i + 1)));
+    }
+    ASSERT_TRUE(StepUntil([&] { return gm()->bossFightEnd->activeSelf(); }, 200));
+    EXPECT_EQ(Game2Manager::Stage(), 6);
+    Seconds(2.1f);
+    EXPECT_FALSE(circle()->isBoss);
+    EXPECT_EQ(gm()->lblStage->text, "关卡 6");
+    EXPECT_EQ(Game2Manager::score(), total + bossKnives);
+    // Stage 6 of five icons: icon 0 active.
+    EXPECT_EQ(gm()->stageIcons[0]->color, gm()->stageIconActiveColor);
+    EXPECT_EQ(gm()->stageIcons[1]->color, gm()->stageIconNormalColor);
+}
+
+TEST_F(KnifeTest, AKnifeThroughAnAppleIsWorthTwoApplesAndTheResultPaysTheScoreOnce) {
+    Store::SetInt("apple", 5);
+    Store::SetInt("Coin", 10);
+    StartPlayAt(1);
+    FreezeAndClearLog();
+    PlaceOnRim(gm()->ApplePrefab.get(), 90, 0.28f, -90);
+    Throw();
+    ASSERT_TRUE(StepUntil([&] { return circle()->hitedKnife.size() == 1; }, 60));
+    EXPECT_EQ(Store::GetInt("apple", 0), 7);
+    EXPECT_EQ(Game2Manager::score(), 1);
+
+    // Fail, decline the continue: the result adds the score to the coins, once.
+    circle()->transform()->setLocalEulerAngles(Vector3(0, 0, 0));  // the stuck knife is back below
+    Throw();
+    ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+    ASSERT_TRUE(TapObject("Canvas/AdsShowView/NoThanksBtn"));
+    EXPECT_TRUE(gm()->gameOverView->activeSelf());
+    EXPECT_EQ(Store::GetInt("Coin", 0), 11);
+    EXPECT_EQ(Store::GetInt("Player's HighScore", -1), 1);
+    EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
+    Seconds(1);
+    EXPECT_EQ(Store::GetInt("Coin", 0), 11);
+    EXPECT_TRUE(HasText("获得奖励：1金币"));
+}
+
+// The continue offer with the video switch on: the host's answer decides, and a late answer is ignored.
+TEST_F(KnifeTest, ContinueByVideoFollowsTheHostAnswer) {
+    enum class Answer { True, False, Late };
+    for (Answer answer : {Answer::True, Answer::False, Answer::Late}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        World::Get().Reset();
+        Store::DeleteAll();
+        host().Clear();
+        Store::SetInt("videoAppear", 1);
+        Store::SetInt("Coin", 0);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        Throw();  // sticks below the frozen log: score 1
+        ASSERT_TRUE(StepUntil([&] { return circle()->hitedKnife.size() == 1; }, 60));
+        Throw();  // meets the knife just stuck
+        ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+        ASSERT_TRUE(TapObject("Canvas/AdsShowView/ContinueBtn"));
+        ASSERT_TRUE(host().HasCall("show_Inter_Video_Ad", "16"));
+
+        if (answer == Answer::Late) Seconds(4);  // the countdown has run out: result panel
+        HostAnswer("GetVideoCallback", answer == Answer::False ? "false" : "true");
+        Step(2);
+
+        if (answer == Answer::True) {
+            EXPECT_FALSE(gm()->adsShowView->activeSelf());
+            EXPECT_FALSE(Game2Manager::isGameOver);
+            EXPECT_TRUE(gm()->usedAdContinue);
+            EXPECT_EQ(gm()->totalSpawnKnife, 1);  // the failed knife is given back
+            // A new knife comes once the failed one is gone, and play goes on.
+            ASSERT_TRUE(StepUntil([&] { return gm()->totalSpawnKnife == 2 && !gm()->currentKnife->isFire; }, 300));
+            EXPECT_FALSE(gm()->gameOverView->activeSelf());
+        } else if (answer == Answer::False) {
+            EXPECT_TRUE(gm()->adsShowView->activeSelf());
+            EXPECT_EQ(shell::Service::order_num1, 16);
+            Seconds(4);
+            EXPECT_TRUE(gm()->gameOverView->activeSelf());
+        } else {
+            EXPECT_TRUE(gm()->gameOverView->activeSelf());
+            EXPECT_TRUE(Game2Manager::isGameOver);
+            EXPECT_FALSE(gm()->usedAdContinue);
+            Seconds(3);
+            EXPECT_EQ(gm()->totalSpawnKnife, 2);  // no knife came back under the result panel
+        }
+        // The result panel pays the score of 1 exactly once; a continued run has not been paid yet.
+        Seconds(1);
+        EXPECT_EQ(Store::GetInt("Coin", -1), answer == Answer::True ? 0 : 1);
+    }
+}
+
+TEST_F(KnifeTest, ContinueWithCoinsCostsTwoHundredOrShowsTheShortageToast) {
+    for (int coins : {199, 200}) {
+        SCOPED_TRACE(coins);
+        World::Get().Reset();
+        host().Clear();
+        Store::SetInt("videoAppear", 0);
+        Store::SetInt("Coin", coins);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        PlaceObstacleBelow();
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+        EXPECT_EQ(gm()->coinText->text, std::to_string(coins));
+        ASSERT_TRUE(TapObject("Canvas/AdsShowView/ContinueBtn"));
+        if (coins < 200) {
+            EXPECT_TRUE(host().HasCall("showToast", "金币不足"));
+            EXPECT_TRUE(gm()->adsShowView->activeSelf());
+            EXPECT_EQ(Store::GetInt("Coin", -1), coins);
+        } else {
+            EXPECT_FALSE(gm()->adsShowView->activeSelf());
+            EXPECT_FALSE(Game2Manager::isGameOver);
+            EXPECT_EQ(Store::GetInt("Coin", -1), 0);
+        }
+    }
+}
+
+}  // namespace knife::test
