@@ -31,7 +31,7 @@ const std::vector<FaceSpec>& RegularSpecs() {
 const std::vector<FaceSpec>& BoldSpecs() {
     static const std::vector<FaceSpec> s = {
         {{"DejaVuSans-Bold.ttf"}, "", false},
-        {{"wqy-microhei.ttc", "wqy-zenhei.ttc", "NotoSansCJK-Bold.ttc"}, "Hani", true},
+        {{"wqy-microhei.ttc", "wqy-zenhei.ttc", "NotoSansCJK-Bold.ttc"}, "Hani", false},
         {{"NotoSansArabicUI-Bold.ttf", "NotoSansArabic-Bold.ttf"}, "Arab", false},
         {{"NotoSansThaiUI-Bold.ttf", "NotoSansThai-Bold.ttf"}, "Thai", false},
         {{"NotoSansDevanagariUI-Bold.ttf", "NotoSansDevanagari-Bold.ttf"}, "Deva", false},
