@@ -83,8 +83,8 @@ platform::Button* HubKit::Button(Transform* parent, const std::string& name, con
 }
 
 GameObject* HubKit::LockOverlay(Transform* parent, const std::string& name, const std::string& text) {
-    GameObject* go = Panel(parent, name, {0, 0}, {1, 1}, Color(0.1f, 0.1f, 0.15f, 0.72f), "shell/Rounded");
-    Label(go->transform(), "Text", text, 28, Color::white(), {0, 0}, {280, 120});
+    GameObject* go = Panel(parent, name, {0, 0}, {1, 1}, Color(0.16f, 0.18f, 0.24f, 0.95f), "shell/Rounded");
+    Label(go->transform(), "Text", text, 30, Color::FromRGBA8(255, 214, 102), {0, 0}, {280, 120});
     return go;
 }
 

@@ -25,7 +25,7 @@ const Color kWhite = Color::white();
 void TopBar(Transform* canvas, const Theme& th, const std::string& title) {
     GameObject* bar = HubKit::Panel(canvas, "TopBar", {0, 0.9f}, {1, 1}, th.bar);
     (void)bar;
-    HubKit::Label(canvas, "Title", title, 48, kWhite, {-90, 576}, {460, 90}, TextAnchor::MiddleLeft)->fontStyle =
+    HubKit::Label(canvas, "Title", title, 46, kWhite, {-30, 576}, {320, 90}, TextAnchor::MiddleLeft)->fontStyle =
         FontStyle::Bold;
 }
 
@@ -44,7 +44,7 @@ void Launch(const Theme& th, const std::string& subtitle) {
 // "Mainmenu" and "Mainmenu1": two pages of game buttons, the coin badge and the rate lock.
 void MainmenuScene(const Theme& th) {
     GameObject* cam = HubKit::MainCamera(th.background);
-    cam->AddComponent<Service>();
+    auto* service = cam->AddComponent<Service>();
     auto* hub = cam->AddComponent<MainUI>();
 
     GameObject* canvas = HubKit::Canvas();
@@ -110,6 +110,8 @@ void MainmenuScene(const Theme& th) {
     back->gameObject()->SetActive(false);
     hub->backMainMenu = back->gameObject();
 
+    HubKit::Button(c, "VideoBtn", "看视频领金币", Color::FromRGBA8(76, 175, 80), {0, -330}, {480, 100}, 34)
+        ->onClick.AddPersistent(service, "CallVideo", 1);
     HubKit::Label(c, "Hint", "返回键：回到启动页", 26, th.text, {0, -590}, {600, 50});
 }
 
