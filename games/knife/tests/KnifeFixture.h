@@ -41,6 +41,7 @@ protected:
     void FreezeAndClearLog() {
         Circle* c = circle();
         ASSERT_NE(c, nullptr);
+        Seconds(0.35f);  // the log has grown to its full size
         platform::Tweens::Kill(c->gameObject());
         c->transform()->setLocalEulerAngles(platform::Vector3(0, 0, 0));
         for (platform::Transform* ch : c->transform()->children()) platform::Destroy(ch->gameObject());

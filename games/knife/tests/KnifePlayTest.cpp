@@ -150,7 +150,7 @@ TEST_F(KnifeTest, ContinueByVideoFollowsTheHostAnswer) {
         ASSERT_TRUE(TapObject("Canvas/AdsShowView/ContinueBtn"));
         ASSERT_TRUE(host().HasCall("show_Inter_Video_Ad", "16"));
 
-        if (answer == Answer::Late) Seconds(4);  // the countdown has run out: result panel
+        if (answer == Answer::Late) Seconds(6);  // the countdown (100 ticks of 0.034 s) has run out
         HostAnswer("GetVideoCallback", answer == Answer::False ? "false" : "true");
         Step(2);
 
@@ -165,7 +165,7 @@ TEST_F(KnifeTest, ContinueByVideoFollowsTheHostAnswer) {
         } else if (answer == Answer::False) {
             EXPECT_TRUE(gm()->adsShowView->activeSelf());
             EXPECT_EQ(shell::Service::order_num1, 16);
-            Seconds(4);
+            Seconds(6);
             EXPECT_TRUE(gm()->gameOverView->activeSelf());
         } else {
             EXPECT_TRUE(gm()->gameOverView->activeSelf());

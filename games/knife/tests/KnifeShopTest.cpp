@@ -34,14 +34,14 @@ TEST_F(KnifeShopTest, AFreshInstallOwnsTheFirstDesignOnlyAndThrowsIt) {
 TEST_F(KnifeShopTest, UnlockNeedsThePriceAndTheChosenDesignMustBeLocked) {
     struct Case {
         int apples;
-        int tapItem;
+        int tapItem;  // -1: keep the design selected on opening
         const char* toast;  // nullptr: the unlock succeeds
         int applesAfter;
     };
     const Case cases[] = {
         {249, 3, "哟! 苹果不够了", 249},
         {250, 3, nullptr, 0},
-        {600, 0, "它已经被解锁了!", 600},
+        {600, -1, "它已经被解锁了!", 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.apples);
@@ -49,10 +49,10 @@ TEST_F(KnifeShopTest, UnlockNeedsThePriceAndTheChosenDesignMustBeLocked) {
         Store::DeleteAll();
         Store::SetInt("apple", c.apples);
         OpenShop();
-        TapItem(c.tapItem);
+        if (c.tapItem >= 0) TapItem(c.tapItem);
         // A locked design is only looked at: the thrown knife stays the owned one.
         EXPECT_EQ(Game2Manager::selectedKnifePrefab.get(), shop()->shopKnifeList[0].get());
-        EXPECT_EQ(shop()->selectedKnifeImageLock->gameObject()->activeSelf(), c.tapItem != 0);
+        EXPECT_EQ(shop()->selectedKnifeImageLock->gameObject()->activeSelf(), c.tapItem > 0);
         ASSERT_TRUE(TapObject("GeneralFunction/ShopUI/ParentBG/UnlockNowBtn"));
         EXPECT_EQ(Store::GetInt("apple", -1), c.applesAfter);
         if (c.toast) {
