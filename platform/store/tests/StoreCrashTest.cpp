@@ -65,13 +65,15 @@ TEST_F(StoreCrashTest, KilledAtRandomMomentsKeepsEveryCommittedFrameWhole) {
             PlayFrames(path_, report[1]);
         }
         close(report[1]);
+        // Wait for the child's first commit so that every kill lands mid-run, however loaded the machine.
+        int reported = committed;
+        if (int f; read(report[0], &f, sizeof f) == sizeof f) reported = f;
         const timespec delay{0, delayNs(rng)};
         nanosleep(&delay, nullptr);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-        int reported = committed;
         for (int f; read(report[0], &f, sizeof f) == sizeof f;) reported = f;
         close(report[0]);
         if (reported > committed) ++killsMidRun;
