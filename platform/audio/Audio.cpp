@@ -101,8 +101,8 @@ ClipPtr AudioClip::Synthesize(const std::string& name, const ClipSpec& in) {
     return std::make_shared<AudioClip>(name, std::move(out));
 }
 
-ClipPtr AudioClips::Register(const std::string& name, const ClipSpec& spec) {
-    auto c = AudioClip::Synthesize(name, spec);
+ClipPtr AudioClips::Register(const std::string& name, const ClipSpec& desc) {
+    auto c = AudioClip::Synthesize(name, desc);
     ClipRegistry()[name] = c;
     return c;
 }

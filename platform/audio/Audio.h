@@ -37,8 +37,8 @@ public:
     AudioClip() = default;
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
 
-    // Renders a spec; bad values (negative, NaN, absurd lengths) are clamped so this never fails.
-    static std::shared_ptr<AudioClip> Synthesize(const std::string& name, const ClipSpec& spec);
+    // Renders a clip description; bad values (negative, NaN, absurd lengths) are clamped so this never fails.
+    static std::shared_ptr<AudioClip> Synthesize(const std::string& name, const ClipSpec& desc);
 
     const std::string& name() const { return name_; }
     float length() const { return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / sampleRate_ : 0.0f; }
@@ -59,7 +59,7 @@ using ClipPtr = std::shared_ptr<AudioClip>;
 // Named clips from content. Register renders at once; Get logs and returns null for unknown names.
 class AudioClips {
 public:
-    static ClipPtr Register(const std::string& name, const ClipSpec& spec);
+    static ClipPtr Register(const std::string& name, const ClipSpec& desc);
     static void Add(ClipPtr clip);
     static ClipPtr Get(const std::string& name);
     static bool Exists(const std::string& name);
