@@ -148,11 +148,11 @@ std::string CheckArg(Arg kind, const std::string& w) {
 }
 
 std::string CheckCommand(const ScriptCommand& c) {
-    const Spec* spec = nullptr;
+    const Spec* shape = nullptr;
     for (auto& s : Specs())
-        if (c.name == s.name) spec = &s;
-    if (!spec) return "unknown command " + Quoted(c.name);
-    size_t lo = spec->required.size(), hi = lo + spec->optional.size();
+        if (c.name == s.name) shape = &s;
+    if (!shape) return "unknown command " + Quoted(c.name);
+    size_t lo = shape->required.size(), hi = lo + shape->optional.size();
     size_t n = c.args.size();
     if (n < lo || n > hi) {
         std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi);
@@ -161,7 +161,7 @@ std::string CheckCommand(const ScriptCommand& c) {
     if (c.name == "touch" && c.args[1] != "release" && n != 4) return "touch " + c.args[1] + " needs X and Y";
     if (c.name == "touch" && n == 3) return "touch release takes X and Y together or neither";
     for (size_t i = 0; i < n; ++i) {
-        Arg kind = i < lo ? spec->required[i] : spec->optional[i - lo];
+        Arg kind = i < lo ? shape->required[i] : shape->optional[i - lo];
         std::string problem = CheckArg(kind, c.args[i]);
         if (!problem.empty()) return c.name + ": " + problem;
     }
