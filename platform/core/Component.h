@@ -44,6 +44,8 @@ public:
 
     // Execution order of the class; lower runs first within a phase, then creation order.
     virtual int executionOrder() const { return 0; }
+    // This component as a Behaviour, or nullptr; cheaper than a dynamic_cast in the engine's loops.
+    inline Behaviour* asBehaviour();
 
 protected:
     GameObject* go_ = nullptr;
@@ -51,7 +53,9 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Behaviour;
     uint64_t seq_ = 0;  // creation order
+    bool behaviour_ = false;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     Cloner cloner_ = nullptr;
 };
@@ -59,8 +63,8 @@ private:
 // A component with an enabled flag and the lifecycle callbacks. Game components derive from it.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
-    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+    Behaviour() { MarkBehaviour(); }
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) { MarkBehaviour(); }
     Behaviour& operator=(const Behaviour&) { return *this; }
     ~Behaviour() override = default;
 
@@ -122,6 +126,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    void MarkBehaviour();
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;
@@ -131,6 +136,9 @@ private:
     int order_ = 0;
     const Methods* methods_ = nullptr;
 };
+
+inline Behaviour* Component::asBehaviour() { return behaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
+inline void Behaviour::MarkBehaviour() { behaviour_ = true; }
 
 template <class T>
 void Methods::Add(const std::string& name, Routine (T::*m)()) {

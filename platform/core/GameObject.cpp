@@ -20,6 +20,7 @@ GameObject* GameObject::CreateImpl(const std::string& name, Transform* parent, s
     t->go_ = go;
     t->seq_ = w.NextSeq();
     go->seq_ = t->seq_;
+    go->components_.reserve(4);  // the transform and the usual few components without regrowing
     go->components_.push_back(std::move(t));
     w.RegisterObject(go);
     if (parent) {
@@ -46,7 +47,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, bool wake) {
     c->seq_ = w.NextSeq();
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = raw->asBehaviour()) {
         b->order_ = b->executionOrder();
         if (!template_) w.RegisterBehaviour(b, wake);
     }
@@ -70,7 +71,7 @@ void GameObject::RefreshActive(bool notify) {
         // Copy: callbacks may add components.
         std::vector<Behaviour*> bs;
         for (auto& c : components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+            if (auto* b = c->asBehaviour()) bs.push_back(b);
         for (Behaviour* b : bs) {
             // A callback flipped the object back (SetActive inside OnEnable/OnDisable): that nested
             // change has already brought every component and child in line with the new state.
@@ -94,7 +95,7 @@ bool GameObject::SendMessage(const std::string& method, const MethodArg& arg, bo
     bool any = false;
     std::vector<Behaviour*> bs;
     for (auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+        if (auto* b = c->asBehaviour()) bs.push_back(b);
     Ref<GameObject> self(this);
     for (Behaviour* b : bs) {
         if (!self) break;
@@ -238,7 +239,7 @@ GameObject* GameObject::CloneTree(const GameObject* src, Transform* parent, deta
         }
         std::unique_ptr<Component> cc = c->cloner_(*c);
         cc->cloner_ = c->cloner_;
-        if (auto* b = dynamic_cast<Behaviour*>(cc.get())) {
+        if (auto* b = cc->asBehaviour()) {
             auto* sb = static_cast<const Behaviour*>(c);
             b->wantsUpdate_ = sb->wantsUpdate_;
             b->wantsFixed_ = sb->wantsFixed_;

@@ -94,6 +94,7 @@ private:
     bool activeInHierarchy_ = true;
     bool template_ = false;
     bool kept_ = false;  // set on the root by DontDestroyOnLoad
+    bool tearing_ = false;  // being deleted by the world right now
     uint64_t seq_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -151,9 +151,13 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
             Log::Warn("cannot parent \"", name(), "\" under its own descendant");
             return;
         }
-    Vector3 wp = position();
-    Quaternion wr = rotation();
-    Vector3 ws = lossyScale();
+    Vector3 wp{}, ws{};
+    Quaternion wr{};
+    if (worldPositionStays) {
+        wp = position();
+        wr = rotation();
+        ws = lossyScale();
+    }
     if (parent_) {
         auto& c = parent_->children_;
         c.erase(std::remove(c.begin(), c.end(), this), c.end());

@@ -408,7 +408,7 @@ void World::TearDown(std::vector<GameObject*>& objs, std::vector<Component*>& co
     std::vector<std::shared_ptr<LifeToken>> toks;
     for (Component* c : comps) toks.push_back(c->lifeToken());
     for (size_t i = 0; i < comps.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(comps[i]);
+        auto* b = comps[i]->asBehaviour();
         if (!b || !toks[i]->object || b->dead_) continue;
         Disable(b);
         if (b->awake_) b->OnDestroy();
@@ -420,7 +420,7 @@ void World::TearDown(std::vector<GameObject*>& objs, std::vector<Component*>& co
         for (size_t i = 0; alive && i < g->components().size(); ++i) {
             Component* c = g->components()[i].get();
             c->lifeToken()->pendingDestroy = true;
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = c->asBehaviour();
             if (!b || b->dead_) continue;
             Disable(b);
             if (!alive) break;
@@ -443,25 +443,24 @@ void World::TearDown(std::vector<GameObject*>& objs, std::vector<Component*>& co
         auto& list = const_cast<std::vector<std::unique_ptr<Component>>&>(g->components());
         std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == comps[i]; });
     }
-    // Objects: children before parents, so every transform detaches cleanly.
-    for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
-        GameObject* g = *it;
-        if (!g->lifeToken()->object) continue;
-        Transform* t = g->transform();
-        if (t->parent()) {
-            auto& c = t->parent()->children_;
-            std::erase(c, t);
-            t->parent_ = nullptr;
+    std::vector<GameObject*> doomed;
+    doomed.reserve(objs.size());
+    for (GameObject* g : objs)
+        if (g->lifeToken()->object && !g->tearing_) {
+            g->tearing_ = true;
+            doomed.push_back(g);
         }
-        for (Transform* ch : t->children_) ch->parent_ = nullptr;
+    auto isDoomed = [](const Transform* t) { return t && t->gameObject() && t->gameObject()->tearing_; };
+    // Detach from survivors only: a doomed parent's child list simply goes with it (no quadratic erase).
+    for (GameObject* g : doomed) {
+        Transform* t = g->transform();
+        if (t->parent_ && !isDoomed(t->parent_)) std::erase(t->parent_->children_, t);
+        t->parent_ = nullptr;
+        for (Transform* ch : t->children_)
+            if (!isDoomed(ch)) ch->parent_ = nullptr;  // made below it during a callback: now a root
         t->children_.clear();
     }
-    std::vector<GameObject*> doomed;
-    for (GameObject* g : objs)
-        if (g->lifeToken()->object) doomed.push_back(g);
-    std::sort(doomed.begin(), doomed.end());
-    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
-    std::erase_if(objects_, [&](GameObject* g) { return std::binary_search(doomed.begin(), doomed.end(), g); });
+    std::erase_if(objects_, [](GameObject* g) { return g->tearing_; });
     for (GameObject* g : doomed) delete g;
 }
 

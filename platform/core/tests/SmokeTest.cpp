@@ -9,6 +9,10 @@ std::vector<std::string> events;
 
 struct Probe : Behaviour {
     std::string id;
+    Probe() = default;
+    // Set at construction: assigning a literal to the member after inlining into the scene builder
+    // trips a false -Wrestrict in GCC 12's std::string.
+    explicit Probe(std::string i) : id(std::move(i)) {}
     Ref<GameObject> other;
     void Awake() override { events.push_back(id + ".Awake"); }
     void OnEnable() override { events.push_back(id + ".OnEnable"); }
@@ -31,15 +35,13 @@ struct Probe : Behaviour {
 TEST(Smoke, SceneLifecycleRoutinesInvokeAndClone) {
     SceneManager::Register("A", [] {
         auto* a = GameObject::Create("a");
-        auto* pa = a->AddComponent<Probe>();
-        pa->id = "a";
+        a->AddComponent<Probe>("a");
         auto* b = GameObject::Create("b", a->transform());
-        auto* pb = b->AddComponent<Probe>();
-        pb->id = "b";
+        auto* pb = b->AddComponent<Probe>("b");
         pb->other = a;
         auto* c = GameObject::Create("c");
         c->SetActive(false);
-        c->AddComponent<Probe>()->id = "c";
+        c->AddComponent<Probe>("c");
     });
     ASSERT_TRUE(SceneManager::LoadImmediately("A"));
     EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
