@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/headless/Engine.h"
+#include "platform/headless/Monkey.h"
 #include "platform/headless/Runner.h"
 #include "platform/headless/Script.h"
 #include "platform/host/ScriptedHost.h"
@@ -141,6 +142,8 @@ std::string Usage() {
            "  --script FILE         run an automation script headless with the scripted host\n"
            "  --screenshot FILE.png render the last frame to a PNG file\n"
            "  --list-scenes         print the scene names in build order\n"
+           "  --monkey EVENTS       headless run of random taps, back keys and host answers\n"
+           "  --monkey-all          the monkey over every scene in turn (EVENTS each)\n"
            "  --help                this text\n";
 }
 
@@ -170,13 +173,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             field = true;
             return true;
         };
-        if (name == "--headless" || name == "--list-scenes" || name == "--help") {
-            bool& f = name == "--headless" ? o.headless : name == "--list-scenes" ? o.listScenes : o.help;
+        if (name == "--headless" || name == "--list-scenes" || name == "--help" || name == "--monkey-all") {
+            bool& f = name == "--headless" ? o.headless : name == "--list-scenes" ? o.listScenes
+                    : name == "--monkey-all" ? o.monkeyAll : o.help;
             if (!flag(f)) return fail(name + " takes no value");
             continue;
         }
         static const char* kValued[] = {"--scene",    "--data-dir", "--ui-type", "--video-button", "--rating-button",
-                                        "--language", "--frames",   "--seed",    "--script",       "--screenshot"};
+                                        "--language", "--frames",   "--seed",    "--script",       "--screenshot", "--monkey"};
         bool known = false;
         for (const char* k : kValued) known = known || name == k;
         if (!known) return fail("unknown option " + Q(name));
@@ -211,12 +215,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--script") {
             if (value.empty()) return fail("--script needs a file");
             o.script = value;
+        } else if (name == "--monkey") {
+            int v = 0;
+            if (!ParseWhole(value, v) || v < 0) return fail("--monkey: " + Q(value) + " is not a whole number >= 0");
+            o.monkey = v;
         } else if (name == "--screenshot") {
             if (!EndsWithPng(value)) return fail("--screenshot: " + Q(value) + " is not a .png file name");
             o.screenshot = value;
         }
     }
     if (!o.script.empty() && o.frames) return fail("--frames cannot be combined with --script (the script sets the frames)");
+    if (o.monkey && (!o.script.empty() || o.frames)) return fail("--monkey cannot be combined with --script or --frames");
+    if (o.monkeyAll && !o.monkey) return fail("--monkey-all needs --monkey EVENTS");
     r.ok = true;
     return r;
 }
@@ -273,7 +283,7 @@ int Run(const Options& o, const Environment& env) {
     if (dir.empty()) return failure(why);
     if (!PrepareDataDir(dir, why)) return failure("data folder " + Q(dir) + " is not usable: " + why);
 
-    bool scripted = !o.script.empty();
+    bool scripted = !o.script.empty() || o.monkey;
     std::shared_ptr<platform::host::ScriptedHost> scriptedHost;
     std::shared_ptr<platform::host::StandInHost> standIn;
     std::shared_ptr<platform::host::Bridge> host;
@@ -315,6 +325,17 @@ int Run(const Options& o, const Environment& env) {
         d.maxFrames = o.frames.value_or(0);
         d.host = standIn;
         code = platform::desktop::RunWindow(d);
+    } else if (o.monkey) {
+        platform::headless::MonkeyOptions mo;
+        mo.seed = platform::headless::Engine::seed();
+        mo.events = *o.monkey;
+        mo.scenes = o.monkeyAll ? platform::SceneManager::SceneNames() : std::vector<std::string>{o.scene};
+        platform::headless::Runner runner;
+        auto result = platform::headless::RunMonkey(mo, runner, out);
+        if (!result.passed) {
+            err << result.failure << "\n";
+            code = 1;
+        }
     } else if (scripted) {
         platform::headless::Runner runner;
         auto result = platform::headless::RunScript(script, runner, *scriptedHost, out);

@@ -23,6 +23,8 @@ struct Options {
     std::string screenshot;
     bool listScenes = false;
     bool help = false;
+    std::optional<int> monkey;  // events of a monkey run (headless, scripted host)
+    bool monkeyAll = false;     // the monkey over every registered scene, that many events each
 };
 
 constexpr int kDefaultFrames = 600;

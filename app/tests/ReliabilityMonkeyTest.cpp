@@ -1,0 +1,162 @@
+// The monkey itself: that it aims at what is clickable, answers every callback of the bridge object,
+// repeats for a seed, and names seed, event and scene for every way a run can die.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/lib/App.h"
+#include "platform/headless/Monkey.h"
+#include "platform/headless/TestSupport.h"
+#include "platform/ui/UI.h"
+
+using namespace platform;
+using platform::headless::MonkeyOptions;
+using platform::headless::MonkeyResult;
+
+namespace {
+
+enum class Trap { None, Fault, Raise, Abort, Throw, Slow };
+Trap trap = Trap::None;
+int clicks = 0, answers = 0, exits = 0;
+
+struct Bridge : Behaviour {
+    void Answer(const std::string&) { ++answers; }
+    void GameExit() { ++exits; }
+    void DeclareMethods(Methods& m) override {
+        m.Add("Answer", &Bridge::Answer);
+        m.Add("GameExit", &Bridge::GameExit);
+    }
+};
+
+void Spring() {
+    ++clicks;
+    switch (trap) {
+        case Trap::None: break;
+        case Trap::Fault: {
+            volatile uintptr_t address = 0;
+            *reinterpret_cast<volatile int*>(address) = 1;
+            break;
+        }
+        case Trap::Raise: raise(SIGSEGV); break;
+        case Trap::Abort: abort();
+        case Trap::Throw: throw std::runtime_error("trap");
+        case Trap::Slow: usleep(300'000); break;
+    }
+}
+
+// A small button in a corner: blind taps would hardly ever hit it.
+void BuildTrap() {
+    GameObject::Create("Main Camera")->AddComponent<Bridge>();
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* g = GameObject::CreateWith<RectTransform>("trap", canvas->transform());
+    static_cast<RectTransform*>(g->transform())->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 50}, {40, 40});
+    g->AddComponent<Image>();
+    g->AddComponent<Button>()->onClick.AddListener(Spring);
+}
+
+class Monkey : public platform::headless::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        trap = Trap::None;
+        clicks = answers = exits = 0;
+        if (!SceneManager::Exists("Trap")) SceneManager::Register("Trap", BuildTrap);
+    }
+    MonkeyResult RunOn(uint64_t seed, int events, double frameLimit = 1.0) {
+        MonkeyOptions o;
+        o.seed = seed;
+        o.events = events;
+        o.scenes = {"Trap"};
+        o.frameLimitSeconds = frameLimit;
+        std::ostringstream out;
+        return platform::headless::RunMonkey(o, runner(), out);
+    }
+};
+
+bool DiedBadly(int status) { return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); }
+
+TEST_F(Monkey, AimsAtButtonsAndAnswersEveryCallbackOfTheBridge) {
+    MonkeyResult r = RunOn(3, 300);
+    ASSERT_TRUE(r.passed) << r.failure;
+    EXPECT_EQ(r.eventsRun, 300);
+    EXPECT_GT(clicks, 30);  // a blind tap hits this button about once in 600
+    EXPECT_GT(answers, 10);
+    EXPECT_GT(exits, 10);  // back key presses and direct answers
+}
+
+TEST_F(Monkey, SameSeedSameRunOtherSeedOtherRun) {
+    auto fingerprint = [&](uint64_t seed) {
+        World::Get().Reset();
+        clicks = answers = exits = 0;
+        MonkeyResult r = RunOn(seed, 150);
+        EXPECT_TRUE(r.passed) << r.failure;
+        return std::to_string(clicks) + "/" + std::to_string(answers) + "/" + std::to_string(exits) + "/" +
+               std::to_string(host().calls().size());
+    };
+    std::string a = fingerprint(11);
+    EXPECT_EQ(fingerprint(11), a);
+    EXPECT_NE(fingerprint(12), a);
+}
+
+TEST_F(Monkey, SlowFrameOrExceptionStopsTheRunNamingSeedEventAndScene) {
+    struct Case {
+        Trap trap;
+        std::string what;
+    };
+    for (const Case& c : {Case{Trap::Slow, "hang (a frame took"}, Case{Trap::Throw, "uncaught exception: trap"}}) {
+        World::Get().Reset();
+        trap = c.trap;
+        clicks = 0;
+        MonkeyResult r = RunOn(5, 300, 0.2);
+        ASSERT_FALSE(r.passed);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_NE(r.failure.find(c.what), std::string::npos) << r.failure;
+        EXPECT_NE(r.failure.find("seed=5 event=" + std::to_string(r.eventsRun + 1) + " scene=Trap"), std::string::npos)
+            << r.failure;
+        EXPECT_NE(r.failure.find("--monkey " + std::to_string(r.eventsRun + 1) + " --seed 5 --scene Trap"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(Monkey, CrashSignalsPrintSeedEventAndSceneBeforeDying) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        Trap trap;
+        const char* line;
+    };
+    // Under a sanitizer the fault's report follows the line and the process exits instead of being killed.
+    for (const Case& c : {Case{Trap::Fault, "monkey: crash \\(SIGSEGV\\) at seed=8 event=[0-9]+ scene=Trap"},
+                          Case{Trap::Raise, "monkey: crash \\(SIGSEGV\\) at seed=8 event=[0-9]+ scene=Trap"},
+                          Case{Trap::Abort, "monkey: crash \\(SIGABRT\\) at seed=8 event=[0-9]+ scene=Trap"}}) {
+        trap = c.trap;
+        EXPECT_EXIT(RunOn(8, 300), DiedBadly, c.line);
+    }
+}
+
+TEST(MonkeyOptions, ParsesAndRejects) {
+    auto ok = app::ParseOptions({"--headless", "--monkey", "40", "--seed", "9", "--monkey-all"});
+    ASSERT_TRUE(ok.ok) << ok.error;
+    EXPECT_EQ(ok.options.monkey, 40);
+    EXPECT_TRUE(ok.options.monkeyAll);
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    for (const Case& c : std::vector<Case>{{{"--monkey", "x"}, "--monkey: \"x\""},
+                                           {{"--monkey", "-3"}, "--monkey"},
+                                           {{"--monkey-all"}, "--monkey-all needs --monkey"},
+                                           {{"--monkey-all=1", "--monkey", "3"}, "takes no value"},
+                                           {{"--monkey", "3", "--script", "a.txt"}, "cannot be combined"},
+                                           {{"--monkey", "3", "--frames", "9"}, "cannot be combined"}}) {
+        auto p = app::ParseOptions(c.args);
+        EXPECT_FALSE(p.ok) << c.args[0];
+        EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
+    }
+}
+
+}  // namespace

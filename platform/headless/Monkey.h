@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+class Runner;
+
+struct MonkeyOptions {
+    uint64_t seed = 0;
+    int events = 300;                 // per start scene
+    std::vector<std::string> scenes;  // start scenes, run one after another (EVENTS each)
+    double frameLimitSeconds = 1.0;   // a frame slower than this is a hang
+};
+
+struct MonkeyResult {
+    bool passed = true;
+    int eventsRun = 0;
+    std::vector<std::pair<std::string, int>> visited;  // scene, events that began there; first visit order
+    std::string failure;                               // one line: what, seed, event, scene
+};
+
+// A seeded stream of player and host chaos: taps, holds, drags and multi-touch (mostly on whatever is
+// clickable right now), the back key, host answers to every callback the "Main Camera" behaviours take
+// (valid, malformed, repeated, with nothing pending, after a scene change), key presses and scene
+// reloads. The same seed and the same stored data give the same run.
+//
+// Run installs crash-signal and sanitizer-death handlers and an alarm watchdog that print the seed,
+// the event number and the scene before the process dies, so any failure can be replayed with
+// `--monkey EVENT --seed SEED --scene SCENE`.
+MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostream& out);
+
+// The generator behind the stream (splitmix64): fixed output for a seed on every platform.
+class MonkeyRandom {
+public:
+    explicit MonkeyRandom(uint64_t seed) : s_(seed) {}
+    uint64_t Next();
+    int Below(int n);                // [0, n), 0 for n <= 0
+    float Between(float a, float b); // [a, b]
+    bool Chance(int percent) { return Below(100) < percent; }
+
+private:
+    uint64_t s_;
+};
+
+// The seed of the stream for one start scene: the run's seed mixed with the scene's name, so a
+// failure seen in an all-scenes run replays from that scene alone.
+uint64_t MonkeySceneSeed(uint64_t seed, const std::string& scene);
+
+}  // namespace platform::headless
