@@ -23,15 +23,22 @@ void Send(GameObject* go, F f) {
 }  // namespace
 
 void PointerColliderDispatch::Update(bool hasPointer, const Vector2& worldPoint, const Ray& ray, bool down, bool held,
-                                     bool up, bool use2D, bool use3D) {
+                                     bool up, bool use2D, bool use3D, int layerMask, float maxDistance) {
     GameObject* target = nullptr;
     if (hasPointer && use2D) {
-        std::vector<Collider2D*> hits;
-        if (Physics2D::PointerTargets(worldPoint, hits)) target = hits.front()->gameObject();
+        static std::vector<Collider2D*> hits;  // reused: this runs every frame a pointer is down
+        Physics2D::PointerTargets(worldPoint, hits);
+        for (Collider2D* c : hits) {
+            int layer = c->gameObject()->layer();
+            if (layer >= 0 && layer < 32 && ((layerMask >> layer) & 1)) {
+                target = c->gameObject();
+                break;
+            }
+        }
     }
     if (hasPointer && !target && use3D) {
         RaycastHit hit;
-        if (Physics::Raycast(ray.origin, ray.direction, hit, Mathf::Infinity, Physics::DefaultRaycastLayers) &&
+        if (Physics::Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask & Physics::DefaultRaycastLayers) &&
             hit.collider->isActiveAndEnabled())
             target = hit.collider->gameObject();
     }

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ColliderPointer.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
@@ -66,6 +67,7 @@ void RenderSystem::Install() {
     if (installed) return;
     installed = true;
     World::Get().AddHook(Phase::Render, [] { BuildFrame(); });
+    ColliderPointer::Install();
 }
 
 namespace {
