@@ -41,7 +41,7 @@ ParticleSystem::ParticleSystem() {
     InstallHook();
 }
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Behaviour(o), main(o.main), emission(o.emission), shape(o.shape) {
+    : Behaviour(o), main(o.main), emission(o.emission), shape(o.shape), sortingOrder(o.sortingOrder) {
     Registry().push_back(this);
     InstallHook();
 }

@@ -83,6 +83,7 @@ public:
     ParticleMain main;
     ParticleEmission emission;
     ParticleShapeModule shape;
+    int sortingOrder = 0;  // among the sprites of the camera that draws the particles
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, bool clear = false);  // stops emitting; live particles finish

@@ -1,7 +1,11 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -80,6 +84,7 @@ struct Scratch {
     std::vector<Camera*> cams;
     std::vector<Renderer*> live;
     std::vector<Bounds> bounds;
+    std::vector<ParticleSystem*> particles;
     std::vector<UIElement> ui;
     FrameBuilder* fb = nullptr;
 };
@@ -89,6 +94,30 @@ void Append(DrawList& dl, std::vector<FrameBuilder::Item>& items, DrawItem::Kind
         std::stable_sort(items.begin(), items.end(),
                          [](const FrameBuilder::Item& a, const FrameBuilder::Item& b) { return a.order < b.order; });
     for (auto& it : items) dl.order.push_back({kind, it.index});
+}
+
+// Particles as circles facing the camera, one sprite each.
+void EmitParticles(FrameBuilder& fb, int camera, const Camera* cam, const std::vector<ParticleSystem*>& systems) {
+    Matrix4x4 facing = glm::mat4_cast(cam->transform()->rotation());
+    for (ParticleSystem* ps : systems) {
+        if (ps->particles().empty() || !cam->CullsLayer(ps->gameObject()->layer())) continue;
+        bool local = !ps->main.worldSpace;
+        Matrix4x4 toWorld = local ? ps->transform()->localToWorldMatrix() : Matrix4x4(1.0f);
+        for (const Particle& p : ps->particles()) {
+            if (!(p.size > 0) || !(p.color.a > 0)) continue;
+            Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
+            if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z) || !std::isfinite(p.size)) continue;
+            DrawSprite d;
+            d.camera = camera;
+            d.world = glm::translate(Matrix4x4(1.0f), at) * facing;
+            d.size = {p.size, p.size};
+            d.shape = SpriteShape::Circle;
+            d.color = p.color;
+            d.sortingOrder = ps->sortingOrder;
+            fb.sprites.push_back({ps->sortingOrder, static_cast<uint32_t>(fb.list.sprites.size())});
+            fb.list.sprites.push_back(std::move(d));
+        }
+    }
 }
 
 void AlignOf(TextAnchor a, int& h, int& v) {
@@ -183,6 +212,9 @@ void RenderSystem::BuildFrame() {
     for (Renderer* r : s.live) r->BeforeFrame();
     s.bounds.resize(s.live.size());
     for (size_t i = 0; i < s.live.size(); ++i) s.bounds[i] = s.live[i]->bounds();
+    s.particles.clear();
+    for (ParticleSystem* p : ParticleSystem::All())
+        if (Drawn(p)) s.particles.push_back(p);
 
     FrameBuilder fb{dl, {}, {}, {}, {}};
     for (size_t ci = 0; ci < s.cams.size(); ++ci) {
@@ -209,6 +241,7 @@ void RenderSystem::BuildFrame() {
             if (!*r->visible_ && cam->SeesBounds(s.bounds[i], dc.view)) *r->visible_ = true;
             r->Emit(fb, camIndex);
         }
+        EmitParticles(fb, camIndex, cam, s.particles);
         Append(dl, fb.meshes, DrawItem::Kind::Mesh, true);
         Append(dl, fb.sprites, DrawItem::Kind::Sprite, true);
         Append(dl, fb.lines, DrawItem::Kind::Line, true);

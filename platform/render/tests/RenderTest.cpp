@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Render.h"
 #include "platform/ui/UI.h"
@@ -202,6 +203,63 @@ TEST_F(RenderTest, TrailDropsOldPoints) {
     EXPECT_EQ(tr->positionCount(), 5);
     for (int i = 0; i < 12; ++i) Frame();  // standing still for 0.2 s
     EXPECT_LE(tr->positionCount(), 1);
+}
+
+TEST_F(RenderTest, ParticlesAreCirclesInTheDrawListOfTheCamerasThatSeeThem) {
+    Camera* cam = MakeCamera("Main Camera", true, {0, 0, -10});
+    cam->cullingMask = ~(1 << 9);
+    GameObject* back = GameObject::Create("back");
+    auto* sr = back->AddComponent<SpriteRenderer>();
+    sr->setSprite("box");
+    sr->sortingOrder = 1;
+    struct Case {
+        const char* name;
+        int layer;
+        bool worldSpace;
+        Vector3 drawnAt;  // after the system moved from (0, 0, 0) to (2, 3, 0)
+        int emitted;
+        size_t drawn;
+    } cases[] = {
+        {"world space stays where emitted", 0, true, {0, 0, 0}, 3, 3},
+        {"local space follows the system", 0, false, {2, 3, 0}, 2, 2},
+        {"culled layer", 9, true, {0, 0, 0}, 4, 0},
+    };
+    std::vector<GameObject*> systems;
+    for (const Case& c : cases) {
+        GameObject* g = GameObject::Create(c.name);
+        g->setLayer(c.layer);
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->main.worldSpace = c.worldSpace;
+        ps->main.startSpeed = 0;
+        ps->main.startSize = 0.5f;
+        ps->main.startColor = Color::red();
+        ps->emission.enabled = false;
+        ps->shape.type = ParticleShape::Point;
+        ps->sortingOrder = 2;
+        ps->Emit(c.emitted);
+        systems.push_back(g);
+    }
+    for (GameObject* g : systems) g->transform()->setPosition({2, 3, 0});
+    Frame();
+
+    const DrawList& dl = Graphics::frame();
+    ASSERT_EQ(dl.sprites.size(), 1u + 3u + 2u);
+    // The box first (order 1), then the particles (order 2) system by system.
+    ASSERT_EQ(dl.order.size(), dl.sprites.size());
+    EXPECT_EQ(dl.sprites[dl.order[0].index].shape, SpriteShape::Rect);
+    size_t next = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (size_t i = 0; i < c.drawn; ++i, ++next) {
+            const DrawSprite& d = dl.sprites[dl.order[next].index];
+            EXPECT_EQ(d.shape, SpriteShape::Circle);
+            EXPECT_EQ(d.color, Color::red());
+            EXPECT_EQ(d.size, Vector2(0.5f, 0.5f));
+            EXPECT_EQ(d.sortingOrder, 2);
+            Vector3 at(d.world[3]);
+            EXPECT_NEAR(glm::length(at - c.drawnAt), 0.0f, 1e-4f);
+        }
+    }
 }
 
 }  // namespace
