@@ -85,6 +85,7 @@ GameObject* MakeGeneralFunction() {
     MakeButton("CloseBtn", p, Vector2(0, 1), Vector2(70, -70), Vector2(90, 90), "X", Color(0.6f, 0.2f, 0.2f), shop,
                "hideShop");
     ui->SetActive(false);
+    corner->transform()->SetAsLastSibling();  // the apple count stays visible over the shop
 
     shop->shopUIParent = ui;
     shop->AdsBtn = ads->gameObject();
