@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -18,6 +19,7 @@
 #include "platform/host/StandInHost.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/services/Services.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 
@@ -78,6 +80,27 @@ void UpdateShake(float dt) {
     }
     int dx = static_cast<int>(std::lround(8 * std::sin(running->shakeLeft * 90.0f)));
     SDL_SetWindowPosition(running->window, running->baseX + dx, running->baseY);
+}
+
+// Phone services a person at the window can see. Only the window installs them, so headless runs and
+// tests never start a program.
+void InstallWindowServices() {
+    WebLink::SetOpener(&WebLink::OpenWithSystem);
+    Vibration::SetHook([](int) { Vibrate(); });
+    Share::SetHandler([](const ShareRequest& r) {
+        if (r.kind == ShareRequest::Kind::Image) {
+            // The banner has room for a file name; the log keeps the full path.
+            Log::Info("share: image ", r.path);
+            ShowNotice("Shared " + std::filesystem::path(r.path).filename().string());
+        } else {
+            ShowNotice("Shared: " + r.text);
+        }
+    });
+}
+void RemoveWindowServices() {
+    WebLink::SetOpener(nullptr);
+    Vibration::SetHook(nullptr);
+    Share::SetHandler(nullptr);
 }
 
 }  // namespace
@@ -172,6 +195,7 @@ int RunWindow(const DesktopOptions& options) {
         run.window = window;
         run.screens = &screens;
         running = &run;
+        InstallWindowServices();
 
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -212,6 +236,7 @@ int RunWindow(const DesktopOptions& options) {
             double budget = 1.0 / fps;
             if (spent < budget && (!vsync || fps < 60)) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
+        RemoveWindowServices();
         running = nullptr;
         sound.Close();
     }
