@@ -12,7 +12,6 @@ Object::Object(const Object&) : Object() {}
 Object::~Object() { token_->object = nullptr; }
 
 namespace detail {
-thread_local CloneContext* CloneContext::current = nullptr;
 Object* CloneContext::Lookup(const Object* original) const {
     auto it = std::lower_bound(map.begin(), map.end(), original,
                                [](const std::pair<const Object*, Object*>& e, const Object* o) { return e.first < o; });

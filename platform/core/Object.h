@@ -38,7 +38,7 @@ namespace detail {
 struct CloneContext;
 using RefFixup = void (*)(void* ref, const CloneContext& ctx);
 struct CloneContext {
-    static thread_local CloneContext* current;
+    static inline CloneContext* current = nullptr;  // the copy in progress (main thread only)
     std::vector<std::pair<void*, RefFixup>> refs;
     std::vector<std::pair<const Object*, Object*>> map;  // sorted by original before fix-up
     Object* Lookup(const Object* original) const;

@@ -1,5 +1,7 @@
 #include "platform/headless/Monkey.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -26,9 +28,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIQuery.h"
-
-// Present only in sanitizer builds; lets the run name its seed, event and scene before the process dies.
-extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
 
 namespace platform::headless {
 
@@ -115,7 +114,22 @@ void InstallHandlers() {
     wd.sa_handler = OnWatchdog;
     sigemptyset(&wd.sa_mask);
     sigaction(SIGALRM, &wd, nullptr);
-    if (&__sanitizer_set_death_callback) __sanitizer_set_death_callback(OnSanitizerDeath);
+    // Each sanitizer runtime that is loaded (GCC links ASan and UBSan as two libraries, each with
+    // its own copy of the callback) gets the callback; the main program covers static runtimes.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            bool main = !name || !*name;
+            if (!main && !std::strstr(name, "san")) return 0;
+            void* h = dlopen(main ? nullptr : name, RTLD_LAZY | RTLD_NOLOAD);
+            if (!h) return 0;
+            using SetDeathCallback = void (*)(void (*)(void));
+            if (auto set = reinterpret_cast<SetDeathCallback>(dlsym(h, "__sanitizer_set_death_callback")))
+                set(OnSanitizerDeath);
+            dlclose(h);
+            return 0;
+        },
+        nullptr);
 }
 
 std::string ActiveScene() { return SceneManager::GetActiveScene().name; }
