@@ -29,6 +29,7 @@ void AudioController::Start() {
         platform::DontDestroyOnLoad(gameObject());
     } else if (instance.get() != this) {
         // A later copy still runs the rest of this start once (it turns the music switch on).
+        instance->AdoptMissing(*this);
         platform::Destroy(gameObject());
     }
     audioSource = GetComponent<AudioSource>();
@@ -47,6 +48,34 @@ void AudioController::Update() {
     const std::string& scene = platform::SceneManager::GetActiveScene().name;
     if (scene != "TGame3" && menuMusic && menuMusic->isPlaying()) menuMusic->Stop();
     if (scene != "Game5" && game5Bgm && game5Bgm->isPlaying()) game5Bgm->Stop();
+}
+
+void AudioController::AdoptMissing(const AudioController& later) {
+    using SourceField = platform::Ref<AudioSource> AudioController::*;
+    static constexpr SourceField kSources[] = {
+        &AudioController::inGamePlaySound, &AudioController::collectableSound, &AudioController::menuMusic,
+        &AudioController::lineIncreaseSound, &AudioController::playerfall,     &AudioController::midPointSound,
+        &AudioController::game5Bgm,        &AudioController::dropSound,        &AudioController::wrongDropSound};
+    for (SourceField f : kSources) {
+        AudioSource* theirs = (later.*f).get();
+        if ((this->*f) || !theirs) continue;
+        if (theirs->gameObject() == later.gameObject()) {
+            // On the later copy's own object: the kept object gets a source with the same settings.
+            this->*f = gameObject()->AddComponent<AudioSource>(*theirs);
+        } else if (platform::GameObject* copy = platform::Instantiate(theirs->gameObject(), transform())) {
+            copy->setName(theirs->gameObject()->name());
+            this->*f = copy->GetComponent<AudioSource>();
+        }
+    }
+    using ClipField = platform::ClipPtr AudioController::*;
+    static constexpr ClipField kClips[] = {&AudioController::BackgroundMusic, &AudioController::bgm4,
+                                           &AudioController::StartClip,       &AudioController::IconClip,
+                                           &AudioController::FailClip,        &AudioController::btnSfx,
+                                           &AudioController::timeSfx};
+    for (ClipField f : kClips)
+        if (!(this->*f)) this->*f = later.*f;
+    if (ComboClip.empty()) ComboClip = later.ComboClip;
+    if (ClickBoxClip.empty()) ClickBoxClip = later.ClickBoxClip;
 }
 
 void AudioController::OneShot(const platform::ClipPtr& clip, float vol) {

@@ -24,6 +24,7 @@ public:
     platform::Ref<platform::AudioSource> inGamePlaySound, collectableSound, menuMusic, lineIncreaseSound, playerfall,
         midPointSound;
     platform::Ref<platform::AudioSource> game5Bgm;
+    platform::Ref<platform::AudioSource> dropSound, wrongDropSound;  // the stacking game's drops
 
     // Starts before the hubs and games so that `instance` is set when they start.
     int executionOrder() const override { return -100; }
@@ -60,6 +61,9 @@ public:
     void DeclareMethods(platform::Methods& m) override;
 
 private:
+    // A later copy's scene may bring sounds the kept copy lacks (it came from a scene that had no
+    // use for them): the kept copy takes over each source and clip it has none of.
+    void AdoptMissing(const AudioController& later);
     void OneShot(const platform::ClipPtr& clip, float vol = 1.0f);
 };
 

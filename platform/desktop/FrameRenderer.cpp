@@ -531,10 +531,14 @@ void FrameRenderer::Render(const DrawList& list) {
         }
         return -3;
     };
+    int meshOrder = 0;
     for (const DrawItem& it : list.order) {
         int cam = cameraOf(it);
         if (cam == -3) continue;  // index out of range
-        if (it.kind != DrawItem::Kind::Mesh || cam != currentCamera_) FlushMeshes();
+        // Meshes are depth-sorted within one sorting order; a higher order draws over a lower one.
+        const bool newOrder = it.kind == DrawItem::Kind::Mesh && list.meshes[it.index].sortingOrder != meshOrder;
+        if (it.kind != DrawItem::Kind::Mesh || cam != currentCamera_ || newOrder) FlushMeshes();
+        if (it.kind == DrawItem::Kind::Mesh) meshOrder = list.meshes[it.index].sortingOrder;
         clearUpTo(cam < 0 ? static_cast<int>(cameras_.size()) - 1 : cam);
         UseCamera(cam);
         switch (it.kind) {
