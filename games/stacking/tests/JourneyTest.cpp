@@ -32,7 +32,11 @@ int RunApp(const std::vector<std::string>& args) {
 
 TEST(StackingJourney, HubThreeDropsAMissGameOverAndBack) {
     const fs::path app = fs::path(Env("CG_BINARY_DIR")) / "app" / "casual-games";
-    const fs::path script = fs::path(Env("CG_SOURCE_DIR")) / "content" / "stacking" / "scripts" / "journey.txt";
+    // The test registration passes CG_SOURCE_DIR too, but as a second ENVIRONMENT value it does not
+    // always arrive; this file's own place in the tree gives the same folder.
+    fs::path source = Env("CG_SOURCE_DIR");
+    if (source.empty()) source = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const fs::path script = source / "content" / "stacking" / "scripts" / "journey.txt";
     if (Env("CG_BINARY_DIR").empty() || !fs::exists(app)) GTEST_SKIP() << "the app is not built";
     ASSERT_TRUE(fs::exists(script)) << script;
     std::string dir = (fs::temp_directory_path() / "stacking-journey-XXXXXX").string();
