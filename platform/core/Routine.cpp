@@ -53,12 +53,14 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitForEnd
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
     auto a = Set(this, W::Until);
-    if (state) state->predicate = std::move(w.predicate);
+    std::unique_ptr<std::function<bool()>> owned(w.predicate);
+    if (state && owned) state->predicate = std::move(*owned);
     return a;
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitWhile w) {
     auto a = Set(this, W::While);
-    if (state) state->predicate = std::move(w.predicate);
+    std::unique_ptr<std::function<bool()>> owned(w.predicate);
+    if (state && owned) state->predicate = std::move(*owned);
     return a;
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(RoutineHandle h) {

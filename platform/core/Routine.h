@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace platform {
 
@@ -14,8 +15,33 @@ struct WaitForSecondsRealtime { float seconds; };  // unscaled time
 struct NextFrame {};
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+// The predicate is held through a plain pointer so that the temporary in `co_await WaitUntil{...}` is
+// trivially destructible: GCC 12 destroys such temporaries twice, which freed a captured predicate twice.
+// The routine takes ownership when it awaits.
+namespace detail {
+// GCC 12 mishandles a temporary closure with non-trivial captures inside a co_await operand (its
+// captures are freed twice). Such closures must be named first or capture by reference/pointer.
+template <class F>
+constexpr void CheckAwaitPredicate() {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<std::decay_t<F>>,
+                  "name the predicate before co_await (auto p = [..]{..}; co_await WaitUntil{p};) "
+                  "or capture only pointers, references and plain values");
+}
+}  // namespace detail
+struct WaitUntil {
+    template <class F>
+    WaitUntil(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
+        detail::CheckAwaitPredicate<F>();
+    }
+    std::function<bool()>* predicate;
+};
+struct WaitWhile {
+    template <class F>
+    WaitWhile(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
+        detail::CheckAwaitPredicate<F>();
+    }
+    std::function<bool()>* predicate;
+};
 
 // A handle to a started routine; empty when the routine failed to start.
 class RoutineHandle {
