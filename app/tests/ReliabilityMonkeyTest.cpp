@@ -37,7 +37,7 @@ void Spring() {
     switch (trap) {
         case Trap::None: break;
         case Trap::Fault: {
-            volatile uintptr_t address = 0;
+            volatile uintptr_t address = 16;  // not null: a real fault in every build
             *reinterpret_cast<volatile int*>(address) = 1;
             break;
         }

@@ -340,7 +340,6 @@ SDL_Surface* TextRenderer::RenderLine(const std::string& line, int pixelSize, bo
 
 const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                              int alignH) {
-    static const Block empty;
     std::string key = text;
     key += '\x1f';
     key += std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" + std::to_string(alignH);
