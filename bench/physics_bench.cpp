@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/Engine.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -222,10 +223,17 @@ void BM_IdleScene50StaticColliders(benchmark::State& state) {
     World::Get().Reset();
 }
 
+// PHYSICS_BENCH_ITERATIONS lowers the pile runs, e.g. to 1 under callgrind.
+int PileIterations() {
+    const char* s = std::getenv("PHYSICS_BENCH_ITERATIONS");
+    int n = s ? std::atoi(s) : 0;
+    return n > 0 ? n : 3;
+}
+
 }  // namespace
 
-BENCHMARK(BM_Physics2D_500Bodies_600Steps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Physics3D_500Bodies_600Steps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Physics2D_500Bodies_600Steps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(PileIterations());
+BENCHMARK(BM_Physics3D_500Bodies_600Steps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(PileIterations());
 BENCHMARK(BM_IdleScene50StaticColliders)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
