@@ -1,11 +1,17 @@
 #include "content/shell/HubKit.h"
 
+#include "content/shell/UiKit.h"
+
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "shell/AudioController.h"
 
 namespace shell {
 using namespace platform;
+
+namespace {
+const Vector2 kCentre(0.5f, 0.5f);
+}
 
 HubKit::Theme HubKit::Sky() {
     return {Color::FromRGBA8(226, 240, 252), Color::FromRGBA8(41, 98, 165), Color::FromRGBA8(52, 132, 219),
@@ -34,16 +40,10 @@ GameObject* HubKit::MainCamera(const Color& background) {
     return go;
 }
 
-GameObject* HubKit::Canvas() {
-    GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
-    go->AddComponent<platform::Canvas>();
-    return go;
-}
+GameObject* HubKit::Canvas() { return kit::MakeCanvas("Canvas", 0); }
 
 GameObject* HubKit::Group(Transform* parent, const std::string& name, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    static_cast<RectTransform*>(go->transform())->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    return go;
+    return kit::MakeRect(name, parent, kCentre, pos, size);
 }
 
 GameObject* HubKit::Panel(Transform* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
@@ -59,25 +59,13 @@ GameObject* HubKit::Panel(Transform* parent, const std::string& name, Vector2 an
 
 Text* HubKit::Label(Transform* parent, const std::string& name, const std::string& text, int fontSize,
                     const Color& color, Vector2 pos, Vector2 size, TextAnchor align) {
-    GameObject* go = Group(parent, name, pos, size);
-    auto* t = go->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = align;
-    t->raycastTarget = false;
-    return t;
+    return kit::MakeText(name, parent, kCentre, pos, size, text, fontSize, color, align);
 }
 
 platform::Button* HubKit::Button(Transform* parent, const std::string& name, const std::string& label,
                                  const Color& color, Vector2 pos, Vector2 size, int fontSize, const Color& textColor) {
-    GameObject* go = Group(parent, name, pos, size);
-    auto* img = go->AddComponent<Image>();
-    img->sprite = "shell/Rounded";
-    img->color = color;
-    auto* b = go->AddComponent<platform::Button>();
-    b->targetGraphic = img;
-    Text* t = Label(go->transform(), "Text", label, fontSize, textColor, {0, 0}, size);
+    platform::Button* b = kit::MakeImageButton(name, parent, kCentre, pos, size, color, "shell/Rounded");
+    Text* t = Label(b->transform(), "Text", label, fontSize, textColor, {0, 0}, size);
     t->fontStyle = FontStyle::Bold;
     return b;
 }
@@ -92,11 +80,9 @@ Text* HubKit::CoinBadge(Transform* parent, const std::string& labelName, Vector2
     GameObject* badge = Group(parent, "CoinBadge", pos, {220, 70});
     GameObject* back = Panel(badge->transform(), "Back", {0, 0}, {1, 1}, Color(0, 0, 0, 0.25f), "shell/Rounded");
     (void)back;
-    GameObject* coin = Group(badge->transform(), "CoinIcon", {-75, 0}, {50, 50});
-    auto* img = coin->AddComponent<Image>();
-    img->sprite = "shell/Coin";
-    img->color = Color::FromRGBA8(255, 204, 51);
-    img->raycastTarget = false;
+    kit::MakeImage("CoinIcon", badge->transform(), kCentre, {-75, 0}, {50, 50}, Color::FromRGBA8(255, 204, 51),
+                   "shell/Coin")
+        ->raycastTarget = false;
     return Label(badge->transform(), labelName, "0", 34, Color::white(), {25, 0}, {140, 60}, TextAnchor::MiddleLeft);
 }
 

@@ -1,48 +1,38 @@
 #include "content/stacking/StackingUi.h"
 
+#include "content/shell/UiKit.h"
+
 namespace stacking::content {
 
 using namespace platform;
 
+namespace {
+const Vector2 kCentre(0.5f, 0.5f);
+}
+
+// The stacking screens place everything from their parent's centre.
 GameObject* Screen(const std::string& name, int sortingOrder, Transform* parent) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    go->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    return go;
+    return shell::kit::MakeCanvas(name, sortingOrder, parent);
 }
 
 GameObject* Rect(const std::string& name, Transform* parent, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    static_cast<RectTransform*>(go->transform())->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    return go;
+    return shell::kit::MakeRect(name, parent, kCentre, pos, size);
 }
 
 Image* Picture(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, Color color,
                const std::string& sprite) {
-    auto* img = Rect(name, parent, pos, size)->AddComponent<Image>();
-    img->color = color;
-    img->sprite = sprite;
-    return img;
+    return shell::kit::MakeImage(name, parent, kCentre, pos, size, color, sprite);
 }
 
 Text* Label(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& text,
             int fontSize, Color color) {
-    auto* t = Rect(name, parent, pos, size)->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return shell::kit::MakeText(name, parent, kCentre, pos, size, text, fontSize, color);
 }
 
 Button* PushButton(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& label,
                    Color color, Behaviour* target, const std::string& method) {
-    Image* bg = Picture(name, parent, pos, size, color, "stacking/ui/rounded");
-    auto* b = bg->gameObject()->AddComponent<Button>();
-    b->targetGraphic = bg;
-    if (target) b->onClick.AddPersistent(target, method);
-    if (!label.empty()) Label("Text", bg->transform(), {0, 0}, size, label, static_cast<int>(size.y * 0.4f));
-    return b;
+    return shell::kit::MakeButton(name, parent, kCentre, pos, size, label, color, target, method,
+                                  "stacking/ui/rounded");
 }
 
 TGUIElement* Element(GameObject* go, float delay, TGUIElement* after) {
