@@ -90,10 +90,15 @@ struct Scratch {
 };
 
 void Append(DrawList& dl, std::vector<FrameBuilder::Item>& items, DrawItem::Kind kind, bool sort) {
-    if (sort)
-        std::stable_sort(items.begin(), items.end(),
-                         [](const FrameBuilder::Item& a, const FrameBuilder::Item& b) { return a.order < b.order; });
-    for (auto& it : items) dl.order.push_back({kind, it.index});
+    // Items are pushed with rising indices, so ordering by (order, index) equals a stable sort by order,
+    // without the stable sort's scratch buffer.
+    auto less = [](const FrameBuilder::Item& a, const FrameBuilder::Item& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    };
+    if (sort && !std::is_sorted(items.begin(), items.end(), less)) std::sort(items.begin(), items.end(), less);
+    size_t at = dl.order.size();
+    dl.order.resize(at + items.size());
+    for (auto& it : items) dl.order[at++] = {kind, it.index};
 }
 
 // Particles as circles facing the camera, one sprite each.
@@ -216,7 +221,7 @@ void RenderSystem::BuildFrame() {
     for (ParticleSystem* p : ParticleSystem::All())
         if (Drawn(p)) s.particles.push_back(p);
 
-    FrameBuilder fb{dl, {}, {}, {}, {}};
+    static FrameBuilder fb{dl, {}, {}, {}, {}};  // the frame list is one object; keeps the item buffers
     for (size_t ci = 0; ci < s.cams.size(); ++ci) {
         Camera* cam = s.cams[ci];
         DrawCamera dc;

@@ -85,7 +85,9 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         }
         if (ng) {
             const Matrix4x4& m = rt->localToWorldMatrix();
-            auto P = [&](float x, float y) { return Vector2(m * Vector4(x, y, 0, 1)); };
+            // Only x and y of m * (x, y, 0, 1), summed in the same order as the full product.
+            const Vector2 c0(m[0]), c1(m[1]), c2(m[2]), c3(m[3]);
+            auto P = [&](float x, float y) { return (c0 * x + c1 * y) + (c2 * 0.0f + c3); };
             std::array<Vector2, 4> cs{P(own.xMin(), own.yMin()), P(own.xMax(), own.yMin()), P(own.xMax(), own.yMax()),
                                       P(own.xMin(), own.yMax())};
             for (int i = 0; i < ng; ++i)
