@@ -61,6 +61,7 @@ protected:
 
 private:
     friend class Physics2DWorld;
+    friend struct Physics2DHooks;
     bool isTrigger_ = false;
     Vector2 offset_{0, 0};
     float density_ = 1.0f;

@@ -51,9 +51,7 @@ bool Physics2DWorld::IsDynamic(const Collider2D* c) {
 }
 
 uint64_t Physics2DWorld::Key(const Collider2D* a, const Collider2D* b) {
-    uint64_t x = a->serial_.value, y = b->serial_.value;
-    if (x > y) std::swap(x, y);
-    return (x << 32) | y;
+    return contacts::PairKey(a->serial_.value, b->serial_.value);
 }
 
 void Physics2DWorld::SetIgnore(int a, int b, bool ignore) {
@@ -220,20 +218,7 @@ void Physics2DWorld::RemoveCollider(Collider2D* c) {
     DropPairsOf(c);
 }
 
-void Physics2DWorld::DropPairsOf(Collider2D* c) {
-    // Partners get an exit (delivered in the current or the next dispatch); c itself gets none.
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
-        Collider2D* a = p.a.get();
-        Collider2D* b = p.b.get();
-        if (a == c || b == c || !a || !b) {
-            if (a && b) events_.push_back({Kind::Exit, p.trigger, p.a, p.b, Vector2(0, 0), 0, 0});
-            it = pairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void Physics2DWorld::DropPairsOf(Collider2D* c) { pairs_.EndPairsOf(c, events_, Vector2(0, 0)); }
 
 void Physics2DWorld::Attach(Collider2D* c) {
     Rigidbody2D* rb = FindBody(c);
@@ -643,24 +628,15 @@ void Physics2DWorld::CollectPairs() {
         if (!a || !b) continue;
         if (a->serial_.value > b->serial_.value) std::swap(a, b);
         uint64_t key = Key(a, b);
-        auto [it, inserted] = pairs_.try_emplace(key);
-        Pair& p = it->second;
         bool trigger = a->isTrigger_ || b->isTrigger_;
-        if (p.stamp == stamp) {
+        auto [pp, inserted, again] = pairs_.Touch(key, a, b, trigger, stamp);
+        auto& p = *pp;
+        if (again) {
             // Another piece of the same pair this step: add its points to the event of this step.
             if (!trigger)
-                for (size_t i = events_.size(); i-- > firstEvent;)
-                    if (events_[i].a.get() == a && events_[i].b.get() == b) {
-                        if (events_[i].kind != Kind::Exit) AddContactPoints(ct, a, events_[i]);
-                        break;
-                    }
+                if (long i = contacts::FindStepEvent(events_, firstEvent, a, b); i >= 0)
+                    if (events_[i].kind != Kind::Exit) AddContactPoints(ct, a, events_[i]);
             continue;
-        }
-        p.stamp = stamp;
-        if (inserted) {
-            p.a = a;
-            p.b = b;
-            p.trigger = trigger;
         }
         bool awake = fa->GetBody()->IsAwake() || fb->GetBody()->IsAwake();
         if (!inserted && !awake) continue;  // no stay events between sleeping bodies
@@ -702,15 +678,9 @@ void Physics2DWorld::CollectPairs() {
                     Collider2D* a = s;
                     Collider2D* b = o;
                     if (a->serial_.value > b->serial_.value) std::swap(a, b);
-                    auto [it, inserted] = w->pairs_.try_emplace(Key(a, b));
-                    Pair& p = it->second;
-                    if (p.stamp == stamp) return true;
-                    p.stamp = stamp;
-                    if (inserted) {
-                        p.a = a;
-                        p.b = b;
-                        p.trigger = true;
-                    }
+                    auto [pp, inserted, again] = w->pairs_.Touch(Key(a, b), a, b, true, stamp);
+                    if (again) return true;
+                    auto& p = *pp;
                     if (!((Listeners(a) | Listeners(b)) & Bit(inserted ? Kind::Enter : Kind::Stay, true))) return true;
                     w->events_.push_back({inserted ? Kind::Enter : Kind::Stay, true, p.a, p.b, Vector2(0, 0), 0, 0});
                     return true;
@@ -724,29 +694,20 @@ void Physics2DWorld::CollectPairs() {
         }
     }
     // Pairs no longer touching.
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
-        if (p.stamp == stamp) {
-            ++it;
-            continue;
-        }
-        if (p.a && p.b) events_.push_back({Kind::Exit, p.trigger, p.a, p.b, Vector2(0, 0), 0, 0});
-        it = pairs_.erase(it);
+    pairs_.EndUntouched(stamp, events_, Vector2(0, 0));
+}
+
+struct Physics2DHooks {
+    using Collider = Collider2D;
+    using Collision = Collision2D;
+    static constexpr uint32_t kCollisionEnter = kCol2DEnter, kTriggerEnter = kTrg2DEnter;
+    static ReceiverCache*& Cache(Collider2D* c, int side) { return c->recv_[side].value; }
+    static GameObject* BodyObject(Collider2D* c) {
+        Rigidbody2D* rb = c->rb_.value;
+        return rb && rb->gameObject() != c->gameObject() ? rb->gameObject() : nullptr;
     }
-}
-
-static bool Receives(const Collider2D* c) {
-    return c && c->enabled() && !c->isPendingDestroy() && c->gameObject()->activeInHierarchy();
-}
-
-void Physics2DWorld::Deliver(Collider2D* recv, Collider2D* other, const Event& e, bool recvIsA) {
-    if (!Receives(recv)) return;
-    if (!other || other->isPendingDestroy()) return;
-    if (e.kind != Kind::Exit && !Receives(other)) return;
-    GameObject* objs[2] = {recv->gameObject(), nullptr};
-    if (Rigidbody2D* rb = recv->rb_.value; rb && rb->gameObject() != objs[0]) objs[1] = rb->gameObject();
-    if (!e.trigger) {
-        Collision2D& col = scratch_;
+    static void Fill(Collision2D& col, Collider2D* recv, Collider2D* other, const Physics2DWorld::Event& e,
+                     bool recvIsA, const std::vector<Physics2DWorld::ContactRec>& contacts) {
         col.collider = other;
         col.otherCollider = recv;
         col.rigidbody = other->rb_.value;
@@ -756,79 +717,31 @@ void Physics2DWorld::Deliver(Collider2D* recv, Collider2D* other, const Event& e
         col.relativeVelocity = recvIsA ? e.relVel : -e.relVel;
         col.contacts.clear();
         for (uint32_t i = 0; i < e.contactCount; ++i) {
-            const ContactRec& r = contacts_[e.firstContact + i];
+            const auto& r = contacts[e.firstContact + i];
             col.contacts.push_back({r.point, recvIsA ? r.normalTowardA : -r.normalTowardA, r.separation, other, recv});
         }
     }
-    Ref<Collider2D> otherRef(other);
-    const uint32_t bit = Bit(e.kind, e.trigger);
-    Listeners(recv);
-    for (int side = 0; side < 2; ++side) {
-        if (!objs[side]) continue;
-        ReceiverCache* cache = recv->recv_[side].value;
-        if (!cache || !(cache->mask & bit)) continue;
-        for (size_t i = 0; i < cache->list.size(); ++i) {
-            if (!(cache->masks[i] & bit)) continue;
-            Behaviour* b = cache->list[i].get();
-            if (!b || !b->isActiveAndEnabled() || b->isPendingDestroy()) continue;
-            if (!Receives(recv) || !otherRef) break;
-            if (e.trigger) {
-                switch (e.kind) {
-                    case Kind::Enter: b->OnTriggerEnter2D(other); break;
-                    case Kind::Stay: b->OnTriggerStay2D(other); break;
-                    case Kind::Exit: b->OnTriggerExit2D(other); break;
-                }
-            } else {
-                switch (e.kind) {
-                    case Kind::Enter: b->OnCollisionEnter2D(scratch_); break;
-                    case Kind::Stay: b->OnCollisionStay2D(scratch_); break;
-                    case Kind::Exit: b->OnCollisionExit2D(scratch_); break;
-                }
+    static void Call(Behaviour* b, contacts::Kind kind, bool trigger, Collider2D* other, const Collision2D& col) {
+        using contacts::Kind;
+        if (trigger) {
+            switch (kind) {
+                case Kind::Enter: b->OnTriggerEnter2D(other); break;
+                case Kind::Stay: b->OnTriggerStay2D(other); break;
+                case Kind::Exit: b->OnTriggerExit2D(other); break;
             }
-            if (cache != recv->recv_[side].value) break;
+        } else {
+            switch (kind) {
+                case Kind::Enter: b->OnCollisionEnter2D(col); break;
+                case Kind::Stay: b->OnCollisionStay2D(col); break;
+                case Kind::Exit: b->OnCollisionExit2D(col); break;
+            }
         }
     }
-}
+};
 
-uint32_t Physics2DWorld::Bit(Kind k, bool trigger) {
-    int i = k == Kind::Enter ? 0 : k == Kind::Stay ? 1 : 2;
-    return (trigger ? kTrg2DEnter : kCol2DEnter) << i;
-}
-
-uint32_t Physics2DWorld::Listeners(Collider2D* c) {
-    if (!c->recv_[0].value) c->recv_[0].value = new ReceiverCache();
-    uint32_t m = c->recv_[0].value->Refresh(c->gameObject());
-    Rigidbody2D* rb = c->rb_.value;
-    if (rb && rb->gameObject() != c->gameObject()) {
-        if (!c->recv_[1].value) c->recv_[1].value = new ReceiverCache();
-        m |= c->recv_[1].value->Refresh(rb->gameObject());
-    } else if (c->recv_[1].value) {
-        c->recv_[1].value->list.clear();
-        c->recv_[1].value->masks.clear();
-        c->recv_[1].value->mask = 0;
-        c->recv_[1].value->go = nullptr;
-    }
-    return m;
-}
-
-void Physics2DWorld::Dispatch() {
-    if (dispatching_) return;
-    dispatching_ = true;
-    for (size_t i = 0; i < events_.size(); ++i) {
-        Event e = events_[i];
-        Collider2D* a = e.a.get();
-        Collider2D* b = e.b.get();
-        if (!a || !b) continue;
-        Deliver(a, b, e, true);
-        a = e.a.get();
-        b = e.b.get();
-        if (!a || !b) continue;
-        Deliver(b, a, e, false);
-    }
-    events_.clear();
-    contacts_.clear();
-    dispatching_ = false;
-}
+uint32_t Physics2DWorld::Listeners(Collider2D* c) { return contacts::Listeners<Physics2DHooks>(c); }
+uint32_t Physics2DWorld::Bit(Kind k, bool trigger) { return contacts::Bit<Physics2DHooks>(k, trigger); }
+void Physics2DWorld::Dispatch() { contacts::Dispatch<Physics2DHooks>(events_, contacts_, dispatching_, scratch_); }
 
 // ---- Physics2D ----
 

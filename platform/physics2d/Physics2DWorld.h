@@ -11,6 +11,7 @@
 #include "platform/physics2d/HingeJoint2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/physicscommon/ContactPairs.h"
 
 namespace platform {
 
@@ -71,28 +72,14 @@ private:
     void Dispatch();
     void DropPairsOf(Collider2D* c);
 
-    struct Pair {
-        Ref<Collider2D> a, b;  // a has the smaller serial
-        uint32_t stamp = 0;
-        bool trigger = false;
-    };
-    enum class Kind : uint8_t { Enter, Stay, Exit };
-    struct Event {
-        Kind kind;
-        bool trigger;
-        Ref<Collider2D> a, b;
-        Vector2 relVel;  // v(b) - v(a)
-        uint32_t firstContact, contactCount;
-    };
-    struct ContactRec {
-        Vector2 point, normalTowardA;
-        float separation;
-    };
+    using Kind = contacts::Kind;
+    using Event = contacts::Event<Collider2D, Vector2>;
+    using ContactRec = contacts::ContactRec<Vector2>;
     static uint64_t Key(const Collider2D* a, const Collider2D* b);
     void AddContactPoints(b2Contact* contact, Collider2D* a, Event& e);
-    void Deliver(Collider2D* recv, Collider2D* other, const Event& e, bool recvIsA);
     static uint32_t Listeners(Collider2D* c);
     static uint32_t Bit(Kind k, bool trigger);
+    friend struct Physics2DHooks;
 
     int hook_ = -1;
     uint32_t ignore_[32] = {};
@@ -101,7 +88,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> sensors_;  // live triggers (checked for non-dynamic overlaps)
     std::vector<HingeJoint2D*> joints_;
-    std::unordered_map<uint64_t, Pair> pairs_;
+    contacts::PairTable<Collider2D> pairs_;
     std::unordered_map<uint64_t, Vector2> beginVel_;
     std::vector<Event> events_;
     std::vector<ContactRec> contacts_;

@@ -41,6 +41,7 @@ protected:
 
 private:
     friend class PhysicsWorld3D;
+    friend struct Physics3DHooks;
     bool isTrigger_ = false;
 
     NoCopy<bool> live_;

@@ -56,9 +56,7 @@ void PhysicsWorld3D::EnsureHook() {
 }
 
 uint64_t PhysicsWorld3D::Key(const Collider* a, const Collider* b) {
-    uint64_t x = a->serial_.value, y = b->serial_.value;
-    if (x > y) std::swap(x, y);
-    return (x << 32) | y;
+    return contacts::PairKey(a->serial_.value, b->serial_.value);
 }
 
 Collider* PhysicsWorld3D::ColliderAt(const btCollisionObject* o, int childIndex) {
@@ -281,19 +279,7 @@ void PhysicsWorld3D::RemoveCollider(Collider* c) {
     DropPairsOf(c);
 }
 
-void PhysicsWorld3D::DropPairsOf(Collider* c) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
-        Collider* a = p.a.get();
-        Collider* b = p.b.get();
-        if (a == c || b == c || !a || !b) {
-            if (a && b) events_.push_back({Kind::Exit, p.trigger, p.a, p.b, Vector3(0), 0, 0});
-            it = pairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void PhysicsWorld3D::DropPairsOf(Collider* c) { pairs_.EndPairsOf(c, events_, Vector3(0)); }
 
 static Vector3 SafeScale(const Vector3& s) {
     static bool logged = false;
@@ -522,31 +508,19 @@ void PhysicsWorld3D::CollectPairs() {
             Vector3 towardA = aFirst ? FromBt(pt.m_normalWorldOnB) : -FromBt(pt.m_normalWorldOnB);
             Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
             uint64_t key = Key(ca, cb);
-            auto [it, inserted] = pairs_.try_emplace(key);
-            Pair& p = it->second;
             bool trigger = ca->isTrigger_ || cb->isTrigger_;
-            if (p.stamp == stamp) {
+            auto [pp, inserted, again] = pairs_.Touch(key, ca, cb, trigger, stamp);
+            auto& p = *pp;
+            if (again) {
                 if (!trigger)
-                    for (size_t i = events_.size(); i-- > firstEvent;)
-                        if (events_[i].a.get() == ca && events_[i].b.get() == cb) {
-                            if (events_[i].contactCount < 16) {
-                                contacts_.push_back({point, towardA, pt.getDistance()});
-                                ++events_[i].contactCount;
-                                // keep the event's contacts contiguous: only append to the newest event
-                                if (i != events_.size() - 1) {
-                                    contacts_.pop_back();
-                                    --events_[i].contactCount;
-                                }
-                            }
-                            break;
+                    if (long i = contacts::FindStepEvent(events_, firstEvent, ca, cb); i >= 0) {
+                        // keep the event's contacts contiguous: only append to the newest event
+                        if (events_[i].contactCount < 16 && static_cast<size_t>(i) == events_.size() - 1) {
+                            contacts_.push_back({point, towardA, pt.getDistance()});
+                            ++events_[i].contactCount;
                         }
+                    }
                 continue;
-            }
-            p.stamp = stamp;
-            if (inserted) {
-                p.a = ca;
-                p.b = cb;
-                p.trigger = trigger;
             }
             if (!inserted && !awake) continue;  // no stay events between sleeping bodies
             if (!((Listeners(ca) | Listeners(cb)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
@@ -562,29 +536,20 @@ void PhysicsWorld3D::CollectPairs() {
             events_.push_back(std::move(e));
         }
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
-        if (p.stamp == stamp) {
-            ++it;
-            continue;
-        }
-        if (p.a && p.b) events_.push_back({Kind::Exit, p.trigger, p.a, p.b, Vector3(0), 0, 0});
-        it = pairs_.erase(it);
+    pairs_.EndUntouched(stamp, events_, Vector3(0));
+}
+
+struct Physics3DHooks {
+    using Collider = platform::Collider;
+    using Collision = platform::Collision;
+    static constexpr uint32_t kCollisionEnter = kCol3DEnter, kTriggerEnter = kTrg3DEnter;
+    static ReceiverCache*& Cache(Collider* c, int side) { return c->recv_[side].value; }
+    static GameObject* BodyObject(Collider* c) {
+        Rigidbody* rb = c->rb_.value;
+        return rb && rb->gameObject() != c->gameObject() ? rb->gameObject() : nullptr;
     }
-}
-
-static bool Receives(const Collider* c) {
-    return c && c->enabled() && !c->isPendingDestroy() && c->gameObject()->activeInHierarchy();
-}
-
-void PhysicsWorld3D::Deliver(Collider* recv, Collider* other, const Event& e, bool recvIsA) {
-    if (!Receives(recv)) return;
-    if (!other || other->isPendingDestroy()) return;
-    if (e.kind != Kind::Exit && !Receives(other)) return;
-    GameObject* objs[2] = {recv->gameObject(), nullptr};
-    if (Rigidbody* rb = recv->rb_.value; rb && rb->gameObject() != objs[0]) objs[1] = rb->gameObject();
-    if (!e.trigger) {
-        Collision& col = scratch_;
+    static void Fill(Collision& col, Collider* recv, Collider* other, const PhysicsWorld3D::Event& e, bool recvIsA,
+                     const std::vector<PhysicsWorld3D::ContactRec>& contacts) {
         col.collider = other;
         col.rigidbody = other->rb_.value;
         col.gameObject = other->gameObject();
@@ -592,75 +557,31 @@ void PhysicsWorld3D::Deliver(Collider* recv, Collider* other, const Event& e, bo
         col.relativeVelocity = recvIsA ? e.relVel : -e.relVel;
         col.contacts.clear();
         for (uint32_t i = 0; i < e.contactCount; ++i) {
-            const ContactRec& r = contacts_[e.firstContact + i];
+            const auto& r = contacts[e.firstContact + i];
             col.contacts.push_back({r.point, recvIsA ? r.normalTowardA : -r.normalTowardA, r.separation, recv, other});
         }
     }
-    Ref<Collider> otherRef(other);
-    const uint32_t bit = Bit(e.kind, e.trigger);
-    Listeners(recv);
-    for (int side = 0; side < 2; ++side) {
-        if (!objs[side]) continue;
-        ReceiverCache* cache = recv->recv_[side].value;
-        if (!cache || !(cache->mask & bit)) continue;
-        for (size_t i = 0; i < cache->list.size(); ++i) {
-            if (!(cache->masks[i] & bit)) continue;
-            Behaviour* b = cache->list[i].get();
-            if (!b || !b->isActiveAndEnabled() || b->isPendingDestroy()) continue;
-            if (!Receives(recv) || !otherRef) break;
-            if (e.trigger) {
-                switch (e.kind) {
-                    case Kind::Enter: b->OnTriggerEnter(other); break;
-                    case Kind::Stay: b->OnTriggerStay(other); break;
-                    case Kind::Exit: b->OnTriggerExit(other); break;
-                }
-            } else {
-                switch (e.kind) {
-                    case Kind::Enter: b->OnCollisionEnter(scratch_); break;
-                    case Kind::Stay: b->OnCollisionStay(scratch_); break;
-                    case Kind::Exit: b->OnCollisionExit(scratch_); break;
-                }
+    static void Call(Behaviour* b, contacts::Kind kind, bool trigger, Collider* other, const Collision& col) {
+        using contacts::Kind;
+        if (trigger) {
+            switch (kind) {
+                case Kind::Enter: b->OnTriggerEnter(other); break;
+                case Kind::Stay: b->OnTriggerStay(other); break;
+                case Kind::Exit: b->OnTriggerExit(other); break;
+            }
+        } else {
+            switch (kind) {
+                case Kind::Enter: b->OnCollisionEnter(col); break;
+                case Kind::Stay: b->OnCollisionStay(col); break;
+                case Kind::Exit: b->OnCollisionExit(col); break;
             }
         }
     }
-}
+};
 
-uint32_t PhysicsWorld3D::Bit(Kind k, bool trigger) {
-    int i = k == Kind::Enter ? 0 : k == Kind::Stay ? 1 : 2;
-    return (trigger ? kTrg3DEnter : kCol3DEnter) << i;
-}
-
-uint32_t PhysicsWorld3D::Listeners(Collider* c) {
-    if (!c->recv_[0].value) c->recv_[0].value = new ReceiverCache();
-    uint32_t m = c->recv_[0].value->Refresh(c->gameObject());
-    Rigidbody* rb = c->rb_.value;
-    if (rb && rb->gameObject() != c->gameObject()) {
-        if (!c->recv_[1].value) c->recv_[1].value = new ReceiverCache();
-        m |= c->recv_[1].value->Refresh(rb->gameObject());
-    } else if (c->recv_[1].value) {
-        *c->recv_[1].value = ReceiverCache();
-    }
-    return m;
-}
-
-void PhysicsWorld3D::Dispatch() {
-    if (dispatching_) return;
-    dispatching_ = true;
-    for (size_t i = 0; i < events_.size(); ++i) {
-        Event e = events_[i];
-        Collider* a = e.a.get();
-        Collider* b = e.b.get();
-        if (!a || !b) continue;
-        Deliver(a, b, e, true);
-        a = e.a.get();
-        b = e.b.get();
-        if (!a || !b) continue;
-        Deliver(b, a, e, false);
-    }
-    events_.clear();
-    contacts_.clear();
-    dispatching_ = false;
-}
+uint32_t PhysicsWorld3D::Listeners(Collider* c) { return contacts::Listeners<Physics3DHooks>(c); }
+uint32_t PhysicsWorld3D::Bit(Kind k, bool trigger) { return contacts::Bit<Physics3DHooks>(k, trigger); }
+void PhysicsWorld3D::Dispatch() { contacts::Dispatch<Physics3DHooks>(events_, contacts_, dispatching_, scratch_); }
 
 // ---- Physics ----
 

@@ -10,6 +10,7 @@
 #include "platform/physics3d/Collider.h"
 #include "platform/physics3d/Physics.h"
 #include "platform/physics3d/Rigidbody.h"
+#include "platform/physicscommon/ContactPairs.h"
 
 namespace platform {
 
@@ -61,26 +62,12 @@ private:
     void DropPairsOf(Collider* c);
     static uint64_t Key(const Collider* a, const Collider* b);
 
-    struct Pair {
-        Ref<Collider> a, b;
-        uint32_t stamp = 0;
-        bool trigger = false;
-    };
-    enum class Kind : uint8_t { Enter, Stay, Exit };
-    struct Event {
-        Kind kind;
-        bool trigger;
-        Ref<Collider> a, b;
-        Vector3 relVel;  // v(b) - v(a)
-        uint32_t firstContact, contactCount;
-    };
-    struct ContactRec {
-        Vector3 point, normalTowardA;
-        float separation;
-    };
-    void Deliver(Collider* recv, Collider* other, const Event& e, bool recvIsA);
+    using Kind = contacts::Kind;
+    using Event = contacts::Event<Collider, Vector3>;
+    using ContactRec = contacts::ContactRec<Vector3>;
     static uint32_t Listeners(Collider* c);
     static uint32_t Bit(Kind k, bool trigger);
+    friend struct Physics3DHooks;
 
     btDefaultCollisionConfiguration* config_ = nullptr;
     btCollisionDispatcher* dispatcher_ = nullptr;
@@ -91,7 +78,7 @@ private:
     bool dispatching_ = false;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
-    std::unordered_map<uint64_t, Pair> pairs_;
+    contacts::PairTable<Collider> pairs_;
     std::vector<Event> events_;
     std::vector<ContactRec> contacts_;
     Collision scratch_;
