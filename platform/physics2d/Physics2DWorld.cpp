@@ -640,7 +640,7 @@ void Physics2DWorld::CollectPairs() {
         }
         bool awake = fa->GetBody()->IsAwake() || fb->GetBody()->IsAwake();
         if (!inserted && !awake) continue;  // no stay events between sleeping bodies
-        if (!((Listeners(a) | Listeners(b)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
+        if (!((ListenersAt(a, stamp) | ListenersAt(b, stamp)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
         Event e{inserted ? Kind::Enter : Kind::Stay, trigger, p.a, p.b, Vector2(0, 0), 0, 0};
         if (!trigger) {
             if (inserted) {
@@ -681,7 +681,7 @@ void Physics2DWorld::CollectPairs() {
                     auto [pp, inserted, again] = w->pairs_.Touch(Key(a, b), a, b, true, stamp);
                     if (again) return true;
                     auto& p = *pp;
-                    if (!((Listeners(a) | Listeners(b)) & Bit(inserted ? Kind::Enter : Kind::Stay, true))) return true;
+                    if (!((ListenersAt(a, stamp) | ListenersAt(b, stamp)) & Bit(inserted ? Kind::Enter : Kind::Stay, true))) return true;
                     w->events_.push_back({inserted ? Kind::Enter : Kind::Stay, true, p.a, p.b, Vector2(0, 0), 0, 0});
                     return true;
                 }
@@ -740,6 +740,7 @@ struct Physics2DHooks {
 };
 
 uint32_t Physics2DWorld::Listeners(Collider2D* c) { return contacts::Listeners<Physics2DHooks>(c); }
+uint32_t Physics2DWorld::ListenersAt(Collider2D* c, uint32_t stamp) { return contacts::ListenersAt<Physics2DHooks>(c, stamp); }
 uint32_t Physics2DWorld::Bit(Kind k, bool trigger) { return contacts::Bit<Physics2DHooks>(k, trigger); }
 void Physics2DWorld::Dispatch() { contacts::Dispatch<Physics2DHooks>(events_, contacts_, dispatching_, scratch_); }
 

@@ -78,6 +78,7 @@ private:
     static uint64_t Key(const Collider2D* a, const Collider2D* b);
     void AddContactPoints(b2Contact* contact, Collider2D* a, Event& e);
     static uint32_t Listeners(Collider2D* c);
+    static uint32_t ListenersAt(Collider2D* c, uint32_t stamp);
     static uint32_t Bit(Kind k, bool trigger);
     friend struct Physics2DHooks;
 

@@ -23,6 +23,7 @@ struct ReceiverCache {
     size_t count = 0;
     uint64_t lastId = 0;
     uint32_t mask = 0;
+    uint32_t stepStamp = 0, stepMask = 0;  // Listeners() of the collider, as of that pair-collection pass
     std::vector<Ref<Behaviour>> list;
     std::vector<uint32_t> masks;
     // Refreshes from the object's components when they changed; returns the union of the masks.

@@ -523,7 +523,7 @@ void PhysicsWorld3D::CollectPairs() {
                 continue;
             }
             if (!inserted && !awake) continue;  // no stay events between sleeping bodies
-            if (!((Listeners(ca) | Listeners(cb)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
+            if (!((ListenersAt(ca, stamp) | ListenersAt(cb, stamp)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
             Event e{inserted ? Kind::Enter : Kind::Stay, trigger, p.a, p.b, Vector3(0), 0, 0};
             if (!trigger) {
                 Vector3 va = ca->rb_.value ? ca->rb_.value->preVelocity_.value : Vector3(0);
@@ -580,6 +580,7 @@ struct Physics3DHooks {
 };
 
 uint32_t PhysicsWorld3D::Listeners(Collider* c) { return contacts::Listeners<Physics3DHooks>(c); }
+uint32_t PhysicsWorld3D::ListenersAt(Collider* c, uint32_t stamp) { return contacts::ListenersAt<Physics3DHooks>(c, stamp); }
 uint32_t PhysicsWorld3D::Bit(Kind k, bool trigger) { return contacts::Bit<Physics3DHooks>(k, trigger); }
 void PhysicsWorld3D::Dispatch() { contacts::Dispatch<Physics3DHooks>(events_, contacts_, dispatching_, scratch_); }
 

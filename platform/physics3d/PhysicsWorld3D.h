@@ -66,6 +66,7 @@ private:
     using Event = contacts::Event<Collider, Vector3>;
     using ContactRec = contacts::ContactRec<Vector3>;
     static uint32_t Listeners(Collider* c);
+    static uint32_t ListenersAt(Collider* c, uint32_t stamp);
     static uint32_t Bit(Kind k, bool trigger);
     friend struct Physics3DHooks;
 

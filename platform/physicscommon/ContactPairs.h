@@ -176,6 +176,18 @@ uint32_t Listeners(typename H::Collider* c) {
     return m;
 }
 
+// Listeners() for a pass that runs no callbacks (components cannot change): once per collider and stamp.
+template <class H>
+uint32_t ListenersAt(typename H::Collider* c, uint32_t stamp) {
+    ReceiverCache* own = H::Cache(c, 0);
+    if (own && own->stepStamp == stamp) return own->stepMask;
+    uint32_t m = Listeners<H>(c);
+    own = H::Cache(c, 0);
+    own->stepStamp = stamp;
+    own->stepMask = m;
+    return m;
+}
+
 template <class C>
 bool Receives(const C* c) {
     return c && c->enabled() && !c->isPendingDestroy() && c->gameObject()->activeInHierarchy();
