@@ -138,14 +138,18 @@ void FrameRenderer::SpanRow(int y, float xl, float xr, SDL_Color color, Uint32 o
         std::fill_n(px, x1 - x0, opaque);
         return;
     }
+    // Each channel is (s * a + d * (255 - a) + 127) / 255, computed as (t + (t >> 8)) >> 8 with
+    // t = s * a + d * (255 - a) + 128, which equals it for every value that can occur here; red and
+    // blue share one word (each lane stays below 2^16).
     const Uint32 a = color.a, ia = 255 - a;
-    const Uint32 sr = color.r * a, sg = color.g * a, sb = color.b * a;
+    const Uint32 srb = (Uint32(color.r) << 16 | color.b) * a + 0x00800080u, sg = color.g * a + 128;
     for (int x = x0; x < x1; ++x, ++px) {
         Uint32 d = *px;
-        Uint32 r = (sr + ((d >> 16) & 255) * ia + 127) / 255;
-        Uint32 g = (sg + ((d >> 8) & 255) * ia + 127) / 255;
-        Uint32 b = (sb + (d & 255) * ia + 127) / 255;
-        *px = 0xFF000000u | r << 16 | g << 8 | b;
+        Uint32 rb = (d & 0x00FF00FFu) * ia + srb;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        Uint32 g = ((d >> 8) & 255) * ia + sg;
+        g = (g + (g >> 8)) >> 8;
+        *px = 0xFF000000u | rb | g << 8;
     }
 }
 
