@@ -49,6 +49,7 @@ public:
         uint64_t key = 0;
         uint32_t stamp = 0;
         bool trigger = false;
+        bool dead = false;  // ended; kept in place until enough have ended to compact
     };
     struct Touched {
         Pair* pair;     // valid until the next Touch
@@ -73,27 +74,37 @@ public:
             }
             Pair& p = pairs_[s - 1];
             if (p.key != key) continue;
+            if (p.dead) {  // touching again after an end: a new pair in the old place
+                p.dead = false;
+                p.a = a;
+                p.b = b;
+                p.stamp = stamp;
+                p.trigger = trigger;
+                --dead_;
+                return {&p, true, false};
+            }
             if (p.stamp == stamp) return {&p, false, true};
             p.stamp = stamp;
             return {&p, false, false};
         }
     }
 
-    // Removes the pairs `drop` selects, calling `gone` on each first; the rest keep their order.
+    // Ends the pairs `drop` selects, calling `gone` on each first; the rest keep their order. Ended
+    // pairs stay in place (the index still finds them) until they are the majority, so a step in
+    // which a few pairs end costs no rebuild of the index.
     template <class Drop, class Gone>
     void RemoveIf(Drop&& drop, Gone&& gone) {
-        size_t w = 0;
-        const size_t n = pairs_.size();
-        for (size_t r = 0; r < n; ++r) {
-            if (drop(pairs_[r])) {
-                gone(pairs_[r]);
-                continue;
-            }
-            if (w != r) pairs_[w] = std::move(pairs_[r]);
-            ++w;
+        for (Pair& p : pairs_) {
+            if (p.dead || !drop(p)) continue;
+            gone(p);
+            p.dead = true;
+            p.a = nullptr;
+            p.b = nullptr;
+            ++dead_;
         }
-        if (w == n) return;
-        pairs_.resize(w);
+        if (dead_ < 64 || dead_ * 2 < pairs_.size()) return;
+        std::erase_if(pairs_, [](const Pair& p) { return p.dead; });
+        dead_ = 0;
         Reindex();
     }
 
@@ -122,9 +133,10 @@ public:
 
     void clear() {
         pairs_.clear();
+        dead_ = 0;
         std::fill(slots_.begin(), slots_.end(), 0u);
     }
-    size_t size() const { return pairs_.size(); }
+    size_t size() const { return pairs_.size() - dead_; }
 
 private:
     static size_t Hash(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 29); }
@@ -144,6 +156,7 @@ private:
 
     std::vector<Pair> pairs_;
     std::vector<uint32_t> slots_;  // index + 1 into pairs_, 0 empty; size a power of two
+    size_t dead_ = 0;
 };
 
 // Index of this step's event for the pair (a, b), searching back to firstEvent; -1 when none.
