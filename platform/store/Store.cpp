@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace platform {
@@ -155,8 +158,75 @@ struct Statements {
     }
 };
 
+// Copies the log back into the file on its own thread and connection, so that the syncs a checkpoint
+// needs never stall a frame. PASSIVE never blocks the writer; SQLite keeps the file consistent
+// whenever either process dies mid-checkpoint.
+class Checkpointer {
+public:
+    bool Start(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return false;
+        }
+        stop_ = wake_ = false;
+        thread_ = std::thread([this] { Run(); });
+        return true;
+    }
+
+    void Stop() {
+        if (!db_) return;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+        // Never the last connection here, so closing does not checkpoint on this thread.
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+    bool Running() const { return db_ != nullptr; }
+
+    void Wake() {
+        {
+            std::lock_guard lock(mutex_);
+            wake_ = true;
+        }
+        cv_.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            cv_.wait(lock, [this] { return wake_ || stop_; });
+            if (stop_) return;
+            wake_ = false;
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool wake_ = false;
+    bool stop_ = false;
+};
+
+// Log size (pages) from which the background checkpoint runs, as SQLite's own default does.
+constexpr int kCheckpointPages = 1000;
+// Commits outpacing the disk would keep the log from ever being fully copied and so from being
+// restarted; past this size the frame copies it itself, once, which lets the log start over.
+constexpr int kForceCheckpointPages = 16 * kCheckpointPages;
+
 struct State {
     Values values;
+    Checkpointer checkpointer;
     // Node pointers stay valid across rehashing; an entry is listed at most once (Entry::dirty).
     std::vector<Node*> dirty;
     bool clearAll = false;
@@ -265,6 +335,7 @@ void Commit() {
 void CloseDb(bool checkpoint) {
     State& s = S();
     if (!s.db) return;
+    s.checkpointer.Stop();
     s.st.Finalize();
     if (!checkpoint) sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(s.db);
@@ -461,6 +532,19 @@ OpenError Setup(sqlite3* db, Statements& st, Values& values) {
     return Load(db, values);
 }
 
+// Runs after every commit with the log's size in pages; replaces SQLite's own checkpoint on commit.
+int OnLogWritten(void*, sqlite3* db, const char*, int pages) {
+    State& s = S();
+    if (pages >= kForceCheckpointPages || (pages >= kCheckpointPages && !s.checkpointer.Running())) {
+        // Busy while the background pass runs; that pass ends without being woken again, so a later
+        // frame gets its turn.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
+        s.checkpointer.Wake();
+    }
+    return SQLITE_OK;
+}
+
 // Opens `path` into the state, or leaves the state without a database and says why.
 OpenError TryOpen(const std::string& path) {
     State& s = S();
@@ -472,7 +556,12 @@ OpenError TryOpen(const std::string& path) {
         s.db = db;
         s.path = path;
         err = Setup(db, s.st, s.values);
-        if (err.outcome == Outcome::Ok) return err;
+        if (err.outcome == Outcome::Ok) {
+            sqlite3_wal_hook(db, OnLogWritten, nullptr);
+            // Without the thread, commits checkpoint inline (OnLogWritten).
+            s.checkpointer.Start(path);
+            return err;
+        }
         // A damaged file must reach the side exactly as it was: no checkpoint on the way out.
         CloseDb(/*checkpoint=*/false);
     } else {
