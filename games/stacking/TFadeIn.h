@@ -1,22 +1,15 @@
 #pragma once
-#include "games/stacking/TGUIEffect.h"
-#include "platform/ui/Graphic.h"
+#include "games/stacking/TFade.h"
 
 namespace stacking {
 
 // Fades the element's renderer in from nothing to its own alpha. It never reports finished.
-class TFadeIn : public TGUIEffect {
+class TFadeIn : public TFade {
 public:
-    float animationVelocity = 1;
-    float originalAlpha = 1;
-    platform::Ref<platform::Graphic> canvasRenderer;
-
-    void Awake() override;
-    void Start() override;
     void OnEnable() override;
-    void startEffect() override;
-    void EffectUpdate() override;
-    void reset() override;
+
+protected:
+    bool fadesIn() const override { return true; }
 };
 
 }  // namespace stacking

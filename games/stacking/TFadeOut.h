@@ -1,21 +1,12 @@
 #pragma once
-#include "games/stacking/TGUIEffect.h"
-#include "platform/ui/Graphic.h"
+#include "games/stacking/TFade.h"
 
 namespace stacking {
 
 // Fades the element's renderer out to nothing. It never reports finished.
-class TFadeOut : public TGUIEffect {
-public:
-    float animationVelocity = 1;
-    float originalAlpha = 1;
-    platform::Ref<platform::Graphic> canvasRenderer;
-
-    void Awake() override;
-    void Start() override;
-    void startEffect() override;
-    void EffectUpdate() override;
-    void reset() override;
+class TFadeOut : public TFade {
+protected:
+    bool fadesIn() const override { return false; }
 };
 
 }  // namespace stacking
