@@ -164,7 +164,9 @@ struct Statements {
 class Checkpointer {
 public:
     bool Start(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        // A connection checkpoints only once a read has shown it the file is in WAL mode.
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);
             db_ = nullptr;
             return false;
@@ -205,8 +207,16 @@ private:
             if (stop_) return;
             wake_ = false;
             lock.unlock();
-            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // The log starts over only once a pass copied all of it; frames committed during a pass
+            // leave a short tail, so a few more passes usually catch up.
+            for (int pass = 0, log = 0, copied = 0; pass < 4; ++pass) {
+                if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK ||
+                    copied >= log) {
+                    break;
+                }
+            }
             lock.lock();
+            if (stop_) return;
         }
     }
 
