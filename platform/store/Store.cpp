@@ -207,11 +207,12 @@ private:
             if (stop_) return;
             wake_ = false;
             lock.unlock();
-            // The log starts over only once a pass copied all of it; frames committed during a pass
-            // leave a short tail, so a few more passes usually catch up.
-            for (int pass = 0, log = 0, copied = 0; pass < 4; ++pass) {
-                if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK ||
-                    copied >= log) {
+            // The log starts over only once a pass copied all of it. A pass copies what was there when
+            // it began; frames committed meanwhile leave a short tail, so a few more passes run while
+            // the log keeps growing.
+            for (int pass = 0, seen = -1, log = 0; pass < 4; ++pass, seen = log) {
+                if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, nullptr) != SQLITE_OK ||
+                    log <= seen) {
                     break;
                 }
             }
