@@ -1,6 +1,7 @@
 // Store costs on the paths games hit: reads every frame, one commit per frame, one open at start-up.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +96,31 @@ void BM_StoreFrameCommit10Keys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10);
 }
 BENCHMARK(BM_StoreFrameCommit10Keys)->Unit(benchmark::kMicrosecond);
+
+// The same with a pause between frames, as a game has. wal_mb is how far the log grew: small when the
+// background checkpoints keep up with the disk, up to ~66 MB when commits had to copy it back.
+void BM_StoreFrameCommit10KeysPaced(benchmark::State& state) {
+    TempDir dir;
+    const std::string file = dir.File("store.db");
+    if (!Store::OpenFile(file)) {
+        state.SkipWithError("cannot open a store file");
+        return;
+    }
+    const std::vector<std::string> keys = FillKeys(1000);
+    Store::CommitFrame();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < 10; ++i) Store::SetInt(keys[static_cast<size_t>(i * 3)], frame * 10 + i);
+        Store::CommitFrame();
+        state.PauseTiming();
+        usleep(2000);
+        state.ResumeTiming();
+    }
+    std::error_code ec;
+    state.counters["wal_mb"] = static_cast<double>(std::filesystem::file_size(file + "-wal", ec)) / 1e6;
+}
+BENCHMARK(BM_StoreFrameCommit10KeysPaced)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 void BM_StoreIdleFrameCommit(benchmark::State& state) {
     TempDir dir;

@@ -8,7 +8,7 @@ namespace platform {
 // Process-wide typed key-value store. Reads and writes touch only memory; the engine calls
 // CommitFrame() once per frame, which writes whatever changed in one SQLite transaction (WAL), so a
 // killed process loses at most the frame in progress. Until OpenFile() succeeds the store lives in
-// memory only. Main thread only.
+// memory only. Checkpoints of the log run on a thread of the store's own. Main thread only.
 class Store {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
