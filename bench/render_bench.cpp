@@ -1,6 +1,9 @@
 // One 720x1280 frame through the software path: 300 meshes and 200 UI elements.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/desktop/Offscreen.h"
 
 using namespace platform;
@@ -70,6 +73,37 @@ void BM_SoftwareFrame_300Meshes_200Ui(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui)->Unit(benchmark::kMillisecond);
 
+// Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*RenderFrames*`
+// with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache.
+[[gnu::noinline]] void RenderFrames(desktop::OffscreenFrame& frame, const DrawList& list, int n) {
+    for (int i = 0; i < n; ++i) frame.Render(list);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// RENDER_BENCH_PNG=prefix writes a few benchmark frames as PNG, so a change to the rasteriser can
+// be checked byte for byte against the frames from before it.
+int main(int argc, char** argv) {
+    if (const char* prefix = std::getenv("RENDER_BENCH_PNG")) {
+        desktop::OffscreenFrame frame;
+        const int sizes[][2] = {{300, 200}, {60, 40}, {300, 0}, {0, 200}};
+        for (auto& s : sizes) {
+            frame.Render(Scene(s[0], s[1]));
+            std::string path = std::string(prefix) + std::to_string(s[0]) + "_" + std::to_string(s[1]) + ".png";
+            if (!frame.WritePng(path)) return 1;
+        }
+        return 0;
+    }
+    if (const char* frames = std::getenv("RENDER_BENCH_FRAMES")) {
+        desktop::OffscreenFrame frame;
+        DrawList list = Scene(300, 200);
+        frame.Render(list);
+        RenderFrames(frame, list, std::atoi(frames));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -129,35 +129,59 @@ void FrameRenderer::FillConvex(const SDL_FPoint* pts, int n, SDL_Color color) {
     }
 }
 
-void FrameRenderer::SpanRow(int y, float xl, float xr, SDL_Color color, Uint32 opaque) {
-    int x0 = std::max(clip_.x, CeilInt(xl - 0.5f));
-    int x1 = std::min(clip_.x + clip_.w, CeilInt(xr - 0.5f));
-    if (x0 >= x1) return;
-    auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch) + x0;
-    if (color.a == 255) {
-        std::fill_n(px, x1 - x0, opaque);
-        return;
+namespace {
+
+// One polygon's colour, ready for its rows: the blend constants are worked out once, not per row.
+struct SpanPaint {
+    explicit SpanPaint(SDL_Color color)
+        : opaque(0xFF000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b),
+          blend(color.a != 255),
+          ia(255u - color.a),
+          srb((Uint32(color.r) << 16 | color.b) * color.a + 0x00800080u),
+          sg(Uint32(color.g) * color.a + 128) {}
+
+    void Row(Uint32* px, int n) const {
+        if (!blend) {
+            // Most mesh rows are a few pixels wide: a plain loop beats the vectorised fill's setup.
+            if (n < 8) {
+                for (int i = 0; i < n; ++i) px[i] = opaque;
+            } else {
+                std::fill_n(px, n, opaque);
+            }
+            return;
+        }
+        // Each channel is (s * a + d * (255 - a) + 127) / 255, computed as (t + (t >> 8)) >> 8 with
+        // t = s * a + d * (255 - a) + 128, which equals it for every value that can occur here; red
+        // and blue share one word (each lane stays below 2^16).
+        for (int i = 0; i < n; ++i) {
+            Uint32 d = px[i];
+            Uint32 rb = (d & 0x00FF00FFu) * ia + srb;
+            rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            Uint32 g = ((d >> 8) & 255) * ia + sg;
+            g = (g + (g >> 8)) >> 8;
+            px[i] = 0xFF000000u | rb | g << 8;
+        }
     }
-    // Each channel is (s * a + d * (255 - a) + 127) / 255, computed as (t + (t >> 8)) >> 8 with
-    // t = s * a + d * (255 - a) + 128, which equals it for every value that can occur here; red and
-    // blue share one word (each lane stays below 2^16).
-    const Uint32 a = color.a, ia = 255 - a;
-    const Uint32 srb = (Uint32(color.r) << 16 | color.b) * a + 0x00800080u, sg = color.g * a + 128;
-    for (int x = x0; x < x1; ++x, ++px) {
-        Uint32 d = *px;
-        Uint32 rb = (d & 0x00FF00FFu) * ia + srb;
-        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        Uint32 g = ((d >> 8) & 255) * ia + sg;
-        g = (g + (g >> 8)) >> 8;
-        *px = 0xFF000000u | rb | g << 8;
-    }
-}
+
+    Uint32 opaque;
+    bool blend;
+    Uint32 ia, srb, sg;
+};
+
+}  // namespace
 
 void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
     // Rows whose centre lies in [ymin, ymax), columns whose centre lies in [xl, xr).
     SyncRenderer();
-    const Uint32 opaque = 0xFF000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b;
-    const int cy0 = clip_.y, cy1 = clip_.y + clip_.h;
+    const SpanPaint paint(color);
+    const int cy0 = clip_.y, cy1 = clip_.y + clip_.h, cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+    Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
+    const size_t pitch = static_cast<size_t>(direct_->pitch);
+    auto span = [&](int y, float xl, float xr) {
+        int x0 = std::max(cx0, CeilInt(xl - 0.5f));
+        int x1 = std::min(cx1, CeilInt(xr - 0.5f));
+        if (x0 < x1) paint.Row(reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(y) * pitch) + x0, x1 - x0);
+    };
     if (n == 3) {
         // Triangles (most mesh faces): walk the long edge against the two short ones.
         SDL_FPoint v[3] = {pts[0], pts[1], pts[2]};
@@ -174,8 +198,8 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
             for (int y = y0; y < y1; ++y) {
                 float yc = y + 0.5f;
                 float xs = a.x + (yc - a.y) * slope, xlong = v[0].x + (yc - v[0].y) * longSlope;
-                if (xs < xlong) SpanRow(y, xs, xlong, color, opaque);
-                else SpanRow(y, xlong, xs, color, opaque);
+                if (xs < xlong) span(y, xs, xlong);
+                else span(y, xlong, xs);
             }
         }
         return;
@@ -214,7 +238,7 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
             xl = std::min(xl, x);
             xr = std::max(xr, x);
         }
-        if (xr > xl) SpanRow(y, xl, xr, color, opaque);
+        if (xr > xl) span(y, xl, xr);
     }
 }
 

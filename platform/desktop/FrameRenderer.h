@@ -79,7 +79,6 @@ private:
     void FillConvex(const SDL_FPoint* pts, int n, SDL_Color color);
     void AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color);
-    void SpanRow(int y, float xl, float xr, SDL_Color color, Uint32 opaque);
     void SetClip(const SDL_Rect* r);
     void SyncRenderer();  // runs queued renderer commands before touching the surface
 
