@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/desktop/PrimitiveMeshes.h"
 
 namespace platform::desktop {
@@ -151,9 +155,26 @@ struct SpanPaint {
             return;
         }
         // Each channel is (s * a + d * (255 - a) + 127) / 255, computed as (t + (t >> 8)) >> 8 with
-        // t = s * a + d * (255 - a) + 128, which equals it for every value that can occur here; red
-        // and blue share one word (each lane stays below 2^16).
-        for (int i = 0; i < n; ++i) {
+        // t = s * a + d * (255 - a) + 128, which equals it for every value that can occur here (t and
+        // t + (t >> 8) stay below 2^16, so 16-bit lanes hold them exactly).
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), ia16 = _mm_set1_epi16(static_cast<short>(ia));
+        const __m128i s16 = _mm_set_epi16(0, static_cast<short>(srb >> 16), static_cast<short>(sg),
+                                          static_cast<short>(srb & 0xFFFF), 0, static_cast<short>(srb >> 16),
+                                          static_cast<short>(sg), static_cast<short>(srb & 0xFFFF));
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        auto lanes = [&](__m128i d) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, ia16), s16);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        for (; i + 4 <= n; i += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+            __m128i lo = lanes(_mm_unpacklo_epi8(d, zero)), hi = lanes(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+        }
+#endif
+        for (; i < n; ++i) {
             Uint32 d = px[i];
             Uint32 rb = (d & 0x00FF00FFu) * ia + srb;
             rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
