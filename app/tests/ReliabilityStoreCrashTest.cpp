@@ -162,7 +162,11 @@ TEST_F(StoreCrash, KilledAtRandomTheStoreHoldsTheLastCompletedFrame) {
     pid_t pid = 0;
     int status = 0;
     int midRun = 0;  // kills that landed after some frame and before the last
-    for (int run = 1; run <= kKills; ++run) {
+    // Start-up and run times were measured once; on a loaded machine kills can bunch up before the
+    // first frame or after the last, so more kills follow (up to four times as many) until enough
+    // have landed mid-run.
+    int run = 1;
+    for (; run <= kKills || (midRun <= kKills / 4 && run <= 4 * kKills); ++run) {
         fs::path script = WriteScript(run);
         double delay = when(rng);
         pid = Launch(binary, script, dir / "data");
@@ -189,7 +193,7 @@ TEST_F(StoreCrash, KilledAtRandomTheStoreHoldsTheLastCompletedFrame) {
         ASSERT_EQ(now.size(), expected.size()) << "kill " << run << ": keys of a later frame are there";
         state = now;
     }
-    std::cout << kKills << " kills, " << midRun << " in the middle of a run\n";
+    std::cout << run - 1 << " kills, " << midRun << " in the middle of a run\n";
     // A good share of the kills must land mid-run, or the test proves little.
     EXPECT_GT(midRun, kKills / 4);
 }

@@ -19,11 +19,18 @@ std::string Payload(int frame) { return std::string(static_cast<size_t>(frame * 
 
 // The child: one frame after another, each a set of keys that only make sense together, telling the
 // parent after every CommitFrame which frame is now committed.
+// Appending rather than "k" + to_string(): GCC 12 warns falsely (-Wrestrict) on the latter.
+std::string Key(int i) {
+    std::string k = "k";
+    k += std::to_string(i);
+    return k;
+}
+
 [[noreturn]] void PlayFrames(const std::string& path, int reportFd) {
     if (!Store::OpenFile(path)) _exit(3);
     for (int frame = Store::GetInt("frame") + 1;; ++frame) {
         Store::SetInt("frame", frame);
-        for (int i = 0; i < 10; ++i) Store::SetInt("k" + std::to_string(i), frame * 10 + i);
+        for (int i = 0; i < 10; ++i) Store::SetInt(Key(i), frame * 10 + i);
         Store::SetString("s", Payload(frame));
         if (frame % 2) {
             Store::SetInt("odd", frame);
@@ -36,7 +43,7 @@ std::string Payload(int frame) { return std::string(static_cast<size_t>(frame * 
 }
 
 void ExpectWholeFrame(int frame) {
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Store::GetInt("k" + std::to_string(i), -1), frame * 10 + i) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Store::GetInt(Key(i), -1), frame * 10 + i) << i;
     EXPECT_EQ(Store::GetString("s", "missing"), Payload(frame));
     EXPECT_EQ(Store::HasKey("odd"), frame % 2 == 1);
     if (frame % 2) {
@@ -48,13 +55,13 @@ class StoreCrashTest : public StoreDirTest {};
 
 TEST_F(StoreCrashTest, KilledAtRandomMomentsKeepsEveryCommittedFrameWhole) {
     const unsigned seed = 0x5eed5;
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     std::uniform_int_distribution<long> delayNs(0, 15'000'000);
     int committed = 0;  // the last frame known to be in the file
     int killsMidRun = 0;
     for (int kill = 0; kill < 40; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
+        SCOPED_TRACE(::testing::Message() << "kill " << kill);
         Store::Close();  // a connection must not cross fork()
         int report[2];
         ASSERT_EQ(pipe(report), 0);
