@@ -216,12 +216,32 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
             if (!(b.y > a.y)) continue;
             const float slope = (b.x - a.x) / (b.y - a.y);
             int y0 = std::max(cy0, CeilInt(a.y - 0.5f)), y1 = std::min(cy1, CeilInt(b.y - 0.5f));
+#if defined(__SSE2__)
+            // Both ends of a row in two lanes: the very float operations of the scalar loop below,
+            // and a ceiling that matches CeilInt for every input (even out of range or NaN).
+            if (y0 >= y1) continue;
+            const __m128 ex = _mm_set_ps(0, 0, v[0].x, a.x), ey = _mm_set_ps(0, 0, v[0].y, a.y);
+            const __m128 es = _mm_set_ps(0, 0, longSlope, slope), halfPx = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
+            __m128 yc = _mm_set1_ps(static_cast<float>(y0) + 0.5f);  // exact, as is each step of 1
+            Uint8* row = pixels + static_cast<size_t>(y0) * pitch;
+            for (int y = y0; y < y1; ++y, yc = _mm_add_ps(yc, one), row += pitch) {
+                __m128 x = _mm_add_ps(ex, _mm_mul_ps(_mm_sub_ps(yc, ey), es));
+                __m128 h = _mm_sub_ps(x, halfPx);
+                __m128i i = _mm_cvttps_epi32(h);
+                __m128i c = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), h)));
+                int cs = _mm_cvtsi128_si32(c), cl = _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1));
+                const bool shortLeft = _mm_cvtss_f32(x) < _mm_cvtss_f32(_mm_shuffle_ps(x, x, 1));
+                int x0 = std::max(cx0, shortLeft ? cs : cl), x1 = std::min(cx1, shortLeft ? cl : cs);
+                if (x0 < x1) paint.Row(reinterpret_cast<Uint32*>(row) + x0, x1 - x0);
+            }
+#else
             for (int y = y0; y < y1; ++y) {
                 float yc = y + 0.5f;
                 float xs = a.x + (yc - a.y) * slope, xlong = v[0].x + (yc - v[0].y) * longSlope;
                 if (xs < xlong) span(y, xs, xlong);
                 else span(y, xlong, xs);
             }
+#endif
         }
         return;
     }
@@ -376,6 +396,41 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
     }
 }
 
+void FrameRenderer::SortKeys() {
+    // The keys are unique and already in index order, so a stable radix sort of their high words
+    // gives exactly the order a full comparison sort would, in a few linear passes.
+    const size_t n = sortKeys_.size();
+    if (n < 256) {
+        std::sort(sortKeys_.begin(), sortKeys_.end());
+        return;
+    }
+    sortScratch_.resize(n);
+    uint64_t* src = sortKeys_.data();
+    uint64_t* dst = sortScratch_.data();
+    constexpr int kBits = 11, kBuckets = 1 << kBits;
+    uint32_t counts[3][kBuckets] = {};
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t hi = static_cast<uint32_t>(src[i] >> 32);
+        ++counts[0][hi & (kBuckets - 1)];
+        ++counts[1][(hi >> kBits) & (kBuckets - 1)];
+        ++counts[2][hi >> (2 * kBits)];
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        uint32_t* c = counts[pass];
+        const int shift = 32 + pass * kBits;
+        if (c[(src[0] >> shift) & (kBuckets - 1)] == n) continue;  // one digit for all: nothing moves
+        uint32_t sum = 0;
+        for (int b = 0; b < kBuckets; ++b) {
+            const uint32_t k = c[b];
+            c[b] = sum;
+            sum += k;
+        }
+        for (size_t i = 0; i < n; ++i) dst[c[(src[i] >> shift) & (kBuckets - 1)]++] = src[i];
+        std::swap(src, dst);
+    }
+    if (src != sortKeys_.data()) sortKeys_.swap(sortScratch_);
+}
+
 void FrameRenderer::FlushMeshes() {
     if (meshTris_.empty()) return;
     // Far to near, ties in submission order: sort compact keys, not the triangles.
@@ -387,7 +442,7 @@ void FrameRenderer::FlushMeshes() {
         bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;  // order-preserving as unsigned
         sortKeys_.push_back(static_cast<uint64_t>(~bits) << 32 | i);
     }
-    std::sort(sortKeys_.begin(), sortKeys_.end());
+    SortKeys();
     for (uint64_t k : sortKeys_) {
         const Tri& t = meshTris_[static_cast<uint32_t>(k)];
         FillConvex(t.p, 3, t.color);

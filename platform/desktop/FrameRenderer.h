@@ -69,6 +69,7 @@ private:
     float PixelsPerUnit(const CameraInfo& c, const Vector3& world) const;
     void AddMeshTris(const DrawMesh& m);
     void FlushMeshes();
+    void SortKeys();
     void RenderSprite(const platform::DrawSprite& s);
     void RenderLine(const platform::DrawLine& l);
     void RenderQuad(const platform::DrawQuad& q);
@@ -95,7 +96,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     bool batchBlend_ = false;
     std::vector<Tri> meshTris_;
-    std::vector<uint64_t> sortKeys_;
+    std::vector<uint64_t> sortKeys_, sortScratch_;
     std::vector<Vector3> worldPts_;
     std::vector<SDL_FPoint> screenPts_;
     std::vector<float> clipW_;
