@@ -270,6 +270,40 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
         if (p.y > q.y) std::swap(p, q);
         edges[ne++] = {p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y)};
     }
+#if defined(__SSE2__)
+    // Four edges at a time, without a branch per edge (the row tests mispredict a lot): the same
+    // float operations, and the min and max of the same values, whose order does not matter (NaNs
+    // are left out as the comparisons below leave them out; zeros of either sign give one span).
+    const int m = (ne + 3) & ~3;
+    edgeLanes_.assign(static_cast<size_t>(m) * 4, 0.0f);  // padding edges cover no row
+    float *ey0 = edgeLanes_.data(), *ey1 = ey0 + m, *ex0 = ey1 + m, *edx = ex0 + m;
+    for (int i = 0; i < ne; ++i) {
+        ey0[i] = edges[i].y0;
+        ey1[i] = edges[i].y1;
+        ex0[i] = edges[i].x0;
+        edx[i] = edges[i].dxdy;
+    }
+    const __m128 big = _mm_set1_ps(1e30f), small = _mm_set1_ps(-1e30f);
+    for (int y = y0; y < y1; ++y) {
+        const float yc = y + 0.5f;
+        const __m128 yc4 = _mm_set1_ps(yc);
+        __m128 lo = big, hi = small;
+        for (int i = 0; i < m; i += 4) {
+            const __m128 a0 = _mm_loadu_ps(ey0 + i), a1 = _mm_loadu_ps(ey1 + i);
+            const __m128 x = _mm_add_ps(_mm_loadu_ps(ex0 + i), _mm_mul_ps(_mm_sub_ps(yc4, a0), _mm_loadu_ps(edx + i)));
+            const __m128 skip = _mm_or_ps(_mm_cmplt_ps(yc4, a0), _mm_cmpge_ps(yc4, a1));
+            const __m128 use = _mm_andnot_ps(skip, _mm_cmpord_ps(x, x));
+            lo = _mm_min_ps(lo, _mm_or_ps(_mm_and_ps(use, x), _mm_andnot_ps(use, big)));
+            hi = _mm_max_ps(hi, _mm_or_ps(_mm_and_ps(use, x), _mm_andnot_ps(use, small)));
+        }
+        lo = _mm_min_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(1, 0, 3, 2)));
+        lo = _mm_min_ss(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(2, 3, 0, 1)));
+        hi = _mm_max_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 0, 3, 2)));
+        hi = _mm_max_ss(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(2, 3, 0, 1)));
+        const float xl = _mm_cvtss_f32(lo), xr = _mm_cvtss_f32(hi);
+        if (xr > xl) span(y, xl, xr);
+    }
+#else
     for (int y = y0; y < y1; ++y) {
         float yc = y + 0.5f, xl = 1e30f, xr = -1e30f;
         for (int i = 0; i < ne; ++i) {
@@ -281,6 +315,7 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
         }
         if (xr > xl) span(y, xl, xr);
     }
+#endif
 }
 
 void FrameRenderer::ClearCamera(int index) {

@@ -100,6 +100,7 @@ private:
     std::vector<Vector3> worldPts_;
     std::vector<SDL_FPoint> screenPts_;
     std::vector<float> clipW_;
+    std::vector<float> edgeLanes_;  // polygon edges, one array per field
     std::vector<Polygon> pieces_;
     uint32_t seq_ = 0;
 };
