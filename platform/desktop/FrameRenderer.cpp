@@ -146,12 +146,21 @@ struct SpanPaint {
 
     void Row(Uint32* px, int n) const {
         if (!blend) {
-            // Most mesh rows are a few pixels wide: a plain loop beats the vectorised fill's setup.
-            if (n < 8) {
-                for (int i = 0; i < n; ++i) px[i] = opaque;
-            } else {
-                std::fill_n(px, n, opaque);
+#if defined(__SSE2__)
+            // Most mesh rows are a few pixels wide: overlapping stores instead of a loop and its
+            // unpredictable exit.
+            if (n < 4) {
+                px[0] = opaque;
+                px[n >> 1] = opaque;
+                px[n - 1] = opaque;
+                return;
             }
+            const __m128i c = _mm_set1_epi32(static_cast<int>(opaque));
+            for (int i = 0; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), c);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(px + n - 4), c);
+#else
+            std::fill_n(px, n, opaque);
+#endif
             return;
         }
         // Each channel is (s * a + d * (255 - a) + 127) / 255, computed as (t + (t >> 8)) >> 8 with
