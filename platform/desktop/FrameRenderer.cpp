@@ -226,22 +226,31 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
             const float slope = (b.x - a.x) / (b.y - a.y);
             int y0 = std::max(cy0, CeilInt(a.y - 0.5f)), y1 = std::min(cy1, CeilInt(b.y - 0.5f));
 #if defined(__SSE2__)
-            // Both ends of a row in two lanes: the very float operations of the scalar loop below,
-            // and a ceiling that matches CeilInt for every input (even out of range or NaN).
+            // Both ends of two rows in four lanes: the very float operations of the scalar loop
+            // below, and a ceiling that matches CeilInt for every input (even out of range or NaN).
             if (y0 >= y1) continue;
-            const __m128 ex = _mm_set_ps(0, 0, v[0].x, a.x), ey = _mm_set_ps(0, 0, v[0].y, a.y);
-            const __m128 es = _mm_set_ps(0, 0, longSlope, slope), halfPx = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
-            __m128 yc = _mm_set1_ps(static_cast<float>(y0) + 0.5f);  // exact, as is each step of 1
+            const __m128 ex = _mm_set_ps(v[0].x, a.x, v[0].x, a.x), ey = _mm_set_ps(v[0].y, a.y, v[0].y, a.y);
+            const __m128 es = _mm_set_ps(longSlope, slope, longSlope, slope), halfPx = _mm_set1_ps(0.5f);
+            const __m128 two = _mm_set1_ps(2.0f);
+            // Row centres, exact as is each step of 2.
+            __m128 yc = _mm_set_ps(static_cast<float>(y0 + 1) + 0.5f, static_cast<float>(y0 + 1) + 0.5f,
+                                   static_cast<float>(y0) + 0.5f, static_cast<float>(y0) + 0.5f);
             Uint8* row = pixels + static_cast<size_t>(y0) * pitch;
-            for (int y = y0; y < y1; ++y, yc = _mm_add_ps(yc, one), row += pitch) {
+            auto emit = [&](Uint8* r, int cs, int cl, bool shortLeft) {
+                int x0 = std::max(cx0, shortLeft ? cs : cl), x1 = std::min(cx1, shortLeft ? cl : cs);
+                if (x0 < x1) paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
+            };
+            for (int y = y0; y < y1; y += 2, yc = _mm_add_ps(yc, two), row += 2 * pitch) {
                 __m128 x = _mm_add_ps(ex, _mm_mul_ps(_mm_sub_ps(yc, ey), es));
                 __m128 h = _mm_sub_ps(x, halfPx);
                 __m128i i = _mm_cvttps_epi32(h);
                 __m128i c = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), h)));
-                int cs = _mm_cvtsi128_si32(c), cl = _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1));
-                const bool shortLeft = _mm_cvtss_f32(x) < _mm_cvtss_f32(_mm_shuffle_ps(x, x, 1));
-                int x0 = std::max(cx0, shortLeft ? cs : cl), x1 = std::min(cx1, shortLeft ? cl : cs);
-                if (x0 < x1) paint.Row(reinterpret_cast<Uint32*>(row) + x0, x1 - x0);
+                // Bits 0 and 2: the short edge is left of the long one (false for NaN, as xs < xlong).
+                const int left = _mm_movemask_ps(_mm_cmplt_ps(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 3, 0, 1))));
+                emit(row, _mm_cvtsi128_si32(c), _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1)), left & 1);
+                if (y + 1 < y1)
+                    emit(row + pitch, _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 2)),
+                         _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 3)), left & 4);
             }
 #else
             for (int y = y0; y < y1; ++y) {
