@@ -14,9 +14,14 @@ void Play(const platform::Ref<AudioSource>& s, bool allowed) {
 void Stop(const platform::Ref<AudioSource>& s) {
     if (s) s->Stop();
 }
+// Looked up again only when the cached source is gone (a scene load replaced the camera), since the
+// volume is set every frame.
 AudioSource* MainCameraSource() {
+    static platform::Ref<AudioSource> cached;
+    if (cached && !cached.pendingDestroy()) return cached.get();
     platform::GameObject* cam = platform::GameObject::Find("Main Camera");
-    return cam ? cam->GetComponent<AudioSource>() : nullptr;
+    cached = cam ? cam->GetComponent<AudioSource>() : nullptr;
+    return cached.get();
 }
 }  // namespace
 
