@@ -1,5 +1,6 @@
 #include "shell/ShellModule.h"
 
+#include "content/kit/Kit.h"
 #include "content/shell/ShellScenes.h"
 #include "platform/Engine.h"
 #include "platform/host/Bridge.h"
@@ -63,6 +64,7 @@ void AddRoutes() {
 
 void ShellModule::Register() {
     if (!Module::Claim("shell")) return;
+    kit::RegisterSharedSprites();
     ShellScenes::RegisterClips();
     SceneManager::Register("firstScene", &ShellScenes::firstScene);
     SceneManager::Register("LaunchJovel", &ShellScenes::LaunchJovel);

@@ -3,6 +3,7 @@
 // driven in fixed 1/60 s frames. Only tests include this header.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,20 @@ protected:
     void Seconds(float s) { runner_.Seconds(s); }
     void Tap(float x, float y) { runner_.Tap(Vector2(x, y)); }
     void Back() { runner_.Back(); }
+    // Steps until the predicate holds; false after `maxFrames`.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    // The first active object at a path ("Canvas/GameOver/Replay"), or null.
+    GameObject* Active(const std::string& path) {
+        for (GameObject* g : FindAtPath(path))
+            if (g->activeInHierarchy()) return g;
+        return nullptr;
+    }
     // Taps the screen centre of an active object; false (and a test failure) if it cannot.
     bool TapObject(const std::string& path) {
         GameObject* go = nullptr;

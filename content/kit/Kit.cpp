@@ -1,0 +1,164 @@
+#include "content/kit/Kit.h"
+
+#include "platform/render/Render.h"
+
+namespace kit {
+
+using namespace platform;
+
+namespace {
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size, bool fill) {
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    if (fill)
+        rt->Stretch();
+    else
+        rt->Set(anchor, anchor, Vector2(0.5f, 0.5f), pos, size);
+    return rt;
+}
+}  // namespace
+
+void RegisterSharedSprites() {
+    Shape({.name = kRounded, .shape = SpriteShape::RoundedRect});
+    Shape({.name = kCircle, .shape = SpriteShape::Circle});
+    Shape({.name = kRing, .shape = SpriteShape::Ring});
+    Shape({.name = kSquare, .shape = SpriteShape::Rect});
+}
+
+GameObject* Canvas(Transform* parent, const CanvasDef& d) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(d.name, parent);
+    go->AddComponent<platform::Canvas>()->sortingOrder = d.sortingOrder;
+    return go;
+}
+
+GameObject* Rect(Transform* parent, const RectDef& d) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(d.name, parent);
+    Place(go, d.anchor, d.pos, d.size, d.fill);
+    if (!d.active) go->SetActive(false);
+    return go;
+}
+
+platform::Image* Image(Transform* parent, const ImageDef& d) {
+    GameObject* go = Rect(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .fill = d.fill});
+    auto* img = go->AddComponent<platform::Image>();
+    img->color = d.color;
+    img->sprite = d.sprite;
+    img->raycastTarget = d.raycastTarget;
+    if (!d.active) go->SetActive(false);
+    return img;
+}
+
+Text* Label(Transform* parent, const LabelDef& d) {
+    GameObject* go = Rect(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .fill = d.fill});
+    auto* t = go->AddComponent<Text>();
+    t->text = d.text;
+    t->fontSize = d.fontSize;
+    t->color = d.color;
+    t->alignment = d.align;
+    t->raycastTarget = false;
+    if (!d.active) go->SetActive(false);
+    return t;
+}
+
+platform::Button* Button(Transform* parent, const ButtonDef& d) {
+    platform::Image* bg =
+        Image(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .color = d.color, .sprite = d.sprite});
+    auto* b = bg->gameObject()->AddComponent<platform::Button>();
+    b->targetGraphic = bg;
+    Bind(b->onClick, d.onClick);
+    if (!d.label.empty())
+        Label(b->transform(), {.size = d.size,
+                               .text = d.label,
+                               .fontSize = d.fontSize > 0 ? d.fontSize : static_cast<int>(d.size.y * 0.4f),
+                               .color = d.labelColor});
+    if (!d.active) b->gameObject()->SetActive(false);
+    return b;
+}
+
+platform::Toggle* Toggle(Transform* parent, const ToggleDef& d) {
+    platform::Image* box =
+        Image(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .color = d.boxColor, .sprite = d.sprite});
+    auto* t = box->gameObject()->AddComponent<platform::Toggle>();
+    t->targetGraphic = box;
+    platform::Image* check = Image(box->transform(), {.name = "Checkmark",
+                                                      .size = d.size * 0.7f,
+                                                      .color = d.checkColor,
+                                                      .sprite = d.sprite,
+                                                      .raycastTarget = false});
+    t->checkmark = check;
+    t->SetIsOnWithoutNotify(d.isOn);
+    if (!d.label.empty())
+        Label(box->transform(), {.name = "Label",
+                                 .pos = {-(d.size.x / 2 + 140), 0},
+                                 .size = {260, d.size.y},
+                                 .text = d.label,
+                                 .align = TextAnchor::MiddleRight});
+    Bind(t->onValueChanged, d.onValueChanged);
+    return t;
+}
+
+platform::Slider* Slider(Transform* parent, const SliderDef& d) {
+    platform::Image* track = Image(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size,
+                                            .color = d.track, .sprite = kRounded});
+    auto* s = track->gameObject()->AddComponent<platform::Slider>();
+    s->targetGraphic = track;
+    GameObject* area = Rect(track->transform(), {.name = "Fill Area", .fill = true});
+    platform::Image* fill = Image(area->transform(), {.name = "Fill", .fill = true, .color = d.fill,
+                                                      .sprite = kRounded, .raycastTarget = false});
+    platform::Image* handle = Image(track->transform(), {.name = "Handle", .size = {d.size.y * 1.4f, d.size.y * 1.4f},
+                                                         .color = Color::white(), .sprite = kCircle,
+                                                         .raycastTarget = false});
+    s->fillRect = static_cast<RectTransform*>(fill->transform());
+    s->handleRect = static_cast<RectTransform*>(handle->transform());
+    s->setMinValue(d.minValue);
+    s->setMaxValue(d.maxValue);
+    s->SetValueWithoutNotify(d.value);
+    Bind(s->onValueChanged, d.onValueChanged);
+    return s;
+}
+
+void Shape(const ShapeDef& d) {
+    Sprite s;
+    s.shape = d.shape;
+    s.size = d.size;
+    s.color = d.color;
+    Sprites::Register(d.name, s);
+}
+
+void Clip(const ClipDef& d) {
+    ClipSpec c;
+    c.waveform = d.wave;
+    c.frequency = d.frequency;
+    c.frequencyEnd = d.frequencyEnd;
+    c.duration = d.duration;
+    c.volume = d.volume;
+    c.secondFrequency = d.secondFrequency;
+    c.arpeggio = d.arpeggio;
+    AudioClips::Register(d.name, c);
+}
+
+platform::Camera* Camera(const CameraDef& d) {
+    GameObject* go = GameObject::Create(d.name);
+    go->setTag("MainCamera");
+    go->transform()->setPosition(d.position);
+    go->transform()->setEulerAngles(d.euler);
+    auto* c = go->AddComponent<platform::Camera>();
+    c->orthographic = d.orthographic;
+    c->orthographicSize = d.size;
+    c->fieldOfView = d.fieldOfView;
+    c->backgroundColor = d.background;
+    c->clearFlags = CameraClearFlags::SolidColor;
+    if (d.audioSource) go->AddComponent<AudioSource>()->setPlayOnAwake(false);
+    return c;
+}
+
+AudioSource* Source(Transform* parent, const SourceDef& d) {
+    GameObject* go = d.name.empty() ? parent->gameObject() : GameObject::Create(d.name, parent);
+    auto* src = go->AddComponent<AudioSource>();
+    src->setPlayOnAwake(d.playOnAwake);
+    src->setLoop(d.loop);
+    src->setVolume(d.volume);
+    if (!d.clip.empty()) src->setClip(AudioClips::Get(d.clip));
+    return src;
+}
+
+}  // namespace kit

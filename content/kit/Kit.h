@@ -1,0 +1,204 @@
+#pragma once
+// The content kit: every scene builder (shell and games) makes its UI, sprites and clips through these.
+// Each builder takes a def struct filled by field name, so a scene reads as data:
+//
+//   kit::Button(panel, {.name = "PlayBtn", .pos = {0, -200}, .size = {300, 120}, .label = "开始",
+//                       .onClick = {gm, "RestartGame"}});
+//
+// Positions are canvas units (720x1280 reference) from the anchor point of the parent; the pivot is the
+// rect's centre. The builders only create objects and set values; they hold no game logic.
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Render.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UI.h"
+
+namespace kit {
+
+using platform::Color;
+using platform::Transform;
+using platform::Vector2;
+
+// A named method on a component, called by a button, toggle or event trigger.
+// `{gm, "RestartGame"}`, or with a fixed argument: `{shop, "Buy", 3}`.
+struct Call {
+    platform::Behaviour* target = nullptr;
+    std::string method;
+    std::variant<std::monostate, int, float, std::string> arg;
+};
+// Adds the call to a UI event (nothing when it has no target).
+template <class Event>
+void Bind(Event& event, const Call& c) {
+    if (!c.target) return;
+    std::visit(
+        [&](const auto& a) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>)
+                event.AddPersistent(c.target, c.method);
+            else
+                event.AddPersistent(c.target, c.method, a);
+        },
+        c.arg);
+}
+
+// Colours that keep text readable: light text on these, dark text on pale backgrounds.
+namespace colors {
+inline const Color text = Color::white();
+inline const Color darkText = Color(0.12f, 0.13f, 0.16f);
+inline const Color button = Color(0.18f, 0.50f, 0.86f);
+inline const Color accept = Color(0.20f, 0.66f, 0.34f);
+inline const Color warn = Color(0.86f, 0.30f, 0.26f);
+inline const Color gold = Color(0.96f, 0.76f, 0.18f);
+inline const Color dim = Color(0, 0, 0, 0.6f);  // a modal backdrop
+}  // namespace colors
+
+// Shared sprites every module may use (registered by the shell's module).
+inline constexpr const char* kRounded = "kit/rounded";
+inline constexpr const char* kCircle = "kit/circle";
+inline constexpr const char* kRing = "kit/ring";
+inline constexpr const char* kSquare = "kit/square";
+void RegisterSharedSprites();
+
+struct CanvasDef {
+    std::string name = "Canvas";
+    int sortingOrder = 0;
+};
+// A screen-overlay canvas; a root object unless a parent is given.
+platform::GameObject* Canvas(Transform* parent, const CanvasDef& d = {});
+
+struct RectDef {
+    std::string name;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{100, 100};
+    bool fill = false;  // stretch over the whole parent (anchor, pos and size are ignored)
+    bool active = true;
+};
+platform::GameObject* Rect(Transform* parent, const RectDef& d);
+
+struct ImageDef {
+    std::string name;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{100, 100};
+    bool fill = false;
+    Color color = Color::white();
+    std::string sprite;
+    bool raycastTarget = true;
+    bool active = true;
+};
+platform::Image* Image(Transform* parent, const ImageDef& d);
+
+struct LabelDef {
+    std::string name = "Text";
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{400, 80};
+    bool fill = false;
+    std::string text;
+    int fontSize = 36;
+    Color color = colors::text;
+    platform::TextAnchor align = platform::TextAnchor::MiddleCenter;
+    bool active = true;
+};
+// A label that lets clicks through.
+platform::Text* Label(Transform* parent, const LabelDef& d);
+
+struct ButtonDef {
+    std::string name;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{280, 100};
+    std::string label;  // empty: no label child
+    int fontSize = 0;   // 0: 40 % of the height
+    Color labelColor = colors::text;
+    Color color = colors::button;
+    std::string sprite = kRounded;
+    Call onClick;
+    bool active = true;
+};
+// A button on an image background with, unless `label` is empty, a centred label child "Text".
+platform::Button* Button(Transform* parent, const ButtonDef& d);
+
+struct ToggleDef {
+    std::string name;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{80, 80};
+    std::string label;  // shown to the left of the box
+    Color boxColor = Color(0.9f, 0.9f, 0.9f);
+    Color checkColor = Color(0.2f, 0.75f, 0.3f);
+    std::string sprite = kRounded;
+    bool isOn = true;
+    Call onValueChanged;
+};
+// A toggle: a box with a "Checkmark" child, and a "Label" to its left.
+platform::Toggle* Toggle(Transform* parent, const ToggleDef& d);
+
+struct SliderDef {
+    std::string name;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{400, 40};
+    float minValue = 0, maxValue = 1, value = 1;
+    Color track = Color(0.3f, 0.3f, 0.35f);
+    Color fill = colors::button;
+    Call onValueChanged;
+};
+// A slider with a "Fill Area/Fill" bar and a "Handle".
+platform::Slider* Slider(Transform* parent, const SliderDef& d);
+
+// ---- assets ----
+
+struct ShapeDef {
+    std::string name;
+    platform::SpriteShape shape = platform::SpriteShape::Rect;
+    Vector2 size{1, 1};
+    Color color = Color::white();
+};
+// Registers a flat sprite under a resource name (a module's names start with its folder: "knife/wood").
+void Shape(const ShapeDef& d);
+
+struct ClipDef {
+    std::string name;
+    platform::Waveform wave = platform::Waveform::Sine;
+    float frequency = 440;
+    float frequencyEnd = -1;  // < 0: no sweep
+    float duration = 0.2f;
+    float volume = 0.5f;
+    float secondFrequency = 0;
+    std::vector<float> arpeggio;
+};
+// Registers a synthesized clip (made on first use).
+void Clip(const ClipDef& d);
+
+// ---- scene objects ----
+
+struct CameraDef {
+    std::string name = "Main Camera";
+    Color background = Color(0.1f, 0.1f, 0.12f);
+    bool orthographic = true;
+    float size = 5;  // orthographic half height, world units
+    float fieldOfView = 60;
+    platform::Vector3 position{0, 0, -10};
+    platform::Vector3 euler{0, 0, 0};
+    bool audioSource = true;  // a source for the scene's music and clicks
+};
+// A camera tagged "MainCamera" (the host's answers go to the object named "Main Camera").
+platform::Camera* Camera(const CameraDef& d = {});
+
+struct SourceDef {
+    std::string name;
+    std::string clip;
+    float volume = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+};
+// An audio source on a child object (or on `parent` itself when `name` is empty).
+platform::AudioSource* Source(Transform* parent, const SourceDef& d);
+
+}  // namespace kit
