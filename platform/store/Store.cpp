@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <system_error>
@@ -246,6 +247,10 @@ struct State {
     std::string path;
     Statements st;
     bool writeFailing = false;
+    int retryGap = 0;     // commits skipped between retries while writes fail; doubles up to a cap
+    int untilRetry = 0;   // commits left to skip before the next retry
+    size_t unsaved = 0;   // changes the last Close could not write
+    std::function<void(const std::string&)> onWriteFailure;
     bool exitHookInstalled = false;
 };
 
@@ -320,27 +325,46 @@ bool WriteRow(const Node& node) {
     return Run(up);
 }
 
-void Commit() {
+// A failing disk is retried after 1, 2, 4, ... commits, at most this many apart (about a second of
+// frames): a retry rewrites every pending change, which costs far more than a frame.
+constexpr int kMaxRetryGap = 64;
+
+size_t PendingCount() {
+    const State& s = S();
+    return s.dirty.size() + (s.clearAll ? 1 : 0);
+}
+
+std::string Changes(size_t n) { return std::to_string(n) + (n == 1 ? " change" : " changes"); }
+
+// `force` retries a failing disk at once (Close).
+void Commit(bool force = false) {
     State& s = S();
     if (s.dirty.empty() && !s.clearAll) return;
     if (!s.db) {
         ForgetPending();
         return;
     }
+    if (s.writeFailing && !force && --s.untilRetry > 0) return;
     bool ok = Run(s.st.begin);
     if (ok && s.clearAll) ok = Run(s.st.eraseAll);
     for (size_t i = 0; ok && i < s.dirty.size(); ++i) ok = WriteRow(*s.dirty[i]);
     if (ok) ok = Run(s.st.commit);
     if (!ok) {
-        // Changes stay pending and are retried next frame; say so once, not every frame.
-        if (!s.writeFailing) {
-            Log("cannot write " + s.path + ": " + sqlite3_errmsg(s.db) + "; changes are kept in memory");
-        }
-        s.writeFailing = true;
+        // Every change stays pending (a later commit stores them all); say so once, not every retry.
+        const std::string why = sqlite3_errmsg(s.db);
         if (!sqlite3_get_autocommit(s.db)) Run(s.st.rollback);
+        s.retryGap = std::min(std::max(1, s.retryGap * 2), kMaxRetryGap);
+        s.untilRetry = s.retryGap;
+        if (!s.writeFailing) {
+            s.writeFailing = true;
+            Log("cannot write " + s.path + ": " + why + "; changes are kept in memory and retried");
+            if (s.onWriteFailure) s.onWriteFailure(why);
+        }
         return;
     }
+    if (s.writeFailing) Log("writing " + s.path + " works again; " + Changes(PendingCount()) + " stored");
     s.writeFailing = false;
+    s.retryGap = s.untilRetry = 0;
     ForgetPending();
 }
 
@@ -354,6 +378,7 @@ void CloseDb(bool checkpoint) {
     s.db = nullptr;
     s.path.clear();
     s.writeFailing = false;
+    s.retryGap = s.untilRetry = 0;
 }
 
 void Clear() {
@@ -382,10 +407,18 @@ struct LogFile {
 constexpr size_t kFrameHeader = 24;
 constexpr size_t kMaxPending = 1 << 20;
 
+// The default VFS takes at most 128 KiB in one write (it masks larger sizes), so a large commit goes
+// out in pieces below that.
+constexpr size_t kWriteChunk = 64 * 1024;
+
 int WriteOut(LogFile* f) {
-    if (f->pending->empty()) return SQLITE_OK;
-    const int rc = f->real->pMethods->xWrite(f->real, f->pending->data(), static_cast<int>(f->pending->size()),
-                                             f->pendingAt);
+    const std::vector<char>& p = *f->pending;
+    int rc = SQLITE_OK;
+    for (size_t at = 0; rc == SQLITE_OK && at < p.size(); at += kWriteChunk) {
+        const size_t n = std::min(kWriteChunk, p.size() - at);
+        rc = f->real->pMethods->xWrite(f->real, p.data() + at, static_cast<int>(n),
+                                       f->pendingAt + static_cast<sqlite3_int64>(at));
+    }
     f->pending->clear();
     return rc;
 }
@@ -850,20 +883,37 @@ std::vector<std::string> Store::Keys() {
     return keys;
 }
 
+size_t Store::Unsaved() {
+    const State& s = S();
+    return s.db && s.writeFailing ? PendingCount() : s.unsaved;
+}
+
+void Store::OnWriteFailure(std::function<void(const std::string& reason)> callback) {
+    S().onWriteFailure = std::move(callback);
+}
+
 void Store::Close() {
-    Commit();
+    State& s = S();
+    Commit(/*force=*/true);
+    if (!s.db) return;
+    if (s.writeFailing) {
+        s.unsaved = PendingCount();
+        Log(Changes(s.unsaved) + " could not be written to " + s.path + " and are lost");
+    }
     CloseDb(/*checkpoint=*/true);
 }
 
 void Store::OpenInMemory() {
     Close();
     Clear();
+    S().unsaved = 0;
 }
 
 bool Store::OpenFile(const std::string& path) {
     Close();
     Clear();
     State& s = S();
+    s.unsaved = 0;
     if (!s.exitHookInstalled) {
         s.exitHookInstalled = true;
         std::atexit([] { Store::Close(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,11 @@ public:
     static void CommitFrame();
     // Commits and closes the file; the values stay readable, later writes stay in memory.
     static void Close();
+    // Changes that never reached the file: while writes fail, those pending; after Close, those it
+    // could not write. While writes fail, commits retry at growing intervals and keep every change.
+    static size_t Unsaved();
+    // Called once when writes start failing (with SQLite's reason), not again until they succeed.
+    static void OnWriteFailure(std::function<void(const std::string& reason)> callback);
     // All keys, sorted.
     static std::vector<std::string> Keys();
     enum class Type { None, Int, Float, String };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +217,52 @@ TEST_F(StoreFileTest, CommitWritesOnlyWhenSomethingChanged) {
     }
     Reopen();
     EXPECT_TRUE(Store::Keys().empty());
+}
+
+// Appended rather than "key." + to_string(): GCC 12 warns falsely (-Wrestrict) on the latter.
+std::string NumberedKey(int i) {
+    std::string k = "key.";
+    k += std::to_string(i);
+    return k;
+}
+
+// A commit's log goes to the OS in pieces the file layer takes whole, so no frame is too large.
+TEST_F(StoreFileTest, LargeFramesCommitWholeAndSoDoTheFramesAfterThem) {
+    struct Case {
+        const char* name;
+        std::function<void()> frame;
+        std::function<void()> check;
+    };
+    const std::string big120k(120'000, 'x'), big1m(1'000'000, 'y');
+    const Case cases[] = {
+        {"120 KB string", [&] { Store::SetString("big120k", big120k); },
+         [&] { EXPECT_EQ(Store::GetString("big120k"), big120k); }},
+        {"1 MB string", [&] { Store::SetString("big1m", big1m); },
+         [&] { EXPECT_EQ(Store::GetString("big1m"), big1m); }},
+        {"10,000 new keys",
+         [] {
+             for (int i = 0; i < 10'000; ++i) Store::SetInt(NumberedKey(i), i);
+         },
+         [] {
+             int wrong = 0;
+             for (int i = 0; i < 10'000; ++i) wrong += Store::GetInt(NumberedKey(i), -1) != i;
+             EXPECT_EQ(wrong, 0);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        c.frame();
+        Store::CommitFrame();
+        EXPECT_EQ(Store::Unsaved(), 0u) << c.name;
+        Store::SetInt("after", ++n);
+        Store::CommitFrame();
+    }
+    Reopen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check();
+    }
+    EXPECT_EQ(Store::GetInt("after"), n);
 }
 
 TEST_F(StoreFileTest, RowsOfUnknownShapeReadAsAbsentAndAreLeftAlone) {
@@ -462,6 +510,62 @@ TEST_F(StoreBadFileTest, ReadOnlyFileIsNeverWritten) {
     ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
     ASSERT_TRUE(Store::OpenFile(path_));
     EXPECT_EQ(Store::GetInt("coins"), 40);
+}
+
+// A file-size limit (SIGXFSZ ignored, as a full disk) makes every write fail: the changes stay
+// pending and readable, and once writes work again one commit stores them all.
+TEST_F(StoreFileTest, FailedWritesKeepEveryChangeUntilACommitSucceeds) {
+    Store::SetInt("before", 1);
+    Store::SetString("kept", "old");
+    Store::Close();
+
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(err[1], 2);
+        signal(SIGXFSZ, SIG_IGN);
+        int failures = 0;
+        failures |= Store::OpenFile(path_) ? 0 : 1;
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Store::SetString("big", std::string(200'000, 'x'));
+        Store::SetString("kept", "new");
+        Store::DeleteKey("before");
+        for (int frame = 0; frame < 200; ++frame) Store::CommitFrame();
+        failures |= Store::Unsaved() == 3 ? 0 : 2;
+        failures |= Store::GetString("kept") == "new" ? 0 : 4;
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int frame = 0; frame < 100 && Store::Unsaved() > 0; ++frame) Store::CommitFrame();
+        failures |= Store::Unsaved() == 0 ? 0 : 8;
+        Store::Close();
+        _exit(failures);
+    }
+    close(err[1]);
+    std::string log;
+    char buf[512];
+    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) log.append(buf, static_cast<size_t>(n));
+    close(err[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    // One line when writes fail, one when they work again: not one per retry.
+    const std::vector<std::string> lines = Lines(log);
+    ASSERT_EQ(lines.size(), 2u) << log;
+    EXPECT_NE(lines[0].find("cannot write " + path_), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("works again; 3 changes stored"), std::string::npos) << lines[1];
+
+    ASSERT_TRUE(Store::OpenFile(path_));
+    EXPECT_EQ(Store::GetString("big"), std::string(200'000, 'x'));
+    EXPECT_EQ(Store::GetString("kept"), "new");
+    EXPECT_FALSE(Store::HasKey("before"));
+    EXPECT_EQ(QuickCheck(path_), "ok");
 }
 
 }  // namespace
