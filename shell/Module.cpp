@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/Registrations.h"
 
 namespace shell {
 namespace {
@@ -12,7 +13,8 @@ struct Tables {
     std::set<std::string> claimed;
     std::map<int, Module::Reward> video[2], rating[2];
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, Module::Lookup>>>> lookups;
-    std::map<int, BackRoute> routes[2];
+    // Each position holds one case per module (a row such as "to the hub" serves several games).
+    std::map<int, std::vector<std::pair<std::string, BackRoute>>> routes[2];
 };
 Tables& T() {
     static Tables t;
@@ -42,18 +44,27 @@ std::vector<int> Keys(const std::map<K, V>& m) {
 }
 }  // namespace
 
-bool Module::Claim(const std::string& module) { return T().claimed.insert(module).second; }
+bool Module::Claim(const std::string& module) {
+    platform::Registrations::SetModule(module);
+    return T().claimed.insert(module).second;
+}
+void Module::EndRegistration() { platform::Registrations::SetModule(""); }
 bool Module::Claimed(const std::string& module) { return T().claimed.count(module) > 0; }
 
+static std::string BridgeName(BridgeKind b) { return b == BridgeKind::Service ? "Service" : "Service_hook"; }
+
 void Module::AddVideoReward(BridgeKind bridge, int order, Reward effect) {
+    if (!platform::Registrations::Claim("video order", BridgeName(bridge) + " " + std::to_string(order))) return;
     Put(T().video[Index(bridge)], order, std::move(effect));
 }
 void Module::AddRatingReward(BridgeKind bridge, int order, Reward effect) {
+    if (!platform::Registrations::Claim("rating order", BridgeName(bridge) + " " + std::to_string(order))) return;
     Put(T().rating[Index(bridge)], order, std::move(effect));
 }
 
 void Module::AddSceneLookup(const std::string& scene, const std::string& id, Lookup lookup) {
     if (!lookup) return;
+    if (!platform::Registrations::Claim("scene lookup", scene + " " + id)) return;
     for (auto& [name, list] : T().lookups) {
         if (name != scene) continue;
         for (auto& [lid, fn] : list)
@@ -72,8 +83,14 @@ void Module::AddBackRoute(Router router, BackRoute route) {
         platform::Log::Warn("back route ", route.position, " (", route.name, ") needs a test and an action");
         return;
     }
-    int at = route.position;
-    T().routes[Index(router)][at] = std::move(route);
+    const std::string& module = platform::Registrations::currentModule();
+    auto& cases = T().routes[Index(router)][route.position];
+    for (auto& [owner, existing] : cases)
+        if (owner == module) {
+            existing = std::move(route);
+            return;
+        }
+    cases.emplace_back(module, std::move(route));
 }
 
 bool Module::ApplyVideo(BridgeKind bridge, int order, ServiceBase& service) {
@@ -93,11 +110,12 @@ void Module::RunLookups(const std::string& scene, ServiceBase& service) {
 
 bool Module::Route(Router router, const BackContext& context) {
     auto routes = T().routes[Index(router)];  // an action may load a scene that registers rows
-    for (auto& [pos, route] : routes)
-        if (route.matches(context)) {
-            route.action(context);
-            return true;
-        }
+    for (auto& [pos, cases] : routes)
+        for (auto& [owner, route] : cases)
+            if (route.matches(context)) {
+                route.action(context);
+                return true;
+            }
     return false;
 }
 

@@ -26,8 +26,10 @@
 // picks a newly added header up once app/lib/Modules.cpp is recompiled (touch it).
 //
 // Rewards are keyed by order number and routes by their row position (ServiceRoute, BackMainRoute),
-// so the tables keep their order whoever adds a row and in whatever order. Adding a key again replaces
-// the row. An order with no row does nothing (the pending order is still cleared); a route with no row
+// so the tables keep their order whoever adds a row and in whatever order. The same module adding a
+// key again replaces its row; a reward order or lookup that another module holds is a clash. A route
+// position takes one case per module (the "to the hub" row serves several games), tried in the order
+// the modules registered. An order with no row does nothing (the pending order is still cleared); a route with no row
 // is skipped.
 #include <functional>
 #include <string>
@@ -47,8 +49,12 @@ public:
     using Reward = std::function<void(ServiceBase& bridge)>;
     using Lookup = std::function<void(ServiceBase& bridge)>;
 
-    // True the first time a module name is claimed; false after (skip registering again).
+    // True the first time a module name is claimed; false after (skip registering again). What is
+    // registered after it (scenes, templates, sprites, clips, rows) belongs to this module: a name that
+    // another module registered is refused and reported as a start-up error naming both.
     static bool Claim(const std::string& module);
+    // No module is registering any more (the app calls it after the last module).
+    static void EndRegistration();
     static bool Claimed(const std::string& module);
 
     // The effect of a true answer for a pending video or rating order.

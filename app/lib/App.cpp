@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "app/lib/Modules.h"
+#include "platform/core/Registrations.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -258,6 +259,10 @@ int Run(const Options& o, const Environment& env) {
         return 0;
     }
     RegisterOnce(env);
+    if (const auto& clashes = platform::Registrations::Clashes(); !clashes.empty()) {
+        for (const std::string& c : clashes) err << kProgram << ": modules clash: " << c << "\n";
+        return 1;
+    }
     if (platform::SceneManager::sceneCountInBuildSettings() == 0) {
         // Not a failure of the run: the build simply has nothing to show yet.
         err << kProgram << ": no scenes are registered in this build\n";

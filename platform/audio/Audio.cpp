@@ -1,5 +1,7 @@
 #include "platform/audio/Audio.h"
 
+#include "platform/core/Registrations.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -43,7 +45,16 @@ bool hookInstalled = false;
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate) {}
 
+AudioClip::AudioClip(std::string name, const ClipSpec& desc)
+    : name_(std::move(name)),
+      pending_(std::make_shared<const ClipSpec>(desc)),
+      rendered_(std::make_shared<std::once_flag>()) {}
+
 ClipPtr AudioClip::Synthesize(const std::string& name, const ClipSpec& in) {
+    return std::make_shared<AudioClip>(name, Render(in));
+}
+
+std::vector<float> AudioClip::Render(const ClipSpec& in) {
     constexpr float kMaxSeconds = 30.0f;
     const float sr = static_cast<float>(kSampleRate);
     float duration = std::clamp(Finite(in.duration, 0.0f), 0.0f, kMaxSeconds);
@@ -98,11 +109,12 @@ ClipPtr AudioClip::Synthesize(const std::string& name, const ClipSpec& in) {
         phase += freq / sr;
         phase2 += f2 / sr;
     }
-    return std::make_shared<AudioClip>(name, std::move(out));
+    return out;
 }
 
 ClipPtr AudioClips::Register(const std::string& name, const ClipSpec& desc) {
-    auto c = AudioClip::Synthesize(name, desc);
+    if (!Registrations::Claim("clip", name)) return ClipRegistry()[name];
+    auto c = std::make_shared<AudioClip>(name, desc);
     ClipRegistry()[name] = c;
     return c;
 }
@@ -111,6 +123,7 @@ void AudioClips::Add(ClipPtr clip) {
         Log::Warn("AudioClips::Add: null clip ignored");
         return;
     }
+    if (!Registrations::Claim("clip", clip->name())) return;
     ClipRegistry()[clip->name()] = std::move(clip);
 }
 ClipPtr AudioClips::Get(const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,27 +37,42 @@ public:
 
     AudioClip() = default;
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
+    // A clip rendered from its description on first use (start-up then costs no synthesis).
+    AudioClip(std::string name, const ClipSpec& desc);
 
     // Renders a clip description; bad values (negative, NaN, absurd lengths) are clamped so this never fails.
     static std::shared_ptr<AudioClip> Synthesize(const std::string& name, const ClipSpec& desc);
+    static std::vector<float> Render(const ClipSpec& desc);
 
     const std::string& name() const { return name_; }
-    float length() const { return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / sampleRate_ : 0.0f; }
+    float length() const {
+        return sampleRate_ > 0 ? static_cast<float>(samples().size()) / sampleRate_ : 0.0f;
+    }
     int frequency() const { return sampleRate_; }
     int sampleRate() const { return sampleRate_; }
-    int samplesCount() const { return static_cast<int>(samples_.size()); }
+    int samplesCount() const { return static_cast<int>(samples().size()); }
     int channels() const { return 1; }
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const {
+        if (pending_) std::call_once(*rendered_, [this] {
+                samples_ = Render(*pending_);
+                done_ = true;
+            });
+        return samples_;
+    }
+    bool rendered() const { return !pending_ || done_; }
 
 private:
     std::string name_;
-    std::vector<float> samples_;
+    std::shared_ptr<const ClipSpec> pending_;  // set for clips rendered on first use
+    std::shared_ptr<std::once_flag> rendered_;
+    mutable std::vector<float> samples_;
+    mutable std::atomic<bool> done_{false};
     int sampleRate_ = kSampleRate;
 };
 
 using ClipPtr = std::shared_ptr<AudioClip>;
 
-// Named clips from content. Register renders at once; Get logs and returns null for unknown names.
+// Named clips from content. Register records the description (rendered on first use); Get logs and returns null for unknown names.
 class AudioClips {
 public:
     static ClipPtr Register(const std::string& name, const ClipSpec& desc);

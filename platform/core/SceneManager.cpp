@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registrations.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
@@ -20,12 +21,16 @@ int pendingIndex = -1;
 std::vector<std::shared_ptr<AsyncOperation>> pendingAsync;  // in request order; the first activates first
 int asyncHook = 0;
 int buildDepth = 0;  // a load is running (unload, build, wake, loaded handlers)
+SceneManager::CrossingHook crossingHook;
 
 void Build(int index) {
     World& w = World::Get();
     ++buildDepth;
     w.RunHooks(Phase::SceneUnloading);
     w.DestroySceneObjects();
+    const std::string from = active.IsValid() ? Registrations::OwnerOf("scene", active.name) : std::string();
+    const std::string to = Registrations::OwnerOf("scene", registry()[index].name);
+    if (crossingHook && (!active.IsValid() || from != to)) crossingHook(from, to);
     active = Scene{registry()[index].name, index};
     Time::MarkLevelLoad();
     w.BeginBuild();
@@ -73,6 +78,7 @@ void EnsureAsyncHook() {
 }  // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder) {
+    if (!Registrations::Claim("scene", name)) return;
     for (auto& e : registry())
         if (e.name == name) {
             e.builder = std::move(builder);
@@ -80,6 +86,8 @@ void SceneManager::Register(const std::string& name, Builder builder) {
         }
     registry().push_back({name, std::move(builder)});
 }
+
+void SceneManager::SetModuleCrossingHook(CrossingHook hook) { crossingHook = std::move(hook); }
 
 bool SceneManager::Exists(const std::string& name) { return IndexOf(name) >= 0; }
 

@@ -45,6 +45,12 @@ public:
     static bool LoadImmediately(const std::string& name);
 
     static Event<const Scene&>& sceneLoaded();
+
+    // Called before a scene is built when its module (the one that registered it) differs from the
+    // active scene's: the first load, or a move from one game to another. Not on a reload or a move
+    // within one module.
+    using CrossingHook = std::function<void(const std::string& fromModule, const std::string& toModule)>;
+    static void SetModuleCrossingHook(CrossingHook hook);
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/Templates.h"
 
+#include "platform/core/Registrations.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -30,6 +32,7 @@ GameObject* Build(Entry& e) {
 }  // namespace
 
 void Templates::Register(const std::string& path, Builder builder) {
+    if (!Registrations::Claim("template", path)) return;
     for (auto& e : registry())
         if (e.path == path) {
             e.builder = std::move(builder);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/headless/ProcessValues.h"
 #include "platform/host/ScriptedHost.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
@@ -16,6 +17,7 @@ bool Engine::Init(const EngineOptions& options) {
         hooksInstalled = true;
         Input::InstallFrameHook();
         World::Get().AddHook(Phase::AfterFrame, [] { Store::CommitFrame(); });
+        ProcessValues::InstallBoundary();
     }
     if (options.seed) {
         seed_ = *options.seed;

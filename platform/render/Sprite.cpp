@@ -1,5 +1,7 @@
 #include "platform/render/Sprite.h"
 
+#include "platform/core/Registrations.h"
+
 #include <set>
 #include <unordered_map>
 
@@ -47,6 +49,7 @@ std::unordered_map<std::string, std::shared_ptr<const Sprite>>& table() {
 }  // namespace
 
 void Sprites::Register(const std::string& name, Sprite sprite) {
+    if (!Registrations::Claim("sprite", name)) return;
     if (sprite.size.x < 0 || sprite.size.y < 0) {
         Log::Warn("sprite \"", name, "\" has a negative size; using its absolute value");
         sprite.size = glm::abs(sprite.size);
