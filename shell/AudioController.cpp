@@ -57,10 +57,9 @@ void AudioController::Update() {
 
 void AudioController::AdoptMissing(const AudioController& later) {
     using SourceField = platform::Ref<AudioSource> AudioController::*;
-    static constexpr SourceField kSources[] = {
-        &AudioController::inGamePlaySound, &AudioController::collectableSound, &AudioController::menuMusic,
-        &AudioController::lineIncreaseSound, &AudioController::playerfall,     &AudioController::midPointSound,
-        &AudioController::game5Bgm,        &AudioController::dropSound,        &AudioController::wrongDropSound};
+#define CG_SOURCE_MEMBER(name) &AudioController::name,
+    static constexpr SourceField kSources[] = {CG_AUDIO_CONTROLLER_SOURCES(CG_SOURCE_MEMBER)};
+#undef CG_SOURCE_MEMBER
     for (SourceField f : kSources) {
         AudioSource* theirs = (later.*f).get();
         if ((this->*f) || !theirs) continue;
@@ -73,10 +72,9 @@ void AudioController::AdoptMissing(const AudioController& later) {
         }
     }
     using ClipField = platform::ClipPtr AudioController::*;
-    static constexpr ClipField kClips[] = {&AudioController::BackgroundMusic, &AudioController::bgm4,
-                                           &AudioController::StartClip,       &AudioController::IconClip,
-                                           &AudioController::FailClip,        &AudioController::btnSfx,
-                                           &AudioController::timeSfx};
+#define CG_CLIP_MEMBER(name) &AudioController::name,
+    static constexpr ClipField kClips[] = {CG_AUDIO_CONTROLLER_CLIPS(CG_CLIP_MEMBER)};
+#undef CG_CLIP_MEMBER
     for (ClipField f : kClips)
         if (!(this->*f)) this->*f = later.*f;
     if (ComboClip.empty()) ComboClip = later.ComboClip;

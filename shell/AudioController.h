@@ -4,6 +4,20 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 
+// The sources a game's scene may bring to the shared player, and its single clips, each listed once:
+// the fields and the take-over of what a later copy brings are both made from these lists.
+#define CG_AUDIO_CONTROLLER_SOURCES(X) \
+    X(inGamePlaySound)                 \
+    X(collectableSound)                \
+    X(menuMusic)                       \
+    X(lineIncreaseSound)               \
+    X(playerfall)                      \
+    X(midPointSound)                   \
+    X(game5Bgm)                        \
+    X(dropSound) /* the stacking game's drops */ \
+    X(wrongDropSound)
+#define CG_AUDIO_CONTROLLER_CLIPS(X) X(BackgroundMusic) X(bgm4) X(StartClip) X(IconClip) X(FailClip) X(btnSfx) X(timeSfx)
+
 namespace shell {
 
 // The shared sound player: the first copy that starts is kept across scene loads and reached through
@@ -14,17 +28,16 @@ public:
     static inline platform::Ref<AudioController> instance;
 
     platform::Ref<platform::AudioSource> audioSource;
-    platform::ClipPtr BackgroundMusic, bgm4;
+#define CG_CLIP_FIELD(name) platform::ClipPtr name;
+    CG_AUDIO_CONTROLLER_CLIPS(CG_CLIP_FIELD)
+#undef CG_CLIP_FIELD
     std::vector<platform::ClipPtr> ComboClip;
     std::vector<platform::ClipPtr> ClickBoxClip;
-    platform::ClipPtr StartClip, IconClip, FailClip;
-    platform::ClipPtr btnSfx, timeSfx;
     float timer = 0;
     bool isSound = true;
-    platform::Ref<platform::AudioSource> inGamePlaySound, collectableSound, menuMusic, lineIncreaseSound, playerfall,
-        midPointSound;
-    platform::Ref<platform::AudioSource> game5Bgm;
-    platform::Ref<platform::AudioSource> dropSound, wrongDropSound;  // the stacking game's drops
+#define CG_SOURCE_FIELD(name) platform::Ref<platform::AudioSource> name;
+    CG_AUDIO_CONTROLLER_SOURCES(CG_SOURCE_FIELD)
+#undef CG_SOURCE_FIELD
 
     // Starts before the hubs and games so that `instance` is set when they start.
     int executionOrder() const override { return -100; }
