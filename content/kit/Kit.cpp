@@ -7,10 +7,11 @@ namespace kit {
 using namespace platform;
 
 namespace {
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size, bool fill) {
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size, bool fill, Vector2 fillMin = {0, 0},
+                     Vector2 fillMax = {1, 1}) {
     auto* rt = static_cast<RectTransform*>(go->transform());
     if (fill)
-        rt->Stretch();
+        rt->Set(fillMin, fillMax, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
     else
         rt->Set(anchor, anchor, Vector2(0.5f, 0.5f), pos, size);
     return rt;
@@ -32,13 +33,14 @@ GameObject* Canvas(Transform* parent, const CanvasDef& d) {
 
 GameObject* Rect(Transform* parent, const RectDef& d) {
     GameObject* go = GameObject::CreateWith<RectTransform>(d.name, parent);
-    Place(go, d.anchor, d.pos, d.size, d.fill);
+    Place(go, d.anchor, d.pos, d.size, d.fill, d.fillMin, d.fillMax);
     if (!d.active) go->SetActive(false);
     return go;
 }
 
 platform::Image* Image(Transform* parent, const ImageDef& d) {
-    GameObject* go = Rect(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .fill = d.fill});
+    GameObject* go = Rect(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .fill = d.fill,
+                                   .fillMin = d.fillMin, .fillMax = d.fillMax});
     auto* img = go->AddComponent<platform::Image>();
     img->color = d.color;
     img->sprite = d.sprite;
@@ -55,6 +57,7 @@ Text* Label(Transform* parent, const LabelDef& d) {
     t->color = d.color;
     t->alignment = d.align;
     t->raycastTarget = false;
+    if (d.bold) t->fontStyle = FontStyle::Bold;
     if (!d.active) go->SetActive(false);
     return t;
 }
@@ -69,7 +72,8 @@ platform::Button* Button(Transform* parent, const ButtonDef& d) {
         Label(b->transform(), {.size = d.size,
                                .text = d.label,
                                .fontSize = d.fontSize > 0 ? d.fontSize : static_cast<int>(d.size.y * 0.4f),
-                               .color = d.labelColor});
+                               .color = d.labelColor,
+                               .bold = d.bold});
     if (!d.active) b->gameObject()->SetActive(false);
     return b;
 }
@@ -88,8 +92,8 @@ platform::Toggle* Toggle(Transform* parent, const ToggleDef& d) {
     t->SetIsOnWithoutNotify(d.isOn);
     if (!d.label.empty())
         Label(box->transform(), {.name = "Label",
-                                 .pos = {-(d.size.x / 2 + 140), 0},
-                                 .size = {260, d.size.y},
+                                 .pos = {-(d.size.x / 2 + 160), 0},
+                                 .size = {260, 70},
                                  .text = d.label,
                                  .align = TextAnchor::MiddleRight});
     Bind(t->onValueChanged, d.onValueChanged);

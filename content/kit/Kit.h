@@ -75,7 +75,8 @@ struct RectDef {
     Vector2 anchor{0.5f, 0.5f};
     Vector2 pos{0, 0};
     Vector2 size{100, 100};
-    bool fill = false;  // stretch over the whole parent (anchor, pos and size are ignored)
+    bool fill = false;  // stretch between fillMin and fillMax of the parent (anchor, pos and size unused)
+    Vector2 fillMin{0, 0}, fillMax{1, 1};
     bool active = true;
 };
 platform::GameObject* Rect(Transform* parent, const RectDef& d);
@@ -86,6 +87,7 @@ struct ImageDef {
     Vector2 pos{0, 0};
     Vector2 size{100, 100};
     bool fill = false;
+    Vector2 fillMin{0, 0}, fillMax{1, 1};
     Color color = Color::white();
     std::string sprite;
     bool raycastTarget = true;
@@ -103,6 +105,7 @@ struct LabelDef {
     int fontSize = 36;
     Color color = colors::text;
     platform::TextAnchor align = platform::TextAnchor::MiddleCenter;
+    bool bold = false;
     bool active = true;
 };
 // A label that lets clicks through.
@@ -116,6 +119,7 @@ struct ButtonDef {
     std::string label;  // empty: no label child
     int fontSize = 0;   // 0: 40 % of the height
     Color labelColor = colors::text;
+    bool bold = false;
     Color color = colors::button;
     std::string sprite = kRounded;
     Call onClick;

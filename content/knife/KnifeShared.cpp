@@ -1,5 +1,5 @@
 #include "content/knife/KnifeScenes.h"
-#include "content/knife/KnifeUi.h"
+#include "content/kit/Kit.h"
 #include "games/knife/GeneralFunction.h"
 #include "games/knife/Knife.h"
 #include "games/knife/KnifeShop.h"
@@ -16,7 +16,6 @@ namespace knife::content {
 using namespace platform;
 
 namespace {
-const Vector2 kCenter(0.5f, 0.5f);
 }
 
 GameObject* MakeMainCamera() {
@@ -46,44 +45,34 @@ GameObject* MakeAudioController() {
 }
 
 GameObject* MakeGeneralFunction() {
-    GameObject* root = MakeCanvas("GeneralFunction", 10);
+    GameObject* root = kit::Canvas(nullptr, {.name = "GeneralFunction", .sortingOrder = 10});
     auto* gf = root->AddComponent<GeneralFunction>();
     (void)gf;
     auto* shop = root->AddComponent<KnifeShop>();
 
-    GameObject* corner = MakeRect("TopRightCorner", root->transform(), Vector2(1, 1), Vector2(-110, -60), Vector2(180, 64));
-    MakeImage("Icon", corner->transform(), kCenter, Vector2(-60, 0), Vector2(44, 44), Color(0.9f, 0.15f, 0.15f),
-              "knife/ui/circle")
+    GameObject* corner = kit::Rect(root->transform(), {.name = "TopRightCorner", .anchor = Vector2(1, 1), .pos = Vector2(-110, -60), .size = Vector2(180, 64)});
+    kit::Image(corner->transform(), {.name = "Icon", .pos = Vector2(-60, 0), .size = Vector2(44, 44), .color = Color(0.9f, 0.15f, 0.15f), .sprite = "knife/ui/circle"})
         ->raycastTarget = false;
-    MakeText("Text", corner->transform(), kCenter, Vector2(24, 0), Vector2(120, 60), "0", 38, Color::white(),
-             TextAnchor::MiddleLeft);
+    kit::Label(corner->transform(), {.name = "Text", .pos = Vector2(24, 0), .size = Vector2(120, 60), .text = "0", .fontSize = 38, .color = Color::white(), .align = TextAnchor::MiddleLeft});
     corner->SetActive(false);
 
-    GameObject* ui = MakeFill("ShopUI", root->transform());
-    Image* bg = MakeImage("ParentBG", ui->transform(), kCenter, Vector2(0, 0), Vector2(720, 1280),
-                          Color(0.10f, 0.11f, 0.16f, 0.97f));
+    GameObject* ui = kit::Rect(root->transform(), {.name = "ShopUI", .fill = true});
+    Image* bg = kit::Image(ui->transform(), {.name = "ParentBG", .pos = Vector2(0, 0), .size = Vector2(720, 1280), .color = Color(0.10f, 0.11f, 0.16f, 0.97f)});
     Transform* p = bg->transform();
-    MakeText("Title", p, Vector2(0.5f, 1), Vector2(0, -70), Vector2(500, 80), "飞刀商店", 50);
-    Text* counter = MakeText("Counter", p, Vector2(0.5f, 1), Vector2(0, -130), Vector2(300, 50), "1/8", 32,
-                             Color(0.9f, 0.9f, 0.6f));
-    GameObject* effect1 = MakeImage("BackEffect1", p, Vector2(0.5f, 1), Vector2(0, -300), Vector2(260, 260),
-                                    Color(1, 0.9f, 0.4f, 0.25f), "knife/ui/circle")->gameObject();
-    GameObject* effect2 = MakeImage("BackEffect2", p, Vector2(0.5f, 1), Vector2(0, -300), Vector2(200, 200),
-                                    Color(1, 0.9f, 0.4f, 0.35f), "knife/ui/ring")->gameObject();
-    Image* unlockImg = MakeImage("SelectedUnlock", p, Vector2(0.5f, 1), Vector2(0, -300), Vector2(44, 220), Color::white());
-    Image* lockImg = MakeImage("SelectedLock", p, Vector2(0.5f, 1), Vector2(0, -300), Vector2(44, 220), Color(0.1f, 0.1f, 0.1f));
-    Text* selName = MakeText("SelectedName", p, Vector2(0.5f, 1), Vector2(0, -450), Vector2(400, 50), "", 34);
-    GameObject* content = MakeRect("Content", p, kCenter, Vector2(0, -60), Vector2(640, 360));
-    MakeText("UnlockCaption", p, kCenter, Vector2(-150, -340), Vector2(260, 40), "解锁此刀", 28);
-    Button* unlockNow = MakeButton("UnlockNowBtn", p, kCenter, Vector2(-150, -400), Vector2(240, 80), "250",
-                                   Color(0.20f, 0.65f, 0.35f), shop, "UnlockKnife");
-    MakeText("RandomCaption", p, kCenter, Vector2(150, -340), Vector2(260, 40), "随机解锁", 28);
-    Button* unlockRandom = MakeButton("UnlockRandomBtn", p, kCenter, Vector2(150, -400), Vector2(240, 80), "250",
-                                      Color(0.25f, 0.45f, 0.85f), shop, "UnlockRandomKnife");
-    Button* ads = MakeButton("AdsBtn", p, kCenter, Vector2(0, -510), Vector2(320, 80), "免费苹果 +50",
-                             Color(0.85f, 0.45f, 0.15f), nullptr, "");
-    MakeButton("CloseBtn", p, Vector2(0, 1), Vector2(70, -70), Vector2(90, 90), "X", Color(0.6f, 0.2f, 0.2f), shop,
-               "hideShop");
+    kit::Label(p, {.name = "Title", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -70), .size = Vector2(500, 80), .text = "飞刀商店", .fontSize = 50});
+    Text* counter = kit::Label(p, {.name = "Counter", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -130), .size = Vector2(300, 50), .text = "1/8", .fontSize = 32, .color = Color(0.9f, 0.9f, 0.6f)});
+    GameObject* effect1 = kit::Image(p, {.name = "BackEffect1", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(260, 260), .color = Color(1, 0.9f, 0.4f, 0.25f), .sprite = "knife/ui/circle"})->gameObject();
+    GameObject* effect2 = kit::Image(p, {.name = "BackEffect2", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(200, 200), .color = Color(1, 0.9f, 0.4f, 0.35f), .sprite = "knife/ui/ring"})->gameObject();
+    Image* unlockImg = kit::Image(p, {.name = "SelectedUnlock", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(44, 220), .color = Color::white()});
+    Image* lockImg = kit::Image(p, {.name = "SelectedLock", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(44, 220), .color = Color(0.1f, 0.1f, 0.1f)});
+    Text* selName = kit::Label(p, {.name = "SelectedName", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -450), .size = Vector2(400, 50), .text = "", .fontSize = 34});
+    GameObject* content = kit::Rect(p, {.name = "Content", .pos = Vector2(0, -60), .size = Vector2(640, 360)});
+    kit::Label(p, {.name = "UnlockCaption", .pos = Vector2(-150, -340), .size = Vector2(260, 40), .text = "解锁此刀", .fontSize = 28});
+    Button* unlockNow = kit::Button(p, {.name = "UnlockNowBtn", .pos = Vector2(-150, -400), .size = Vector2(240, 80), .label = "250", .color = Color(0.20f, 0.65f, 0.35f), .sprite = "knife/ui/rounded", .onClick = {shop, "UnlockKnife"}});
+    kit::Label(p, {.name = "RandomCaption", .pos = Vector2(150, -340), .size = Vector2(260, 40), .text = "随机解锁", .fontSize = 28});
+    Button* unlockRandom = kit::Button(p, {.name = "UnlockRandomBtn", .pos = Vector2(150, -400), .size = Vector2(240, 80), .label = "250", .color = Color(0.25f, 0.45f, 0.85f), .sprite = "knife/ui/rounded", .onClick = {shop, "UnlockRandomKnife"}});
+    Button* ads = kit::Button(p, {.name = "AdsBtn", .pos = Vector2(0, -510), .size = Vector2(320, 80), .label = "免费苹果 +50", .color = Color(0.85f, 0.45f, 0.15f), .sprite = "knife/ui/rounded"});
+    kit::Button(p, {.name = "CloseBtn", .anchor = Vector2(0, 1), .pos = Vector2(70, -70), .size = Vector2(90, 90), .label = "X", .color = Color(0.6f, 0.2f, 0.2f), .sprite = "knife/ui/rounded", .onClick = {shop, "hideShop"}});
     ui->SetActive(false);
     corner->transform()->SetAsLastSibling();  // the apple count stays visible over the shop
 
@@ -112,32 +101,29 @@ GameObject* MakeGeneralFunction() {
 }
 
 GameObject* MakeToast() {
-    GameObject* canvas = MakeCanvas("ToastCanvas", 30);
-    GameObject* go = MakeRect("Toast", canvas->transform(), Vector2(0.5f, 0.5f), Vector2(0, -380), Vector2(600, 80));
+    GameObject* canvas = kit::Canvas(nullptr, {.name = "ToastCanvas", .sortingOrder = 30});
+    GameObject* go = kit::Rect(canvas->transform(), {.name = "Toast", .pos = Vector2(0, -380), .size = Vector2(600, 80)});
     auto* toast = go->AddComponent<Toast>();
-    Image* bg = MakeImage("Background", go->transform(), kCenter, Vector2(0, 0), Vector2(300, 80),
-                          Color(0, 0, 0, 0.8f), "knife/ui/rounded");
+    Image* bg = kit::Image(go->transform(), {.name = "Background", .pos = Vector2(0, 0), .size = Vector2(300, 80), .color = Color(0, 0, 0, 0.8f), .sprite = "knife/ui/rounded"});
     bg->raycastTarget = false;
-    Text* msg = MakeText("Message", go->transform(), kCenter, Vector2(0, 0), Vector2(600, 80), "", 34);
+    Text* msg = kit::Label(go->transform(), {.name = "Message", .pos = Vector2(0, 0), .size = Vector2(600, 80), .text = "", .fontSize = 34});
     toast->backgroundTransform = static_cast<RectTransform*>(bg->transform());
     toast->messageTransform = static_cast<RectTransform*>(msg->transform());
     return canvas;
 }
 
 GameObject* MakeSettings(int sortingOrder) {
-    GameObject* canvas = MakeCanvas("SettingCanvas", sortingOrder);
-    GameObject* holder = MakeFill("SettingUI", canvas->transform());
+    GameObject* canvas = kit::Canvas(nullptr, {.name = "SettingCanvas", .sortingOrder = sortingOrder});
+    GameObject* holder = kit::Rect(canvas->transform(), {.name = "SettingUI", .fill = true});
     auto* s = holder->AddComponent<SettingUI>();
-    GameObject* panel = MakeFill("Panel", holder->transform());
+    GameObject* panel = kit::Rect(holder->transform(), {.name = "Panel", .fill = true});
     Image* dim = panel->AddComponent<Image>();
     dim->color = Color(0, 0, 0, 0.7f);
-    Image* box = MakeImage("Box", panel->transform(), kCenter, Vector2(0, 0), Vector2(560, 520),
-                           Color(0.22f, 0.24f, 0.32f), "knife/ui/rounded");
-    MakeText("Title", box->transform(), Vector2(0.5f, 1), Vector2(0, -60), Vector2(400, 70), "设置", 48);
-    Toggle* sound = MakeToggle("SoundToggle", box->transform(), kCenter, Vector2(120, 60), "声音");
-    Toggle* vib = MakeToggle("VibrationToggle", box->transform(), kCenter, Vector2(120, -60), "震动");
-    MakeButton("CloseBtn", box->transform(), Vector2(0.5f, 0), Vector2(0, 70), Vector2(220, 80), "关闭",
-               Color(0.6f, 0.2f, 0.2f), s, "hideUI");
+    Image* box = kit::Image(panel->transform(), {.name = "Box", .pos = Vector2(0, 0), .size = Vector2(560, 520), .color = Color(0.22f, 0.24f, 0.32f), .sprite = "knife/ui/rounded"});
+    kit::Label(box->transform(), {.name = "Title", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -60), .size = Vector2(400, 70), .text = "设置", .fontSize = 48});
+    Toggle* sound = kit::Toggle(box->transform(), {.name = "SoundToggle", .pos = Vector2(120, 60), .label = "声音", .sprite = "knife/ui/rounded"});
+    Toggle* vib = kit::Toggle(box->transform(), {.name = "VibrationToggle", .pos = Vector2(120, -60), .label = "震动", .sprite = "knife/ui/rounded"});
+    kit::Button(box->transform(), {.name = "CloseBtn", .anchor = Vector2(0.5f, 0), .pos = Vector2(0, 70), .size = Vector2(220, 80), .label = "关闭", .color = Color(0.6f, 0.2f, 0.2f), .sprite = "knife/ui/rounded", .onClick = {s, "hideUI"}});
     panel->SetActive(false);
     s->soundToggle = sound;
     s->vibrationToggle = vib;

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "content/knife/KnifeScenes.h"
-#include "content/knife/KnifeUi.h"
+#include "content/kit/Kit.h"
 #include "games/knife/Apple.h"
 #include "games/knife/Circle.h"
 #include "games/knife/GameMaster.h"
@@ -134,25 +134,21 @@ GameObject* Log(const std::string& sprite, int knives, std::vector<RotationVaria
 }
 
 GameObject* ShopItemTemplate() {
-    GameObject* go = MakeRect("ShopItem", nullptr, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(140, 160));
+    GameObject* go = kit::Rect(nullptr, {.name = "ShopItem", .pos = Vector2(0, 0), .size = Vector2(140, 160)});
     auto* bg = go->AddComponent<Image>();
     bg->sprite = "knife/ui/rounded";
     auto* item = go->AddComponent<ShopItem>();
     auto* btn = go->AddComponent<Button>();
     btn->targetGraphic = bg;
     btn->onClick.AddPersistent(item, "OnClick");
-    Image* knifeImg = MakeImage("KnifeImage", go->transform(), Vector2(0.5f, 0.5f), Vector2(0, 12), Vector2(26, 110),
-                                Color::white());
+    Image* knifeImg = kit::Image(go->transform(), {.name = "KnifeImage", .pos = Vector2(0, 12), .size = Vector2(26, 110), .color = Color::white()});
     knifeImg->raycastTarget = false;
     auto* dim = knifeImg->gameObject()->AddComponent<CanvasGroup>();  // the locked look
     dim->alpha = 0.5f;
-    Image* lock = MakeImage("Lock", knifeImg->transform(), Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(60, 60),
-                            Color::black(), "knife/ui/circle");
+    Image* lock = kit::Image(knifeImg->transform(), {.name = "Lock", .pos = Vector2(0, 0), .size = Vector2(60, 60), .color = Color::black(), .sprite = "knife/ui/circle"});
     lock->raycastTarget = false;
-    Text* name = MakeText("Name", go->transform(), Vector2(0.5f, 0.0f), Vector2(0, 18), Vector2(136, 30), "", 20,
-                          Color(0.1f, 0.1f, 0.1f));
-    Image* frame = MakeImage("Select", go->transform(), Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(150, 170),
-                             Color(1.0f, 0.85f, 0.1f), "knife/ui/ring");
+    Text* name = kit::Label(go->transform(), {.name = "Name", .anchor = Vector2(0.5f, 0.0f), .pos = Vector2(0, 18), .size = Vector2(136, 30), .text = "", .fontSize = 20, .color = Color(0.1f, 0.1f, 0.1f)});
+    Image* frame = kit::Image(go->transform(), {.name = "Select", .pos = Vector2(0, 0), .size = Vector2(150, 170), .color = Color(1.0f, 0.85f, 0.1f), .sprite = "knife/ui/ring"});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     item->bgImage = bg;
@@ -223,7 +219,7 @@ void RegisterTemplates() {
         });
 
     Templates::Register("Knife/KnifeIcon", [] {
-        GameObject* go = MakeRect("KnifeIcon", nullptr, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(14, 40));
+        GameObject* go = kit::Rect(nullptr, {.name = "KnifeIcon", .pos = Vector2(0, 0), .size = Vector2(14, 40)});
         auto* img = go->AddComponent<Image>();
         img->sprite = "knife/ui/knifeicon";
         img->raycastTarget = false;

@@ -1,17 +1,12 @@
 #include "content/shell/HubKit.h"
 
-#include "content/shell/UiKit.h"
-
+#include "content/kit/Kit.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
 #include "shell/AudioController.h"
 
 namespace shell {
 using namespace platform;
-
-namespace {
-const Vector2 kCentre(0.5f, 0.5f);
-}
 
 HubKit::Theme HubKit::Sky() {
     return {Color::FromRGBA8(226, 240, 252), Color::FromRGBA8(41, 98, 165), Color::FromRGBA8(52, 132, 219),
@@ -40,50 +35,19 @@ GameObject* HubKit::MainCamera(const Color& background) {
     return go;
 }
 
-GameObject* HubKit::Canvas() { return kit::MakeCanvas("Canvas", 0); }
-
-GameObject* HubKit::Group(Transform* parent, const std::string& name, Vector2 pos, Vector2 size) {
-    return kit::MakeRect(name, parent, kCentre, pos, size);
-}
-
-GameObject* HubKit::Panel(Transform* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                          const Color& color, const std::string& sprite) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    static_cast<RectTransform*>(go->transform())->Set(anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* img = go->AddComponent<Image>();
-    img->color = color;
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    return go;
-}
-
-Text* HubKit::Label(Transform* parent, const std::string& name, const std::string& text, int fontSize,
-                    const Color& color, Vector2 pos, Vector2 size, TextAnchor align) {
-    return kit::MakeText(name, parent, kCentre, pos, size, text, fontSize, color, align);
-}
-
-platform::Button* HubKit::Button(Transform* parent, const std::string& name, const std::string& label,
-                                 const Color& color, Vector2 pos, Vector2 size, int fontSize, const Color& textColor) {
-    platform::Button* b = kit::MakeImageButton(name, parent, kCentre, pos, size, color, "shell/Rounded");
-    Text* t = Label(b->transform(), "Text", label, fontSize, textColor, {0, 0}, size);
-    t->fontStyle = FontStyle::Bold;
-    return b;
-}
-
 GameObject* HubKit::LockOverlay(Transform* parent, const std::string& name, const std::string& text) {
-    GameObject* go = Panel(parent, name, {0, 0}, {1, 1}, Color(0.16f, 0.18f, 0.24f, 0.95f), "shell/Rounded");
-    Label(go->transform(), "Text", text, 30, Color::FromRGBA8(255, 214, 102), {0, 0}, {280, 120});
+    GameObject* go = kit::Image(parent, {.name = name, .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = Color(0.16f, 0.18f, 0.24f, 0.95f), .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
+    kit::Label(go->transform(), {.name = "Text", .pos = {0, 0}, .size = {280, 120}, .text = text, .fontSize = 30, .color = Color::FromRGBA8(255, 214, 102)});
     return go;
 }
 
 Text* HubKit::CoinBadge(Transform* parent, const std::string& labelName, Vector2 pos) {
-    GameObject* badge = Group(parent, "CoinBadge", pos, {220, 70});
-    GameObject* back = Panel(badge->transform(), "Back", {0, 0}, {1, 1}, Color(0, 0, 0, 0.25f), "shell/Rounded");
+    GameObject* badge = kit::Rect(parent, {.name = "CoinBadge", .pos = pos, .size = {220, 70}});
+    GameObject* back = kit::Image(badge->transform(), {.name = "Back", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = Color(0, 0, 0, 0.25f), .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
     (void)back;
-    kit::MakeImage("CoinIcon", badge->transform(), kCentre, {-75, 0}, {50, 50}, Color::FromRGBA8(255, 204, 51),
-                   "shell/Coin")
+    kit::Image(badge->transform(), {.name = "CoinIcon", .pos = {-75, 0}, .size = {50, 50}, .color = Color::FromRGBA8(255, 204, 51), .sprite = "shell/Coin"})
         ->raycastTarget = false;
-    return Label(badge->transform(), labelName, "0", 34, Color::white(), {25, 0}, {140, 60}, TextAnchor::MiddleLeft);
+    return kit::Label(badge->transform(), {.name = labelName, .pos = {25, 0}, .size = {140, 60}, .text = "0", .fontSize = 34, .color = Color::white(), .align = TextAnchor::MiddleLeft});
 }
 
 GameObject* HubKit::AudioControllerObject() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/Kit.h"
 #include "content/shell/HubKit.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Sprite.h"
@@ -23,21 +24,21 @@ using Theme = HubKit::Theme;
 const Color kWhite = Color::white();
 
 void TopBar(Transform* canvas, const Theme& th, const std::string& title) {
-    GameObject* bar = HubKit::Panel(canvas, "TopBar", {0, 0.9f}, {1, 1}, th.bar);
+    GameObject* bar = kit::Image(canvas, {.name = "TopBar", .fill = true, .fillMin = {0, 0.9f}, .fillMax = {1, 1}, .color = th.bar, .raycastTarget = false})->gameObject();
     (void)bar;
-    HubKit::Label(canvas, "Title", title, 46, kWhite, {-30, 576}, {320, 90}, TextAnchor::MiddleLeft)->fontStyle =
+    kit::Label(canvas, {.name = "Title", .pos = {-30, 576}, .size = {320, 90}, .text = title, .fontSize = 46, .color = kWhite, .align = TextAnchor::MiddleLeft})->fontStyle =
         FontStyle::Bold;
 }
 
 void Launch(const Theme& th, const std::string& subtitle) {
     HubKit::MainCamera(th.background)->AddComponent<Service>();
-    GameObject* canvas = HubKit::Canvas();
+    GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    HubKit::Panel(c, "Background", {0, 0}, {1, 1}, th.background);
-    HubKit::Panel(c, "Badge", {0.3f, 0.52f}, {0.7f, 0.68f}, th.button, "shell/Rounded");
-    HubKit::Label(c, "Logo", "欢乐小游戏", 64, kWhite, {0, 320}, {460, 120})->fontStyle = FontStyle::Bold;
-    HubKit::Label(c, "Subtitle", subtitle, 34, th.text, {0, 100}, {600, 60});
-    HubKit::Label(c, "Loading", "加载中…", 36, th.text, {0, -120}, {400, 60});
+    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
+    kit::Image(c, {.name = "Badge", .fill = true, .fillMin = {0.3f, 0.52f}, .fillMax = {0.7f, 0.68f}, .color = th.button, .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
+    kit::Label(c, {.name = "Logo", .pos = {0, 320}, .size = {460, 120}, .text = "欢乐小游戏", .fontSize = 64, .color = kWhite})->fontStyle = FontStyle::Bold;
+    kit::Label(c, {.name = "Subtitle", .pos = {0, 100}, .size = {600, 60}, .text = subtitle, .fontSize = 34, .color = th.text});
+    kit::Label(c, {.name = "Loading", .pos = {0, -120}, .size = {400, 60}, .text = "加载中…", .fontSize = 36, .color = th.text});
     HubKit::AudioControllerObject();
 }
 
@@ -47,20 +48,20 @@ void MainmenuScene(const Theme& th) {
     auto* service = cam->AddComponent<Service>();
     auto* hub = cam->AddComponent<MainUI>();
 
-    GameObject* canvas = HubKit::Canvas();
+    GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    HubKit::Panel(c, "Background", {0, 0}, {1, 1}, th.background);
+    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
     TopBar(c, th, "欢乐小游戏");
     hub->CoinShowText = HubKit::CoinBadge(c, "CoinShowText", {225, 576});
-    HubKit::Button(c, "HomeBtn", "首页", th.accent, {-290, 576}, {110, 70}, 30)->onClick.AddPersistent(hub, "BackMainGame");
+    kit::Button(c, {.name = "HomeBtn", .pos = {-290, 576}, .size = {110, 70}, .label = "首页", .fontSize = 30, .bold = true, .color = th.accent, .sprite = "shell/Rounded"})->onClick.AddPersistent(hub, "BackMainGame");
 
     // Page one.
-    GameObject* picture = HubKit::Group(c, "Picture", {0, 400}, {640, 150});
-    HubKit::Panel(picture->transform(), "Back", {0, 0}, {1, 1}, th.accent, "shell/Rounded");
-    HubKit::Label(picture->transform(), "Text", "精选小游戏 · 点一下就开玩", 36, kWhite, {0, 0}, {620, 120});
+    GameObject* picture = kit::Rect(c, {.name = "Picture", .pos = {0, 400}, .size = {640, 150}});
+    kit::Image(picture->transform(), {.name = "Back", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.accent, .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
+    kit::Label(picture->transform(), {.name = "Text", .pos = {0, 0}, .size = {620, 120}, .text = "精选小游戏 · 点一下就开玩", .fontSize = 36, .color = kWhite});
     hub->picture = picture;
 
-    GameObject* game1 = HubKit::Group(c, "game1", {0, 20}, {720, 560});
+    GameObject* game1 = kit::Rect(c, {.name = "game1", .pos = {0, 20}, .size = {720, 560}});
     Transform* g1 = game1->transform();
     const Vector2 big{310, 160};
     struct Entry {
@@ -75,13 +76,13 @@ void MainmenuScene(const Theme& th) {
         {"BallShoot", "弹跳跑酷", "BallShoot", {-165, -170}},     {"BallSpring", "弹球打砖块", "BallSpring", {165, -170}},
     };
     for (const Entry& e : pageOne) {
-        platform::Button* b = HubKit::Button(g1, e.name, e.label, th.button, e.pos, big, 38);
+        platform::Button* b = kit::Button(g1, {.name = e.name, .pos = e.pos, .size = big, .label = e.label, .fontSize = 38, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
         b->onClick.AddPersistent(hub, e.method);
         if (std::string(e.name) == "BallPass")
             hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
     }
     hub->game1 = game1;
-    platform::Button* more = HubKit::Button(c, "toMore", "更多游戏", th.accent, {0, -470}, {400, 110}, 40);
+    platform::Button* more = kit::Button(c, {.name = "toMore", .pos = {0, -470}, .size = {400, 110}, .label = "更多游戏", .fontSize = 40, .bold = true, .color = th.accent, .sprite = "shell/Rounded"});
     more->onClick.AddPersistent(hub, "OnToMore");
     hub->toMore = more->gameObject();
 
@@ -98,21 +99,21 @@ void MainmenuScene(const Theme& th) {
     const int firstEntry[] = {0, 2, 4, 6, 7, 8};
     Ref<GameObject>* slots[] = {&hub->game2, &hub->game3, &hub->game4, &hub->game5, &hub->game6};
     for (int g = 0; g < 5; ++g) {
-        GameObject* group = HubKit::Group(c, groups[g], groupPos[g], groupSize[g]);
+        GameObject* group = kit::Rect(c, {.name = groups[g], .pos = groupPos[g], .size = groupSize[g]});
         for (int i = firstEntry[g]; i < firstEntry[g + 1]; ++i)
-            HubKit::Button(group->transform(), pageTwo[i].name, pageTwo[i].label, th.button, pageTwo[i].pos, big, 38)
+            kit::Button(group->transform(), {.name = pageTwo[i].name, .pos = pageTwo[i].pos, .size = big, .label = pageTwo[i].label, .fontSize = 38, .bold = true, .color = th.button, .sprite = "shell/Rounded"})
                 ->onClick.AddPersistent(hub, pageTwo[i].method);
         group->SetActive(false);
         *slots[g] = group;
     }
-    platform::Button* back = HubKit::Button(c, "backMainMenu", "上一页", th.accent, {0, -470}, {400, 110}, 40);
+    platform::Button* back = kit::Button(c, {.name = "backMainMenu", .pos = {0, -470}, .size = {400, 110}, .label = "上一页", .fontSize = 40, .bold = true, .color = th.accent, .sprite = "shell/Rounded"});
     back->onClick.AddPersistent(hub, "OnBackMainMenu");
     back->gameObject()->SetActive(false);
     hub->backMainMenu = back->gameObject();
 
-    HubKit::Button(c, "VideoBtn", "看视频领金币", Color::FromRGBA8(76, 175, 80), {0, -330}, {480, 100}, 34)
+    kit::Button(c, {.name = "VideoBtn", .pos = {0, -330}, .size = {480, 100}, .label = "看视频领金币", .fontSize = 34, .bold = true, .color = Color::FromRGBA8(76, 175, 80), .sprite = "shell/Rounded"})
         ->onClick.AddPersistent(service, "CallVideo", 1);
-    HubKit::Label(c, "Hint", "返回键：回到启动页", 26, th.text, {0, -590}, {600, 50});
+    kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：回到启动页", .fontSize = 26, .color = th.text});
 }
 
 // "MainMenu" and "MainMenu1": five games, the music switch and the coin badge.
@@ -122,27 +123,26 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     GameObject* holder = GameObject::Create("MainMenuController");
     auto* hub = holder->AddComponent<MainMenuController>();
 
-    GameObject* canvas = HubKit::Canvas();
+    GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    HubKit::Panel(c, "Background", {0, 0}, {1, 1}, th.background);
+    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
     TopBar(c, th, title);
     hub->CoinShowText = HubKit::CoinBadge(c, "CoinShowText", {225, 576});
 
-    GameObject* panel = HubKit::Group(c, "MenuPanel", {0, -20}, {720, 1000});
+    GameObject* panel = kit::Rect(c, {.name = "MenuPanel", .pos = {0, -20}, .size = {720, 1000}});
     Transform* p = panel->transform();
     hub->MenuPanel = panel;
     const Vector2 wide{560, 140};
-    hub->Game1Btn = HubKit::Button(p, "Game1Btn", "跳一跳", th.button, {0, 380}, wide, 42);
-    hub->Game2Btn = HubKit::Button(p, "Game2Btn", "飞刀达人", th.button, {0, 220}, wide, 42);
-    hub->Game3Btn = HubKit::Button(p, "Game3Btn", "搭桥小英雄", th.button, {0, 60}, wide, 42);
+    hub->Game1Btn = kit::Button(p, {.name = "Game1Btn", .pos = {0, 380}, .size = wide, .label = "跳一跳", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+    hub->Game2Btn = kit::Button(p, {.name = "Game2Btn", .pos = {0, 220}, .size = wide, .label = "飞刀达人", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+    hub->Game3Btn = kit::Button(p, {.name = "Game3Btn", .pos = {0, 60}, .size = wide, .label = "搭桥小英雄", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
     hub->Game3Lock = HubKit::LockOverlay(hub->Game3Btn->transform(), "Game3Lock", "评价后解锁");
-    hub->Game4Btn = HubKit::Button(p, "Game4Btn", "神秘游戏", th.button, {0, -100}, wide, 42);
-    hub->Game5Btn = HubKit::Button(p, "Game5Btn", "叠方块", th.button, {0, -260}, wide, 42);
-    hub->MusicBtn = HubKit::Button(p, "MusicBtn", "音乐：开", th.accent, {0, -420}, {300, 100}, 36)->gameObject();
-    hub->MusicBtn0 = HubKit::Button(p, "MusicBtn0", "音乐：关", Color::FromRGBA8(128, 128, 140), {0, -420},
-                                    {300, 100}, 36)
+    hub->Game4Btn = kit::Button(p, {.name = "Game4Btn", .pos = {0, -100}, .size = wide, .label = "神秘游戏", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+    hub->Game5Btn = kit::Button(p, {.name = "Game5Btn", .pos = {0, -260}, .size = wide, .label = "叠方块", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+    hub->MusicBtn = kit::Button(p, {.name = "MusicBtn", .pos = {0, -420}, .size = {300, 100}, .label = "音乐：开", .fontSize = 36, .bold = true, .color = th.accent, .sprite = "shell/Rounded"})->gameObject();
+    hub->MusicBtn0 = kit::Button(p, {.name = "MusicBtn0", .pos = {0, -420}, .size = {300, 100}, .label = "音乐：关", .fontSize = 36, .bold = true, .color = Color::FromRGBA8(128, 128, 140), .sprite = "shell/Rounded"})
                          ->gameObject();
-    HubKit::Label(c, "Hint", "返回键：退出", 26, th.text, {0, -590}, {600, 50});
+    kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：退出", .fontSize = 26, .color = th.text});
 }
 
 void Placeholder(const std::string& title, const std::string& hub, const std::string& hubForType2) {
@@ -151,12 +151,12 @@ void Placeholder(const std::string& title, const std::string& hub, const std::st
     link->scene = hub;
     link->sceneForType2 = hubForType2;
 
-    GameObject* canvas = HubKit::Canvas();
+    GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    HubKit::Panel(c, "Background", {0, 0}, {1, 1}, th.background);
-    HubKit::Label(c, "Title", title, 60, th.text, {0, 200}, {640, 100})->fontStyle = FontStyle::Bold;
-    HubKit::Label(c, "Note", "敬请期待", 40, th.text, {0, 80}, {640, 80});
-    HubKit::Button(c, "BackBtn", "返回", th.button, {0, -160}, {360, 120}, 42)->onClick.AddPersistent(link, "Open");
+    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
+    kit::Label(c, {.name = "Title", .pos = {0, 200}, .size = {640, 100}, .text = title, .fontSize = 60, .color = th.text})->fontStyle = FontStyle::Bold;
+    kit::Label(c, {.name = "Note", .pos = {0, 80}, .size = {640, 80}, .text = "敬请期待", .fontSize = 40, .color = th.text});
+    kit::Button(c, {.name = "BackBtn", .pos = {0, -160}, .size = {360, 120}, .label = "返回", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"})->onClick.AddPersistent(link, "Open");
 }
 }  // namespace
 
@@ -240,9 +240,9 @@ void ShellScenes::JovelMain() {
     cam->AddComponent<BackMainScene>();
     auto* hub = GameObject::Create("MainScene")->AddComponent<MainScene>();
 
-    GameObject* canvas = HubKit::Canvas();
+    GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    HubKit::Panel(c, "Background", {0, 0}, {1, 1}, th.background);
+    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
     TopBar(c, th, "派对游戏");
     HubKit::CoinBadge(c, "Gold_txt", {225, 576});
 
@@ -261,10 +261,10 @@ void ShellScenes::JovelMain() {
         {"Snowball_Img", "雪球大战", Color::FromRGBA8(90, 180, 210), {165, -270}},
     };
     for (const Entry& e : pics) {
-        platform::Button* b = HubKit::Button(c, e.name, e.label, e.color, e.pos, {310, 270}, 40);
+        platform::Button* b = kit::Button(c, {.name = e.name, .pos = e.pos, .size = {310, 270}, .label = e.label, .fontSize = 40, .bold = true, .color = e.color, .sprite = "shell/Rounded"});
         if (std::string(e.name) == "Party_Img") hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
     }
-    HubKit::Label(c, "Hint", "返回键：退出", 26, th.text, {0, -590}, {600, 50});
+    kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：退出", .fontSize = 26, .color = th.text});
 }
 
 void ShellScenes::MainMenu() { MainMenuScene(HubKit::Mint(), "经典小游戏"); }

@@ -1,7 +1,8 @@
 // The scene "Game5": the pile on a pillar, an isometric orthographic camera over a background camera,
 // the shared sound player with the game's three sources, and the three animated screens.
 #include "content/stacking/StackingContent.h"
-#include "content/stacking/StackingUi.h"
+#include "content/kit/Kit.h"
+#include "content/stacking/StackingTransitions.h"
 #include "games/stacking/Background.h"
 #include "games/stacking/Block.h"
 #include "games/stacking/ColorsHandler.h"
@@ -129,32 +130,30 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     Transform* r = root->transform();
 
     // Start screen: the whole screen is the start button; the shop button sits above it.
-    GameObject* menu = Screen("MainMenuGui", 1, r);
+    GameObject* menu = kit::Canvas(r, {.name = "MainMenuGui", .sortingOrder = 1});
     auto* menuRect = static_cast<RectTransform*>(menu->transform());
     auto* menuCanvas = menu->AddComponent<TGUICanvas>();
     menuCanvas->secondsToWaitBeforeDeactivating = 0.35f;
-    Button* start = PushButton("TapToStart", menu->transform(), {0, 0}, {720, 1280}, "", Color::clear(), menu5,
-                               "onTapToStart");
+    Button* start = kit::Button(menu->transform(), {.name = "TapToStart", .pos = {0, 0}, .size = {720, 1280}, .label = "", .color = Color::clear(), .sprite = "stacking/ui/rounded", .onClick = {menu5, "onTapToStart"}});
     static_cast<RectTransform*>(start->transform())->Stretch();
-    Text* title = Label("Title", menu->transform(), {0, 420}, {640, 140}, "叠叠高", 96, kText);
+    Text* title = kit::Label(menu->transform(), {.name = "Title", .pos = {0, 420}, .size = {640, 140}, .text = "叠叠高", .fontSize = 96, .color = kText});
     title->fontStyle = FontStyle::Bold;
     TGUIElement* titleEl = Element(title->gameObject(), 0.0f);
     SlideIn(titleEl, TSpawnFromSide::Side::top, menuRect, 30);
     SlideOut(titleEl, TMoveOffScreen::Side::top, menuRect);
-    Text* hint = Label("TapHint", menu->transform(), {0, -330}, {600, 80}, "点击屏幕开始", 44, kText);
+    Text* hint = kit::Label(menu->transform(), {.name = "TapHint", .pos = {0, -330}, .size = {600, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
     TGUIElement* hintEl = Element(hint->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
     SlideOut(hintEl, TMoveOffScreen::Side::bottom, menuRect);
-    Button* shopBtn = PushButton("ShopBtn", menu->transform(), {250, -540}, {160, 80}, "商店", kButtonDark, gui,
-                                 "activateShopGUI");
+    Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn", .pos = {250, -540}, .size = {160, 80}, .label = "商店", .color = kButtonDark, .sprite = "stacking/ui/rounded", .onClick = {gui, "activateShopGUI"}});
     TGUIElement* shopEl = Element(shopBtn->gameObject(), 0.2f);
     SlideIn(shopEl, TSpawnFromSide::Side::right, menuRect, 20);
     SlideOut(shopEl, TMoveOffScreen::Side::right, menuRect);
 
     // In-game score.
-    GameObject* inGame = Screen("InGameGui", 1, r);
+    GameObject* inGame = kit::Canvas(r, {.name = "InGameGui", .sortingOrder = 1});
     auto* inGameCanvas = inGame->AddComponent<TGUICanvas>();
-    Text* score = Label("ScoreText", inGame->transform(), {0, 460}, {400, 160}, "0", 120, kText);
+    Text* score = kit::Label(inGame->transform(), {.name = "ScoreText", .pos = {0, 460}, .size = {400, 160}, .text = "0", .fontSize = 120, .color = kText});
     score->fontStyle = FontStyle::Bold;
     GrowIn(Element(score->gameObject(), 0.1f), 6, 0.3f);
     auto* inGameGui = inGame->AddComponent<InGameGUI>();
@@ -163,46 +162,42 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     inGame->SetActive(false);
 
     // Game over.
-    GameObject* over = Screen("GameOverGui", 2, r);
+    GameObject* over = kit::Canvas(r, {.name = "GameOverGui", .sortingOrder = 2});
     auto* overRect = static_cast<RectTransform*>(over->transform());
     auto* overCanvas = over->AddComponent<TGUICanvas>();
     overCanvas->secondsToWaitBeforeDeactivating = 0.3f;
-    Image* dim = Picture("Panel", over->transform(), {0, 0}, {720, 1280}, Color(0.05f, 0.06f, 0.1f, 0.55f));
+    Image* dim = kit::Image(over->transform(), {.name = "Panel", .pos = {0, 0}, .size = {720, 1280}, .color = Color(0.05f, 0.06f, 0.1f, 0.55f)});
     dim->raycastTarget = false;
     static_cast<RectTransform*>(dim->transform())->Stretch();
     FadeIn(Element(dim->gameObject(), 0.0f), 3);
-    Label("Caption", over->transform(), {0, 470}, {500, 70}, "得分", 44, kText);
-    Text* rankScore = Label("RankScore", over->transform(), {0, 360}, {500, 160}, "0", 130, kText);
+    kit::Label(over->transform(), {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
+    Text* rankScore = kit::Label(over->transform(), {.name = "RankScore", .pos = {0, 360}, .size = {500, 160}, .text = "0", .fontSize = 130, .color = kText});
     rankScore->fontStyle = FontStyle::Bold;
     TGUIElement* rankEl = Element(rankScore->gameObject(), 0.1f);
     GrowIn(rankEl, 5, 0.25f);
-    Text* best = Label("TotalRankScore", over->transform(), {0, 230}, {640, 60}, "", 38, kText);
+    Text* best = kit::Label(over->transform(), {.name = "TotalRankScore", .pos = {0, 230}, .size = {640, 60}, .text = "", .fontSize = 38, .color = kText});
     TGUIElement* bestEl = Element(best->gameObject(), 0.0f, rankEl);
     SlideIn(bestEl, TSpawnFromSide::Side::left, overRect, 40);
-    Text* award = Label("AwardText", over->transform(), {0, 160}, {640, 60}, "", 38, Color::FromRGBA8(255, 214, 102));
+    Text* award = kit::Label(over->transform(), {.name = "AwardText", .pos = {0, 160}, .size = {640, 60}, .text = "", .fontSize = 38, .color = Color::FromRGBA8(255, 214, 102)});
     TGUIElement* awardEl = Element(award->gameObject(), 0.1f, rankEl);
     SlideIn(awardEl, TSpawnFromSide::Side::right, overRect, 40);
-    Text* rank = Label("RankText", over->transform(), {0, 90}, {680, 60}, "", 36, kText);
+    Text* rank = kit::Label(over->transform(), {.name = "RankText", .pos = {0, 90}, .size = {680, 60}, .text = "", .fontSize = 36, .color = kText});
     TGUIElement* rankTextEl = Element(rank->gameObject(), 0.2f, rankEl);
     SlideIn(rankTextEl, TSpawnFromSide::Side::left, overRect, 40);
 
     auto* overGui = over->AddComponent<GameOverGUI>();
-    Button* retry = PushButton("RetryBtn", over->transform(), {0, -140}, {420, 120}, "再来一局", kButton, overGui,
-                               "OnRetryButtonClick");
+    Button* retry = kit::Button(over->transform(), {.name = "RetryBtn", .pos = {0, -140}, .size = {420, 120}, .label = "再来一局", .color = kButton, .sprite = "stacking/ui/rounded", .onClick = {overGui, "OnRetryButtonClick"}});
     TGUIElement* retryEl = Element(retry->gameObject(), 0.3f);
     SlideIn(retryEl, TSpawnFromSide::Side::bottom, overRect, 30);
     SlideOut(retryEl, TMoveOffScreen::Side::bottom, overRect);
-    Button* back = PushButton("BackBtn", over->transform(), {0, -290}, {420, 110}, "返回", kButtonDark, overGui,
-                              "OnBackButtonClick");
+    Button* back = kit::Button(over->transform(), {.name = "BackBtn", .pos = {0, -290}, .size = {420, 110}, .label = "返回", .color = kButtonDark, .sprite = "stacking/ui/rounded", .onClick = {overGui, "OnBackButtonClick"}});
     TGUIElement* backEl = Element(back->gameObject(), 0.4f);
     SlideIn(backEl, TSpawnFromSide::Side::bottom, overRect, 30);
     SlideOut(backEl, TMoveOffScreen::Side::bottom, overRect);
-    Button* video = PushButton("VideoBtn", over->transform(), {-170, -440}, {300, 100}, "看视频 +500金币",
-                               Color::FromRGBA8(60, 170, 100), nullptr, "");
+    Button* video = kit::Button(over->transform(), {.name = "VideoBtn", .pos = {-170, -440}, .size = {300, 100}, .label = "看视频 +500金币", .color = Color::FromRGBA8(60, 170, 100), .sprite = "stacking/ui/rounded"});
     TGUIElement* videoEl = Element(video->gameObject(), 0.5f);
     SlideIn(videoEl, TSpawnFromSide::Side::left, overRect, 20);
-    Button* comment = PushButton("CommentBtn", over->transform(), {170, -440}, {300, 100}, "好评 +5000金币",
-                                 Color::FromRGBA8(90, 120, 210), nullptr, "");
+    Button* comment = kit::Button(over->transform(), {.name = "CommentBtn", .pos = {170, -440}, .size = {300, 100}, .label = "好评 +5000金币", .color = Color::FromRGBA8(90, 120, 210), .sprite = "stacking/ui/rounded"});
     TGUIElement* commentEl = Element(comment->gameObject(), 0.5f);
     SlideIn(commentEl, TSpawnFromSide::Side::right, overRect, 20);
     overGui->gameManager = manager;
@@ -215,12 +210,11 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     over->SetActive(false);
 
     // The shop holds nothing to buy yet; it only opens and closes.
-    GameObject* shop = Screen("ShopGUI", 5, nullptr);
-    Image* panel = Picture("Panel", shop->transform(), {0, 0}, {620, 520}, Color(0.12f, 0.13f, 0.2f, 0.96f),
-                           "stacking/ui/rounded");
-    Label("Title", panel->transform(), {0, 170}, {500, 80}, "商店", 52, kText);
-    Label("Note", panel->transform(), {0, 40}, {520, 70}, "敬请期待", 40, kText);
-    PushButton("CloseBtn", panel->transform(), {0, -160}, {300, 100}, "关闭", kButton, gui, "deactivateShopGUI");
+    GameObject* shop = kit::Canvas(nullptr, {.name = "ShopGUI", .sortingOrder = 5});
+    Image* panel = kit::Image(shop->transform(), {.name = "Panel", .pos = {0, 0}, .size = {620, 520}, .color = Color(0.12f, 0.13f, 0.2f, 0.96f), .sprite = "stacking/ui/rounded"});
+    kit::Label(panel->transform(), {.name = "Title", .pos = {0, 170}, .size = {500, 80}, .text = "商店", .fontSize = 52, .color = kText});
+    kit::Label(panel->transform(), {.name = "Note", .pos = {0, 40}, .size = {520, 70}, .text = "敬请期待", .fontSize = 40, .color = kText});
+    kit::Button(panel->transform(), {.name = "CloseBtn", .pos = {0, -160}, .size = {300, 100}, .label = "关闭", .color = kButton, .sprite = "stacking/ui/rounded", .onClick = {gui, "deactivateShopGUI"}});
     shop->SetActive(false);
 
     return {menuCanvas, inGameCanvas, overCanvas, shop};

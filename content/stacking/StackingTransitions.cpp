@@ -1,39 +1,8 @@
-#include "content/stacking/StackingUi.h"
-
-#include "content/shell/UiKit.h"
+#include "content/stacking/StackingTransitions.h"
 
 namespace stacking::content {
 
 using namespace platform;
-
-namespace {
-const Vector2 kCentre(0.5f, 0.5f);
-}
-
-// The stacking screens place everything from their parent's centre.
-GameObject* Screen(const std::string& name, int sortingOrder, Transform* parent) {
-    return shell::kit::MakeCanvas(name, sortingOrder, parent);
-}
-
-GameObject* Rect(const std::string& name, Transform* parent, Vector2 pos, Vector2 size) {
-    return shell::kit::MakeRect(name, parent, kCentre, pos, size);
-}
-
-Image* Picture(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, Color color,
-               const std::string& sprite) {
-    return shell::kit::MakeImage(name, parent, kCentre, pos, size, color, sprite);
-}
-
-Text* Label(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& text,
-            int fontSize, Color color) {
-    return shell::kit::MakeText(name, parent, kCentre, pos, size, text, fontSize, color);
-}
-
-Button* PushButton(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& label,
-                   Color color, Behaviour* target, const std::string& method) {
-    return shell::kit::MakeButton(name, parent, kCentre, pos, size, label, color, target, method,
-                                  "stacking/ui/rounded");
-}
 
 TGUIElement* Element(GameObject* go, float delay, TGUIElement* after) {
     auto* e = go->AddComponent<TGUIElement>();
