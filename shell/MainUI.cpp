@@ -21,7 +21,10 @@ void MainUI::Start() {
     if (service) service->CallCheckAgain();
 }
 
-void MainUI::Update() { Show(Game5Lock, RateLock::Locked()); }
+void MainUI::Update() {
+    Show(Game5Lock, RateLock::Locked());
+    Show(videoButton, GlobalValue::VideoAppear() == 1);
+}
 
 void MainUI::BallDownword() { Load("Main"); }
 void MainUI::BallSplash() { Load("game2"); }

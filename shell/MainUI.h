@@ -19,6 +19,8 @@ public:
     // Page two.
     platform::Ref<platform::GameObject> game2, game3, game4, game5, game6;
     platform::Ref<platform::GameObject> backMainMenu;
+    // The coins-for-a-video button: shown only while the host's video switch is 1.
+    platform::Ref<platform::GameObject> videoButton;
     int _Coin = 0;
     platform::Ref<Service> service;
 

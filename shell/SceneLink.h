@@ -12,9 +12,12 @@ class SceneLink : public platform::Behaviour {
 public:
     std::string scene;
     std::string sceneForType2;
+    bool backKeyOpens = true;  // off where a back-key router on the same object decides
 
     void Open();
-    void GameExit() { Open(); }
+    void GameExit() {
+        if (backKeyOpens) Open();
+    }
     void DeclareMethods(platform::Methods& m) override;
 };
 

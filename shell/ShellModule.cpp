@@ -4,6 +4,7 @@
 #include "content/shell/ShellScenes.h"
 #include "platform/Engine.h"
 #include "platform/host/Bridge.h"
+#include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
 #include "shell/MainUI.h"
 #include "shell/Module.h"
@@ -54,6 +55,14 @@ void AddRoutes() {
                               if (platform::GameObject* audio = platform::GameObject::Find("AudioController"))
                                   platform::Destroy(audio);
                               SceneManager::LoadScene("firstScene");
+                          }});
+    // The shell's case of the "to the hub" row; the toss and pen games add theirs.
+    Module::AddBackRoute(Router::BackMainScene,
+                         {BackMainRoute::ToHub, "EnterName to the hub",
+                          [](const BackContext& c) { return c.scene == "EnterName"; },
+                          [](const BackContext&) {
+                              if (BGMusic::instance) platform::Destroy(BGMusic::instance->gameObject());
+                              SceneManager::LoadScene("Mainmenu");
                           }});
     Module::AddBackRoute(Router::BackMainScene,
                          {BackMainRoute::HubExit, "hub closes the app",

@@ -111,8 +111,7 @@ void MainmenuScene(const Theme& th) {
     back->gameObject()->SetActive(false);
     hub->backMainMenu = back->gameObject();
 
-    kit::Button(c, {.name = "VideoBtn", .pos = {0, -330}, .size = {480, 100}, .label = "看视频领金币", .fontSize = 34, .bold = true, .color = Color::FromRGBA8(76, 175, 80), .sprite = "shell/Rounded"})
-        ->onClick.AddPersistent(service, "CallVideo", 1);
+    hub->videoButton = kit::Button(c, {.name = "VideoBtn", .pos = {0, -330}, .size = {480, 100}, .label = "看视频领金币", .fontSize = 34, .bold = true, .color = Color::FromRGBA8(76, 175, 80), .sprite = "shell/Rounded", .onClick = {service, "CallVideo", 1}, .active = false})->gameObject();
     kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：回到启动页", .fontSize = 26, .color = th.text});
 }
 
@@ -145,11 +144,18 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：退出", .fontSize = 26, .color = th.text});
 }
 
-void Placeholder(const std::string& title, const std::string& hub, const std::string& hubForType2) {
+// `backRouter`: the back key goes through BackMainScene's table instead of the Back button's way.
+void Placeholder(const std::string& title, const std::string& hub, const std::string& hubForType2,
+                 bool backRouter = false) {
     const Theme th = HubKit::Mint();
-    auto* link = HubKit::MainCamera(th.background)->AddComponent<SceneLink>();
+    GameObject* cam = HubKit::MainCamera(th.background);
+    auto* link = cam->AddComponent<SceneLink>();
     link->scene = hub;
     link->sceneForType2 = hubForType2;
+    if (backRouter) {
+        link->backKeyOpens = false;
+        cam->AddComponent<BackMainScene>();
+    }
 
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
@@ -272,7 +278,7 @@ void ShellScenes::MainMenu1() { MainMenuScene(HubKit::Sky(), "经典小游戏 2"
 
 void ShellScenes::Chiji() { Placeholder("竞技场", "JovelMain", "Main"); }
 void ShellScenes::QDVB() { Placeholder("欢乐派对", "JovelMain", "Main"); }
-void ShellScenes::EnterName() { Placeholder("雪球大战", "JovelMain", "Main"); }
+void ShellScenes::EnterName() { Placeholder("雪球大战", "JovelMain", "Main", true); }
 void ShellScenes::Game4() { Placeholder("神秘游戏", "MainMenu", "MainMenu1"); }
 
 }  // namespace shell

@@ -186,3 +186,28 @@ TEST_F(ShellTest, KnifeSettingsGateSoundAndVibration) {
     EXPECT_TRUE(AudioController::instance->audioSource->isPlaying());
     AudioController::instance->PlayCombo(99);  // out of range: logged, nothing played
 }
+
+TEST_F(ShellTest, HubVideoButtonFollowsTheVideoSwitch) {
+    Load("Mainmenu");
+    Step(2);
+    EXPECT_EQ(Active("Canvas/VideoBtn"), nullptr);  // no switch yet: hidden
+    HostAnswer("GetValueOfVideoCallback", "1");
+    Step(2);
+    EXPECT_NE(Active("Canvas/VideoBtn"), nullptr);
+    HostAnswer("GetValueOfVideoCallback", "0");
+    Step(2);
+    EXPECT_EQ(Active("Canvas/VideoBtn"), nullptr);
+}
+
+TEST_F(ShellTest, BackKeyInEnterNameGoesToTheMainmenuHubWhileItsButtonGoesBack) {
+    Load("EnterName");
+    Step();
+    Back();
+    Step(2);
+    EXPECT_EQ(Scene(), "Mainmenu");
+    Load("EnterName");
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/BackBtn"));
+    Step();
+    EXPECT_EQ(Scene(), "JovelMain");
+}
