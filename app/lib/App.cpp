@@ -96,14 +96,31 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
 
 // Creates the folder if needed and checks that the store can live there.
 bool PrepareDataDir(const std::string& dir, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
+    std::error_code created, ec;
+    fs::create_directories(dir, created);
     if (!fs::is_directory(dir, ec)) {
-        error = ec ? ec.message() : "not a folder";
+        // Why it could not be made says more than that it is missing (a read-only parent).
+        error = created ? created.message() : ec ? ec.message() : "not a folder";
         return false;
     }
     if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
         error = "not readable and writable";
+        return false;
+    }
+    return true;
+}
+
+// A screenshot that could not be written at the end would waste the whole run: its folder must exist.
+bool ScreenshotFolderUsable(const std::string& file, std::string& error) {
+    fs::path dir = fs::path(file).parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        error = fs::exists(dir, ec) ? "not a folder" : "no such folder";
+        return false;
+    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        error = "the folder is not writable";
         return false;
     }
     return true;
@@ -124,6 +141,7 @@ struct StoreGuard {
     bool armed = false;
     ~StoreGuard() {
         if (armed) platform::headless::Engine::Shutdown();
+        platform::Store::OnWriteFailure({});
     }
 };
 
@@ -283,6 +301,9 @@ int Run(const Options& o, const Environment& env) {
         if (!platform::headless::ParseScript(text, o.script, script, why)) return usageError(why);
     }
 
+    if (std::string why; !o.screenshot.empty() && !ScreenshotFolderUsable(o.screenshot, why))
+        return failure("cannot write the screenshot " + Q(o.screenshot) + ": " + why);
+
     std::string dir = o.dataDir, why;
     if (dir.empty()) dir = DefaultDataDir(why);
     if (dir.empty()) return failure(why);
@@ -320,6 +341,14 @@ int Run(const Options& o, const Environment& env) {
         err << kProgram << ": no display found: running headless\n";
         window = false;
     }
+    if (window) {
+        // The store keeps retrying; the player hears of it once.
+        platform::Store::OnWriteFailure([standIn, told = false](const std::string&) mutable {
+            if (told) return;
+            told = true;
+            standIn->Warn("Progress cannot be saved: the disk is full or not writable");
+        });
+    }
     if (!window) platform::desktop::InstallPngWriter();
     platform::Application::ClearQuit();
     if (!platform::SceneManager::LoadImmediately(o.scene)) return usageError("scene " + Q(o.scene) + " could not be built");
@@ -356,6 +385,13 @@ int Run(const Options& o, const Environment& env) {
 
     if (!o.screenshot.empty() && !platform::Graphics::WritePng(o.screenshot)) {
         err << kProgram << ": the last frame could not be written to " << Q(o.screenshot) << "\n";
+        if (code == 0) code = 1;
+    }
+    guard.armed = false;
+    platform::headless::Engine::Shutdown();
+    if (size_t lost = platform::Store::Unsaved(); lost > 0) {
+        err << kProgram << ": " << lost << (lost == 1 ? " change" : " changes") << " could not be saved to "
+            << Q(eo.storeFile) << "\n";
         if (code == 0) code = 1;
     }
     return code;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <stdexcept>
@@ -96,7 +97,7 @@ TEST_F(Monkey, SameSeedSameRunOtherSeedOtherRun) {
         MonkeyResult r = RunOn(seed, 150);
         EXPECT_TRUE(r.passed) << r.failure;
         return std::to_string(clicks) + "/" + std::to_string(answers) + "/" + std::to_string(exits) + "/" +
-               std::to_string(host().calls().size());
+               std::to_string(host().total());
     };
     std::string a = fingerprint(11);
     EXPECT_EQ(fingerprint(11), a);
@@ -136,6 +137,34 @@ TEST_F(Monkey, CrashSignalsPrintSeedEventAndSceneBeforeDying) {
         trap = c.trap;
         EXPECT_EXIT(RunOn(8, 300), DiedBadly, c.line);
     }
+}
+
+// The back key leaves this scene for "Trap": the run still gets its events here.
+struct Leave : Behaviour {
+    void GameExit() { SceneManager::LoadScene("Trap"); }
+    void DeclareMethods(Methods& m) override { m.Add("GameExit", &Leave::GameExit); }
+};
+
+TEST_F(Monkey, EventsPerSceneAreSpentInThatScene) {
+    if (!SceneManager::Exists("Leaver"))
+        SceneManager::Register("Leaver", [] { GameObject::Create("Main Camera")->AddComponent<Leave>(); });
+    MonkeyOptions o;
+    o.seed = 4;
+    o.events = 200;
+    o.scenes = {"Leaver"};
+    std::ostringstream out;
+    MonkeyResult r = platform::headless::RunMonkey(o, runner(), out);
+    ASSERT_TRUE(r.passed) << r.failure;
+    ASSERT_EQ(r.perStart.size(), 1u);
+    EXPECT_EQ(r.perStart[0].inScene, 200);
+    EXPECT_GT(r.perStart[0].elsewhere, 0);
+    EXPECT_EQ(r.eventsRun, r.perStart[0].inScene + r.perStart[0].elsewhere);
+    const auto leaver = std::find_if(r.visited.begin(), r.visited.end(), [](auto& v) { return v.first == "Leaver"; });
+    ASSERT_NE(leaver, r.visited.end());
+    EXPECT_EQ(leaver->second, 200);
+    EXPECT_NE(out.str().find("Leaver: 200 events in the scene, " + std::to_string(r.perStart[0].elsewhere) + " elsewhere"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST(MonkeyOptions, ParsesAndRejects) {

@@ -56,6 +56,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr unsigned kWatchdogSeconds = 10;  // a frame that never returns
+constexpr int kExcursion = 3;              // events run where the stream went before it goes back
 
 // The line that crash handlers print: kept current before every frame, written with write(2) only.
 char g_context[512] = "monkey: not started\n";
@@ -151,9 +152,23 @@ public:
         rng_ = MonkeyRandom(MonkeySceneSeed(o_.seed, start));
         Random::InitState(MonkeySceneSeed(o_.seed, start) ^ 0x5DEECE66Dull);
         event_ = 0;
+        MonkeySceneCount& count = result_.perStart.emplace_back();
+        count.scene = start;
         Context();
         if (!LoadNow(start)) return;
-        for (event_ = 1; event_ <= o_.events && result_.passed; ++event_) {
+        int away = 0;  // events in a row that began outside the start scene
+        for (event_ = 1; count.inScene < o_.events && result_.passed; ++event_) {
+            if (ActiveScene() == start_) {
+                away = 0;
+                ++count.inScene;
+            } else if (away++ < kExcursion) {
+                ++count.elsewhere;
+            } else {
+                // Back into the start scene, so that its events happen there.
+                away = 0;
+                if (!LoadNow(start_)) return;
+                ++count.inScene;
+            }
             Visit();
             Context();
             try {
@@ -472,6 +487,9 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
             << " scenes visited:";
         for (auto& [name, n] : result.visited) out << " " << name << "(" << n << ")";
         out << "\n";
+        for (const MonkeySceneCount& c : result.perStart)
+            out << "monkey: " << c.scene << ": " << c.inScene << " events in the scene, " << c.elsewhere
+                << " elsewhere\n";
     }
     return result;
 }

@@ -10,14 +10,21 @@ class Runner;
 
 struct MonkeyOptions {
     uint64_t seed = 0;
-    int events = 300;                 // per start scene
+    int events = 300;                 // per start scene, counted only while that scene is active
     std::vector<std::string> scenes;  // start scenes, run one after another (EVENTS each)
     double frameLimitSeconds = 1.0;   // a frame slower than this is a hang
 };
 
+struct MonkeySceneCount {
+    std::string scene;  // a start scene
+    int inScene = 0;    // events that began there: the run's EVENTS
+    int elsewhere = 0;  // events that began in scenes the stream wandered into
+};
+
 struct MonkeyResult {
     bool passed = true;
-    int eventsRun = 0;
+    int eventsRun = 0;                         // all events, wherever they began
+    std::vector<MonkeySceneCount> perStart;    // one per start scene run
     std::vector<std::pair<std::string, int>> visited;  // scene, events that began there; first visit order
     std::string failure;                               // one line: what, seed, event, scene
 };
@@ -25,7 +32,9 @@ struct MonkeyResult {
 // A seeded stream of player and host chaos: taps, holds, drags and multi-touch (mostly on whatever is
 // clickable right now), the back key, host answers to every callback the "Main Camera" behaviours take
 // (valid, malformed, repeated, with nothing pending, after a scene change), key presses and scene
-// reloads. The same seed and the same stored data give the same run.
+// reloads. The same seed and the same stored data give the same run. A start scene gets its EVENTS
+// while it is active: when the stream leaves it (a back key, a button), a few events run where it went
+// and then the scene is entered again. Events are numbered across both, so a failure's number replays.
 //
 // Run installs crash-signal and sanitizer-death handlers and an alarm watchdog that print the seed,
 // the event number and the scene before the process dies, so any failure can be replayed with

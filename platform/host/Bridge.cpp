@@ -61,22 +61,63 @@ void BackKey() {
     Bridge::Answer("Main Camera", "GameExit");
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence that starts at text[i] (overlong forms, surrogates and
+// code points past U+10FFFF are not), 0 if there is none.
+size_t Utf8Length(const std::string& text, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = at(i);
+    size_t len;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + len > text.size() || at(i + 1) < lo || at(i + 1) > hi) return 0;
+    for (size_t k = 2; k < len; ++k)
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+    return len;
+}
+
+void Escape(std::string& out, unsigned char c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\x%02x", c);
+    out += buf;
+}
+
+}  // namespace
+
 std::string Printable(const std::string& text, size_t maxBytes) {
     std::string out;
     size_t n = text.size() < maxBytes ? text.size() : maxBytes;
     // Do not cut inside a UTF-8 sequence.
-    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    for (int k = 0; k < 3 && n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80; ++k) --n;
     for (size_t i = 0; i < n; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\\' || c == '"') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
+            Escape(out, c);
+        } else if (c < 0x80) {
             out += static_cast<char>(c);
+        } else if (size_t len = Utf8Length(text, i);
+                   len > 0 && i + len <= n && !(c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
+            // Whole characters pass, except the C1 controls (U+0080 to U+009F), escaped byte by byte.
+            out.append(text, i, len);
+            i += len - 1;
+        } else {
+            Escape(out, c);  // a byte that is not part of a whole UTF-8 character
         }
     }
     if (n < text.size()) out += "...";

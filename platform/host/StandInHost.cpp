@@ -18,18 +18,16 @@ StandInHost::StandInHost(StandInSettings s) : settings_(s) {
         settings_.interstitialSeconds = 1.5f;
 }
 
-void StandInHost::Call(const std::string& method) {
-    calls_.push_back({method, std::monostate{}});
+void StandInHost::Record(HostCall call) {
+    if (calls_.size() >= kRecent) calls_.erase(calls_.begin());
+    calls_.push_back(std::move(call));
     Handle(calls_.back());
 }
-void StandInHost::Call(const std::string& method, int arg) {
-    calls_.push_back({method, arg});
-    Handle(calls_.back());
-}
-void StandInHost::Call(const std::string& method, const std::string& arg) {
-    calls_.push_back({method, arg});
-    Handle(calls_.back());
-}
+void StandInHost::Call(const std::string& method) { Record({method, std::monostate{}}); }
+void StandInHost::Call(const std::string& method, int arg) { Record({method, arg}); }
+void StandInHost::Call(const std::string& method, const std::string& arg) { Record({method, arg}); }
+
+void StandInHost::Warn(std::string text) { toasts_.push_back({std::move(text), kWarningSeconds}); }
 
 bool StandInHost::Modal() const {
     return overlay_.kind == Overlay::Kind::Video || overlay_.kind == Overlay::Kind::Rating;

@@ -36,13 +36,19 @@ public:
     void Tick(float unscaledDt);               // advances the video/interstitial/notice timers and toasts
     void CloseOverlay();                       // video closed early → answers "false"; other overlays just close
     void AnswerRating(bool yes);
+    // Shows a warning of the app's own as a toast that stays longer than the host's.
+    void Warn(std::string text);
+    // The latest calls (at most kRecent), oldest first.
     const std::vector<HostCall>& calls() const { return calls_; }
     const StandInSettings& settings() const { return settings_; }
 
     static constexpr float kToastSeconds = 2.0f;
     static constexpr float kNoticeSeconds = 2.5f;
+    static constexpr float kWarningSeconds = 6.0f;
+    static constexpr size_t kRecent = 32;
 
 private:
+    void Record(HostCall call);
     void Handle(const HostCall& call);
     void Show(Overlay::Kind kind, std::string text, float seconds);
     bool Modal() const;

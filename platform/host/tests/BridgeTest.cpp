@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/TestSupport.h"
+#include "platform/host/ScriptedHost.h"
 #include "platform/host/StandInHost.h"
 
 using namespace platform;
@@ -208,6 +209,63 @@ TEST_F(StandInTest, RatingToastInterstitialAndExit) {
     Bridge::Current().Call("gameExit");
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_EQ(h->calls().size(), 6u);
+}
+
+// Log lines carry host texts: what is not well-formed UTF-8 is escaped like a control byte.
+TEST(Printable, EscapesControlsAndBytesThatAreNotWholeCharacters) {
+    struct Case {
+        std::string in, out;
+        size_t max = 80;
+    };
+    const Case cases[] = {
+        {"plain \"q\" \\", "plain \\\"q\\\" \\\\"},
+        {"a\nb\x7f", "a\\x0ab\\x7f"},
+        {"金币 \xd9\xa3", "金币 \xd9\xa3"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"\xe9\x87", "\\xe9\\x87"},                    // a character cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},                    // overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+        {"\xc2\x9b[2J", "\\xc2\\x9b[2J"},              // a C1 control (CSI)
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+        {"ab金", "ab...", 4},                          // no cut inside a character
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host::Printable(c.in, c.max), c.out) << c.out;
+    }
+    // Continuation bytes alone do not make the cut back up to nothing.
+    EXPECT_EQ(host::Printable(std::string(100, '\x80'), 8).substr(0, 4), "\\x80");
+}
+
+TEST_F(BridgeTest, ScriptedHostStaysBoundedAndStillAnswersItsExpectations) {
+    host().Call("get_UI_Type");
+    for (int i = 0; i < 100'000; ++i) {
+        host().Call("show_Inter_Video_Ad", i);
+        host().Call("showToast", std::string("金币不足"));
+    }
+    EXPECT_TRUE(host().HasCall("get_UI_Type"));
+    EXPECT_TRUE(host().HasCall("showToast", "金币不足"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "99999"));
+    EXPECT_EQ(host().CountCalls("show_Inter_Video_Ad"), 100'000);
+    EXPECT_EQ(host().total(), 200'001u);
+    EXPECT_EQ(host().calls().size(), host::ScriptedHost::kRecent);
+    EXPECT_EQ(host().calls().back().ArgText(), "金币不足");
+    EXPECT_EQ(host().calls()[host().calls().size() - 2].ArgText(), "99999");
+    // Only the latest distinct arguments of one method are kept.
+    EXPECT_FALSE(host().HasCall("show_Inter_Video_Ad", "0"));
+    host().Clear();
+    EXPECT_FALSE(host().HasCall("showToast"));
+    EXPECT_EQ(host().total(), 0u);
+}
+
+TEST_F(StandInTest, KeepsOnlyRecentCalls) {
+    auto h = Install({});
+    for (int i = 0; i < 1000; ++i) Bridge::Current().Call("showToast", std::to_string(i));
+    ASSERT_EQ(h->calls().size(), StandInHost::kRecent);
+    EXPECT_EQ(h->calls().back().ArgText(), "999");
+    h->Warn("Progress cannot be saved");
+    Seconds(StandInHost::kToastSeconds + 0.5f);
+    EXPECT_EQ(h->toasts(), std::vector<std::string>{"Progress cannot be saved"});
 }
 
 }  // namespace
