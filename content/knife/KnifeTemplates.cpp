@@ -148,7 +148,7 @@ GameObject* ShopItemTemplate() {
     Image* lock = kit::Image(knifeImg->transform(), {.name = "Lock", .pos = Vector2(0, 0), .size = Vector2(60, 60), .color = Color::black(), .sprite = "knife/ui/circle"});
     lock->raycastTarget = false;
     Text* name = kit::Label(go->transform(), {.name = "Name", .anchor = Vector2(0.5f, 0.0f), .pos = Vector2(0, 18), .size = Vector2(136, 30), .text = "", .fontSize = 20, .color = Color(0.1f, 0.1f, 0.1f)});
-    Image* frame = kit::Image(go->transform(), {.name = "Select", .pos = Vector2(0, 0), .size = Vector2(150, 170), .color = Color(1.0f, 0.85f, 0.1f), .sprite = "knife/ui/ring"});
+    Image* frame = kit::Image(go->transform(), {.name = "Select", .pos = Vector2(0, 15), .size = Vector2(124, 124), .color = Color(1.0f, 0.85f, 0.1f), .sprite = "knife/ui/ring"});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     item->bgImage = bg;

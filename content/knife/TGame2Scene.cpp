@@ -73,7 +73,7 @@ void BuildTGame2() {
     timer->raycastTarget = false;
     Text* adScore = kit::Label(a, {.name = "ScoreLbl", .anchor = c, .pos = Vector2(0, 120), .size = Vector2(240, 120), .text = "0", .fontSize = 80, .color = Color(0.1f, 0.1f, 0.1f)});
     kit::Label(a, {.name = "CoinCaption", .anchor = c, .pos = Vector2(-60, -90), .size = Vector2(200, 50), .text = "金币:", .fontSize = 32, .color = Color::white(), .align = TextAnchor::MiddleRight});
-    Text* coin = kit::Label(a, {.name = "CoinText", .anchor = c, .pos = Vector2(70, -90), .size = Vector2(200, 50), .text = "0", .fontSize = 32, .color = Color(1, 0.85f, 0.3f), .align = TextAnchor::MiddleLeft});
+    Text* coin = kit::Label(a, {.name = "CoinText", .anchor = c, .pos = Vector2(150, -90), .size = Vector2(200, 50), .text = "0", .fontSize = 32, .color = Color(1, 0.85f, 0.3f), .align = TextAnchor::MiddleLeft});
     Button* cont = kit::Button(a, {.name = "ContinueBtn", .anchor = c, .pos = Vector2(0, -200), .size = Vector2(360, 110), .label = "继续", .color = Color::white(), .sprite = "knife/ui/continue_video", .onClick = {gm, "OnShowAds"}});
     kit::Label(cont->transform(), {.name = "Price", .anchor = c, .pos = Vector2(0, -75), .size = Vector2(360, 40), .text = "视频 / 200 金币", .fontSize = 26});
     kit::Button(a, {.name = "NoThanksBtn", .anchor = c, .pos = Vector2(0, -360), .size = Vector2(260, 80), .label = "不用了", .color = Color(0.4f, 0.4f, 0.45f), .sprite = "knife/ui/rounded", .onClick = {gm, "CancleAdsShow"}});

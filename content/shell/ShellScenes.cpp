@@ -35,10 +35,10 @@ void Launch(const Theme& th, const std::string& subtitle) {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
     kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
-    kit::Image(c, {.name = "Badge", .fill = true, .fillMin = {0.3f, 0.52f}, .fillMax = {0.7f, 0.68f}, .color = th.button, .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
-    kit::Label(c, {.name = "Logo", .pos = {0, 320}, .size = {460, 120}, .text = "欢乐小游戏", .fontSize = 64, .color = kWhite})->fontStyle = FontStyle::Bold;
-    kit::Label(c, {.name = "Subtitle", .pos = {0, 100}, .size = {600, 60}, .text = subtitle, .fontSize = 34, .color = th.text});
-    kit::Label(c, {.name = "Loading", .pos = {0, -120}, .size = {400, 60}, .text = "加载中…", .fontSize = 36, .color = th.text});
+    kit::Image(c, {.name = "Badge", .fill = true, .fillMin = {0.17f, 0.53f}, .fillMax = {0.83f, 0.67f}, .color = th.button, .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
+    kit::Label(c, {.name = "Logo", .pos = {0, 128}, .size = {460, 120}, .text = "欢乐小游戏", .fontSize = 64, .color = kWhite})->fontStyle = FontStyle::Bold;
+    kit::Label(c, {.name = "Subtitle", .pos = {0, -10}, .size = {600, 60}, .text = subtitle, .fontSize = 34, .color = th.text});
+    kit::Label(c, {.name = "Loading", .pos = {0, -140}, .size = {400, 60}, .text = "加载中…", .fontSize = 36, .color = th.text});
     HubKit::AudioControllerObject();
 }
 
