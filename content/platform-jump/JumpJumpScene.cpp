@@ -1,0 +1,204 @@
+// The scene "JumpJump": the ground, the first stage and the figure under a camera looking down the two
+// spawn axes, the running score, the revive offer and the result screen.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/kit/Kit.h"
+#include "content/platform-jump/PlatformJumpContent.h"
+#include "games/platform-jump/Player.h"
+#include "games/platform-jump/StageTexture.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/physics3d/Collider.h"
+#include "platform/physics3d/Rigidbody.h"
+#include "platform/render/Render.h"
+#include "shell/Service.h"
+
+namespace platform_jump::content {
+
+using namespace platform;
+
+namespace {
+const Color kFigure = Color::FromRGBA8(60, 50, 90);
+const Color kPanel = Color(0.10f, 0.11f, 0.16f, 0.82f);
+// Looking down both spawn axes at the middle of the first two stages.
+const Vector3 kCameraPosition{-4.3f, 7.1f, -5.8f};
+
+// A unit cube whose sub-meshes run left (-x), up (+y), right (+x), down (-y), front (-z), back (+z):
+// the three faces the camera sees are slots 0, 1 and 4, the ones a stage's look textures.
+std::shared_ptr<Mesh> StageMesh() {
+    static std::shared_ptr<Mesh> mesh;
+    if (mesh) return mesh;
+    const Mesh& cube = *Mesh::Primitive(PrimitiveMesh::Cube);  // faces +x, -x, +y, -y, +z, -z
+    mesh = std::make_shared<Mesh>();
+    mesh->name = "Stage";
+    for (int face : {1, 2, 0, 3, 5, 4}) {
+        const int base = static_cast<int>(mesh->vertices.size());
+        for (int v = 0; v < 4; ++v) {
+            mesh->vertices.push_back(cube.vertices[static_cast<size_t>(face * 4 + v)]);
+            mesh->uv.push_back(cube.uv[static_cast<size_t>(face * 4 + v)]);
+        }
+        for (int i = 0; i < 6; ++i)
+            mesh->triangles.push_back(cube.triangles[static_cast<size_t>(face * 6 + i)] - face * 4 + base);
+    }
+    return mesh;
+}
+
+GameObject* MakeStage() {
+    GameObject* stage = GameObject::Create("Stage");
+    stage->transform()->setPosition({0, -0.25f, 0});
+    stage->transform()->setLocalScale({1, 0.5f, 1});
+    stage->AddComponent<MeshFilter>()->setSharedMesh(StageMesh());
+    stage->AddComponent<MeshRenderer>()->setSharedMaterial(
+        std::make_shared<Material>("platform-jump/stage", Color::FromRGBA8(236, 236, 240)));
+    stage->AddComponent<BoxCollider>();
+    auto* look = stage->AddComponent<StageTexture>();
+    for (int k = 0; k < StageTexture::kLooks; ++k) {
+        look->Up.push_back(StageTextureName("up", k));
+        look->Front.push_back(StageTextureName("front", k));
+        look->Left.push_back(StageTextureName("left", k));
+    }
+    return stage;
+}
+
+GameObject* Part(PrimitiveMesh mesh, const std::string& name, Transform* parent, Vector3 pos, float scale) {
+    GameObject* go = CreatePrimitive(mesh, name, parent);
+    go->transform()->setLocalPosition(pos);
+    go->transform()->setLocalScale(Vector3(scale));
+    go->GetComponent<MeshRenderer>()->material()->color = kFigure;
+    return go;
+}
+
+Player* MakeFigure() {
+    GameObject* figure = GameObject::Create("Player");
+    auto* body = figure->AddComponent<Rigidbody>();
+    body->setFreezeRotation(true);
+    body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    // A small sphere at the feet: a flat landing touches in one point.
+    auto* feet = figure->AddComponent<SphereCollider>();
+    feet->setRadius(0.12f);
+    feet->setCenter({0, 0.12f, 0});
+    auto* player = figure->AddComponent<Player>();
+    player->Body = Part(PrimitiveMesh::Cylinder, "Body", figure->transform(), {0, 0.2f, 0}, 0.2f)->transform();
+    player->Head = Part(PrimitiveMesh::Sphere, "Head", figure->transform(), {0, 0.55f, 0}, 0.2f)->transform();
+
+    GameObject* charge = GameObject::Create("Particle", figure->transform());
+    charge->transform()->setLocalPosition({0, 0.1f, 0});
+    charge->transform()->setLocalEulerAngles({-90, 0, 0});
+    auto* ps = charge->AddComponent<ParticleSystem>();
+    ps->main.startLifetime = 0.5f;
+    ps->main.startSpeed = 0.6f;
+    ps->main.startSize = 0.05f;
+    ps->main.startColor = Color(1, 1, 1, 0.85f);
+    ps->emission.rateOverTime = 24;
+    ps->shape.type = ParticleShape::Circle;
+    ps->shape.radius = 0.35f;
+    charge->SetActive(false);
+    player->Particle = charge;
+    return player;
+}
+
+void MakeRelifePanel(Player* p, Transform* canvas) {
+    GameObject* panel = kit::Image(canvas, {.name = "RelifePanel", .fill = true, .color = kit::colors::dim})->gameObject();
+    Transform* t = panel->transform();
+    GameObject* box = kit::Image(t, {.name = "Box", .pos = {0, 40}, .size = {600, 760}, .color = kPanel,
+                                     .sprite = kit::kRounded})
+                          ->gameObject();
+    Transform* b = box->transform();
+    kit::Label(b, {.name = "Title", .pos = {0, 300}, .size = {560, 80}, .text = "继续游戏?", .fontSize = 56});
+    kit::Image(b, {.name = "RingBack", .pos = {0, 90}, .size = {260, 260}, .color = Color(1, 1, 1, 0.15f),
+                   .sprite = kit::kCircle, .raycastTarget = false});
+    Image* ring = kit::Image(b, {.name = "adTimerImage", .pos = {0, 90}, .size = {260, 260},
+                                 .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+    ring->type = ImageType::Filled;
+    ring->fillMethod = FillMethod::Radial360;
+    ring->fillOrigin = 2;
+    kit::Image(b, {.name = "RingHole", .pos = {0, 90}, .size = {200, 200}, .color = Color(0.10f, 0.11f, 0.16f),
+                   .sprite = kit::kCircle, .raycastTarget = false});
+    p->adTimerImage = ring;
+    p->timeOutText = kit::Label(b, {.name = "timeOutText", .pos = {0, 90}, .size = {200, 120}, .text = "5",
+                                    .fontSize = 90});
+    kit::Label(b, {.name = "CoinCaption", .pos = {-70, -110}, .size = {200, 50}, .text = "金币:", .fontSize = 34,
+                   .align = TextAnchor::MiddleRight});
+    p->gameReliveCoin = kit::Label(b, {.name = "gameReliveCoin", .pos = {60, -110}, .size = {200, 50}, .text = "0",
+                                       .fontSize = 34, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft});
+    p->RelifeButton = kit::Button(b, {.name = "RelifeButton", .pos = {0, -220}, .size = {360, 110}, .label = "复活",
+                                      .labelColor = kit::colors::darkText, .color = Color::white(),
+                                      .sprite = "platform-jump/ui/coin"});
+    kit::Label(b, {.name = "RelifeHint", .pos = {0, -320}, .size = {560, 50}, .text = "看视频或花200金币复活一次",
+                   .fontSize = 30});
+    p->relifeBtnSprite = {"platform-jump/ui/coin", "platform-jump/ui/video"};
+    p->RelifePanel = panel;
+    panel->SetActive(false);
+}
+
+void MakeRankPanel(Player* p, Transform* canvas) {
+    GameObject* panel = kit::Image(canvas, {.name = "RankPanel", .fill = true, .color = kit::colors::dim})->gameObject();
+    Transform* t = panel->transform();
+    GameObject* box = kit::Image(t, {.name = "Box", .pos = {0, 20}, .size = {640, 1000}, .color = kPanel,
+                                     .sprite = kit::kRounded})
+                          ->gameObject();
+    Transform* b = box->transform();
+    p->ExitButton = kit::Button(b, {.name = "ExitButton", .pos = {260, 440}, .size = {80, 80}, .label = "X",
+                                    .color = kit::colors::warn});
+    kit::Label(b, {.name = "Caption", .pos = {0, 380}, .size = {400, 60}, .text = "本局得分", .fontSize = 40});
+    p->RankScore = kit::Label(b, {.name = "RankScore", .pos = {0, 270}, .size = {500, 150}, .text = "0",
+                                  .fontSize = 130})
+                       ->gameObject();
+    p->AwardText = kit::Label(b, {.name = "AwardText", .pos = {0, 150}, .size = {560, 60}, .text = "",
+                                  .fontSize = 38, .color = kit::colors::gold});
+    p->TotalRankScore = kit::Label(b, {.name = "TotalRankScore", .pos = {0, 80}, .size = {560, 60}, .text = "",
+                                       .fontSize = 36})
+                            ->gameObject();
+    p->RankText = kit::Label(b, {.name = "RankText", .pos = {0, 10}, .size = {600, 60}, .text = "", .fontSize = 36});
+    p->RestartButton = kit::Button(b, {.name = "RestartButton", .pos = {0, -120}, .size = {420, 120},
+                                       .label = "再来一局", .color = kit::colors::accept});
+    p->BackStartButton = kit::Button(b, {.name = "BackStartButton", .pos = {0, -260}, .size = {420, 110},
+                                         .label = "返回菜单"});
+    p->VideoBtn = kit::Button(b, {.name = "VideoBtn", .pos = {-150, -400}, .size = {280, 100},
+                                  .label = "看视频 +500金币", .fontSize = 30, .color = Color::FromRGBA8(60, 170, 100)});
+    p->CommentBtn = kit::Button(b, {.name = "CommentBtn", .pos = {150, -400}, .size = {280, 100},
+                                    .label = "好评 +5000金币", .fontSize = 30, .color = Color::FromRGBA8(90, 120, 210)});
+    p->RankPanel = panel;
+    panel->SetActive(false);
+}
+}  // namespace
+
+void BuildJumpJump() {
+    Camera* cam = kit::Camera({.background = Color::FromRGBA8(214, 226, 236), .orthographic = false,
+                               .fieldOfView = 42, .position = kCameraPosition, .euler = {42, 45, 0}});
+    auto* service = cam->gameObject()->AddComponent<shell::Service>();
+    MakeAudioController();
+
+    // The ground travels with the view (the camera only moves sideways), so a patch that covers what the
+    // camera sees, and stays in front of it, stands for an endless floor; its collider reaches far
+    // beyond any jump.
+    GameObject* ground = CreatePrimitive(PrimitiveMesh::Cube, "Ground", cam->transform());
+    const Vector3 ahead = glm::normalize(Vector3(1, 0, 1));
+    ground->transform()->setPosition(Vector3(kCameraPosition.x, -1, kCameraPosition.z) + ahead * 20.0f);
+    ground->transform()->setRotation(Quat::Euler(0, 45, 0));
+    ground->transform()->setLocalScale({50, 1, 50});
+    ground->GetComponent<MeshRenderer>()->setMaterial(
+        std::make_shared<Material>("platform-jump/ground", Color::FromRGBA8(40, 170, 190)));
+    ground->AddComponent<BoxCollider>()->setSize({20, 1, 20});
+
+    GameObject* stage = MakeStage();
+    Player* player = MakeFigure();
+    player->Stage = stage;
+    player->Factor = 2.0f;
+    player->MaxDistance = 5.0f;
+    player->PerfectEffect = Templates::Get("platform-jump/PerfectEffect");
+    player->service = service;
+
+    Transform* canvas = kit::Canvas(nullptr)->transform();
+    player->TotalScoreText = kit::Label(canvas, {.name = "TotalScoreText", .anchor = {0, 1}, .pos = {120, -100},
+                                                 .size = {220, 120}, .text = "0", .fontSize = 90,
+                                                 .color = kit::colors::darkText});
+    player->SingleScoreText = kit::Label(canvas, {.name = "SingleScoreText", .anchor = {0, 0}, .pos = {-400, -400},
+                                                  .size = {240, 80}, .text = "", .fontSize = 52,
+                                                  .color = Color::black()});
+    MakeRelifePanel(player, canvas);
+    MakeRankPanel(player, canvas);
+}
+
+}  // namespace platform_jump::content
