@@ -11,7 +11,9 @@
 #include "platform/Engine.h"
 #include "platform/headless/Engine.h"
 #include "platform/headless/Runner.h"
+#include "platform/host/ScriptedHost.h"
 #include "platform/input/Input.h"
+#include "platform/services/Services.h"
 #include "platform/store/Store.h"
 
 namespace fuzz {
@@ -64,7 +66,8 @@ inline void SetUpEngine() {
     platform::headless::Engine::Init(o);
 }
 
-// A fresh world and store for one input; the engine's process-wide settings back to their defaults.
+// A fresh world, store and host for one input, and the records the services keep emptied: nothing
+// an input leaves behind may build up over millions of them.
 inline void FreshWorld(uint64_t seed = 1) {
     platform::World::Get().Reset();
     platform::Time::ResetForTests();
@@ -72,6 +75,11 @@ inline void FreshWorld(uint64_t seed = 1) {
     platform::Application::ClearQuit();
     platform::Store::OpenInMemory();
     platform::Random::InitState(seed);
+    if (auto* host = dynamic_cast<platform::host::ScriptedHost*>(&platform::host::Bridge::Current())) host->Clear();
+    platform::Vibration::ResetForTests();
+    platform::WebLink::ResetForTests();
+    platform::Share::ResetForTests();
+    platform::Analytics::ResetForTests();
 }
 
 inline void Frames(int n) {
