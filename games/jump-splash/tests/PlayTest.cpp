@@ -1,0 +1,162 @@
+// A run: the start screen, the launch, landings and slams, the fall, coins and a played run to 10.
+#include "games/jump-splash/tests/JumpSplashFixture.h"
+#include "platform/audio/Audio.h"
+#include "shell/GlobalValue.h"
+
+namespace jump_splash::test {
+
+using namespace platform;
+
+namespace {
+int Plays(const std::string& clip) {
+    int n = 0;
+    for (auto& e : AudioLog::Entries())
+        if (e.clip == clip && e.object == "Main Camera") ++n;
+    return n;
+}
+}  // namespace
+
+TEST_F(JumpSplashTest, StartScreenShowsTitleBackAndTheAllowedButtons) {
+    shell::GlobalValue::SetVideoAppear(1);
+    shell::GlobalValue::SetCommentAppear(0);
+    LoadGame();
+    EXPECT_TRUE(Active("Canvas/backgame"));
+    EXPECT_TRUE(Active("Canvas/mainMenu"));
+    EXPECT_TRUE(Active("Canvas/mainMenu/VideoBtn"));
+    EXPECT_FALSE(Active("Canvas/mainMenu/CommentBtn"));
+    EXPECT_FALSE(Active("Canvas/gameMenu"));
+    EXPECT_FALSE(Active("Canvas/gameOverMenu"));
+    EXPECT_TRUE(HasText("跳跃溅射"));
+    EXPECT_FALSE(Player()->enabled());
+}
+
+TEST_F(JumpSplashTest, CameraSideAndTheThirdTileAgree) {
+    bool seen[2] = {false, false};
+    for (uint64_t seed = 1; seed <= 12 && !(seen[0] && seen[1]); ++seed) {
+        Random::InitState(seed);
+        LoadGame();
+        Transform* cam = Camera::main()->transform();
+        const std::string third = Player()->spawnedObje[2]->name();
+        if (OnCamera<tapToPlay>()->random == 0) {
+            EXPECT_EQ(third, "right");
+            EXPECT_NEAR(cam->position().x, -6.5f, 1e-4f);
+            EXPECT_NEAR(cam->eulerAngles().y, 45, 1e-3f);
+        } else {
+            EXPECT_EQ(third, "left");
+            EXPECT_NEAR(cam->position().x, 6.5f, 1e-4f);
+            EXPECT_NEAR(cam->eulerAngles().y, 315, 1e-3f);
+        }
+        EXPECT_NEAR(cam->position().z, -6.5f, 1e-4f);
+        seen[OnCamera<tapToPlay>()->random] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+TEST_F(JumpSplashTest, AButtonTapDoesNotLaunch) {
+    shell::GlobalValue::SetVideoAppear(1);
+    LoadGame();
+    ASSERT_TRUE(TapObject("Canvas/mainMenu/VideoBtn"));
+    EXPECT_FALSE(Player()->enabled());
+    EXPECT_TRUE(Active("Canvas/mainMenu"));
+}
+
+TEST_F(JumpSplashTest, FirstTapOnTheFieldLaunchesTheBall) {
+    Store::SetInt("score", 7);
+    LoadGame();
+    Input::PointerDown(0, Vector2(360, 640));
+    Step();
+    EXPECT_NEAR(Body()->velocity().y, 12, 0.5f);
+    Input::PointerUp(0, Vector2(360, 640));
+    Step();
+    EXPECT_TRUE(Player()->enabled());
+    EXPECT_TRUE(OnCamera<followCamera>()->enabled());
+    EXPECT_FALSE(OnCamera<tapToPlay>()->enabled());
+    EXPECT_FALSE(Active("Canvas/backgame"));
+    EXPECT_FALSE(Active("Canvas/mainMenu"));
+    EXPECT_TRUE(Active("Canvas/gameMenu"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    EXPECT_EQ(Store::GetInt("score"), 0);
+    EXPECT_EQ(Plays("jump-splash/tap"), 1);
+    EXPECT_NEAR(Camera::main()->transform()->position().y, followCamera::kHeight, 1e-4f);
+}
+
+TEST_F(JumpSplashTest, OneSlamPerBounce) {
+    Launch();
+    ASSERT_TRUE(UntilLanded());
+    // The landing on the start tile ("forward") throws the ball toward the next tile.
+    EXPECT_NEAR(Body()->velocity().z, 3.5f, 0.2f);
+    EXPECT_NEAR(Player()->transform()->eulerAngles().y, 270, 1e-2f);
+    Step(20);  // high enough that the slam's flight lasts a few frames
+    TapField();
+    EXPECT_FALSE(Player()->playerState);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.2f);
+    EXPECT_LT(Body()->velocity().y, -11.5f);
+    EXPECT_EQ(Plays("jump-splash/slam"), 1);
+    const float vy = Body()->velocity().y;
+    TapField();  // the same flight: nothing
+    EXPECT_EQ(Plays("jump-splash/slam"), 1);
+    EXPECT_LT(Body()->velocity().y, vy - 0.05f);  // still falling faster under gravity, not reset to -12
+}
+
+TEST_F(JumpSplashTest, ALandingOnAPaintTileScoresSplashesAndRemovesIt) {
+    Launch();
+    ASSERT_TRUE(PlayBounce());  // from the start tile onto the first paint tile
+    GameObject* tile = Player()->spawnedObje[1].get();
+    ASSERT_TRUE(StepUntil([] { return Player()->scoreInt == 1; }, 300));
+    EXPECT_EQ(Store::GetInt("score"), 1);
+    EXPECT_TRUE(HasText("1"));
+    EXPECT_EQ(Plays("jump-splash/splash"), 1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->tag(), "destroy");
+    EXPECT_EQ(Player()->spawnedObje.size(), 4u);
+    EXPECT_NE(GameObject::Find("splashTexture(Clone)"), nullptr);
+    Ref<GameObject> gone(tile);
+    Seconds(1.5f);
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(JumpSplashTest, ARunPlayedOnTimeReachesTen) {
+    Random::InitState(7);
+    Launch();
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(PlayBounce()) << "bounce " << i << " score " << Player()->scoreInt;
+    ASSERT_TRUE(StepUntil([] { return Player() && Player()->scoreInt >= 10; }, 300));
+    EXPECT_EQ(Store::GetInt("score"), 10);
+    EXPECT_FALSE(Active("Canvas/gameOverMenu"));
+}
+
+TEST_F(JumpSplashTest, TheFallEndsTheRunAtExactlyTheLimit) {
+    for (float y : {-0.88f, playerScript::kFallY}) {
+        Launch();
+        Rigidbody* body = Body();
+        body->setUseGravity(false);
+        body->setVelocity(Vector3(0, 0, 0));
+        body->setPosition(Vector3(50, y, 50));  // away from every tile
+        Step();
+        const bool ended = Active("Canvas/gameOverMenu") != nullptr;
+        EXPECT_EQ(ended, y <= playerScript::kFallY) << y;
+        if (ended) {
+            Step();
+            EXPECT_EQ(GameObject::Find("gameObje"), nullptr);
+            EXPECT_FALSE(OnCamera<followCamera>()->enabled());
+            EXPECT_FALSE(Active("Canvas/gameMenu"));
+            EXPECT_NE(GameObject::Find("gameTexture(Clone)"), nullptr);
+            EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
+        }
+    }
+}
+
+TEST_F(JumpSplashTest, ACoinTouchedVanishesUncounted) {
+    Launch();
+    const int coins = Store::GetInt("Coin");
+    Vector3 at = Player()->transform()->position();
+    GameObject* coin = Instantiate(Player()->coin.get(), at, Quat::identity);
+    coin->setName("coin");
+    Ref<GameObject> ref(coin);
+    Step(3);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Store::GetInt("Coin"), coins);
+    EXPECT_EQ(Player()->scoreInt, 0);
+}
+
+}  // namespace jump_splash::test

@@ -1,0 +1,201 @@
+// Palettes, the result screen and best score, night mode, stored keys, the back key and leaving the game.
+#include "content/jump-splash/JumpSplashContent.h"
+#include "games/jump-splash/tests/JumpSplashFixture.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Renderer.h"
+#include "shell/GlobalValue.h"
+
+namespace jump_splash::test {
+
+using namespace platform;
+
+namespace {
+bool Same(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 1e-4f; }
+Color MaterialColor(const char* name) { return Material::Shared(name)->GetColor("_Color"); }
+}  // namespace
+
+TEST_F(JumpSplashTest, EachLoadPicksAPaletteAndPaintsTilesAndPaintWithItsFirstColour) {
+    bool seen[4] = {};
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Random::InitState(seed);
+        LoadGame();
+        choseLevel* chose = OnCamera<choseLevel>();
+        const int k = chose->color.back() - '0';
+        ASSERT_TRUE(k >= 0 && k <= 3) << chose->color;
+        seen[k] = true;
+        const gameManager::Palette& p = gameManager::ByIndex(k);
+        EXPECT_TRUE(Same(chose->mainColor[2], p[2]));
+        EXPECT_TRUE(Same(MaterialColor(content::kTileMaterial), p[0]));
+        EXPECT_TRUE(Same(MaterialColor(content::kPaintMaterial), p[0]));
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+}
+
+TEST_F(JumpSplashTest, RandomColorPaintsTheDecalAndTheSharedPaint) {
+    LoadGame();
+    choseLevel* chose = OnCamera<choseLevel>();
+    GameObject* a = Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(0, -1.4f, 0), Quat::identity);
+    GameObject* b = Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(3, -1.4f, 0), Quat::identity);
+    chose->randomColor(a, 0);
+    chose->randomColor(b, 2);
+    auto first = [](GameObject* d) { return d->transform()->GetChild(0)->GetComponent<Renderer>()->sharedMaterial()->color; };
+    EXPECT_TRUE(Same(first(a), chose->mainColor[0]));
+    EXPECT_TRUE(Same(first(b), chose->mainColor[2]));
+    EXPECT_TRUE(Same(MaterialColor(content::kPaintMaterial), chose->mainColor[2]));  // follows the newest splash
+    EXPECT_TRUE(Same(MaterialColor(content::kTileMaterial), chose->mainColor[0]));
+}
+
+TEST_F(JumpSplashTest, SelectorShowsEntryZeroOpenAndSelectedWithNothingStored) {
+    LoadGame();
+    EXPECT_FALSE(Active("Canvas/mainMenu/levelSelector/level0/lock"));
+    EXPECT_TRUE(Active("Canvas/mainMenu/levelSelector/level1/lock"));
+    EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level0")->GetComponent<Image>()->sprite, "jump-splash/level0-selected");
+    EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level0")->tag(), "level");
+}
+
+TEST_F(JumpSplashTest, BestScoreIsWrittenOnlyWhenBeaten) {
+    struct Row {
+        int best, score, expected;
+        bool written;
+    };
+    const Row rows[] = {{0, 0, 0, false}, {5, 5, 5, false}, {5, 3, 5, false}, {5, 8, 8, true}};
+    LoadGame();
+    gameOver* over = OnCamera<gameOver>();
+    for (const Row& r : rows) {
+        Store::SetInt("highScore", r.best);
+        Store::SetInt("score", r.score);
+        Store::Save();
+        over->gameOverVoid();
+        EXPECT_EQ(Store::GetInt("highScore"), r.expected);
+        EXPECT_EQ(Store::Unsaved(), 0u);  // nothing pending: a write was saved at once, a tie wrote nothing
+        EXPECT_EQ(over->score->text, std::to_string(r.score));
+        EXPECT_EQ(over->Hscore->text, std::to_string(r.expected));
+    }
+    EXPECT_EQ(host().CountCalls("show_Inter_Ad"), 4);
+}
+
+TEST_F(JumpSplashTest, KeysAreCaseSensitive) {
+    Store::SetInt("Sound", 1);
+    Store::SetInt("HighScore", 99);
+    Store::SetInt("HIGHSCORE", 99);
+    Store::SetInt("_HighScore", 99);
+    Store::SetInt("Lamp", 1);
+    LoadGame();
+    Step();
+    EXPECT_FALSE(Camera::main()->GetComponent<AudioSource>()->mute());
+    EXPECT_TRUE(Same(Camera::main()->backgroundColor, Color::white()));
+    Store::SetInt("score", 3);
+    OnCamera<gameOver>()->gameOverVoid();
+    EXPECT_EQ(Store::GetInt("highScore"), 3);
+    EXPECT_EQ(Store::GetInt("HighScore"), 99);
+    EXPECT_EQ(Store::GetInt("HIGHSCORE"), 99);
+    EXPECT_EQ(Store::GetInt("_HighScore"), 99);
+
+    Store::SetInt("sound", 1);
+    Step();
+    EXPECT_TRUE(Camera::main()->GetComponent<AudioSource>()->mute());
+}
+
+TEST_F(JumpSplashTest, DayAndNightLooksAndWhatLampStores) {
+    struct Row {
+        int stored;
+        bool night;
+        int after;
+    };
+    for (const Row& r : {Row{0, false, 1}, Row{1, true, 0}, Row{5, true, 0}}) {
+        Store::SetInt("lamp", r.stored);
+        LoadGame();
+        const Color fore = r.night ? Color::white() : Color::black(), back = r.night ? Color::black() : Color::white();
+        EXPECT_TRUE(Same(Camera::main()->backgroundColor, back)) << r.stored;
+        EXPECT_TRUE(Same(MaterialColor(content::kBallMaterial), fore));
+        EXPECT_TRUE(Same(MaterialColor(content::kTrailMaterial), fore));
+        EXPECT_TRUE(Same(MaterialColor(content::kBallMarkMaterial), fore));
+        EXPECT_TRUE(Same(MaterialColor(content::kGroundMaterial), back));
+        UI* ui = OnCamera<UI>();
+        EXPECT_TRUE(Same(ui->splashText->color, fore));
+        EXPECT_TRUE(Same(ui->gameOverText->color, fore));
+        EXPECT_TRUE(Same(ui->score->color, fore));
+        EXPECT_EQ(ui->lampObjes->sprite, r.night ? "jump-splash/lamp-night" : "jump-splash/lamp-day");
+        EXPECT_EQ(ui->turnbackObjes->sprite, r.night ? "jump-splash/back-night" : "jump-splash/back-day");
+
+        ASSERT_TRUE(TapObject("Canvas/mainMenu/lampObjes"));
+        EXPECT_EQ(Store::GetInt("lamp"), r.after) << r.stored;
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "game2");
+        EXPECT_EQ(Store::Unsaved(), 0u);
+    }
+}
+
+TEST_F(JumpSplashTest, BackKeyByScreen) {
+    LoadGame();
+    Launch();
+    Back();  // during play: nothing
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "game2");
+    EXPECT_TRUE(Player());
+
+    Body()->setPosition(Vector3(50, -2, 50));  // the fall
+    ASSERT_TRUE(StepUntil([this] { return Active("Canvas/gameOverMenu") != nullptr; }, 10));
+    Back();  // result: reload
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "game2");
+    EXPECT_TRUE(Active("Canvas/mainMenu"));
+    EXPECT_FALSE(Active("Canvas/gameOverMenu"));
+
+    Back();  // start screen: the hub
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Mainmenu");
+}
+
+TEST_F(JumpSplashTest, RetryReloadsAndTheBackButtonOpensTheHub) {
+    Launch();
+    Body()->setPosition(Vector3(50, -2, 50));
+    ASSERT_TRUE(StepUntil([this] { return Active("Canvas/gameOverMenu/retry") != nullptr; }, 10));
+    ASSERT_TRUE(TapObject("Canvas/gameOverMenu/retry"));
+    Step();
+    EXPECT_TRUE(Active("Canvas/mainMenu"));
+    ASSERT_TRUE(TapObject("Canvas/backgame"));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Mainmenu");
+}
+
+TEST_F(JumpSplashTest, LeavingTheGameRestoresTheTimeScaleFoundOnEntry) {
+    ASSERT_TRUE(Load("Mainmenu"));
+    Step(2);
+    Time::setTimeScale(1);
+    SceneManager::LoadScene("game2");
+    Step(3);
+    TapField();
+    ASSERT_TRUE(UntilLanded());
+    TapField();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.2f);
+    // A retry is not leaving.
+    ASSERT_TRUE(StepUntil([this] { return Active("Canvas/gameOverMenu/retry") != nullptr; }, 600));
+    const float inRun = Time::timeScale();
+    OnCamera<UI>()->retry();
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "game2");
+    EXPECT_FLOAT_EQ(Time::timeScale(), inRun);
+    OnCamera<UI>()->turnback();
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Mainmenu");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(JumpSplashTest, VideoAndRatingButtonsPayTheShellsCoinOrders) {
+    shell::GlobalValue::SetVideoAppear(1);
+    shell::GlobalValue::SetCommentAppear(1);
+    Store::SetInt("Coin", 0);
+    LoadGame();
+    ASSERT_TRUE(TapObject("Canvas/mainMenu/VideoBtn"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "1"));
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_EQ(Store::GetInt("Coin"), 500);
+    ASSERT_TRUE(TapObject("Canvas/mainMenu/CommentBtn"));
+    EXPECT_TRUE(host().HasCall("show_Cm_Dialog", "1"));
+    HostAnswer("GetCmCallback", "true");
+    Step();
+    EXPECT_EQ(Store::GetInt("Coin"), 5500);
+}
+
+}  // namespace jump_splash::test
