@@ -105,6 +105,9 @@ const std::vector<Spec>& Specs() {
         {"expect-no-text", {Arg::Word}, {}},
         {"expect-host", {Arg::Word}, {Arg::Word}},
         {"expect-no-host", {Arg::Word}, {}},
+        {"expect-no-object", {Arg::Word}, {}},
+        {"expect-count", {Arg::Word, Arg::Count}, {}},
+        {"expect-near", {Arg::Word, Arg::Float, Arg::Float, Arg::Float}, {Arg::Float}},
         {"clear-host", {}, {}},
         {"screenshot", {Arg::Png}, {}},
         {"dump", {}, {}},
@@ -165,6 +168,8 @@ std::string CheckCommand(const ScriptCommand& c) {
         std::string problem = CheckArg(kind, c.args[i]);
         if (!problem.empty()) return c.name + ": " + problem;
     }
+    if (float tolerance = 0; c.name == "expect-near" && ParseFloat(c.args.back(), tolerance) && tolerance < 0)
+        return "expect-near: the tolerance " + Quoted(c.args.back()) + " is negative";
     return {};
 }
 
@@ -352,6 +357,39 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
     } else if (n == "expect-no-host") {
         if (host.HasCall(a[0])) {
             found = HostCallsText(host);
+            return false;
+        }
+    } else if (n == "expect-no-object") {
+        auto objs = FindAtPath(a[0]);
+        if (!objs.empty()) {
+            found = std::to_string(objs.size()) + (objs.size() == 1 ? " object" : " objects") + " at " +
+                    Quoted(a[0]) + (std::any_of(objs.begin(), objs.end(), [](GameObject* g) { return g->activeInHierarchy(); })
+                                        ? ""
+                                        : " (inactive)");
+            return false;
+        }
+    } else if (n == "expect-count") {
+        int count = 0;
+        for (GameObject* g : World::Get().Objects())
+            if (!g->isPendingDestroy() && g->activeInHierarchy() && g->name() == a[0]) ++count;
+        if (count != ToInt(a[1])) {
+            found = "found " + std::to_string(count) + " active " + Quoted(a[0]);
+            return false;
+        }
+    } else if (n == "expect-near") {
+        auto objs = FindAtPath(a[0]);
+        if (objs.empty()) {
+            found = "no object at " + Quoted(a[0]);
+            return false;
+        }
+        // The first active one, as tap-object takes; an inactive object still has its place.
+        auto active = std::find_if(objs.begin(), objs.end(), [](GameObject* g) { return g->activeInHierarchy(); });
+        const Vector3 at = (active != objs.end() ? *active : objs.front())->transform()->position();
+        const bool withZ = a.size() == 5;
+        const float tolerance = ToFloat(a.back());
+        const float dx = at.x - ToFloat(a[1]), dy = at.y - ToFloat(a[2]), dz = withZ ? at.z - ToFloat(a[3]) : 0.0f;
+        if (!(std::sqrt(dx * dx + dy * dy + dz * dz) <= tolerance)) {
+            found = "found at (" + FloatText(at.x) + ", " + FloatText(at.y) + (withZ ? ", " + FloatText(at.z) : "") + ")";
             return false;
         }
     } else if (n == "clear-host") {

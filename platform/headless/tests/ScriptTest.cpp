@@ -37,6 +37,10 @@ protected:
             auto* hidden = GameObject::Create("Hidden", canvas->transform());
             GameObject::Create("Panel", hidden->transform());
             hidden->SetActive(false);
+            // Three "Dot"s, one of them inactive; the world position of "Canvas/Moved" adds its parent's.
+            for (int i = 0; i < 3; ++i) GameObject::Create("Dot")->SetActive(i != 2);
+            canvas->transform()->setPosition(Vector3(10, 20, 0));
+            GameObject::Create("Moved", canvas->transform())->transform()->setLocalPosition(Vector3(1, 2, 3));
         });
         SceneManager::Register("second", [] { GameObject::Create("Main Camera"); });
         ASSERT_TRUE(Load("first"));
@@ -98,6 +102,15 @@ TEST_F(ScriptTest, MalformedLinesAreRejectedBeforeAnythingRuns) {
         {"set-int k 99999999999", "int range"},
         {"screenshot out.txt", "not a .png"},
         {"expect-host", "takes 1 to 2 arguments"},
+        {"expect-no-object", "takes 1 argument, got 0"},
+        {"expect-count Shown", "takes 2 arguments, got 1"},
+        {"expect-count Shown -1", "out of range"},
+        {"expect-count Shown two", "not a whole number"},
+        {"expect-near Shown 1 2", "takes 4 to 5 arguments, got 3"},
+        {"expect-near Shown 1 2 3 4 5", "takes 4 to 5 arguments, got 6"},
+        {"expect-near Shown 1 y 0.1", "\"y\" is not a finite number"},
+        {"expect-near Shown 1 2 -0.5", "tolerance \"-0.5\" is negative"},
+        {"expect-near Shown 1 2 3 inf", "not a finite number"},
     };
     for (auto& c : cases) {
         std::string text = "set-int ran 1\n# comment\n\n" + c.bad + "\nset-int ran 2\n";
@@ -139,6 +152,14 @@ expect-missing name
 expect-active Canvas/Shown
 expect-inactive Canvas/Hidden/Panel
 expect-inactive Canvas/Hidden
+expect-no-object Canvas/Missing
+expect-no-object Canvas/Panel
+expect-count Dot 2
+expect-count Missing 0
+expect-count Panel 0
+expect-near Canvas/Moved 11 22 0.001
+expect-near Canvas/Moved 11 22 3 0.001
+expect-near Canvas/Moved 11.3 22.4 0.5
 clear-host
 expect-no-host get_UI_Type
 back
@@ -163,6 +184,11 @@ TEST_F(ScriptTest, FailingExpectationStopsAtItsLineAndSaysWhatWasFound) {
         {"expect-scene second\n", 1, "the active scene is \"first\""},
         {"frames 1\nexpect-host show_Inter_Ad\n", 2, "host calls: get_UI_Type"},
         {"frames 1\nexpect-no-host get_UI_Type\n", 2, "get_UI_Type"},
+        {"expect-no-object Canvas/Hidden/Panel\n", 1, "1 object at \"Canvas/Hidden/Panel\" (inactive)"},
+        {"expect-count Dot 3\n", 1, "found 2 active \"Dot\""},
+        {"expect-near Canvas/Moved 11 22 0 0.5\n", 1, "found at (11, 22, 3)"},
+        {"expect-near Canvas/Moved 11.4 22.4 0.5\n", 1, "found at (11, 22)"},
+        {"expect-near Nowhere 0 0 1\n", 1, "no object at \"Nowhere\""},
     };
     for (auto& c : cases) {
         SetUp();
