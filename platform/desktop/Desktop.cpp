@@ -95,6 +95,8 @@ void InstallWindowServices() {
         } else {
             ShowNotice("Shared: " + r.text);
         }
+        // The notice is the whole window here: it is done once shown.
+        Share::Close();
     });
 }
 void RemoveWindowServices() {

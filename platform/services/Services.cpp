@@ -213,11 +213,33 @@ int Screenshot::pendingCount() { return static_cast<int>(pendingShots.size()); }
 namespace {
 std::vector<ShareRequest> shareRequests;
 std::function<void(const ShareRequest&)> shareHandler;
+bool shareWindowOpen = false;
 void Report(ShareRequest r) {
     PushBounded(shareRequests, r, 200);
-    if (shareHandler) shareHandler(shareRequests.back());
+    if (!shareWindowOpen) {
+        shareWindowOpen = true;
+        Share::opened().Invoke();
+    }
+    // A copy: the handler may close the window or share again, which may move the list.
+    ShareRequest shown = shareRequests.back();
+    if (shareHandler) shareHandler(shown);
 }
 }  // namespace
+
+bool Share::windowOpen() { return shareWindowOpen; }
+void Share::Close() {
+    if (!shareWindowOpen) return;
+    shareWindowOpen = false;
+    closed().Invoke();
+}
+Event<>& Share::opened() {
+    static Event<> e;
+    return e;
+}
+Event<>& Share::closed() {
+    static Event<> e;
+    return e;
+}
 
 void Share::Text(const std::string& text) { Report({ShareRequest::Kind::Text, text, {}, "text/plain"}); }
 bool Share::Image(const std::string& path, const std::string& mime) {
@@ -236,6 +258,9 @@ void Share::SetHandler(std::function<void(const ShareRequest&)> handler) { share
 void Share::ResetForTests() {
     shareRequests.clear();
     shareHandler = nullptr;
+    shareWindowOpen = false;
+    opened().Clear();
+    closed().Clear();
 }
 
 // ---- localization ----

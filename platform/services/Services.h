@@ -82,6 +82,14 @@ public:
     static const std::vector<ShareRequest>& Requests();
     static void SetHandler(std::function<void(const ShareRequest&)> handler);
     static void ResetForTests();
+
+    // The share window: each request opens it (opened is raised before the handler sees the request)
+    // until Close(), which the front end calls when the person dismisses it (the desktop stand-in closes
+    // it once it has shown the request). A request while it is open keeps it open without raising again.
+    static bool windowOpen();
+    static void Close();  // raises closed once; nothing when no window is open
+    static Event<>& opened();
+    static Event<>& closed();
 };
 
 // Language tables from content. Get falls back to the English table, then to the key itself.

@@ -151,3 +151,24 @@ TEST(Services, LanguageLocalizationSignInAnalyticsVibration) {
     EXPECT_EQ(Vibration::lastMilliseconds(), 5000);
     EXPECT_EQ(notices, 1);
 }
+
+TEST(Services, ShareWindowReportsOpeningAndClosing) {
+    Share::ResetForTests();
+    std::vector<std::string> events;
+    Share::opened().Subscribe([&] { events.push_back("opened"); });
+    Share::closed().Subscribe([&] { events.push_back("closed"); });
+    Share::Close();  // no window yet
+    EXPECT_TRUE(events.empty());
+    Share::Text("one");
+    Share::Text("two");  // still the same window
+    EXPECT_TRUE(Share::windowOpen());
+    Share::Close();
+    Share::Close();
+    EXPECT_FALSE(Share::windowOpen());
+    // A front end that closes the window as soon as it has shown the request.
+    Share::SetHandler([](const ShareRequest&) { Share::Close(); });
+    Share::Text("three");
+    EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed", "opened", "closed"}));
+    EXPECT_FALSE(Share::windowOpen());
+    Share::ResetForTests();
+}
