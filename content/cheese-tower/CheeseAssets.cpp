@@ -1,0 +1,96 @@
+// Sprites, clips and the piece mesh of the cheese tower.
+#include <cmath>
+
+#include "content/cheese-tower/CheeseContent.h"
+// The kit's def structs are filled by field name and leave the rest at their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include "content/kit/Kit.h"
+#include "platform/render/Mesh.h"
+
+namespace cheese_tower::content {
+
+using namespace platform;
+
+namespace {
+const Color kSkinColors[kSkins] = {
+    Color::FromRGBA8(255, 90, 120),  Color::FromRGBA8(80, 200, 255),  Color::FromRGBA8(120, 220, 90),
+    Color::FromRGBA8(250, 250, 250), Color::FromRGBA8(170, 110, 255), Color::FromRGBA8(255, 150, 40),
+    Color::FromRGBA8(40, 40, 50),    Color::FromRGBA8(255, 215, 0),   Color::FromRGBA8(0, 190, 170),
+};
+const int kPrices[kSkins] = {0, 25, 25, 40, 40, 60, 60, 100, 150};
+
+// Three points on each arc: the hull is exact for a 30-degree sector and adds area only inside the
+// hole, which the ball never reaches.
+std::vector<Vector3> MakeHull() {
+    std::vector<Vector3> v;
+    const float half = 180.0f / kSegments * Mathf::Deg2Rad;
+    for (float y : {kPieceTop, kPieceBottom})
+        for (float r : {kInnerRadius, kOuterRadius})
+            for (float a : {-half, 0.0f, half}) v.emplace_back(r * std::sin(a), y, -r * std::cos(a));
+    return v;
+}
+}  // namespace
+
+std::string SkinSprite(int slot) { return "cheese-tower/skin" + std::to_string(slot); }
+int SkinPrice(int slot) { return slot >= 0 && slot < kSkins ? kPrices[slot] : 0; }
+
+const std::vector<Vector3>& PieceHull() {
+    static const std::vector<Vector3> hull = MakeHull();
+    return hull;
+}
+
+std::shared_ptr<Mesh> PieceMesh() {
+    static std::shared_ptr<Mesh> mesh = [] {
+        auto m = std::make_shared<Mesh>();
+        m->name = "cheese-tower/piece";
+        m->vertices = PieceHull();
+        // Index of (top/bottom, inner/outer, arc point).
+        auto at = [](int bottom, int outer, int k) { return bottom * 6 + outer * 3 + k; };
+        auto& v = m->vertices;
+        // Each face is wound so that its normal points away from the piece's middle.
+        const Vector3 middle = (v[at(0, 0, 1)] + v[at(1, 1, 1)]) * 0.5f;
+        auto tri = [&](int a, int b, int c) {
+            const Vector3 n = glm::cross(v[b] - v[a], v[c] - v[a]);
+            const Vector3 centre = (v[a] + v[b] + v[c]) / 3.0f;
+            if (glm::dot(n, centre - middle) < 0) std::swap(b, c);
+            m->triangles.insert(m->triangles.end(), {a, b, c});
+        };
+        auto quad = [&](int a, int b, int c, int d) {
+            tri(a, b, c);
+            tri(a, c, d);
+        };
+        for (int k = 0; k < 2; ++k) {
+            quad(at(0, 0, k), at(0, 0, k + 1), at(0, 1, k + 1), at(0, 1, k));  // top
+            quad(at(1, 0, k), at(1, 0, k + 1), at(1, 1, k + 1), at(1, 1, k));  // bottom
+            quad(at(0, 1, k), at(0, 1, k + 1), at(1, 1, k + 1), at(1, 1, k));  // outer wall
+            quad(at(0, 0, k), at(0, 0, k + 1), at(1, 0, k + 1), at(1, 0, k));  // inner wall
+        }
+        quad(at(0, 0, 0), at(0, 1, 0), at(1, 1, 0), at(1, 0, 0));  // the two cut faces
+        quad(at(0, 0, 2), at(0, 1, 2), at(1, 1, 2), at(1, 0, 2));
+        return m;
+    }();
+    return mesh;
+}
+
+void RegisterAssets() {
+    for (int i = 0; i < kSkins; ++i)
+        kit::Shape({.name = SkinSprite(i), .shape = SpriteShape::Circle, .size = {0.6f, 0.6f}, .color = kSkinColors[i]});
+    kit::Shape({.name = "cheese-tower/splash", .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}});
+    kit::Shape({.name = "cheese-tower/diamond", .shape = SpriteShape::Diamond, .size = {0.35f, 0.45f},
+                .color = Color::FromRGBA8(90, 230, 255)});
+    kit::Shape({.name = "cheese-tower/backdrop", .shape = SpriteShape::Rect});
+
+    kit::Clip({.name = "cheese-tower/bounce", .wave = platform::Waveform::Sine, .frequency = 220, .frequencyEnd = 140,
+               .duration = 0.12f, .volume = 0.45f});
+    kit::Clip({.name = "cheese-tower/blue", .wave = platform::Waveform::Square, .frequency = 520, .frequencyEnd = 1400,
+               .duration = 0.35f, .volume = 0.3f});
+    kit::Clip({.name = "cheese-tower/diamond", .wave = platform::Waveform::Sine, .frequency = 1568,
+               .duration = 0.18f, .volume = 0.35f, .secondFrequency = 2093});
+    // The combo notes climb a major scale.
+    const float steps[] = {1.0f, 1.122f, 1.26f, 1.335f, 1.498f, 1.682f, 1.888f, 2.0f};
+    for (int i = 0; i < 8; ++i)
+        kit::Clip({.name = "cheese-tower/perfect" + std::to_string(i), .wave = platform::Waveform::Triangle,
+                   .frequency = 523.25f * steps[i], .duration = 0.22f, .volume = 0.4f});
+}
+
+}  // namespace cheese_tower::content
