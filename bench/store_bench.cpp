@@ -1,6 +1,8 @@
 // Store costs on the paths games hit: reads every frame, one commit per frame, one open at start-up.
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -121,6 +123,77 @@ void BM_StoreFrameCommit10KeysPaced(benchmark::State& state) {
     state.counters["wal_mb"] = static_cast<double>(std::filesystem::file_size(file + "-wal", ec)) / 1e6;
 }
 BENCHMARK(BM_StoreFrameCommit10KeysPaced)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+// One frame that writes a 1 MB string: its log is far larger than one write the file layer takes.
+void BM_StoreFrameCommit1MBString(benchmark::State& state) {
+    TempDir dir;
+    if (!Store::OpenFile(dir.File("store.db"))) {
+        state.SkipWithError("cannot open a store file");
+        return;
+    }
+    std::string big(1'000'000, 'x');
+    for (auto _ : state) {
+        big[static_cast<size_t>(state.iterations()) % big.size()] ^= 1;
+        Store::SetString("big", big);
+        Store::CommitFrame();
+    }
+    if (Store::Unsaved() != 0) state.SkipWithError("the frame was not committed");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(big.size()));
+}
+BENCHMARK(BM_StoreFrameCommit1MBString)->Unit(benchmark::kMillisecond);
+
+// One frame that creates 10,000 keys (they are deleted again, untimed, before the next).
+void BM_StoreFrameCommit10000NewKeys(benchmark::State& state) {
+    TempDir dir;
+    if (!Store::OpenFile(dir.File("store.db"))) {
+        state.SkipWithError("cannot open a store file");
+        return;
+    }
+    std::vector<std::string> keys;
+    for (int i = 0; i < 10'000; ++i) keys.push_back("Level" + std::to_string(i) + "_Stars");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Store::DeleteAll();
+        Store::CommitFrame();
+        state.ResumeTiming();
+        for (size_t i = 0; i < keys.size(); ++i) Store::SetInt(keys[i], static_cast<int>(i));
+        Store::CommitFrame();
+    }
+    if (Store::Unsaved() != 0) state.SkipWithError("the frame was not committed");
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+BENCHMARK(BM_StoreFrameCommit10000NewKeys)->Unit(benchmark::kMillisecond);
+
+// Frames committed while a large change is pending and the disk refuses it (a file-size limit with
+// SIGXFSZ ignored): retries come at growing intervals, so most frames cost next to nothing.
+void BM_StoreFrameCommitWhileWritesFail(benchmark::State& state) {
+    TempDir dir;
+    if (!Store::OpenFile(dir.File("store.db"))) {
+        state.SkipWithError("cannot open a store file");
+        return;
+    }
+    FillKeys(100);
+    Store::CommitFrame();
+    struct sigaction ignore {}, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Store::SetString("big", std::string(200'000, 'x'));
+    int frame = 0;
+    for (auto _ : state) {
+        Store::SetInt("frame", ++frame);
+        Store::CommitFrame();
+    }
+    const bool failed = Store::Unsaved() > 0;
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    if (!failed) state.SkipWithError("the writes did not fail");
+}
+BENCHMARK(BM_StoreFrameCommitWhileWritesFail)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreIdleFrameCommit(benchmark::State& state) {
     TempDir dir;
