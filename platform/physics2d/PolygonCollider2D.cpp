@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace platform {
 
@@ -138,6 +141,7 @@ PolygonCollider2D::PolygonCollider2D() {
 }
 
 void PolygonCollider2D::setPathCount(int n) {
+    pathsSet_ = true;
     paths_.resize(static_cast<size_t>(std::max(0, n)));
     cacheValid_.value = false;
     MarkShapeDirty();
@@ -149,6 +153,7 @@ const std::vector<Vector2>& PolygonCollider2D::GetPath(int i) const {
 }
 void PolygonCollider2D::SetPath(int i, const std::vector<Vector2>& points) {
     if (i < 0) return;
+    pathsSet_ = true;
     if (i >= static_cast<int>(paths_.size())) paths_.resize(static_cast<size_t>(i) + 1);
     paths_[static_cast<size_t>(i)] = points;
     cacheValid_.value = false;
@@ -160,11 +165,13 @@ int PolygonCollider2D::GetTotalPointCount() const {
     return n;
 }
 void PolygonCollider2D::CreateFromOutline(const std::vector<Vector2>& outline) {
+    pathsSet_ = true;
     paths_.assign(1, outline);
     cacheValid_.value = false;
     MarkShapeDirty();
 }
 void PolygonCollider2D::CreatePrimitive(int sides, const Vector2& scale, const Vector2& offset) {
+    pathsSet_ = true;
     sides = std::clamp(sides, 3, 64);
     std::vector<Vector2> pts;
     for (int i = 0; i < sides; ++i) {
@@ -174,6 +181,17 @@ void PolygonCollider2D::CreatePrimitive(int sides, const Vector2& scale, const V
     paths_.assign(1, pts);
     cacheValid_.value = false;
     MarkShapeDirty();
+}
+
+void PolygonCollider2D::Awake() {
+    if (pathsSet_) return;
+    auto* renderer = gameObject() ? gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    if (!renderer || renderer->sprite().empty()) return;
+    const Sprite* sprite = Sprites::Get(renderer->sprite());
+    if (!sprite) return;
+    std::vector<Vector2> outline = sprite->Outline();
+    if (outline.size() < 3) return;
+    CreateFromOutline(outline);
 }
 
 void PolygonCollider2D::BuildShapes(std::vector<ColliderShape2D>& out) const {

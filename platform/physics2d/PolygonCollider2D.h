@@ -20,12 +20,15 @@ public:
     void CreateFromOutline(const std::vector<Vector2>& outline);
     void CreatePrimitive(int sides, const Vector2& scale = Vector2(1, 1), const Vector2& offset = Vector2(0, 0));
     void BuildShapes(std::vector<ColliderShape2D>& out) const override;
+    // Added at run time with no path set, on an object showing a sprite: takes the sprite's outline.
+    void Awake() override;
 
     // Splits a simple polygon (any winding) into convex pieces of at most maxVertices.
     static std::vector<std::vector<Vector2>> Decompose(const std::vector<Vector2>& outline, int maxVertices = 8);
 
 private:
     std::vector<std::vector<Vector2>> paths_;
+    bool pathsSet_ = false;  // a path was given (by content or code): the sprite's outline is not taken
     NoCopy<std::vector<ColliderShape2D>> cache_;
     NoCopy<bool> cacheValid_;
 };

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace ragdoll_duel::content {
+
+// Sprites, clips, the hit effect and the ten duel scenes.
+void RegisterContent();
+
+void RegisterAssets();
+void BuildPombleMainMenu();
+void BuildOnePlayerModeMenu();
+void BuildTwoPlayerModeMenu();
+// One stage variant: `stage` 1..3 (the scene "S<stage>-<variant>").
+void BuildStage(int stage, int variant);
+
+// Asset names shared by the scene builders.
+inline constexpr int kCharacters = 10;
+inline constexpr int kStageChoices = 3;
+std::string CharSprite(const char* part, int character);  // part: "body", "upleg", "downleg", "portrait"
+std::string StagePicture(int choice);                    // the picture of stage choice 1..3
+inline constexpr const char* kHead = "ragdoll-duel/head";
+inline constexpr const char* kGround = "ragdoll-duel/ground";
+inline constexpr const char* kHill = "ragdoll-duel/hill";
+inline constexpr const char* kSun = "ragdoll-duel/sun";
+inline constexpr const char* kTrophy = "ragdoll-duel/trophy";
+inline constexpr const char* kStarEmpty = "ragdoll-duel/star-empty";
+inline constexpr const char* kStarBlue = "ragdoll-duel/star-blue";
+inline constexpr const char* kStarRed = "ragdoll-duel/star-red";
+inline constexpr const char* kMusic = "ragdoll-duel/bgm";
+inline constexpr const char* kHitEffect = "ragdoll-duel/hit";
+
+}  // namespace ragdoll_duel::content

@@ -1,0 +1,167 @@
+// The duel's home scene and its two mode menus.
+#include "content/kit/Kit.h"
+#include "content/ragdoll-duel/DuelCommon.h"
+#include "content/ragdoll-duel/DuelContent.h"
+#include "games/ragdoll-duel/CantBuyBehaviour.h"
+#include "games/ragdoll-duel/CantPlayBehav.h"
+#include "games/ragdoll-duel/CoinNumber.h"
+#include "games/ragdoll-duel/Global.h"
+#include "games/ragdoll-duel/KVVideoBtn.h"
+#include "games/ragdoll-duel/PriceHandler.h"
+
+namespace ragdoll_duel::content {
+
+using namespace platform;
+
+namespace {
+
+const Color kPanel = Color(1, 1, 1, 0.08f);
+const Color kArrow = Color::FromRGBA8(70, 90, 140);
+const Color kBlue = Color::FromRGBA8(66, 133, 244);
+const Color kRed = Color::FromRGBA8(234, 67, 53);
+
+// A picture between a "<" and a ">" button.
+struct ChooserDef {
+    std::string title;
+    Color titleColor = kit::colors::text;
+    Vector2 pos{0, 0};
+    Vector2 size{220, 220};
+    std::string imageName;
+    std::string sprite;
+    std::string previous, next;  // the handlers, also the arrows' names
+    float arrowGap = 70;
+};
+GameObject* Chooser(Transform* canvas, Global* g, const ChooserDef& d) {
+    kit::Label(canvas, {.name = d.imageName + "Title", .pos = {d.pos.x, d.pos.y + d.size.y / 2 + 36}, .size = {360, 56},
+                        .text = d.title, .fontSize = 36, .color = d.titleColor});
+    Image* image = kit::Image(canvas, {.name = d.imageName, .pos = d.pos, .size = d.size, .sprite = d.sprite,
+                                       .raycastTarget = false});
+    float dx = d.size.x / 2 + d.arrowGap;
+    kit::Button(canvas, {.name = d.previous, .pos = {d.pos.x - dx, d.pos.y}, .size = {90, 110}, .label = "<",
+                         .fontSize = 56, .color = kArrow, .onClick = {.target = g, .method = d.previous, .arg = {}}});
+    kit::Button(canvas, {.name = d.next, .pos = {d.pos.x + dx, d.pos.y}, .size = {90, 110}, .label = ">",
+                         .fontSize = 56, .color = kArrow, .onClick = {.target = g, .method = d.next, .arg = {}}});
+    return image->gameObject();
+}
+
+// A lock over a portrait: a dark veil with a caption.
+GameObject* Lock(Transform* canvas, const std::string& name, Vector2 pos, Vector2 size) {
+    Image* veil = kit::Image(canvas, {.name = name, .pos = pos, .size = size, .color = Color(0, 0, 0, 0.62f),
+                                      .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    kit::Image(veil->transform(), {.name = "Shackle", .pos = {0, 38}, .size = {70, 70}, .color = kit::colors::gold,
+                                   .sprite = kit::kRing, .raycastTarget = false});
+    kit::Image(veil->transform(), {.name = "Body", .pos = {0, -8}, .size = {96, 70}, .color = kit::colors::gold,
+                                   .sprite = kit::kRounded, .raycastTarget = false});
+    kit::Label(veil->transform(), {.name = "Text", .pos = {0, -72}, .size = {200, 44}, .text = "未解锁", .fontSize = 30});
+    return veil->gameObject();
+}
+
+// The coin balance in the top right corner.
+GameObject* Coins(Transform* canvas) {
+    kit::Image(canvas, {.name = "CoinIcon", .anchor = {1, 1}, .pos = {-200, -70}, .size = {50, 50},
+                        .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+    Text* t = kit::Label(canvas, {.name = "CoinNumber", .anchor = {1, 1}, .pos = {-95, -70}, .size = {150, 60},
+                                  .text = "0", .fontSize = 38, .color = kit::colors::gold,
+                                  .align = TextAnchor::MiddleLeft});
+    t->gameObject()->AddComponent<CoinNumber>();
+    return t->gameObject();
+}
+
+// The tutorial hint; it lets every touch through.
+GameObject* Course(Transform* canvas, Vector2 pos, const std::string& text) {
+    Image* panel = kit::Image(canvas, {.name = "GmCourse", .pos = pos, .size = {640, 76}, .color = Color(0, 0, 0, 0.55f),
+                                       .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    kit::Label(panel->transform(), {.name = "Text", .fill = true, .text = text, .fontSize = 30});
+    return panel->gameObject();
+}
+
+void ModeMenu(bool two) {
+    Global* g = DuelCamera({});
+    Music();
+    Transform* canvas = kit::Canvas(nullptr)->transform();
+    kit::Button(canvas, {.name = "MainMenuButton", .anchor = {0, 1}, .pos = {95, -70}, .size = {150, 80}, .label = "返回",
+                         .color = kArrow, .onClick = {.target = g, .method = "MainMenuButton", .arg = {}}});
+    g->CoinNumber = Coins(canvas);
+    kit::Label(canvas, {.name = "Title", .pos = {0, 515}, .size = {420, 90}, .text = two ? "双人模式" : "单人模式",
+                        .fontSize = 60});
+
+    kit::Image(canvas, {.name = "StagePanel", .pos = {0, 225}, .size = {660, 300}, .color = kPanel,
+                        .sprite = kit::kRounded, .raycastTarget = false});
+    g->SceneImage = Chooser(canvas, g, {.title = "选择场景", .pos = {0, 195}, .size = {380, 190},
+                                        .imageName = "SceneImage", .sprite = StagePicture(1),
+                                        .previous = "PreviousScene", .next = "NextScene"});
+
+    kit::Image(canvas, {.name = "FighterPanel", .pos = {0, -135}, .size = {660, 320}, .color = kPanel,
+                        .sprite = kit::kRounded, .raycastTarget = false});
+    if (!two) {
+        g->PlayerOneImage = Chooser(canvas, g, {.title = "你的角色", .titleColor = kBlue, .pos = {0, -165}, .size = {190, 190},
+                                                .imageName = "PlayerOneImage", .sprite = CharSprite("portrait", 1),
+                                                .previous = "PreviousPlayerOneChar", .next = "NextPlayerOneChar"});
+        g->PadLock = Lock(canvas, "PadLock", {0, -165}, {190, 190});
+
+        // The buy button: its first child holds the price.
+        Button* buy = kit::Button(canvas, {.name = "BuyAndPriceButton", .pos = {0, -345}, .size = {320, 90},
+                                           .label = "", .color = kit::colors::accept, .onClick = {.target = g, .method = "Buy", .arg = {}}});
+        Text* price = kit::Label(buy->transform(), {.name = "Price", .pos = {40, 0}, .size = {150, 80}, .text = "0",
+                                                    .fontSize = 40, .align = TextAnchor::MiddleLeft});
+        price->gameObject()->AddComponent<PriceHandler>();
+        kit::Image(buy->transform(), {.name = "Coin", .pos = {10, 0}, .size = {40, 40}, .color = kit::colors::gold,
+                                      .sprite = kit::kCircle, .raycastTarget = false});
+        kit::Label(buy->transform(), {.name = "Text", .pos = {-90, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
+        auto* flash = buy->gameObject()->AddComponent<CantBuyBehaviour>();
+        flash->cb = kit::colors::warn;
+        g->BuyAndPriceButton = buy->gameObject();
+        g->CantBuy = buy->gameObject();
+    } else {
+        g->PlayerOneImage = Chooser(canvas, g, {.title = "蓝方 (右)", .titleColor = kBlue, .pos = {160, -165},
+                                                .size = {170, 170}, .imageName = "PlayerOneImage",
+                                                .sprite = CharSprite("portrait", 1), .previous = "PreviousPlayerOneChar",
+                                                .next = "NextPlayerOneChar", .arrowGap = 10});
+        g->PlayerTwoImage = Chooser(canvas, g, {.title = "红方 (左)", .titleColor = kRed, .pos = {-160, -165},
+                                                .size = {170, 170}, .imageName = "PlayerTwoImage",
+                                                .sprite = CharSprite("portrait", 1), .previous = "PreviousPlayerTwoChar",
+                                                .next = "NextPlayerTwoChar", .arrowGap = 10});
+        g->PadLock = Lock(canvas, "PadLock", {160, -165}, {170, 170});
+        g->PadLockP2 = Lock(canvas, "PadLockP2", {-160, -165}, {170, 170});
+        kit::Label(canvas, {.name = "ShopHint", .pos = {0, -340}, .size = {640, 50}, .text = "在单人模式购买角色",
+                            .fontSize = 28, .color = Color(1, 1, 1, 0.7f)});
+    }
+
+    kit::Button(canvas, {.name = "VideoBtn", .pos = {0, -450}, .size = {320, 84},
+                         .label = "看视频解锁", .fontSize = 34, .color = Color::FromRGBA8(156, 39, 176), .onClick = {}});
+    canvas->gameObject()->AddComponent<KVVideoBtn>();
+
+    Button* start = kit::Button(canvas, {.name = "StartGameButton", .pos = {0, -568}, .size = {360, 116}, .label = "开始",
+                                         .fontSize = 54, .color = kit::colors::warn, .onClick = {.target = g, .method = "StartGameButton", .arg = {}}});
+    Image* cantPlay = kit::Image(start->transform(), {.name = "CantPlay", .fill = true, .color = Color(1, 0.1f, 0.1f, 0),
+                                                      .sprite = kit::kRounded, .raycastTarget = false});
+    cantPlay->gameObject()->AddComponent<CantPlayBehav>();
+    g->CantPlay = cantPlay->gameObject();
+    g->GmCourse = Course(canvas, {0, 425}, two ? "左右箭头选择场景和双方角色，点击开始" : "左右箭头选择场景和角色，点击开始");
+}
+
+}  // namespace
+
+void BuildPombleMainMenu() {
+    Global* g = DuelCamera({});
+    Music();
+    Transform* canvas = kit::Canvas(nullptr)->transform();
+    kit::Label(canvas, {.name = "Title", .pos = {0, 380}, .size = {640, 140}, .text = "布偶对决", .fontSize = 100,
+                        .color = kit::colors::gold});
+    kit::Label(canvas, {.name = "Subtitle", .pos = {0, 270}, .size = {640, 60}, .text = "先赢五局者胜", .fontSize = 36});
+    kit::Image(canvas, {.name = "BlueFighter", .pos = {130, 90}, .size = {90, 150}, .color = kBlue,
+                        .sprite = kit::kRounded, .raycastTarget = false});
+    kit::Image(canvas, {.name = "RedFighter", .pos = {-130, 90}, .size = {90, 150}, .color = kRed,
+                        .sprite = kit::kRounded, .raycastTarget = false});
+    kit::Button(canvas, {.name = "OnePlayerMode", .pos = {0, -120}, .size = {420, 120}, .label = "单人模式",
+                         .color = kBlue, .onClick = {.target = g, .method = "OnePlayerMode", .arg = {}}});
+    kit::Button(canvas, {.name = "TwoPlayerMode", .pos = {0, -280}, .size = {420, 120}, .label = "双人模式",
+                         .color = kRed, .onClick = {.target = g, .method = "TwoPlayerMode", .arg = {}}});
+    kit::Button(canvas, {.name = "BackJovelMain", .pos = {0, -460}, .size = {300, 100}, .label = "返回大厅",
+                         .color = kArrow, .onClick = {.target = g, .method = "BackJovelMain", .arg = {}}});
+}
+
+void BuildOnePlayerModeMenu() { ModeMenu(false); }
+void BuildTwoPlayerModeMenu() { ModeMenu(true); }
+
+}  // namespace ragdoll_duel::content

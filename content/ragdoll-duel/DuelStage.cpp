@@ -1,0 +1,261 @@
+// The seven stage scenes: two fighters on a foreground, a push button per side, the stars and the
+// match-end screen. The stage choice sets the landscape; the variant moves its obstacles.
+#include "content/kit/Kit.h"
+#include "content/ragdoll-duel/DuelCommon.h"
+#include "content/ragdoll-duel/DuelContent.h"
+#include "games/ragdoll-duel/CameraFollow3.h"
+#include "games/ragdoll-duel/CreatePollygonCollider.h"
+#include "games/ragdoll-duel/FixRotation.h"
+#include "games/ragdoll-duel/GameOverDetect.h"
+#include "games/ragdoll-duel/Global.h"
+#include "games/ragdoll-duel/IncreaseToCoinNumber.h"
+#include "games/ragdoll-duel/KVPlayerController.h"
+#include "games/ragdoll-duel/PlayerTwoController.h"
+#include "games/ragdoll-duel/ScoringSystem.h"
+#include "games/ragdoll-duel/SlowTimeHandler.h"
+#include "games/ragdoll-duel/StarsBehaviour.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/CircleCollider2D.h"
+#include "platform/physics2d/HingeJoint2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ragdoll_duel::content {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kGroundTop = -2.0f;
+const Color kBlue = Color::FromRGBA8(66, 133, 244);
+const Color kRed = Color::FromRGBA8(234, 67, 53);
+
+struct StageLook {
+    Color sky, ground, hills;
+};
+const StageLook kStageLooks[3] = {
+    {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120)},   // S1: meadow
+    {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120)},  // S2: desert
+    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220), Color::FromRGBA8(90, 110, 160)},    // S3: snow at dusk
+};
+
+// A static piece of foreground: drawn, solid and tagged so that a body part touching it loses.
+struct ForegroundDef {
+    std::string name;
+    Vector2 pos;
+    Vector2 size;
+    float angle = 0;
+    bool round = false;
+    Color color;
+};
+void Foreground(const ForegroundDef& d) {
+    GameObject* go = GameObject::Create(d.name);
+    go->setTag("ForeGround");
+    go->transform()->setPosition(Vector3(d.pos, 0));
+    go->transform()->setEulerAngles(Vector3(0, 0, d.angle));
+    go->transform()->setLocalScale(Vector3(d.size, 1));
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->setSprite(d.round ? kHill : kGround);
+    sr->color = d.color;
+    sr->sortingOrder = 2;
+    if (d.round) go->AddComponent<CircleCollider2D>()->setRadius(0.5f);
+    else go->AddComponent<BoxCollider2D>()->setSize({1, 1});
+}
+
+// Scenery only: no collider, no tag.
+void Backdrop(const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size, Color color, int order) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->setPosition(Vector3(pos, 1));
+    go->transform()->setLocalScale(Vector3(size, 1));
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->setSprite(sprite);
+    sr->color = color;
+    sr->sortingOrder = order;
+}
+
+Rigidbody2D* Body(GameObject* go, float mass) {
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->setMass(mass);
+    rb->setAngularDrag(0.5f);
+    return rb;
+}
+
+HingeJoint2D* Hinge(GameObject* go, Rigidbody2D* to, Vector2 anchor, float torque) {
+    auto* j = go->AddComponent<HingeJoint2D>();
+    j->setConnectedBody(to);
+    j->setAnchor(anchor);
+    j->setUseMotor(true);
+    j->setMotor({-5, torque});
+    j->setUseLimits(true);
+    j->setLimits({0, 0});
+    return j;
+}
+
+// A fighter: 0 upper body (with the head and torso detectors), 1 upper leg, 2 lower leg with the foot.
+void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
+    GameObject* root = GameObject::Create(name);
+    root->transform()->setPosition(Vector3(x, kGroundTop + 1.42f, 0));
+
+    GameObject* body = GameObject::Create("UpBody", root->transform());
+    body->transform()->setLocalPosition(Vector3(0, 0.5f, 0));
+    body->AddComponent<SpriteRenderer>()->sortingOrder = 5;
+    Rigidbody2D* bodyRb = Body(body, 4);
+    GameObject* torso = GameObject::Create("Torso", body->transform());
+    torso->AddComponent<BoxCollider2D>()->setSize({0.6f, 1.0f});
+    torso->AddComponent<GameOverDetect>()->Ps = hit;
+    GameObject* head = GameObject::Create("Head", body->transform());
+    head->transform()->setLocalPosition(Vector3(0, 0.78f, 0));
+    auto* headSr = head->AddComponent<SpriteRenderer>();
+    headSr->setSprite(kHead);
+    headSr->sortingOrder = 6;
+    head->AddComponent<CircleCollider2D>()->setRadius(0.25f);
+    head->AddComponent<GameOverDetect>()->Ps = hit;
+    // The side's colour as a band, so the two read apart whatever they wear.
+    GameObject* band = GameObject::Create("Band", head->transform());
+    band->transform()->setLocalPosition(Vector3(0, 0.12f, 0));
+    band->transform()->setLocalScale(Vector3(0.52f, 0.1f, 1));
+    auto* bandSr = band->AddComponent<SpriteRenderer>();
+    bandSr->setSprite(kGround);
+    bandSr->color = one ? kBlue : kRed;
+    bandSr->sortingOrder = 7;
+
+    GameObject* upper = GameObject::Create("UpLeg", root->transform());
+    upper->transform()->setLocalPosition(Vector3(0, -0.35f, 0));
+    upper->AddComponent<SpriteRenderer>()->sortingOrder = 4;
+    Rigidbody2D* upperRb = Body(upper, 2);
+    upper->AddComponent<BoxCollider2D>()->setSize({0.26f, 0.7f});
+    Hinge(upper, bodyRb, {0, 0.35f}, 4000);
+
+    GameObject* lower = GameObject::Create("DownLeg", root->transform());
+    lower->transform()->setLocalPosition(Vector3(0, -1.05f, 0));
+    lower->AddComponent<SpriteRenderer>()->sortingOrder = 4;
+    Body(lower, 2);
+    Hinge(lower, upperRb, {0, 0.35f}, 4000);
+    lower->AddComponent<CreatePollygonCollider>();
+
+    body->AddComponent<FixRotation>()->HJ = upper;
+    if (one) root->AddComponent<KVPlayerController>();
+    else root->AddComponent<PlayerTwoController>();
+}
+
+std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix, float x0, float dx) {
+    std::vector<Ref<GameObject>> stars;
+    for (int i = 0; i < ScoringSystem::kWinsToEnd; ++i) {
+        Image* star = kit::Image(canvas, {.name = prefix + std::to_string(i + 1), .anchor = {0.5f, 1},
+                                          .pos = {x0 + dx * static_cast<float>(i), -150}, .size = {44, 44},
+                                          .sprite = kStarEmpty, .raycastTarget = false});
+        star->gameObject()->AddComponent<StarsBehaviour>();
+        stars.push_back(star->gameObject());
+    }
+    return stars;
+}
+
+}  // namespace
+
+void BuildStage(int stage, int variant) {
+    const StageLook& look = kStageLooks[stage - 1];
+    Global* g = DuelCamera({.background = look.sky, .position = {0, -0.7f, -10}});
+    GameObject* cam = g->gameObject();
+    Music();
+
+    // The victory display: the camera's first child, shown at a won match end.
+    GameObject* victory = GameObject::Create("Victory", cam->transform());
+    victory->transform()->setLocalPosition(Vector3(0, 1.2f, 10));
+    auto* trophy = victory->AddComponent<SpriteRenderer>();
+    trophy->setSprite(kTrophy);
+    trophy->sortingOrder = 30;
+    victory->SetActive(false);
+
+    auto* slow = cam->AddComponent<SlowTimeHandler>();
+    slow->MinTimeScaleToReach = 0.2f;
+    slow->NormalTime = 1;
+    slow->SlowmotionTime = 1;
+
+    GameObject* focus = GameObject::Create("CameraPoint");
+    focus->transform()->setPosition(Vector3(0, -1.2f, 0));
+    auto* follow = cam->AddComponent<CameraFollow3>();
+    follow->FollowedObject = focus->transform();
+    follow->FollowSmoothness = 0.08f;
+    follow->CameraSize = 5;
+
+    // Scenery and the foreground: a floor across the view and walls at its sides.
+    Backdrop("Sun", kSun, {1.8f, 2.4f}, {1.2f, 1.2f}, Color::white(), 0);
+    Backdrop("HillLeft", kHill, {-2.2f, kGroundTop}, {4.5f, 2.8f}, look.hills, 1);
+    Backdrop("HillRight", kHill, {2.6f, kGroundTop}, {3.8f, 2.2f}, look.hills, 1);
+    Foreground({.name = "Ground", .pos = {0, kGroundTop - 2.5f}, .size = {12, 5}, .color = look.ground});
+    Foreground({.name = "WallLeft", .pos = {-3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
+    Foreground({.name = "WallRight", .pos = {3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
+    if (stage == 2) {
+        // A mound in the middle: the variant sets its height.
+        float h = variant == 1 ? 0.5f : 0.9f;
+        Foreground({.name = "Mound", .pos = {0, kGroundTop}, .size = {1.4f, h * 2}, .round = true, .color = look.ground});
+    } else if (stage == 3) {
+        // Ledges high on the walls: a launch that goes too high meets one.
+        float y = variant == 1 ? 2.4f : variant == 2 ? 1.9f : 2.9f;
+        Foreground({.name = "LedgeLeft", .pos = {-2.5f, y}, .size = {1.2f, 0.3f}, .angle = -8, .color = look.ground});
+        Foreground({.name = "LedgeRight", .pos = {2.5f, y + (variant == 3 ? -0.8f : 0.0f)}, .size = {1.2f, 0.3f},
+                    .angle = 8, .color = look.ground});
+    } else if (variant == 2) {
+        Foreground({.name = "Step", .pos = {0, kGroundTop + 0.1f}, .size = {0.8f, 0.2f}, .color = look.ground});
+    }
+
+    GameObject* hit = Templates::Get(kHitEffect);
+    Fighter("PlayerOne", true, 1.3f, hit);
+    Fighter("PlayerTwo", false, -1.3f, hit);
+
+    // Screen: a push button per side, the stars, the match end.
+    Transform* canvas = kit::Canvas(nullptr)->transform();
+    GameObject* p1 = GameObject::Find("PlayerOne");
+    GameObject* p2 = GameObject::Find("PlayerTwo");
+    kit::Button(canvas, {.name = "Push", .anchor = {1, 0}, .pos = {-175, 170}, .size = {290, 240}, .label = "蓝方 踢!",
+                         .fontSize = 48, .color = kBlue, .onClick = {.target = p1->GetComponent<KVPlayerController>(), .method = "Push", .arg = {}}});
+    Button* two = kit::Button(canvas, {.name = "ButtonPlayerTwo", .anchor = {0, 0}, .pos = {175, 170}, .size = {290, 240},
+                                       .label = "红方 踢!", .fontSize = 48, .color = kRed,
+                                       .onClick = {.target = p2->GetComponent<PlayerTwoController>(), .method = "Push", .arg = {}}});
+
+    auto* scoring = cam->AddComponent<ScoringSystem>();
+    scoring->ButtonPlayerTwo = two->gameObject();
+    scoring->ScoreStarsPlayerOne = Stars(canvas, "BlueStar", 80, 56);
+    scoring->ScoreStarsPlayerTwo = Stars(canvas, "RedStar", -80, -56);
+    scoring->BlueStars = kStarBlue;
+    scoring->RedStars = kStarRed;
+    kit::Label(canvas, {.name = "Versus", .anchor = {0.5f, 1}, .pos = {0, -150}, .size = {80, 50}, .text = "VS",
+                        .fontSize = 32, .color = kit::colors::darkText});
+
+    Image* p1Won = kit::Image(canvas, {.name = "P1Won", .pos = {0, 290}, .size = {560, 130}, .color = kBlue,
+                                       .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    kit::Label(p1Won->transform(), {.fill = true, .text = "蓝方获胜!", .fontSize = 64});
+    Image* p2Won = kit::Image(canvas, {.name = "P2Won", .pos = {0, 290}, .size = {560, 130}, .color = kRed,
+                                       .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    kit::Label(p2Won->transform(), {.fill = true, .text = "红方获胜!", .fontSize = 64});
+    scoring->P1Won = p1Won->gameObject();
+    scoring->P2Won = p2Won->gameObject();
+
+    Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty", .pos = {0, 160}, .size = {380, 90},
+                                       .color = Color(0, 0, 0, 0.6f), .sprite = kit::kRounded, .raycastTarget = false,
+                                       .active = false});
+    Text* counter = kit::Label(coins->transform(), {.name = "CoinCount", .pos = {50, 0}, .size = {180, 70}, .text = "0",
+                                                    .fontSize = 44, .color = kit::colors::gold,
+                                                    .align = TextAnchor::MiddleLeft});
+    counter->gameObject()->AddComponent<IncreaseToCoinNumber>()->Number = 0;
+    kit::Label(coins->transform(), {.name = "Reward", .pos = {-100, 0}, .size = {160, 70}, .text = "+100",
+                                    .fontSize = 44, .color = kit::colors::gold});
+    scoring->CoinSystemOnParty = coins->gameObject();
+
+    scoring->ContinueButton = kit::Button(canvas, {.name = "ContinueButton", .pos = {0, 30}, .size = {360, 120},
+                                                   .label = "继续", .fontSize = 50, .color = kit::colors::accept,
+                                                   .onClick = {.target = g, .method = "MainMenuButton", .arg = {}}, .active = false})
+                                  ->gameObject();
+    scoring->VideoBtn = kit::Button(canvas, {.name = "VideoBtn", .pos = {0, -100}, .size = {400, 100},
+                                             .label = "看视频得新角色", .fontSize = 36,
+                                             .color = Color::FromRGBA8(156, 39, 176), .onClick = {}, .active = false})
+                            ->gameObject();
+
+    Image* course = kit::Image(canvas, {.name = "GmCourse", .pos = {0, 420}, .size = {660, 100},
+                                        .color = Color(0, 0, 0, 0.5f), .sprite = kit::kRounded, .raycastTarget = false,
+                                        .active = false});
+    kit::Label(course->transform(), {.fill = true, .text = "按下踢腿，脚着地时会跳起；头或身体先着地就输", .fontSize = 28});
+    g->GmCourse = course->gameObject();
+}
+
+}  // namespace ragdoll_duel::content

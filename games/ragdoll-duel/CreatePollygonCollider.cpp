@@ -1,0 +1,44 @@
+#include "games/ragdoll-duel/CreatePollygonCollider.h"
+
+#include "games/ragdoll-duel/AiController.h"
+#include "games/ragdoll-duel/KVPlayerController.h"
+#include "games/ragdoll-duel/PlayerTwoController.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/store/Store.h"
+
+namespace ragdoll_duel {
+
+using namespace platform;
+
+FighterController* CreatePollygonCollider::FighterOf(const Component* part) {
+    Transform* root = part->transform()->parent();
+    if (!root) return nullptr;
+    const std::string& name = root->gameObject()->name();
+    if (name.find("One") != std::string::npos) return root->gameObject()->GetComponent<KVPlayerController>();
+    if (name.find("Two") != std::string::npos) return root->gameObject()->GetComponent<PlayerTwoController>();
+    return nullptr;
+}
+
+bool CreatePollygonCollider::IsForeground(const Collision2D& c) {
+    return c.gameObject && c.gameObject->CompareTag("ForeGround");
+}
+
+void CreatePollygonCollider::Start() {
+    Transform* root = transform()->parent();
+    if (root && root->gameObject()->name().find("Two") != std::string::npos && Store::GetInt("mode", 1) == 1) {
+        gameObject()->AddComponent<AiController>();
+        Destroy(this);
+    }
+}
+
+void CreatePollygonCollider::OnCollisionStay2D(const Collision2D& c) {
+    if (!IsForeground(c)) return;
+    if (FighterController* f = FighterOf(this)) f->InContact = true;
+}
+
+void CreatePollygonCollider::OnCollisionExit2D(const Collision2D& c) {
+    if (!IsForeground(c)) return;
+    if (FighterController* f = FighterOf(this)) f->InContact = false;
+}
+
+}  // namespace ragdoll_duel

@@ -1,0 +1,80 @@
+#include "games/ragdoll-duel/FighterController.h"
+
+#include <algorithm>
+
+#include "games/ragdoll-duel/CharacaterSelection.h"
+#include "games/ragdoll-duel/Global.h"
+#include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ragdoll_duel {
+
+using namespace platform;
+
+namespace {
+void Wear(Transform* part, const std::vector<std::string>& list, int index) {
+    if (!part || list.empty()) return;
+    auto* sr = part->gameObject()->GetComponent<SpriteRenderer>();
+    if (!sr) return;
+    sr->setSprite(list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))]);
+}
+Transform* Child(Transform* t, int i) { return t->childCount() > i ? t->GetChild(i) : nullptr; }
+
+void SetMotorSpeed(HingeJoint2D* joint, float speed) {
+    if (!joint) return;
+    JointMotor2D m = joint->motor();  // each leg keeps its own maximum torque
+    m.motorSpeed = speed;
+    joint->setMotor(m);
+}
+void SetLimits(HingeJoint2D* joint, float angle) {
+    if (joint) joint->setLimits({angle, angle});
+}
+}  // namespace
+
+void FighterController::DeclareMethods(Methods& m) {
+    m.Add("Push", &FighterController::Push);
+    m.Add("Jump", &FighterController::Jump);
+}
+
+void FighterController::Start() {
+    Transform* upperLeg = Child(transform(), 1);
+    Transform* lowerLeg = Child(transform(), 2);
+    UpperLegJoint = upperLeg ? upperLeg->gameObject()->GetComponent<HingeJoint2D>() : nullptr;
+    LowerLegJoint = lowerLeg ? lowerLeg->gameObject()->GetComponent<HingeJoint2D>() : nullptr;
+    Dress();
+    // The foot's shape follows the look it now wears.
+    if (lowerLeg) lowerLeg->gameObject()->AddComponent<PolygonCollider2D>();
+}
+
+void FighterController::Dress() {
+    GameObject* cam = GameObject::Find("Main Camera");
+    auto* looks = cam ? cam->GetComponent<CharacaterSelection>() : nullptr;
+    if (!looks) return;
+    int index = LookIndex();
+    Wear(Child(transform(), 0), looks->UpBody, index);
+    Wear(Child(transform(), 1), looks->UpLeg, index);
+    Wear(Child(transform(), 2), looks->DownLeg, index);
+}
+
+void FighterController::Push() {
+    if (!Global::GameStart) return;
+    StartRoutine(Jump());
+}
+
+Routine FighterController::Jump() {
+    SetMotorSpeed(UpperLegJoint, kick_.kickSpeed);
+    SetMotorSpeed(LowerLegJoint, kick_.kickSpeed);
+    SetLimits(UpperLegJoint, kick_.upperLimit);
+    SetLimits(LowerLegJoint, kick_.lowerLimit);
+    if (InContact)
+        if (Transform* lowerLeg = Child(transform(), 2))
+            if (auto* body = lowerLeg->gameObject()->GetComponent<Rigidbody2D>()) body->AddForce(kick_.launch);
+    co_await WaitForSecondsRealtime{kKickSeconds};
+    SetMotorSpeed(UpperLegJoint, kRestSpeed);
+    SetMotorSpeed(LowerLegJoint, kRestSpeed);
+    SetLimits(UpperLegJoint, 0);
+    SetLimits(LowerLegJoint, 0);
+}
+
+}  // namespace ragdoll_duel

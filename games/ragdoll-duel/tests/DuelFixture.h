@@ -1,0 +1,45 @@
+#pragma once
+// The duel tests' fixture: the shell and the duel registered on a fresh engine, and short lookups.
+#include <string>
+
+#include "games/ragdoll-duel/Global.h"
+#include "games/ragdoll-duel/Module.h"
+#include "platform/Engine.h"
+#include "platform/store/Store.h"
+#include "shell/testing/GameTest.h"
+
+namespace ragdoll_duel::test {
+
+class DuelTest : public shell::testing::GameTest<&ragdoll_duel::RegisterModule> {
+protected:
+    void TearDown() override {
+        platform::Time::setTimeScale(1);
+        platform::Time::setFixedDeltaTime(0.02f);
+        GameTest::TearDown();
+    }
+    // Loads a scene and runs its first frame (the starts).
+    void Open(const std::string& scene) {
+        ASSERT_TRUE(Load(scene));
+        Step();
+    }
+    static std::string Scene() { return platform::SceneManager::GetActiveScene().name; }
+    static int Int(const std::string& key, int def = 0) { return platform::Store::GetInt(key, def); }
+    static void SetInt(const std::string& key, int v) { platform::Store::SetInt(key, v); }
+    static Global* global() {
+        platform::GameObject* cam = platform::GameObject::Find("Main Camera");
+        return cam ? cam->GetComponent<Global>() : nullptr;
+    }
+    template <class T>
+    static T* OnCamera() {
+        platform::GameObject* cam = platform::GameObject::Find("Main Camera");
+        return cam ? cam->GetComponent<T>() : nullptr;
+    }
+    // Own active flag of a scene object found by path (inactive ones too).
+    bool Shown(const std::string& path) {
+        for (platform::GameObject* g : platform::headless::FindAtPath(path)) return g->activeSelf();
+        ADD_FAILURE() << "no object at " << path;
+        return false;
+    }
+};
+
+}  // namespace ragdoll_duel::test

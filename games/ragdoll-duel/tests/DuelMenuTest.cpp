@@ -1,0 +1,281 @@
+#include "games/ragdoll-duel/GameBGM.h"
+#include "games/ragdoll-duel/PriceHandler.h"
+#include "games/ragdoll-duel/tests/DuelFixture.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics3d/Physics.h"
+#include "platform/ui/UI.h"
+#include "shell/Service.h"
+
+namespace ragdoll_duel::test {
+
+using namespace platform;
+
+namespace {
+std::string SpriteOf(const std::string& path) {
+    for (GameObject* g : headless::FindAtPath(path))
+        if (auto* image = g->GetComponent<Image>()) return image->sprite;
+    return "";
+}
+}  // namespace
+
+TEST_F(DuelTest, FirstRunOwnsCharacterOneAndPricesTheNextAtOneHundred) {
+    Open("1PlayerModeMenu");
+    EXPECT_EQ(Int("Char1"), 1);
+    EXPECT_EQ(Int("mode"), 1);
+    EXPECT_FALSE(Shown("Canvas/PadLock"));
+    EXPECT_FALSE(Shown("Canvas/BuyAndPriceButton"));
+    ASSERT_TRUE(TapObject("Canvas/NextPlayerOneChar"));
+    Step();
+    EXPECT_EQ(Int("CurrentPlayerOne"), 2);
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+    EXPECT_TRUE(Shown("Canvas/BuyAndPriceButton"));
+    EXPECT_TRUE(HasText("100"));
+    // Character n costs 100 (n - 1).
+    for (int n = 3; n <= 10; ++n) {
+        global()->NextPlayerOneChar();
+        auto* price = GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<PriceHandler>();
+        EXPECT_EQ(price->CurrentCharPrice, 100 * (n - 1)) << n;
+    }
+}
+
+TEST_F(DuelTest, ChoicesWrapAroundBothWays) {
+    Open("2PlayerModeMenu");
+    Global* g = global();
+    g->PreviousScene();
+    EXPECT_EQ(Int("CurrentScene"), 3);
+    EXPECT_EQ(SpriteOf("Canvas/SceneImage"), g->OurScene[2]);
+    g->NextScene();
+    EXPECT_EQ(Int("CurrentScene"), 1);
+    g->PreviousPlayerOneChar();
+    EXPECT_EQ(Int("CurrentPlayerOne"), g->OurPlayerNumber);
+    g->NextPlayerOneChar();
+    EXPECT_EQ(Int("CurrentPlayerOne"), 1);
+    g->PreviousPlayerTwoChar();
+    EXPECT_EQ(Int("CurrentPlayerTwo"), g->OurPlayerNumber);
+    EXPECT_EQ(SpriteOf("Canvas/PlayerTwoImage"), g->OurChar.back());
+    g->NextPlayerTwoChar();
+    EXPECT_EQ(Int("CurrentPlayerTwo"), 1);
+    EXPECT_EQ(SpriteOf("Canvas/PlayerTwoImage"), g->OurChar.front());
+}
+
+TEST_F(DuelTest, BuyingOneShortIsRefusedAndAtThePriceLeavesNothing) {
+    SetInt("Coin", 99);
+    SetInt("CurrentPlayerOne", 2);
+    Open("1PlayerModeMenu");
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+    ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
+    Step();
+    EXPECT_TRUE(host().HasCall("showToast", "金币不足"));
+    EXPECT_EQ(Int("Char2"), 0);
+    EXPECT_EQ(Int("Coin"), 99);
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+
+    SetInt("Coin", 100);
+    ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
+    Step();
+    EXPECT_EQ(Int("Char2"), 1);
+    EXPECT_EQ(Int("Coin"), 0);
+    EXPECT_FALSE(Shown("Canvas/PadLock"));
+    EXPECT_FALSE(Shown("Canvas/BuyAndPriceButton"));
+    EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "0");
+}
+
+TEST_F(DuelTest, ASecondRefusalReturnsToTheTintItFound) {
+    SetInt("CurrentPlayerOne", 3);
+    Open("1PlayerModeMenu");
+    auto* image = GameObject::Find("Canvas/BuyAndPriceButton")->GetComponent<Image>();
+    Color original = image->color;
+    global()->Buy();
+    Seconds(0.25f);
+    Color partly = image->color;
+    EXPECT_FALSE(partly == original);
+    global()->Buy();
+    Seconds(3.5f);
+    EXPECT_NEAR(image->color.r, partly.r, 0.02f);
+    EXPECT_NEAR(image->color.g, partly.g, 0.02f);
+    EXPECT_NEAR(image->color.b, partly.b, 0.02f);
+}
+
+TEST_F(DuelTest, StartGameButtonLoadsAVariantOfTheChosenStage) {
+    struct Case {
+        int choice;
+        std::string prefix;  // "" loads nothing
+    };
+    for (const Case& c : {Case{1, "S3-"}, Case{2, "S2-"}, Case{3, "S1-"}, Case{4, ""}, Case{0, ""}}) {
+        SetInt("CurrentScene", c.choice);
+        Open("1PlayerModeMenu");
+        int course = Int("GameCourse");
+        global()->StartGameButton();
+        Step();
+        if (c.prefix.empty()) {
+            EXPECT_EQ(Scene(), "1PlayerModeMenu") << c.choice;
+        } else {
+            EXPECT_EQ(Scene().rfind(c.prefix, 0), 0u) << c.choice << " loaded " << Scene();
+            EXPECT_EQ(Int("GameCourse"), course + 1);
+        }
+    }
+    // From a stage (the next round) the match count stays.
+    SetInt("CurrentScene", 2);
+    Open("S2-1");
+    int course = Int("GameCourse");
+    global()->StartGameButton();
+    Step();
+    EXPECT_EQ(Scene().rfind("S2-", 0), 0u);
+    EXPECT_EQ(Int("GameCourse"), course);
+}
+
+TEST_F(DuelTest, TutorialShowsInTheFirstTwoMatchesOnly) {
+    for (int course = 0; course <= 3; ++course) {
+        SetInt("GameCourse", course);
+        Open("1PlayerModeMenu");
+        EXPECT_EQ(Shown("Canvas/GmCourse"), course <= 2) << course;
+        Open("S1-1");
+        EXPECT_EQ(Shown("Canvas/GmCourse"), course <= 2) << course;
+    }
+}
+
+TEST_F(DuelTest, TwoPlayerMenuShowsOneLockAndStartTestsBothCharacters) {
+    SetInt("CurrentPlayerOne", 2);
+    SetInt("CurrentPlayerTwo", 3);
+    Open("2PlayerModeMenu");
+    EXPECT_EQ(Int("mode"), 2);
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+    EXPECT_FALSE(Shown("Canvas/PadLockP2"));
+
+    // Player one goes back to an owned character: player two's lock is now due.
+    global()->PreviousPlayerOneChar();
+    EXPECT_FALSE(Shown("Canvas/PadLock"));
+    EXPECT_TRUE(Shown("Canvas/PadLockP2"));
+
+    // Player two's character is still not owned: start only flashes.
+    int course = Int("GameCourse");
+    global()->StartGameButton();
+    Step();
+    EXPECT_EQ(Scene(), "2PlayerModeMenu");
+    EXPECT_EQ(Int("GameCourse"), course);
+
+    // With the hidden lock too (player one locked, player two's lock not shown), start is refused.
+    SetInt("CurrentPlayerTwo", 3);
+    global()->NextPlayerOneChar();
+    EXPECT_FALSE(Shown("Canvas/PadLockP2"));
+    global()->StartGameButton();
+    Step();
+    EXPECT_EQ(Scene(), "2PlayerModeMenu");
+
+    SetInt("Char2", 1);
+    SetInt("Char3", 1);
+    global()->StartGameButton();
+    Step();
+    EXPECT_EQ(Scene().rfind("S3-", 0), 0u);
+}
+
+TEST_F(DuelTest, VideoOrder21UnlocksPlayerOnesCharacterInTheMenusAndCharEightElsewhere) {
+    SetInt("videoAppear", 1);
+    SetInt("CurrentPlayerOne", 4);
+    SetInt("CurrentPlayerTwo", 5);
+    Open("2PlayerModeMenu");
+    ASSERT_TRUE(TapObject("Canvas/VideoBtn"));
+    Step();
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "21"));
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_EQ(Int("Char4"), 1);
+    EXPECT_EQ(Int("Char5"), 0);  // player two's stays locked
+    EXPECT_FALSE(Shown("Canvas/PadLock"));
+    EXPECT_TRUE(Shown("Canvas/PadLockP2"));
+
+    SetInt("CurrentPlayerOne", 6);
+    Open("1PlayerModeMenu");
+    EXPECT_TRUE(Shown("Canvas/BuyAndPriceButton"));
+    global()->GetComponent<shell::Service>()->CallVideo(21);
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_EQ(Int("Char6"), 1);
+    EXPECT_FALSE(Shown("Canvas/PadLock"));
+    EXPECT_FALSE(Shown("Canvas/BuyAndPriceButton"));
+
+    Open("S1-1");
+    global()->GetComponent<shell::Service>()->CallVideo(21);
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_EQ(Int("Char8"), 1);
+    EXPECT_EQ(Int("Char6"), 1);
+}
+
+TEST_F(DuelTest, VideoButtonFollowsTheHostSwitch) {
+    SetInt("videoAppear", 0);
+    Open("1PlayerModeMenu");
+    EXPECT_FALSE(Shown("Canvas/VideoBtn"));
+    SetInt("videoAppear", 1);
+    Open("1PlayerModeMenu");
+    EXPECT_TRUE(Shown("Canvas/VideoBtn"));
+}
+
+TEST_F(DuelTest, MusicIsOneObjectAudibleInMenusOnly) {
+    Open("PombleMainMenu");
+    Ref<GameBGM> first = GameBGM::instance;
+    ASSERT_TRUE(first);
+    auto* source = first->GetComponent<AudioSource>();
+    EXPECT_EQ(source->volume(), 1.0f);
+    EXPECT_TRUE(source->isPlaying());
+    Open("S2-2");
+    Step();
+    EXPECT_EQ(GameBGM::instance.get(), first.get());
+    EXPECT_EQ(source->volume(), 0.0f);
+    EXPECT_EQ(GameObject::FindObjectsOfType<GameBGM>().size(), 1u);
+    Open("2PlayerModeMenu");
+    EXPECT_EQ(GameBGM::instance.get(), first.get());
+    EXPECT_EQ(source->volume(), 1.0f);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(DuelTest, BothWaysToTheHubPutBackWhatWasFoundOnEntry) {
+    for (bool byButton : {false, true}) {
+        Open("Mainmenu");
+        Vector3 gravity = Physics::gravity();
+        float scale = Time::timeScale(), step = Time::fixedDeltaTime();
+        Open("PombleMainMenu");
+        Ref<GameBGM> music = GameBGM::instance;
+        ASSERT_TRUE(music);
+        ASSERT_TRUE(TapObject("Canvas/OnePlayerMode"));
+        Step(2);
+        EXPECT_EQ(Scene(), "1PlayerModeMenu");
+        Physics::setGravity(Vector3(0, -5, 0));
+        Time::setTimeScale(0.4f);
+        Time::setFixedDeltaTime(0.008f);
+        Back();
+        Step(2);
+        EXPECT_EQ(Scene(), "PombleMainMenu");
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        if (byButton) ASSERT_TRUE(TapObject("Canvas/BackJovelMain"));
+        else Back();
+        Step(2);
+        EXPECT_EQ(Scene(), "Mainmenu");
+        EXPECT_FALSE(music);
+        EXPECT_EQ(Physics::gravity(), gravity);
+        EXPECT_EQ(Time::timeScale(), scale);
+        EXPECT_EQ(Time::fixedDeltaTime(), step);
+    }
+}
+
+TEST_F(DuelTest, MenusStartFromNormalTimeAndStagesSetTheGravity) {
+    Physics::setGravity(Vector3(0, -30, 0));
+    Time::setTimeScale(0.3f);
+    Time::setFixedDeltaTime(0.006f);
+    Open("S1-2");
+    EXPECT_EQ(Physics::gravity().y, -9.81f);
+    EXPECT_LT(Time::timeScale(), 1.0f);  // a stage keeps easing what it found
+    Open("PombleMainMenu");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
+}
+
+TEST_F(DuelTest, GlobalStartClearsTheTossGamesEndFlag) {
+    Global::GameOver = true;
+    Global::GameStart = false;
+    Open("PombleMainMenu");
+    EXPECT_FALSE(Global::GameOver);
+    EXPECT_TRUE(Global::GameStart);
+}
+
+}  // namespace ragdoll_duel::test

@@ -1,0 +1,212 @@
+#include "games/ragdoll-duel/AiController.h"
+#include "games/ragdoll-duel/CharacaterSelection.h"
+#include "games/ragdoll-duel/CreatePollygonCollider.h"
+#include "games/ragdoll-duel/GameOverDetect.h"
+#include "games/ragdoll-duel/KVPlayerController.h"
+#include "games/ragdoll-duel/PlayerTwoController.h"
+#include "games/ragdoll-duel/SlowTimeHandler.h"
+#include "games/ragdoll-duel/tests/DuelFixture.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/input/Input.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ragdoll_duel::test {
+
+using namespace platform;
+
+namespace {
+
+KVPlayerController* One() {
+    GameObject* go = GameObject::Find("PlayerOne");
+    return go ? go->GetComponent<KVPlayerController>() : nullptr;
+}
+PlayerTwoController* Two() {
+    GameObject* go = GameObject::Find("PlayerTwo");
+    return go ? go->GetComponent<PlayerTwoController>() : nullptr;
+}
+Rigidbody2D* LowerLeg(FighterController* f) {
+    return f->transform()->GetChild(2)->gameObject()->GetComponent<Rigidbody2D>();
+}
+
+class RoundTest : public DuelTest {
+protected:
+    // A two-player stage with both fighters standing.
+    void TwoPlayerStage(const std::string& scene = "S1-1") {
+        SetInt("mode", 2);
+        Open(scene);
+        Seconds(0.5f);
+        ASSERT_TRUE(One() && Two());
+    }
+};
+
+}  // namespace
+
+TEST_F(RoundTest, FightersWearTheirCharactersAndTheFootTakesItsSpritesShape) {
+    SetInt("CurrentPlayerOne", 4);
+    SetInt("CurrentPlayerTwo", 7);
+    TwoPlayerStage();
+    auto* looks = OnCamera<CharacaterSelection>();
+    EXPECT_EQ(One()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite(), looks->UpBody[3]);
+    EXPECT_EQ(Two()->transform()->GetChild(2)->gameObject()->GetComponent<SpriteRenderer>()->sprite(), looks->DownLeg[6]);
+    auto* foot = One()->transform()->GetChild(2)->gameObject()->GetComponent<PolygonCollider2D>();
+    ASSERT_NE(foot, nullptr);
+    EXPECT_GE(foot->shapeCount(), 2);  // shin and foot
+    EXPECT_TRUE(One()->InContact);
+    EXPECT_TRUE(Two()->InContact);
+    EXPECT_NE(Two()->transform()->GetChild(2)->gameObject()->GetComponent<CreatePollygonCollider>(), nullptr);
+}
+
+TEST_F(RoundTest, APushWithTheFootDownLaunchesAndInTheAirOnlySwings) {
+    TwoPlayerStage();
+    One()->Push();
+    Step(2);
+    Vector2 launched = LowerLeg(One())->velocity();
+    EXPECT_GT(launched.y, 2.0f);
+    EXPECT_LT(launched.x, 0.0f);  // player one stands on the right and goes left
+
+    TwoPlayerStage();
+    Two()->InContact = false;  // as if the foot were in the air
+    Two()->Push();
+    Step(2);
+    EXPECT_LT(LowerLeg(Two())->velocity().y, 1.0f);
+    EXPECT_EQ(Two()->UpperLegJoint->limits().min, 40.0f);
+    EXPECT_EQ(Two()->LowerLegJoint->limits().max, -120.0f);
+}
+
+TEST_F(RoundTest, TheKickEndsAfterPointThreeRealSecondsAtAnyTimeScale) {
+    TwoPlayerStage();
+    OnCamera<SlowTimeHandler>()->setEnabled(false);
+    Time::setTimeScale(0.2f);
+    Time::setFixedDeltaTime(0.004f);
+    One()->Push();
+    EXPECT_EQ(One()->UpperLegJoint->limits().min, -40.0f);
+    EXPECT_EQ(One()->LowerLegJoint->limits().min, 120.0f);
+    EXPECT_EQ(One()->UpperLegJoint->motor().motorSpeed, -100.0f);
+    float torque = One()->UpperLegJoint->motor().maxMotorTorque;
+    Seconds(0.25f);
+    EXPECT_EQ(One()->UpperLegJoint->limits().max, -40.0f);
+    Seconds(0.1f);
+    for (HingeJoint2D* j : {One()->UpperLegJoint.get(), One()->LowerLegJoint.get()}) {
+        EXPECT_EQ(j->limits().min, 0.0f);
+        EXPECT_EQ(j->limits().max, 0.0f);
+        EXPECT_EQ(j->motor().motorSpeed, -5.0f);
+        EXPECT_EQ(j->motor().maxMotorTorque, torque);
+    }
+}
+
+TEST_F(RoundTest, APushAfterTheRoundEndedDoesNothing) {
+    TwoPlayerStage();
+    Global::GameStart = false;
+    One()->Push();
+    EXPECT_EQ(One()->UpperLegJoint->limits().min, 0.0f);
+    EXPECT_EQ(One()->UpperLegJoint->motor().motorSpeed, -5.0f);
+}
+
+TEST_F(RoundTest, TwoDetectorsInOneStepEndOneRound) {
+    TwoPlayerStage();
+    GameObject* ground = GameObject::Find("Ground");
+    Collision2D hit;
+    hit.gameObject = ground;
+    hit.collider = ground->GetComponent<Collider2D>();
+    auto* oneHead = GameObject::Find("PlayerOne/UpBody/Head")->GetComponent<GameOverDetect>();
+    auto* twoHead = GameObject::Find("PlayerTwo/UpBody/Head")->GetComponent<GameOverDetect>();
+    oneHead->OnCollisionEnter2D(hit);
+    twoHead->OnCollisionEnter2D(hit);
+    EXPECT_TRUE(oneHead->Done);
+    EXPECT_FALSE(twoHead->Done);
+    EXPECT_FALSE(Global::GameStart);
+    EXPECT_EQ(Int("PlayerTwoScore"), 1);
+    EXPECT_EQ(Int("PlayerOneScore"), 0);
+    EXPECT_TRUE(OnCamera<SlowTimeHandler>()->SlowMotion);
+    Step();
+    EXPECT_EQ(GameObject::FindObjectsOfType<ParticleSystem>().size(), 1u);  // the hit effect
+}
+
+TEST_F(RoundTest, AFighterThatFallsOnItsHeadLosesTheRound) {
+    TwoPlayerStage();
+    // Tip player two over toward the left wall's side.
+    auto* body = GameObject::Find("PlayerTwo/UpBody")->GetComponent<Rigidbody2D>();
+    body->setAngularVelocity(200);
+    body->setVelocity({-2, 0});
+    ASSERT_TRUE(StepUntil([] { return !Global::GameStart; }, 600));
+    EXPECT_EQ(Int("PlayerOneScore"), 1);
+    EXPECT_EQ(Int("PlayerTwoScore"), 0);
+}
+
+TEST_F(RoundTest, SlowMotionEasesDownHoldsAndComesBack) {
+    TwoPlayerStage();
+    auto* slow = OnCamera<SlowTimeHandler>();
+    slow->SlowMotion = true;
+    float last = Time::timeScale();
+    int frames = 0;
+    while (Time::timeScale() >= slow->MinTimeScaleToReach + 0.1f && frames < 600) {
+        Step();
+        ++frames;
+        EXPECT_LE(Time::timeScale(), last);
+        EXPECT_NEAR(Time::fixedDeltaTime(), Time::timeScale() * 0.02f, 1e-6f);
+        last = Time::timeScale();
+    }
+    ASSERT_LT(frames, 600);
+    EXPECT_GT(frames, 5);  // eased, not cut
+    Step();
+    EXPECT_TRUE(slow->done);
+    // Held for SlowmotionTime real seconds.
+    Seconds(slow->SlowmotionTime - 0.1f);
+    EXPECT_TRUE(slow->SlowMotion);
+    EXPECT_LT(Time::timeScale(), slow->MinTimeScaleToReach + 0.1f);
+    Seconds(0.2f);
+    EXPECT_FALSE(slow->SlowMotion);
+    Seconds(2);
+    EXPECT_NEAR(Time::timeScale(), slow->NormalTime, 0.01f);
+    EXPECT_NEAR(Time::fixedDeltaTime(), 0.02f, 0.001f);
+}
+
+TEST_F(RoundTest, TheComputerTakesPlayerTwosFootAndPushesAfterLanding) {
+    SetInt("mode", 1);
+    Open("S1-1");
+    GameObject* foot = GameObject::Find("PlayerTwo/DownLeg");
+    EXPECT_NE(foot->GetComponent<AiController>(), nullptr);
+    Step();
+    EXPECT_EQ(foot->GetComponent<CreatePollygonCollider>(), nullptr);
+    EXPECT_NE(GameObject::Find("PlayerOne/DownLeg")->GetComponent<CreatePollygonCollider>(), nullptr);
+    EXPECT_FALSE(Active("Canvas/ButtonPlayerTwo"));
+    // It lands at the start: a kick follows within 1.2 s of real time.
+    bool kicked = StepUntil([] { return Two()->UpperLegJoint && Two()->UpperLegJoint->limits().min == 40.0f; },
+                            static_cast<int>(1.3f * 60));
+    EXPECT_TRUE(kicked);
+}
+
+TEST_F(RoundTest, TheComputersLookStaysInsideShortSpriteLists) {
+    SetInt("mode", 1);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(Load("S1-1"));
+        auto* looks = OnCamera<CharacaterSelection>();
+        looks->UpBody.resize(2);
+        looks->UpLeg.resize(2);
+        looks->DownLeg.resize(2);
+        Step();
+        const std::string& worn = Two()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite();
+        EXPECT_TRUE(worn == looks->UpBody[0] || worn == looks->UpBody[1]) << worn;
+    }
+}
+
+TEST_F(RoundTest, TwoPlayersPushAtOnce) {
+    TwoPlayerStage();
+    Vector2 a, b;
+    std::string error;
+    ASSERT_TRUE(headless::ui::ScreenCenter(GameObject::Find("Canvas/Push"), a, error));
+    ASSERT_TRUE(headless::ui::ScreenCenter(GameObject::Find("Canvas/ButtonPlayerTwo"), b, error));
+    Input::PointerDown(0, a);
+    Input::PointerDown(1, b);
+    Step();
+    Input::PointerUp(0, a);
+    Input::PointerUp(1, b);
+    Step();
+    EXPECT_EQ(One()->UpperLegJoint->limits().min, -40.0f);
+    EXPECT_EQ(Two()->UpperLegJoint->limits().min, 40.0f);
+}
+
+}  // namespace ragdoll_duel::test

@@ -1,0 +1,162 @@
+#include "games/ragdoll-duel/IncreaseToCoinNumber.h"
+#include "games/ragdoll-duel/ScoringSystem.h"
+#include "games/ragdoll-duel/tests/DuelFixture.h"
+#include "platform/ui/UI.h"
+
+namespace ragdoll_duel::test {
+
+using namespace platform;
+
+namespace {
+
+std::string StarSprite(const std::string& name) {
+    GameObject* go = GameObject::Find("Canvas/" + name);
+    return go ? go->GetComponent<Image>()->sprite : "";
+}
+
+class ScoringTest : public DuelTest {
+protected:
+    ScoringSystem* scoring() { return OnCamera<ScoringSystem>(); }
+    void Stage(int mode, int one, int two, int course = 3) {
+        SetInt("mode", mode);
+        SetInt("PlayerOneScore", one);
+        SetInt("PlayerTwoScore", two);
+        SetInt("GameCourse", course);
+        Open("S2-1");
+        ASSERT_NE(scoring(), nullptr);
+    }
+    // A round end as the detectors report it: pushes and further round ends stop first.
+    void WinOne() {
+        Global::GameStart = false;
+        scoring()->PlayerOneWinRound();
+    }
+    void WinTwo() {
+        Global::GameStart = false;
+        scoring()->PlayerTwoWinRound();
+    }
+    bool VictoryShown() {
+        GameObject* cam = GameObject::Find("Main Camera");
+        return cam->transform()->GetChild(0)->gameObject()->activeSelf();
+    }
+};
+
+}  // namespace
+
+TEST_F(ScoringTest, ARoundAfterThreeToTwoShowsThreeBlueAndTwoRedStarsGrowing) {
+    Stage(2, 3, 2);
+    Seconds(0.2f);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(StarSprite("BlueStar" + std::to_string(i)), i <= 3 ? scoring()->BlueStars : "ragdoll-duel/star-empty");
+        EXPECT_EQ(StarSprite("RedStar" + std::to_string(i)), i <= 2 ? scoring()->RedStars : "ragdoll-duel/star-empty");
+    }
+    EXPECT_GT(GameObject::Find("Canvas/BlueStar3")->transform()->localScale().x, 1.5f);
+    EXPECT_EQ(GameObject::Find("Canvas/BlueStar4")->transform()->localScale().x, 1.0f);
+    Seconds(1);
+    EXPECT_NEAR(GameObject::Find("Canvas/BlueStar3")->transform()->localScale().x, 1.0f, 0.01f);
+    EXPECT_TRUE(Active("Canvas/ButtonPlayerTwo"));  // two players
+}
+
+TEST_F(ScoringTest, TheNextRoundLoadsTwoRealSecondsLaterWithTheScoreKept) {
+    SetInt("CurrentScene", 3);
+    Stage(2, 1, 1);
+    WinOne();
+    EXPECT_EQ(Int("PlayerOneScore"), 2);
+    Seconds(1.9f);
+    EXPECT_EQ(Scene(), "S2-1");
+    Seconds(0.2f);
+    EXPECT_EQ(Scene().rfind("S1-", 0), 0u);
+    EXPECT_EQ(StarSprite("BlueStar2"), "ragdoll-duel/star-blue");
+    EXPECT_FALSE(Active("Canvas/ContinueButton"));
+}
+
+TEST_F(ScoringTest, BeatingTheComputerPaysOneHundredAndShowsTheVictory) {
+    SetInt("Coin", 40);
+    SetInt("videoAppear", 1);
+    Stage(1, 4, 2);
+    WinOne();
+    Step();
+    EXPECT_EQ(Int("Coin"), 140);
+    EXPECT_TRUE(Shown("Canvas/P1Won"));
+    EXPECT_FALSE(Shown("Canvas/P2Won"));
+    EXPECT_TRUE(Shown("Canvas/ContinueButton"));
+    EXPECT_TRUE(Shown("Canvas/CoinSystemOnParty"));
+    EXPECT_TRUE(Shown("Canvas/VideoBtn"));
+    EXPECT_TRUE(VictoryShown());
+    EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
+    Seconds(3);
+    EXPECT_EQ(GameObject::Find("Canvas/CoinSystemOnParty/CoinCount")->GetComponent<Text>()->text, "140");
+    Seconds(3);
+    EXPECT_EQ(Scene(), "S2-1");  // no further round
+    ASSERT_TRUE(TapObject("Canvas/ContinueButton"));
+    Step();
+    EXPECT_EQ(Scene(), "PombleMainMenu");
+}
+
+TEST_F(ScoringTest, TwoPlayerFifthWinPaysNothingButShowsTheVictory) {
+    SetInt("Coin", 40);
+    Stage(2, 2, 4);
+    WinTwo();
+    Step();
+    EXPECT_EQ(Int("Coin"), 40);
+    EXPECT_TRUE(Shown("Canvas/P2Won"));
+    EXPECT_FALSE(Shown("Canvas/CoinSystemOnParty"));
+    EXPECT_TRUE(VictoryShown());
+
+    Stage(2, 4, 0);
+    WinOne();
+    EXPECT_EQ(Int("Coin"), 40);
+    EXPECT_TRUE(Shown("Canvas/P1Won"));
+}
+
+TEST_F(ScoringTest, ALostMatchShowsTheWinnerAndContinueButNoVictory) {
+    SetInt("Coin", 10);
+    SetInt("videoAppear", 1);
+    Stage(1, 3, 4);
+    WinTwo();
+    Step();
+    EXPECT_EQ(Int("Coin"), 10);
+    EXPECT_TRUE(Shown("Canvas/P2Won"));
+    EXPECT_TRUE(Shown("Canvas/ContinueButton"));
+    EXPECT_TRUE(Shown("Canvas/VideoBtn"));
+    EXPECT_FALSE(VictoryShown());
+}
+
+TEST_F(ScoringTest, MatchEndVideoWaitsForTheThirdMatch) {
+    SetInt("videoAppear", 1);
+    for (int course : {1, 2, 3}) {
+        Stage(1, 4, 0, course);
+        WinOne();
+        EXPECT_EQ(Shown("Canvas/VideoBtn"), course > 2) << course;
+    }
+    SetInt("videoAppear", 0);
+    Stage(1, 4, 0, 5);
+    WinOne();
+    EXPECT_FALSE(Shown("Canvas/VideoBtn"));
+}
+
+TEST_F(ScoringTest, AWinAtAStoredFiveEndsTheMatchWithoutASixthStar) {
+    SetInt("Coin", 0);
+    Stage(1, 5, 0);
+    WinOne();
+    EXPECT_EQ(Int("PlayerOneScore"), 6);
+    EXPECT_TRUE(Shown("Canvas/P1Won"));
+    EXPECT_TRUE(Shown("Canvas/ContinueButton"));
+    Seconds(2.5f);
+    EXPECT_EQ(Scene(), "S2-1");
+    // A stage opened at six stars shows the five it has.
+    Stage(2, 6, 7);
+    EXPECT_EQ(StarSprite("BlueStar5"), scoring()->BlueStars);
+    EXPECT_EQ(StarSprite("RedStar5"), scoring()->RedStars);
+}
+
+TEST_F(ScoringTest, TheMatchEndVideoAsksForOrder21) {
+    SetInt("videoAppear", 1);
+    Stage(1, 4, 0);
+    WinOne();
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/VideoBtn"));
+    Step();
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "21"));
+}
+
+}  // namespace ragdoll_duel::test
