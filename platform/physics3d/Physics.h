@@ -92,6 +92,11 @@ public:
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const Vector3& center, float radius, int layerMask = AllLayers);
+    // Sweeps a sphere from `origin` along `direction`; the first collider it would touch. Colliders the
+    // sphere already overlaps at the origin are skipped (a body casting from its own position).
+    static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
     static void SyncTransforms();
     static void Simulate(float dt);  // one step outside the frame loop (tests, tools)

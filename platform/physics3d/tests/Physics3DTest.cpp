@@ -283,3 +283,28 @@ TEST_F(Physics3DTest, InstantiateCopiesSettings) {
     EXPECT_NEAR(copy->transform()->position().y, 5.0f, 1e-4f);
     EXPECT_NEAR(copy->GetComponent<Collider>()->bounds().size().x, 0.5f, 1e-3f);
 }
+
+TEST_F(Physics3DTest, SphereCastStopsAtAThinWallAndSkipsWhatItStartsIn) {
+    auto* wall = Floor({2, 0, 0}, {0.1f, 2, 2});
+    auto* caster = Ball({0, 0, 0}, 0.3f);  // the caster's own sphere overlaps the origin and is skipped
+    caster->GetComponent<Rigidbody>()->setUseGravity(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.3f, {1, 0, 0}, hit, 5));
+    EXPECT_EQ(hit.collider, wall->GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 2 - 0.05f - 0.3f, 0.02f);
+    EXPECT_NEAR(hit.point.x, 1.95f, 0.02f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.3f, {1, 0, 0}, hit, 1.5f));  // short of the wall
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.3f, {-1, 0, 0}, hit, 5));
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.3f, {0, 0, 0}, hit, 5));   // no direction
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, -1.0f, {1, 0, 0}, hit, 5));  // no size
+
+    // A trigger in the way is hit or not, as asked; a wall the sphere starts in is skipped.
+    wall->GetComponent<BoxCollider>()->setIsTrigger(true);
+    EXPECT_TRUE(Physics::SphereCast({0, 0, 0}, 0.3f, {1, 0, 0}, hit, 5, Physics::DefaultRaycastLayers,
+                                    QueryTriggerInteraction::Collide));
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.3f, {1, 0, 0}, hit, 5, Physics::DefaultRaycastLayers,
+                                     QueryTriggerInteraction::Ignore));
+    wall->GetComponent<BoxCollider>()->setIsTrigger(false);
+    EXPECT_FALSE(Physics::SphereCast({1.9f, 0, 0}, 0.3f, {1, 0, 0}, hit, 5));
+}

@@ -1,0 +1,328 @@
+#include <cmath>
+
+#include "games/snake-blocks/LineBlock.h"
+#include "games/snake-blocks/NormalBlock.h"
+#include "games/snake-blocks/tests/SnakeFixture.h"
+#include "platform/physics3d/Collider.h"
+#include "platform/render/Camera.h"
+#include "shell/Service.h"
+
+namespace snake_blocks::test {
+
+using namespace platform;
+
+TEST_F(SnakeTest, SpeedLevelRisesToItsCapIn200Seconds) {
+    LoadAndStart();
+    PlayerMovment* p = pm();
+    p->BodyPart.resize(1);  // a head alone keeps the steps cheap; the rows are far ahead anyway
+    struct Case {
+        float seconds;
+        float level;
+    };
+    float done = 0;
+    for (Case c : {Case{100, 20}, Case{150, 30}, Case{200, 40}, Case{260, 40}}) {
+        // Whole physics steps of 0.02 s.
+        for (; done < c.seconds - 1e-3f; done += Time::fixedDeltaTime()) {
+            p->_isPlay = true;
+            p->FixedUpdate();
+        }
+        EXPECT_NEAR(p->_TimeCountSpeed, c.level, 0.02f) << c.seconds;
+    }
+}
+
+TEST_F(SnakeTest, StartGivesBeginsizePartsAndTheDragIsRelative) {
+    LoadEmptyRun();
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+    Step(1);
+    PlayerMovment* p = pm();
+    EXPECT_EQ(p->BodyPart.size(), 5u);
+    EXPECT_TRUE(p->_isPlay);
+    EXPECT_FALSE(ActiveSelf("MainMenu"));
+    EXPECT_EQ(TextAt("Canvas/Gameplay1/_ScoreText"), "0");
+    Transform* head = p->head();
+    EXPECT_NEAR(head->position().y, 0.5f, 1e-4f);
+
+    // Pressing does not move the head to the finger; each step closes 90 % of the way to its column.
+    Time::setFixedDeltaTime(1 / 60.f);  // one physics step per frame
+    runner().Press({360, 300});
+    Step(1);
+    ASSERT_TRUE(p->_Touch);
+    EXPECT_NEAR(head->position().x, 0, 1e-3f);
+    Camera* cam = Camera::main();
+    const float unitsPerPixel = cam->orthographicSize * 2 / 1280.0f;
+    runner().Move({360 + 100, 300});  // 100 px right: the target column is that far right of the head
+    const float target = 100 * unitsPerPixel;
+    for (int k = 0; k < 3; ++k) {
+        const float before = head->position().x;
+        Step(1);
+        EXPECT_NEAR(head->position().x - before, 0.9f * (target - before), 1e-3f) << k;
+    }
+    runner().Release();
+    Step(1);
+    EXPECT_FALSE(p->_Touch);
+}
+
+// The head runs by its transform into a block of 3: three parts are lost one by one against it, the
+// fourth breaks it, and no part gets past it before.
+TEST_F(SnakeTest, FivePartsIntoABlockOfThreeLeaveTwo) {
+    LoadEmptyRun();
+    Script({9, 3});  // a count of 3 (low band), palette 3
+    GameObject* block = Instantiate(Templates::Get("snake-blocks/NormalBlock"), Vector3(0, 0.5f, 4), Quat::identity);
+    auto* nb = block->GetComponent<NormalBlock>();
+    Script({3, 4});  // the start draw
+    Step(1);
+    ASSERT_EQ(nb->_Count, 3);
+    PlayerMovment* p = pm();
+    p->speed = 4;
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+    const float face = 4 - 0.5f;
+    bool passed = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (nb->_Count > 0 || block->GetComponent<BoxCollider>()->enabled())
+            for (auto& part : p->BodyPart)
+                if (part && part->position().z > face) passed = true;
+        return !block->GetComponent<BoxCollider>()->enabled();
+    }, 600));
+    EXPECT_FALSE(passed);
+    EXPECT_EQ(nb->_Count, 0);
+    EXPECT_EQ(p->_Score, 3);
+    EXPECT_EQ(p->BodyPart.size(), 2u);
+    EXPECT_EQ(TextAt("Canvas/Gameplay1/_ScoreText"), "3");
+    EXPECT_FALSE(nb->_TextCount->activeSelf());
+    // Through: the snake runs on past where the block was.
+    Seconds(1.5f);
+    EXPECT_GT(p->head()->position().z, 4.5f);
+    EXPECT_EQ(p->BodyPart.size(), 2u);
+}
+
+TEST_F(SnakeTest, AWallStopsASidewaysDrag) {
+    LoadEmptyRun();
+    Script({1, 1});  // the wall piece shows its variant 2
+    GameObject* wall = Instantiate(Templates::Get("snake-blocks/LineBlock"), Vector3(0, 0.5f, 0), Quat::identity);
+    auto* lb = wall->GetComponent<LineBlock>();
+    for (auto& l : lb->_LineSet) l->SetActive(false);
+    lb->_LineSet[2]->transform()->setPosition(Vector3(1, 0.5f, 3));  // 0.1 wide, well along the run
+    lb->_LineSet[2]->transform()->setLocalScale(Vector3(0.1f, 1, 10));
+    lb->_LineSet[2]->SetActive(true);
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+    Step(2);
+    PlayerMovment* p = pm();
+    // One long flick right: the first step alone would carry the head through the wall.
+    runner().Press({360, 400});
+    Step(1);
+    runner().Move({700, 400});
+    Seconds(1);
+    const float r = 0.25f;
+    EXPECT_LT(p->head()->position().x, 1 - 0.05f - r + 0.02f);
+    EXPECT_GT(p->head()->position().x, 0.5f);
+    runner().Release();
+    Step(1);
+}
+
+TEST_F(SnakeTest, PickupsReplaceThePendingCountAndQAddsAPartPerStep) {
+    LoadEmptyRun();
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+    Step(1);
+    PlayerMovment* p = pm();
+    p->AddBodyPartByInt(5);
+    p->FixedUpdate();
+    p->FixedUpdate();
+    EXPECT_EQ(p->_increseCount, 3);
+    p->AddBodyPartByInt(2);  // replaces the three still pending
+    EXPECT_EQ(p->_increseCount, 2);
+    Seconds(0.5f);
+    EXPECT_EQ(p->_increseCount, 0);
+    EXPECT_EQ(p->BodyPart.size(), 5u + 2 + 2);
+    const size_t n = p->BodyPart.size();
+    Time::setFixedDeltaTime(1 / 60.f);
+    Input::KeyDown(KeyCode::Q);
+    Step(10);
+    Input::KeyUp(KeyCode::Q);
+    Step(2);
+    EXPECT_NEAR(static_cast<double>(p->BodyPart.size()), static_cast<double>(n + 10), 1.0);
+}
+
+TEST_F(SnakeTest, ReviveCountsDownThenShowsTheResult) {
+    shell::GlobalValue::SetVideoAppear(0);
+    LoadAndStart();
+    LoseAll();
+    Step(2);
+    ASSERT_TRUE(ActiveSelf("Relife"));
+    EXPECT_EQ(shell::GlobalValue::RecordSlot(4), 1);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(StepUntil([&] {
+        std::string t = TextAt("Canvas/Relife/timeOutText");
+        if (ActiveSelf("Relife") && (shown.empty() || shown.back() != t)) shown.push_back(t);
+        return ActiveSelf("GameOver");
+    }, 400));
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    EXPECT_FALSE(ActiveSelf("Relife"));
+    EXPECT_EQ(shell::GlobalValue::RecordSlot(4), 0);
+    EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
+}
+
+TEST_F(SnakeTest, ReviveWithCoinsNeedsTwoHundred) {
+    for (int coins : {199, 200}) {
+        SCOPED_TRACE(coins);
+        shell::GlobalValue::SetVideoAppear(0);
+        Store::SetInt("Coin", coins);
+        LoadAndStart();
+        pm()->_RemoveFirstIndex();
+        pm()->_RemoveFirstIndex();  // score 2
+        LoseAll();
+        Step(2);
+        ASSERT_TRUE(ActiveSelf("Relife"));
+        host().Clear();
+        ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
+        Step(1);
+        if (coins < 200) {
+            EXPECT_TRUE(host().HasCall("showToast", "金币不足!"));
+            EXPECT_TRUE(ActiveSelf("Relife"));
+            EXPECT_EQ(Store::GetInt("Coin"), 199);
+            EXPECT_GE(pm()->relifeTimer, 0);
+        } else {
+            EXPECT_FALSE(ActiveSelf("Relife"));
+            EXPECT_EQ(Store::GetInt("Coin"), 0);
+            EXPECT_TRUE(pm()->_isPlay);
+            EXPECT_EQ(pm()->BodyPart.size(), 5u);
+            EXPECT_EQ(pm()->_Score, 5);  // kept
+            EXPECT_EQ(pm()->_TimeCountSpeed, 0.02f * 0.2f);
+            // The second loss goes straight to the result.
+            LoseAll();
+            Step(2);
+            EXPECT_TRUE(ActiveSelf("GameOver"));
+            EXPECT_FALSE(ActiveSelf("Relife"));
+            EXPECT_EQ(shell::GlobalValue::RecordSlot(4), 0);
+        }
+    }
+}
+
+TEST_F(SnakeTest, ReviveByVideoTrueFalseAndLate) {
+    shell::GlobalValue::SetVideoAppear(1);
+    LoadAndStart();
+    LoseAll();
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
+    Step(1);
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "8"));
+    HostAnswer("GetVideoCallback", "false");
+    Step(1);
+    EXPECT_TRUE(ActiveSelf("Relife"));  // a video not watched changes nothing
+    EXPECT_GE(pm()->relifeTimer, 0);
+    HostAnswer("GetVideoCallback", "true");
+    Step(1);
+    EXPECT_FALSE(ActiveSelf("Relife"));
+    EXPECT_TRUE(pm()->_isPlay);
+    EXPECT_EQ(pm()->relifeTimer, -1);
+    EXPECT_EQ(shell::Service::order_num1, 99);
+
+    // Second game in a fresh scene: the countdown runs out, then the video answer arrives.
+    ASSERT_TRUE(Load("Snake"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+    Step(1);
+    for (int i = 0; i < 7; ++i) pm()->_RemoveFirstIndex();  // 7 points: 7 coins at the result
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
+    Step(1);
+    ASSERT_TRUE(StepUntil([&] { return ActiveSelf("GameOver"); }, 400));
+    const int coins = Store::GetInt("Coin");
+    EXPECT_EQ(coins, 7);
+    HostAnswer("GetVideoCallback", "true");
+    Step(3);
+    EXPECT_TRUE(ActiveSelf("GameOver"));
+    EXPECT_FALSE(pm()->_isPlay);
+    Seconds(1);
+    EXPECT_FALSE(ActiveSelf("Relife"));
+    EXPECT_EQ(Store::GetInt("Coin"), coins);  // paid once
+}
+
+TEST_F(SnakeTest, ResultPaysTheScoreFromSixAndShowsTheBest) {
+    struct Case {
+        int score;
+        int coins;
+    };
+    for (Case c : {Case{5, 0}, Case{6, 6}}) {
+        SCOPED_TRACE(c.score);
+        Store::SetInt("Coin", 10);
+        Store::SetInt("_HighScore", 5);
+        shell::GlobalValue::ReloadRecord();
+        shell::GlobalValue::SetRecordSlot(4, 1);
+        ASSERT_TRUE(Load("Snake"));
+        Step(2);
+        ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+        Step(1);
+        shell::GlobalValue::SetRecordSlot(4, 1);  // the revive was spent
+        for (int i = 0; i < c.score; ++i) pm()->_RemoveFirstIndex();
+        LoseAll();
+        Step(2);
+        ASSERT_TRUE(ActiveSelf("GameOver"));
+        EXPECT_EQ(Store::GetInt("Coin"), 10 + c.coins);
+        EXPECT_EQ(TextAt("Canvas/GameOver/_GetCoin"), "获得金币 : " + std::to_string(c.coins));
+        EXPECT_EQ(TextAt("Canvas/GameOver/_HighScoreTextOver"), "历史最高分 : 5");
+        EXPECT_EQ(Store::GetInt("_HighScore"), std::max(5, c.score));
+        EXPECT_TRUE(HasText("金币 : " + std::to_string(10 + c.coins)));
+    }
+}
+
+TEST_F(SnakeTest, ShareOfPlayersBeaten) {
+    struct Case {
+        int score;
+        const char* text;
+    };
+    LoadAndStart();
+    for (Case c : {Case{0, "超越了全国0% 的玩家"}, Case{50, "超越了全国36% 的玩家"}, Case{525, "超越了全国90.2% 的玩家"},
+                   Case{1001, "超越了全国99.2% 的玩家"}}) {
+        pm()->_Score = c.score;
+        pm()->ShowBeyond();
+        EXPECT_EQ(pm()->RankText->text, c.text) << c.score;
+    }
+}
+
+TEST_F(SnakeTest, ResultButtonsFollowTheSwitches) {
+    for (int on : {0, 1}) {
+        shell::GlobalValue::SetVideoAppear(on);
+        shell::GlobalValue::SetCommentAppear(on);
+        LoadAndStart();
+        shell::GlobalValue::SetRecordSlot(4, 1);
+        LoseAll();
+        Step(2);
+        ASSERT_TRUE(ActiveSelf("GameOver"));
+        EXPECT_EQ(Active("Canvas/GameOver/VideoBtn") != nullptr, on == 1);
+        EXPECT_EQ(Active("Canvas/GameOver/CommentBtn") != nullptr, on == 1);
+    }
+    // Video order 9 and rating order 1 from the result panel.
+    Store::SetInt("Coin", 3);
+    host().Clear();
+    ASSERT_TRUE(TapObject("Canvas/GameOver/VideoBtn"));
+    Step(1);
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "9"));
+    HostAnswer("GetVideoCallback", "true");
+    Step(1);
+    EXPECT_EQ(Store::GetInt("Coin"), 503);
+    EXPECT_TRUE(HasText("金币 : 503"));
+    ASSERT_TRUE(TapObject("Canvas/GameOver/CommentBtn"));
+    Step(1);
+    HostAnswer("GetCmCallback", "true");
+    Step(1);
+    EXPECT_EQ(Store::GetInt("Coin"), 5503);
+}
+
+TEST_F(SnakeTest, BackKeyReplaysFromTheResultAndLeavesFromTheMenu) {
+    LoadAndStart();
+    shell::GlobalValue::SetRecordSlot(4, 1);
+    LoseAll();
+    Step(2);
+    ASSERT_TRUE(ActiveSelf("GameOver"));
+    Back();
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Snake");
+    EXPECT_TRUE(ActiveSelf("MainMenu"));
+    EXPECT_FALSE(ActiveSelf("GameOver"));
+    Back();
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Mainmenu");
+}
+
+}  // namespace snake_blocks::test
