@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -95,6 +96,9 @@ public:
 
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // The same by layer name (LayerMask); an unknown name is logged and changes nothing.
+    static void IgnoreLayerCollision(const std::string& layer1, const std::string& layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(const std::string& layer1, const std::string& layer2);
     static void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore = true);
 
     // Colliders under a world point for pointer events (enabled, active, triggers included), nearest to the

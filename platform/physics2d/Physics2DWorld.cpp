@@ -1,5 +1,7 @@
 #include "platform/physics2d/Physics2DWorld.h"
 
+#include "platform/core/LayerMask.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -758,6 +760,18 @@ void Physics2D::Simulate(float dt) { Physics2DWorld::Get().Step(dt); }
 int Physics2D::bodyCount() { return Physics2DWorld::Get().bodyCount(); }
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { Physics2DWorld::Get().SetIgnore(a, b, ignore); }
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !Physics2DWorld::Get().LayersCollide(a, b); }
+void Physics2D::IgnoreLayerCollision(const std::string& a, const std::string& b, bool ignore) {
+    int la = LayerMask::NameToLayer(a), lb = LayerMask::NameToLayer(b);
+    if (la < 0 || lb < 0) {
+        Log::Warn("Physics2D: no layer named \"", la < 0 ? a : b, "\"");
+        return;
+    }
+    IgnoreLayerCollision(la, lb, ignore);
+}
+bool Physics2D::GetIgnoreLayerCollision(const std::string& a, const std::string& b) {
+    int la = LayerMask::NameToLayer(a), lb = LayerMask::NameToLayer(b);
+    return la >= 0 && lb >= 0 && GetIgnoreLayerCollision(la, lb);
+}
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     Physics2DWorld::Get().SetIgnorePair(a, b, ignore);
 }

@@ -131,16 +131,32 @@ void AlignOf(TextAnchor a, int& h, int& v) {
     v = i / 3;
 }
 
+// Under a RectMask2D: whether any of the element's box is inside the clip box.
+bool ClipVisible(const UIElement& e) {
+    Vector2 lo = e.corners[0], hi = e.corners[0];
+    for (auto& p : e.corners) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return hi.x > e.clipMin.x && hi.y > e.clipMin.y && lo.x < e.clipMax.x && lo.y < e.clipMax.y;
+}
+// Cuts a quad's corners to the clip box (exact for unrotated quads, which is what masks hold).
+void ClipCorners(const UIElement& e, Vector2 (&corners)[4]) {
+    for (auto& p : corners) p = glm::clamp(p, e.clipMin, e.clipMax);
+}
+
 void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
     for (auto& e : ui) {
         Graphic* g = e.graphic;
         Color c = g->color * g->stateTint();
         c.a *= e.alpha;
         if (c.a <= 0.0f) continue;
+        if (e.clipped && !ClipVisible(e)) continue;
         if (e.kind & kImage) {
             auto* img = static_cast<Image*>(g);
             DrawQuad q;
             for (int i = 0; i < 4; ++i) q.corners[i] = e.corners[i];
+            if (e.clipped) ClipCorners(e, q.corners);
             if (!img->sprite.empty()) {
                 if (auto s = Sprites::GetShared(img->sprite)) {
                     q.shape = s->shape;
@@ -175,6 +191,10 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             for (auto& p : e.corners) {
                 lo = glm::min(lo, p);
                 hi = glm::max(hi, p);
+            }
+            if (e.clipped) {
+                Vector2 mid = (lo + hi) * 0.5f;
+                if (mid.x < e.clipMin.x || mid.y < e.clipMin.y || mid.x > e.clipMax.x || mid.y > e.clipMax.y) continue;
             }
             d.rectMin = lo;
             d.rectMax = hi;

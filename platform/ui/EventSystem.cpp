@@ -41,7 +41,7 @@ GameObject* TopHit(const std::vector<UIElement>& ui, Vector2 p) {
     for (size_t i = ui.size(); i-- > 0;) {
         const UIElement& e = ui[i];
         if (!e.blocksRaycasts || !e.graphic->raycastTarget) continue;
-        if (QuadContains(e.corners, p)) return e.graphic->gameObject();
+        if (UIHit(e, p)) return e.graphic->gameObject();
     }
     return nullptr;
 }
@@ -211,7 +211,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 p) {
     for (size_t i = ui.size(); i-- > 0;) {
         const UIElement& e = ui[i];
         if (!e.blocksRaycasts || !e.graphic->raycastTarget) continue;
-        if (QuadContains(e.corners, p)) out.push_back(e.graphic->gameObject());
+        if (UIHit(e, p)) out.push_back(e.graphic->gameObject());
     }
     return out;
 }

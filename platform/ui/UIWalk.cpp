@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -32,6 +33,7 @@ uint16_t UIKindOf(const Component* c) {
     if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
     if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
     if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
+    if (dynamic_cast<const RectMask2D*>(c)) k |= kMask;
     cache.push_back({ti, k});
     return k;
 }
@@ -40,6 +42,8 @@ namespace {
 struct GroupState {
     float alpha;
     bool interactable, blocks;
+    bool clipped = false;
+    Vector2 clipMin{0, 0}, clipMax{0, 0};
 };
 
 void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIElement>& out, bool root) {
@@ -51,6 +55,7 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
     int ng = 0;
     Selectable* selectables[4];
     int ns = 0;
+    bool mask = false;
     const auto& comps = go->components();
     for (size_t i = 1; i < comps.size(); ++i) {
         Component* c = comps[i].get();
@@ -65,10 +70,19 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         } else if (k & kGroup) {
             auto* cg = static_cast<CanvasGroup*>(c);
             if (!cg->enabled()) continue;
-            if (cg->ignoreParentGroups) gs = {cg->alpha, cg->interactable, cg->blocksRaycasts};
-            else gs = {gs.alpha * cg->alpha, gs.interactable && cg->interactable, gs.blocks && cg->blocksRaycasts};
+            if (cg->ignoreParentGroups) {
+                gs.alpha = cg->alpha;
+                gs.interactable = cg->interactable;
+                gs.blocks = cg->blocksRaycasts;
+            } else {
+                gs.alpha *= cg->alpha;
+                gs.interactable = gs.interactable && cg->interactable;
+                gs.blocks = gs.blocks && cg->blocksRaycasts;
+            }
         } else if (k & kSelectable) {
             if (ns < 4) selectables[ns++] = static_cast<Selectable*>(c);
+        } else if (k & kMask) {
+            mask = mask || static_cast<Behaviour*>(c)->enabled();
         } else if ((k & kCanvas) && !root) {
             if (!static_cast<Canvas*>(c)->enabled()) return;  // a disabled nested canvas hides its subtree
         }
@@ -83,7 +97,7 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
             rt->SyncIn(parentRect);
             own = rt->RectIn(parentRect);
         }
-        if (ng) {
+        if (ng || mask) {
             const Matrix4x4& m = rt->localToWorldMatrix();
             // Only x and y of m * (x, y, 0, 1), summed in the same order as the full product.
             const Vector2 c0(m[0]), c1(m[1]), c2(m[2]), c3(m[3]);
@@ -92,7 +106,19 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
                                       P(own.xMin(), own.yMax())};
             for (int i = 0; i < ng; ++i)
                 out.push_back({graphics[i], kinds[i], rt, cs, gs.alpha * graphics[i]->GetAlpha(), gs.interactable,
-                               gs.blocks});
+                               gs.blocks, gs.clipped, gs.clipMin, gs.clipMax});
+            if (mask) {
+                // The mask's own graphics are not clipped by it; its descendants are.
+                Vector2 lo = glm::min(glm::min(cs[0], cs[1]), glm::min(cs[2], cs[3]));
+                Vector2 hi = glm::max(glm::max(cs[0], cs[1]), glm::max(cs[2], cs[3]));
+                if (gs.clipped) {
+                    lo = glm::max(lo, gs.clipMin);
+                    hi = glm::max(lo, glm::min(hi, gs.clipMax));
+                }
+                gs.clipped = true;
+                gs.clipMin = lo;
+                gs.clipMax = hi;
+            }
         }
     } else if (root) {
         Vector2 sz = go->GetComponent<Canvas>()->size();
@@ -110,6 +136,11 @@ void CollectUI(std::vector<UIElement>& out) {
         c->RefreshPose();
         Walk(c->transform(), {1, true, true}, Rect{}, out, true);
     }
+}
+
+bool UIHit(const UIElement& e, Vector2 p) {
+    if (e.clipped && (p.x < e.clipMin.x || p.y < e.clipMin.y || p.x > e.clipMax.x || p.y > e.clipMax.y)) return false;
+    return QuadContains(e.corners, p);
 }
 
 bool QuadContains(const std::array<Vector2, 4>& c, Vector2 p) {
