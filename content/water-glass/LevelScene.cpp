@@ -1,0 +1,186 @@
+// A level scene "1".."150": the field from the level table, the taps, the glass, the HUD and the
+// level-complete panel.
+#include <cmath>
+#include <string>
+
+#include "content/kit/Kit.h"
+#include "content/water-glass/WaterGlassContent.h"
+#include "content/water-glass/WaterGlassWorld.h"
+#include "games/water-glass/ButtonManager.h"
+#include "games/water-glass/GameManager2.h"
+#include "games/water-glass/GlassFill.h"
+#include "games/water-glass/HintScript.h"
+#include "games/water-glass/LevelTextSet.h"
+#include "games/water-glass/ParticleGenerator.h"
+#include "games/water-glass/TrignometricRotation.h"
+#include "games/water-glass/bgm.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/Service.h"
+
+// Def structs are filled by field name; the fields left out keep their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace water_glass::content {
+
+using namespace platform;
+
+namespace {
+
+const Color kSky = Color::FromRGBA8(236, 244, 250);
+const Color kGround = Color::FromRGBA8(96, 84, 72);
+const Color kPeg = Color::FromRGBA8(120, 104, 90);
+const Color kPanel = Color(0.10f, 0.14f, 0.22f, 0.92f);
+
+void Music() {
+    GameObject* go = GameObject::Create("bgm");
+    kit::Source(go->transform(), {.clip = "water-glass/music", .volume = 0.6f, .loop = true, .playOnAwake = true});
+    go->AddComponent<bgm>();
+}
+
+GameObject* MainCamera() {
+    Camera* cam = kit::Camera({.background = kSky, .size = 5});
+    GameObject* go = cam->gameObject();
+    if (auto* src = go->GetComponent<AudioSource>()) src->setClip(AudioClips::Get("water-glass/win"));
+    go->AddComponent<shell::Service>();
+    // The celebration: two bursts of confetti at the top corners.
+    for (float x : {-2.0f, 2.0f}) {
+        GameObject* fx = GameObject::Create("Confetti", go->transform());
+        fx->transform()->setLocalPosition({x, 3.5f, 10});
+        auto* ps = fx->AddComponent<ParticleSystem>();
+        ps->main.playOnAwake = false;
+        ps->main.loop = false;
+        ps->main.duration = 1;
+        ps->main.startLifetime = MinMax(1.2f);
+        ps->main.startSpeed = MinMax(2.0f, 4.0f);
+        ps->main.startSize = MinMax(0.12f);
+        ps->main.startColor = kit::colors::gold;
+        ps->main.gravityModifier = 0.3f;
+        ps->emission.rateOverTime = 60;
+    }
+    return go;
+}
+
+// Supports: a pillar from the ground, or a ledge from the side wall.
+void Support(const char* name, Vector2 top, bool ledge, float wallX) {
+    if (ledge) {
+        float left = std::min(wallX, top.x), right = std::max(wallX, top.x);
+        Block({.name = name, .pos = {(left + right) * 0.5f, top.y - 0.12f}, .size = {right - left + 0.3f, 0.24f}, .color = kPeg, .friction = 1.0f});
+        return;
+    }
+    float h = top.y - kGroundTop;
+    Block({.name = name, .pos = {top.x, kGroundTop + h * 0.5f}, .size = {0.26f, h}, .color = kPeg, .friction = 1.0f});
+}
+
+void Field(const LevelLayout& L, GameManager2* gm) {
+    float m = L.mirror ? -1.0f : 1.0f;
+    Block({.name = "Ground", .pos = {0, kGroundTop - 0.5f}, .size = {8, 1}, .color = kGround});
+    Block({.name = "WallL", .pos = {-3.3f, 0}, .size = {1, 12}, .color = kGround});
+    Block({.name = "WallR", .pos = {3.3f, 0}, .size = {1, 12}, .color = kGround});
+    Support("Support1", L.peg1, L.ledge, -2.8f * m);
+    Support("Support2", L.peg2, false, 0);
+
+    float gx = L.glassLeftX * m + (L.mirror ? -1.4f : 0.0f);
+    GameObject* glass = Glass({.bottomLeft = {gx, kGroundTop}, .size = {1.4f, 1.7f}});
+    GameObject* fill = glass->transform()->Find("GlassFill")->gameObject();
+    fill->AddComponent<GlassFill>();
+
+    GameObject* drops = GameObject::Create("Particles");
+    GameObject* tap = Tap({.pos = L.tap});
+    if (auto* pg = tap->GetComponent<ParticleGenerator>()) pg->particlesParent = drops->transform();
+
+    if (L.hot) {
+        // Where the water falls without a line: it evaporates there.
+        float x = L.tap.x + 0.45f * m;
+        Block({.name = "HotBlock", .pos = {x, kGroundTop + 0.15f}, .size = {0.7f, 0.3f}, .color = Color::FromRGBA8(230, 80, 40), .tag = "Hot"});
+    }
+    if (L.obstacle) {
+        float x = (gx + 1.4f + 2.75f) * 0.5f;
+        if (L.mirror) x = (gx - 2.75f) * 0.5f;
+        Block({.name = "Crate", .pos = {x, kGroundTop + 0.5f}, .size = {0.4f, 0.4f}, .color = Color::FromRGBA8(190, 140, 70), .tag = "Obstacle", .body = true});
+    }
+
+    // The hint drawing: its line runs through its points.
+    GameObject* hint = GameObject::Create("HintLine");
+    hint->setTag("Hint");
+    auto* lr = hint->AddComponent<LineRenderer>();
+    lr->setWidth(0.07f);
+    lr->setColor(Color(0.2f, 0.75f, 0.35f, 0.55f));
+    lr->sortingOrder = 1;
+    auto* hs = hint->AddComponent<HintScript>();
+    hs->line = lr;
+    for (size_t i = 0; i < L.hint.size(); ++i) {
+        GameObject* p = GameObject::Create("P" + std::to_string(i), hint->transform());
+        p->transform()->setPosition(Vector3(L.hint[i], 0));
+    }
+
+    GameObject* pencil = GameObject::Create("Pencil");
+    auto* psr = pencil->AddComponent<SpriteRenderer>();
+    psr->setSprite("water-glass/pencil");
+    psr->sortingOrder = 5;
+    auto* wobble = pencil->AddComponent<TrignometricRotation>();
+    wobble->AngleLimit = {0, 0, 12};
+    wobble->RotationFrequency = {0, 0, 12};
+    gm->Pencil = pencil->transform();
+}
+
+void Hud(GameManager2* gm) {
+    GameObject* canvas = kit::Canvas(nullptr);
+    Transform* c = canvas->transform();
+    Text* title = kit::Label(c, {.name = "LevelText", .anchor = {0.5f, 1}, .pos = {0, -50}, .size = {400, 70}, .fontSize = 40, .color = kit::colors::darkText});
+    title->gameObject()->AddComponent<LevelTextSet>();
+
+    Slider* ink = kit::Slider(c, {.name = "PenCapacity", .anchor = {0.5f, 1}, .pos = {-40, -120}, .size = {380, 30}});
+    ink->setInteractable(false);
+    gm->PenCapacity = ink;
+    gm->PenPercent = kit::Label(c, {.name = "PenPercent", .anchor = {0.5f, 1}, .pos = {210, -120}, .size = {130, 50}, .text = "100 %", .fontSize = 30, .color = kit::colors::darkText});
+    Image* stars[3];
+    for (int i = 0; i < 3; ++i)
+        stars[i] = kit::Image(c, {.name = "Star" + std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = {-150.0f + 70 * i, -175}, .size = {50, 50}, .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+    gm->Star1 = stars[0];
+    gm->Star2 = stars[1];
+    gm->Star3 = stars[2];
+
+    GameObject* buttons = kit::Rect(c, {.name = "Buttons", .fill = true});
+    auto* bm = buttons->AddComponent<ButtonManager>();
+    kit::Button(c, {.name = "Home", .anchor = {0, 1}, .pos = {80, -60}, .size = {130, 80}, .label = "关卡", .onClick = {bm, "Home"}});
+    kit::Button(c, {.name = "Reload", .anchor = {1, 1}, .pos = {-80, -60}, .size = {130, 80}, .label = "重来", .onClick = {bm, "Reload"}});
+    kit::Button(c, {.name = "Hint", .anchor = {1, 1}, .pos = {-80, -160}, .size = {130, 80}, .label = "提示", .color = kit::colors::accept, .onClick = {bm, "Hint"}});
+
+    Text* countdown = kit::Label(c, {.name = "TimeOut", .pos = {0, 250}, .size = {300, 200}, .fontSize = 150, .color = kit::colors::warn, .active = false});
+    gm->timeOutText = countdown;
+
+    // The level-complete panel: its first three children are its stars.
+    GameObject* panel = kit::Image(c, {.name = "LevComp", .size = {560, 620}, .color = kPanel, .sprite = kit::kRounded, .active = false})->gameObject();
+    Transform* p = panel->transform();
+    for (int i = 0; i < 3; ++i)
+        kit::Image(p, {.name = "Star" + std::to_string(i), .pos = {-130.0f + 130 * i, 180}, .size = {100, 100}, .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+    kit::Label(p, {.name = "Title", .pos = {0, 60}, .size = {500, 80}, .text = "过关成功!", .fontSize = 52});
+    kit::Button(p, {.name = "NextLevel", .pos = {0, -60}, .size = {320, 100}, .label = "下一关", .color = kit::colors::accept, .onClick = {bm, "NextLevel"}});
+    kit::Button(p, {.name = "Home", .pos = {-90, -190}, .size = {160, 90}, .label = "关卡", .onClick = {bm, "Home"}});
+    kit::Button(p, {.name = "Reload", .pos = {90, -190}, .size = {160, 90}, .label = "重来", .onClick = {bm, "Reload"}});
+    Button* close = kit::Button(p, {.name = "Close", .anchor = {1, 1}, .pos = {-40, -40}, .size = {60, 60}, .label = "X", .color = kit::colors::warn});
+    auto* closer = close->gameObject()->AddComponent<ButtonManager>();
+    kit::Bind(close->onClick, {closer, "Close"});
+    gm->LevComp = panel;
+}
+
+}  // namespace
+
+void BuildLevel(int level) {
+    LevelLayout L = Layout(level);
+    MainCamera();
+    Music();
+    GameObject* go = GameObject::Create("GameManager2");
+    auto* gm = go->AddComponent<GameManager2>();
+    gm->lineMaterial = Material::Shared("water-glass/line");
+    gm->lineColor = Color::FromRGBA8(40, 44, 60);
+    gm->SurpriseGlass = "water-glass/glass-surprise";
+    gm->JovelGlass = "water-glass/glass-jovel";
+    Field(L, gm);
+    Hud(gm);
+}
+
+}  // namespace water_glass::content

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace water_glass {
+
+// One level button of the grid: open or locked by the stored progress, with the stars of its latest win.
+class LockedLevels : public platform::Behaviour {
+public:
+    void Awake() override;
+    void Update() override;
+    void DeclareMethods(platform::Methods& m) override;
+
+    void UnLockLevels();
+    void LevelMenu();
+    void CallShowToast(const std::string& text);
+    void Back();
+};
+
+}  // namespace water_glass
