@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/ui/UI.h"
+
+namespace shell {
+class Service;
+}
+
+namespace stick_bridge {
+
+// The game-over panel: the run's score, the best before the run, video and rating buttons, a
+// screenshot share and the way back to a fresh scene.
+class GameOverPanel : public platform::Behaviour {
+public:
+    platform::Ref<shell::Service> service;
+    platform::Ref<platform::Text> score, highScore, ScoreTittle, BestTittle, GameOver;
+    platform::Ref<platform::GameObject> Cm, Video;
+    std::string screenshotFileName = "stick-bridge-share.png";  // setting
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void DeclareMethods(platform::Methods& m) override;
+
+    void OnClickVideo();
+    void OnClickCm();
+    void OnBack();
+    void ShareAndroid();
+    // The screenshot is on disk: hand it to the share sheet.
+    void ScreenshotSaved(const std::string& path);
+
+private:
+    bool listening_ = false;
+};
+
+}  // namespace stick_bridge
