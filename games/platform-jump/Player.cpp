@@ -156,6 +156,9 @@ void Player::Update() {
                 if (Head) Head->setLocalPosition(Head->localPosition() - Vector3(0, 0.01f * dt, 0));
                 stage->setLocalScale(stage->localScale() - Vector3(0, 0.06f * dt, 0));
                 stage->setLocalPosition(stage->localPosition() - Vector3(0, 0.06f * dt, 0));
+                // The figure goes down with the stage's top, so the contact holds while charging (a
+                // collision end would speed the clock up and take the input away).
+                transform()->setPosition(transform()->position() - Vector3(0, 0.09f * dt, 0));
             }
         }
     }

@@ -1,0 +1,233 @@
+// Playing a run headless: charge and jump, landings, a fall, the revive offer and the result screen.
+#include <set>
+
+#include "games/platform-jump/tests/JumpFixture.h"
+#include "platform/core/Time.h"
+#include "platform/store/Store.h"
+
+namespace platform_jump::test {
+
+using namespace platform;
+
+class PlayTest : public JumpTest {};
+
+TEST_F(PlayTest, AScriptedHoldLandsOnTheTarget) {
+    StartRun();
+    Player* p = player();
+    GameObject* target = p->_targetStage.get();
+    ASSERT_TRUE(JumpToTarget());
+    EXPECT_EQ(p->_currentStage.get(), target);
+    EXPECT_EQ(p->_score, p->_lastReward);
+    EXPECT_EQ(p->stageList.size(), 2u);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(HasText("+" + std::to_string(p->_lastReward)));
+    // And a second one from there.
+    ASSERT_TRUE(JumpToTarget());
+    EXPECT_EQ(p->stageList.size(), 3u);
+}
+
+TEST_F(PlayTest, ATapHopsBackOntoTheSameStage) {
+    StartRun();
+    Player* p = player();
+    GameObject* stage = p->_currentStage.get();
+    Tap(360, 640);
+    EXPECT_FALSE(p->_enableInput);
+    ASSERT_TRUE(StepUntil([&] { return p->_enableInput || p->gameOver; }, 300));
+    EXPECT_FALSE(p->gameOver);
+    EXPECT_EQ(p->_currentStage.get(), stage);
+    EXPECT_EQ(p->_score, 0);
+}
+
+TEST_F(PlayTest, ALongHoldSquashesDownToItsLimitWithoutLeavingTheStage) {
+    StartRun();
+    Player* p = player();
+    runner().Press(Vector2(360, 640));
+    Seconds(3);
+    EXPECT_TRUE(p->_enableInput);  // no collision end while charging
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_NEAR(Time::time() - p->_startTime, 3.0f, 0.05f);  // the charge clock never ran fast
+    EXPECT_FALSE(p->gameOver);
+    float squashed = p->_currentStage->transform()->localScale().y;
+    EXPECT_LT(squashed, 0.35f);
+    EXPECT_GT(squashed, 0.34f);
+    runner().Release();
+    Step();
+    EXPECT_FALSE(p->_enableInput);
+    Seconds(0.3f);
+    EXPECT_NEAR(p->_currentStage->transform()->localScale().y, 0.5f, 1e-3f);
+}
+
+TEST_F(PlayTest, FlightsRunFastAndLandingsPlayTheComboClip) {
+    StartRun();
+    Player* p = player();
+    runner().Hold(Vector2(360, 640), HoldFor(p));
+    ASSERT_TRUE(StepUntil([] { return Time::timeScale() == 1.8f; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return p->_enableInput || p->gameOver; }, 300));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    bool combo = false;
+    for (const auto& e : AudioLog::Entries()) combo = combo || e.clip.find("platform-jump/combo") == 0;
+    EXPECT_TRUE(combo);
+}
+
+TEST_F(PlayTest, TheOfferCountsDownThenTheResultShows) {
+    StartRun();
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(PanelActive("RelifePanel"));
+    EXPECT_EQ(shell::GlobalValue::RecordSlot(1), 1);
+    std::vector<std::string> shown;
+    while (PanelActive("RelifePanel") && shown.size() < 400) {
+        const std::string t = player()->timeOutText->text;
+        if (shown.empty() || shown.back() != t) shown.push_back(t);
+        Step();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    EXPECT_TRUE(PanelActive("RankPanel"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
+    shell::GlobalValue::ReloadRecord();
+    EXPECT_EQ(shell::GlobalValue::RecordSlot(1), 0);
+}
+
+TEST_F(PlayTest, CoinReviveNeedsTwoHundred) {
+    UseVideo(false);
+    Store::SetInt("Coin", 199);
+    StartRun();
+    ASSERT_TRUE(JumpToTarget());
+    const int score = player()->_score, reward = player()->_lastReward;
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+    EXPECT_TRUE(host().HasCall("showToast", "金币不足!"));
+    EXPECT_TRUE(PanelActive("RelifePanel"));
+    EXPECT_EQ(Store::GetInt("Coin"), 199);
+
+    Store::SetInt("Coin", 200);
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    EXPECT_EQ(Store::GetInt("Coin"), 0);
+    EXPECT_EQ(player()->_Coin, 0);
+    Vector3 at = player()->transform()->position(), stage = player()->_currentStage->transform()->position();
+    EXPECT_NEAR(at.x, stage.x, 1e-3f);
+    EXPECT_NEAR(at.z, stage.z, 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return player()->_enableInput; }, 60));
+    EXPECT_FALSE(player()->gameOver);
+    EXPECT_EQ(player()->_score, score);
+    EXPECT_EQ(player()->_lastReward, reward);
+    // Played on after the revive, and the next fall goes straight to the result.
+    ASSERT_TRUE(JumpToTarget());
+    Fall();
+    Seconds(2.1f);
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    EXPECT_TRUE(PanelActive("RankPanel"));
+}
+
+TEST_F(PlayTest, VideoReviveOnTrueNotOnFalseAndLateFromTheResult) {
+    UseVideo(true);
+    StartRun();
+    ASSERT_TRUE(JumpToTarget());
+    const int score = player()->_score;
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "15"));
+    HostAnswer("GetVideoCallback", "false");
+    Step();
+    EXPECT_TRUE(PanelActive("RelifePanel"));
+    ASSERT_TRUE(StepUntil([&] { return PanelActive("RankPanel"); }, 400));
+    EXPECT_EQ(Store::GetInt("Coin"), score);
+    // The video's answer arrives after the result: the run goes on, and its coins are not paid again.
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_FALSE(PanelActive("RankPanel"));
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    ASSERT_TRUE(StepUntil([&] { return player()->_enableInput; }, 60));
+    // The result cleared slot 1, so this fall is offered a revive again; let it run out.
+    Fall();
+    ASSERT_TRUE(StepUntil([&] { return PanelActive("RankPanel"); }, 600));
+    EXPECT_EQ(Store::GetInt("Coin"), score);
+}
+
+TEST_F(PlayTest, VideoTrueRevivesDuringTheOffer) {
+    UseVideo(true);
+    StartRun();
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    EXPECT_EQ(player()->relifeTimer, -1);
+    // With only the target spawned the figure goes back onto the first stage's top, not into it.
+    Vector3 at = player()->transform()->position(), first = player()->Stage->transform()->position();
+    EXPECT_NEAR(at.x, first.x, 1e-3f);
+    EXPECT_NEAR(at.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(at.z, first.z, 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return player()->_enableInput; }, 60));
+    Seconds(3);
+    EXPECT_TRUE(player()->_enableInput);
+    EXPECT_FALSE(PanelActive("RankPanel"));
+}
+
+TEST_F(PlayTest, ResultPaysOnceShowsTheOldBestAndStoresTheNew) {
+    Store::SetInt("Coin", 10);
+    Store::SetInt("TheBestScore", 1);
+    StartRun();
+    ASSERT_TRUE(JumpToTarget());
+    ASSERT_TRUE(JumpToTarget());
+    const int score = player()->_score;
+    ASSERT_GT(score, 1);
+    shell::GlobalValue::SetRecordSlot(1, 1);  // the offer was already made in this run
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(PanelActive("RankPanel"));
+    EXPECT_TRUE(HasText("历史最高得分: 1"));
+    EXPECT_TRUE(HasText("获得" + std::to_string(score) + "金币"));
+    EXPECT_EQ(Store::GetInt("TheBestScore"), score);
+    EXPECT_EQ(Store::GetInt("Coin"), 10 + score);
+    player()->ShowGameOver();
+    EXPECT_EQ(Store::GetInt("Coin"), 10 + score);
+}
+
+TEST_F(PlayTest, ASlotLeftSetByAKilledRunSkipsTheOffer) {
+    shell::GlobalValue::SetRecordSlot(1, 1);
+    StartRun();
+    Fall();
+    Seconds(2.1f);
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    EXPECT_TRUE(PanelActive("RankPanel"));
+    shell::GlobalValue::ReloadRecord();
+    EXPECT_EQ(shell::GlobalValue::RecordSlot(1), 0);
+}
+
+TEST_F(PlayTest, ResultButtons) {
+    shell::GlobalValue::SetVideoAppear(1);
+    shell::GlobalValue::SetCommentAppear(1);
+    shell::GlobalValue::SetRecordSlot(1, 1);
+    StartRun();
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/VideoBtn"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "1"));
+    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/CommentBtn"));
+    EXPECT_TRUE(host().HasCall("show_Cm_Dialog", "1"));
+    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/RestartButton"));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "JumpJump");
+    EXPECT_EQ(player()->_score, 0);
+    StepUntil([&] { return player()->_enableInput; }, 120);
+    shell::GlobalValue::SetRecordSlot(1, 1);
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/BackStartButton"));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "StartJump");
+}
+
+TEST_F(PlayTest, VideoAndRatingButtonsFollowTheSwitches) {
+    StartRun();
+    Player* p = player();
+    EXPECT_FALSE(p->VideoBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(p->CommentBtn->gameObject()->activeSelf());
+}
+
+}  // namespace platform_jump::test
