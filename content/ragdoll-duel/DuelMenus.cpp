@@ -30,6 +30,7 @@ struct ChooserDef {
     std::string sprite;
     std::string previous, next;  // the handlers, also the arrows' names
     float arrowGap = 70;
+    Vector2 arrowSize{90, 110};
 };
 GameObject* Chooser(Transform* canvas, Global* g, const ChooserDef& d) {
     kit::Label(canvas, {.name = d.imageName + "Title", .pos = {d.pos.x, d.pos.y + d.size.y / 2 + 36}, .size = {360, 56},
@@ -37,22 +38,24 @@ GameObject* Chooser(Transform* canvas, Global* g, const ChooserDef& d) {
     Image* image = kit::Image(canvas, {.name = d.imageName, .pos = d.pos, .size = d.size, .sprite = d.sprite,
                                        .raycastTarget = false});
     float dx = d.size.x / 2 + d.arrowGap;
-    kit::Button(canvas, {.name = d.previous, .pos = {d.pos.x - dx, d.pos.y}, .size = {90, 110}, .label = "<",
+    kit::Button(canvas, {.name = d.previous, .pos = {d.pos.x - dx, d.pos.y}, .size = d.arrowSize, .label = "<",
                          .fontSize = 56, .color = kArrow, .onClick = {.target = g, .method = d.previous, .arg = {}}});
-    kit::Button(canvas, {.name = d.next, .pos = {d.pos.x + dx, d.pos.y}, .size = {90, 110}, .label = ">",
+    kit::Button(canvas, {.name = d.next, .pos = {d.pos.x + dx, d.pos.y}, .size = d.arrowSize, .label = ">",
                          .fontSize = 56, .color = kArrow, .onClick = {.target = g, .method = d.next, .arg = {}}});
     return image->gameObject();
 }
 
 // A lock over a portrait: a dark veil with a caption.
 GameObject* Lock(Transform* canvas, const std::string& name, Vector2 pos, Vector2 size) {
-    Image* veil = kit::Image(canvas, {.name = name, .pos = pos, .size = size, .color = Color(0, 0, 0, 0.62f),
+    Image* veil = kit::Image(canvas, {.name = name, .pos = pos, .size = size, .color = Color(0, 0, 0, 0.5f),
                                       .sprite = kit::kRounded, .raycastTarget = false, .active = false});
-    kit::Image(veil->transform(), {.name = "Shackle", .pos = {0, 38}, .size = {70, 70}, .color = kit::colors::gold,
-                                   .sprite = kit::kRing, .raycastTarget = false});
-    kit::Image(veil->transform(), {.name = "Body", .pos = {0, -8}, .size = {96, 70}, .color = kit::colors::gold,
-                                   .sprite = kit::kRounded, .raycastTarget = false});
-    kit::Label(veil->transform(), {.name = "Text", .pos = {0, -72}, .size = {200, 44}, .text = "未解锁", .fontSize = 30});
+    float k = size.y / 190;  // the lock's parts follow the portrait's size
+    kit::Image(veil->transform(), {.name = "Shackle", .pos = {0, 38 * k}, .size = {70 * k, 70 * k},
+                                   .color = kit::colors::gold, .sprite = kit::kRing, .raycastTarget = false});
+    kit::Image(veil->transform(), {.name = "Body", .pos = {0, -8 * k}, .size = {96 * k, 70 * k},
+                                   .color = kit::colors::gold, .sprite = kit::kRounded, .raycastTarget = false});
+    kit::Label(veil->transform(), {.name = "Text", .pos = {0, -68 * k}, .size = {200, 44}, .text = "未解锁",
+                                   .fontSize = static_cast<int>(30 * k)});
     return veil->gameObject();
 }
 
@@ -102,10 +105,10 @@ void ModeMenu(bool two) {
         // The buy button: its first child holds the price.
         Button* buy = kit::Button(canvas, {.name = "BuyAndPriceButton", .pos = {0, -345}, .size = {320, 90},
                                            .label = "", .color = kit::colors::accept, .onClick = {.target = g, .method = "Buy", .arg = {}}});
-        Text* price = kit::Label(buy->transform(), {.name = "Price", .pos = {40, 0}, .size = {150, 80}, .text = "0",
+        Text* price = kit::Label(buy->transform(), {.name = "Price", .pos = {85, 0}, .size = {150, 80}, .text = "0",
                                                     .fontSize = 40, .align = TextAnchor::MiddleLeft});
         price->gameObject()->AddComponent<PriceHandler>();
-        kit::Image(buy->transform(), {.name = "Coin", .pos = {10, 0}, .size = {40, 40}, .color = kit::colors::gold,
+        kit::Image(buy->transform(), {.name = "Coin", .pos = {-20, 0}, .size = {40, 40}, .color = kit::colors::gold,
                                       .sprite = kit::kCircle, .raycastTarget = false});
         kit::Label(buy->transform(), {.name = "Text", .pos = {-90, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
         auto* flash = buy->gameObject()->AddComponent<CantBuyBehaviour>();
@@ -113,16 +116,16 @@ void ModeMenu(bool two) {
         g->BuyAndPriceButton = buy->gameObject();
         g->CantBuy = buy->gameObject();
     } else {
-        g->PlayerOneImage = Chooser(canvas, g, {.title = "蓝方 (右)", .titleColor = kBlue, .pos = {160, -165},
-                                                .size = {170, 170}, .imageName = "PlayerOneImage",
+        g->PlayerOneImage = Chooser(canvas, g, {.title = "蓝方 (右)", .titleColor = kBlue, .pos = {170, -165},
+                                                .size = {140, 140}, .imageName = "PlayerOneImage",
                                                 .sprite = CharSprite("portrait", 1), .previous = "PreviousPlayerOneChar",
-                                                .next = "NextPlayerOneChar", .arrowGap = 10});
-        g->PlayerTwoImage = Chooser(canvas, g, {.title = "红方 (左)", .titleColor = kRed, .pos = {-160, -165},
-                                                .size = {170, 170}, .imageName = "PlayerTwoImage",
+                                                .next = "NextPlayerOneChar", .arrowGap = 45, .arrowSize = {70, 100}});
+        g->PlayerTwoImage = Chooser(canvas, g, {.title = "红方 (左)", .titleColor = kRed, .pos = {-170, -165},
+                                                .size = {140, 140}, .imageName = "PlayerTwoImage",
                                                 .sprite = CharSprite("portrait", 1), .previous = "PreviousPlayerTwoChar",
-                                                .next = "NextPlayerTwoChar", .arrowGap = 10});
-        g->PadLock = Lock(canvas, "PadLock", {160, -165}, {170, 170});
-        g->PadLockP2 = Lock(canvas, "PadLockP2", {-160, -165}, {170, 170});
+                                                .next = "NextPlayerTwoChar", .arrowGap = 45, .arrowSize = {70, 100}});
+        g->PadLock = Lock(canvas, "PadLock", {170, -165}, {140, 140});
+        g->PadLockP2 = Lock(canvas, "PadLockP2", {-170, -165}, {140, 140});
         kit::Label(canvas, {.name = "ShopHint", .pos = {0, -340}, .size = {640, 50}, .text = "在单人模式购买角色",
                             .fontSize = 28, .color = Color(1, 1, 1, 0.7f)});
     }
