@@ -118,9 +118,9 @@ void MakeRelifePanel(Player* p, Transform* canvas) {
     p->adTimerImage = ring;
     p->timeOutText = kit::Label(b, {.name = "timeOutText", .pos = {0, 90}, .size = {200, 120}, .text = "5",
                                     .fontSize = 90});
-    kit::Label(b, {.name = "CoinCaption", .pos = {-70, -110}, .size = {200, 50}, .text = "金币:", .fontSize = 34,
+    kit::Label(b, {.name = "CoinCaption", .pos = {-110, -110}, .size = {200, 50}, .text = "金币:", .fontSize = 34,
                    .align = TextAnchor::MiddleRight});
-    p->gameReliveCoin = kit::Label(b, {.name = "gameReliveCoin", .pos = {60, -110}, .size = {200, 50}, .text = "0",
+    p->gameReliveCoin = kit::Label(b, {.name = "gameReliveCoin", .pos = {100, -110}, .size = {200, 50}, .text = "0",
                                        .fontSize = 34, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft});
     p->RelifeButton = kit::Button(b, {.name = "RelifeButton", .pos = {0, -220}, .size = {360, 110}, .label = "复活",
                                       .labelColor = kit::colors::darkText, .color = Color::white(),
