@@ -200,7 +200,7 @@ void MakeUi(Scene& s) {
     GameObject* relife = kit::Rect(c, {.name = "Relife", .fill = true, .active = false});
     Transform* r = relife->transform();
     kit::Image(r, {.name = "Backdrop", .fill = true, .color = kit::colors::dim});
-    kit::Image(r, {.name = "Panel", .pos = {0, 40}, .size = {600, 760}, .color = kPanel, .sprite = kit::kRounded});
+    kit::Image(r, {.name = "Panel", .pos = {0, 20}, .size = {600, 840}, .color = kPanel, .sprite = kit::kRounded});
     Line(r, "Title", {0, 360}, "继续游戏?", 56);
     pm->showRelifeScore = Line(r, "showRelifeScore", {0, 270}, "0", 72);
     pm->showRelifeHighScore = Line(r, "showRelifeHighScore", {0, 190}, "", 34);
@@ -214,9 +214,9 @@ void MakeUi(Scene& s) {
     kit::Image(r, {.name = "TimerHole", .pos = {0, 30}, .size = {170, 170}, .color = kPanel, .sprite = kit::kCircle,
                    .raycastTarget = false});
     pm->timeOutText = Line(r, "timeOutText", {0, 30}, "5", 80, {160, 120});
-    kit::Label(r, {.name = "CoinLabel", .pos = {-60, -140}, .size = {200, 60}, .text = "金币 :", .fontSize = 34,
+    kit::Label(r, {.name = "CoinLabel", .pos = {-105, -140}, .size = {200, 60}, .text = "金币 :", .fontSize = 34,
                    .color = kit::colors::gold, .align = TextAnchor::MiddleRight});
-    pm->showRelifeCoin = kit::Label(r, {.name = "showRelifeCoin", .pos = {80, -140}, .size = {200, 60}, .text = "0",
+    pm->showRelifeCoin = kit::Label(r, {.name = "showRelifeCoin", .pos = {105, -140}, .size = {200, 60}, .text = "0",
                                         .fontSize = 34, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft});
     pm->RelifeBtn = kit::Button(r, {.name = "RelifeBtn", .pos = {0, -250}, .size = {380, 120}, .label = "复活",
                                     .labelColor = kit::colors::darkText, .color = Color::white(),
