@@ -164,10 +164,10 @@ void MakeUi(Scene& s) {
     Transform* c = canvas->transform();
 
     // The play area first, under every panel: pointer down and up steer.
-    Image* area = kit::Image(c, {.name = "_OnMouseDown", .fill = true, .color = Color::clear()});
+    Image* area = kit::Image(c, {.name = "_OnMouseDown", .fill = true, .color = Color::clear(), .sprite = {}});
     auto* trigger = area->gameObject()->AddComponent<EventTrigger>();
-    kit::Bind(trigger->On(EventTriggerType::PointerDown), {pm, "_OnMouseDown"});
-    kit::Bind(trigger->On(EventTriggerType::PointerUp), {pm, "_MouseUp"});
+    kit::Bind(trigger->On(EventTriggerType::PointerDown), {pm, "_OnMouseDown", {}});
+    kit::Bind(trigger->On(EventTriggerType::PointerUp), {pm, "_MouseUp", {}});
 
     // In play.
     GameObject* hud = kit::Rect(c, {.name = "Gameplay1", .fill = true});
@@ -181,7 +181,7 @@ void MakeUi(Scene& s) {
     // Start menu.
     GameObject* menu = kit::Rect(c, {.name = "MainMenu", .fill = true});
     Transform* m = menu->transform();
-    kit::Image(m, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.75f)});
+    kit::Image(m, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.75f), .sprite = {}});
     Line(m, "Title", {0, 440}, "贪吃蛇方块", 84, {640, 120}, kit::colors::gold);
     MakePreview(m, pm);
     pm->_CoinText.push_back(kit::Label(m, {.name = "CoinText", .pos = {0, -60}, .size = {400, 60}, .text = "金币 : 0",
@@ -189,17 +189,17 @@ void MakeUi(Scene& s) {
     Text* tip = Line(m, "Tip", {0, -140}, "拖动屏幕左右移动", 34, {420, 60});
     tip->gameObject()->AddComponent<ColorC>();
     kit::Button(m, {.name = "_StartGame", .pos = {0, -270}, .size = {380, 120}, .label = "开始游戏",
-                    .color = kit::colors::accept, .onClick = {pm, "_StartGame"}});
+                    .color = kit::colors::accept, .onClick = {pm, "_StartGame", {}}});
     kit::Button(m, {.name = "OpenShop", .pos = {0, -420}, .size = {380, 100}, .label = "皮肤商店",
-                    .onClick = {pm, "OpenShop"}});
+                    .onClick = {pm, "OpenShop", {}}});
     kit::Button(m, {.name = "Back", .pos = {0, -550}, .size = {300, 90}, .label = "返回",
-                    .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "Back"}});
+                    .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "Back", {}}});
     pm->_StartMainMenu = menu;
 
     // Revive offer.
     GameObject* relife = kit::Rect(c, {.name = "Relife", .fill = true, .active = false});
     Transform* r = relife->transform();
-    kit::Image(r, {.name = "Backdrop", .fill = true, .color = kit::colors::dim});
+    kit::Image(r, {.name = "Backdrop", .fill = true, .color = kit::colors::dim, .sprite = {}});
     kit::Image(r, {.name = "Panel", .pos = {0, 20}, .size = {600, 840}, .color = kPanel, .sprite = kit::kRounded});
     Line(r, "Title", {0, 360}, "继续游戏?", 56);
     pm->showRelifeScore = Line(r, "showRelifeScore", {0, 270}, "0", 72);
@@ -221,7 +221,7 @@ void MakeUi(Scene& s) {
     pm->RelifeBtn = kit::Button(r, {.name = "RelifeBtn", .pos = {0, -250}, .size = {380, 120}, .label = "复活",
                                     .labelColor = kit::colors::darkText, .color = Color::white(),
                                     .sprite = "snake-blocks/ui/coinbtn",
-                                    .onClick = {pm, "SpendCoinOrWatchAdToContinue"}});
+                                    .onClick = {pm, "SpendCoinOrWatchAdToContinue", {}}});
     pm->relifeBtnSprite = {"snake-blocks/ui/coinbtn", "snake-blocks/ui/videobtn"};
     Line(r, "Hint", {0, -340}, "视频或 200 金币复活一次", 28, {520, 50}, Color(0.8f, 0.82f, 0.88f));
     pm->_Relife = relife;
@@ -229,7 +229,7 @@ void MakeUi(Scene& s) {
     // Result.
     GameObject* over = kit::Rect(c, {.name = "GameOver", .fill = true, .active = false});
     Transform* o = over->transform();
-    kit::Image(o, {.name = "Backdrop", .fill = true, .color = kit::colors::dim});
+    kit::Image(o, {.name = "Backdrop", .fill = true, .color = kit::colors::dim, .sprite = {}});
     kit::Image(o, {.name = "Panel", .pos = {0, 60}, .size = {620, 900}, .color = kPanel, .sprite = kit::kRounded});
     Line(o, "Title", {0, 440}, "游戏结束", 56);
     pm->_ScoreTextOnOver = Line(o, "_ScoreTextOnOver", {0, 330}, "0", 110, {400, 140});
@@ -239,9 +239,9 @@ void MakeUi(Scene& s) {
     pm->_CoinText.push_back(kit::Label(o, {.name = "CoinText", .pos = {0, 30}, .size = {400, 60}, .text = "金币 : 0",
                                            .fontSize = 32, .color = kit::colors::gold}));
     kit::Button(o, {.name = "BackToMap", .pos = {0, -80}, .size = {400, 110}, .label = "再玩一次",
-                    .color = kit::colors::accept, .onClick = {pm, "BackToMap"}});
+                    .color = kit::colors::accept, .onClick = {pm, "BackToMap", {}}});
     kit::Button(o, {.name = "Back", .pos = {0, -210}, .size = {400, 100}, .label = "返回大厅",
-                    .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "Back"}});
+                    .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "Back", {}}});
     pm->VideoBtn = kit::Button(o, {.name = "VideoBtn", .pos = {-150, -330}, .size = {280, 90}, .label = "视频 +500金币",
                                    .fontSize = 30, .color = kit::colors::accept, .onClick = {s.service, "CallVideo", 9}});
     pm->CommentBtn = kit::Button(o, {.name = "CommentBtn", .pos = {150, -330}, .size = {280, 90},
@@ -251,7 +251,7 @@ void MakeUi(Scene& s) {
     // Skin shop.
     GameObject* shop = kit::Rect(c, {.name = "Shop", .fill = true, .active = false});
     Transform* sh = shop->transform();
-    kit::Image(sh, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.96f)});
+    kit::Image(sh, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.96f), .sprite = {}});
     Line(sh, "Title", {0, 540}, "皮肤商店", 60);
     pm->_CoinText.push_back(kit::Label(sh, {.name = "CoinText", .pos = {0, 460}, .size = {400, 60}, .text = "金币 : 0",
                                             .fontSize = 36, .color = kit::colors::gold}));
@@ -277,12 +277,12 @@ void MakeUi(Scene& s) {
                                          .label = "视频 +500金币", .fontSize = 30, .color = kit::colors::accept,
                                          .onClick = {s.service, "CallVideo", 9}})->gameObject();
     kit::Button(sh, {.name = "ExitShop", .pos = {160, -520}, .size = {280, 100}, .label = "关闭",
-                     .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "ExitShop"}});
+                     .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "ExitShop", {}}});
     GameObject* confirm = kit::Rect(sh, {.name = "_BuyPanel", .fill = true, .active = false});
-    kit::Image(confirm->transform(), {.name = "Backdrop", .fill = true, .color = kit::colors::dim});
+    kit::Image(confirm->transform(), {.name = "Backdrop", .fill = true, .color = kit::colors::dim, .sprite = {}});
     Line(confirm->transform(), "Text", {0, 60}, "确认购买?", 48);
     kit::Button(confirm->transform(), {.name = "_ConfirmBuy", .pos = {0, -80}, .label = "购买",
-                                       .onClick = {pm, "_ConfirmBuy"}});
+                                       .onClick = {pm, "_ConfirmBuy", {}}});
     pm->Shop = shop;
     pm->ShopVideoBtn = video;
     pm->_BuyPanel = confirm;
