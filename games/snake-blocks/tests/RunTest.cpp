@@ -326,3 +326,28 @@ TEST_F(SnakeTest, BackKeyReplaysFromTheResultAndLeavesFromTheMenu) {
 }
 
 }  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+// The revive sets the time scale to 1; leaving the game for the hub puts back the scale the player
+// entered it with.
+TEST_F(SnakeTest, TimeScaleSetByTheReviveIsPutBackOnTheWayToTheHub) {
+    platform::Time::setTimeScale(0.5f);  // as another game may have left it
+    ASSERT_TRUE(Load("Mainmenu"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/game1/BallRotate"));
+    Step(2);
+    ASSERT_EQ(platform::SceneManager::GetActiveScene().name, "Snake");
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+    Step(1);
+    LoseAll();
+    Step(3);
+    ASSERT_TRUE(ActiveSelf("Relife"));
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    pm()->Back();
+    Step(2);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name, "Mainmenu");
+    EXPECT_EQ(platform::Time::timeScale(), 0.5f);
+}
+
+}  // namespace snake_blocks::test
