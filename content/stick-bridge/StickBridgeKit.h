@@ -9,14 +9,14 @@
 namespace stick_bridge::content {
 
 struct SpriteDef {
-    std::string name;
+    std::string name{};
     platform::Vector3 pos{0, 0, 0};  // local
     platform::Vector3 scale{1, 1, 1};
     platform::Vector3 euler{0, 0, 0};
     platform::Color color = platform::Color::white();
     std::string sprite = kit::kSquare;  // 1x1 unit: the scale is the world size
     int order = 0;
-    std::string tag;
+    std::string tag{};
     bool active = true;
 };
 // An object with a sprite renderer (no sprite when `sprite` is empty).
@@ -29,5 +29,8 @@ struct BoxDef {
     bool kinematicBody = false;  // a kinematic body without gravity on the same object
 };
 platform::BoxCollider* Box(platform::GameObject* go, const BoxDef& d);
+
+// A button's named call with no argument, spelled out whole so that no field is left implicit.
+inline kit::Call On(platform::Behaviour* target, const std::string& method) { return kit::Call{target, method, {}}; }
 
 }  // namespace stick_bridge::content

@@ -42,6 +42,9 @@ const Color kStand(0.13f, 0.13f, 0.16f);
 const Color kPanel(0.08f, 0.10f, 0.16f, 0.92f);
 const Color kDark(0.36f, 0.38f, 0.46f);
 const Vector2 kTop(0.5f, 1), kCentre(0.5f, 0.5f);
+// World length of one unit of stick scale: the tutorial's self-grown sticks (about 12 units) then
+// reach across its 12-unit gaps.
+constexpr float kStickUnit = 0.85f;
 
 Text* LabelOf(Button* b) {
     Transform* t = b ? b->transform()->Find("Text") : nullptr;
@@ -175,7 +178,7 @@ void MakeBackdrop() {
 }  // namespace
 
 void BuildTGame3() {
-    Camera* cam = kit::Camera({.background = Color(0.55f, 0.80f, 0.95f), .size = 10});
+    Camera* cam = kit::Camera({.background = Color(0.55f, 0.80f, 0.95f), .size = 12.5f, .position = {1.5f, 0, -10}});
     auto* service = cam->gameObject()->AddComponent<shell::Service>();
     (void)service;
     MakeAudio();
@@ -191,11 +194,12 @@ void BuildTGame3() {
 
     // The course: everything that slides after a crossing. It waits off centre until play starts.
     GameObject* course = GameObject::Create("Course");
-    course->transform()->setPosition(Vector3(2.5f, 0, 0));
+    course->transform()->setPosition(Vector3(4.0f, 0, 0));
     auto* movement = course->AddComponent<Movement>();
     Transform* c = course->transform();
 
-    StandParts one = MakeStand(c, "Pillar1", 0.8f, 3, true);     // the stand ahead
+    // The first gap is the tutorial's, so that its first self-grown stick lands too.
+    StandParts one = MakeStand(c, "Pillar1", 7.8f, 3, true);     // the stand ahead
     StandParts two = MakeStand(c, "Pillar2", -4.2f, 3, false);   // the stand under the hero
 
     GameObject* player = WorldSprite(c, {.name = "Player", .pos = {-3.5f, Movement::kUprightY, 0}, .sprite = "",
@@ -220,9 +224,11 @@ void BuildTGame3() {
     Vector3 foot = two.stand->playerPosition->transform()->position();
     GameObject* stick = WorldSprite(c, {.name = "Stick", .pos = foot - c->position(), .scale = {1, 0, 1},
                                         .euler = {0, 0, 180}, .sprite = ""});
-    WorldSprite(stick->transform(), {.name = "StickModel", .pos = {-0.175f, -0.5f, 0}, .scale = {0.35f, 1, 1},
+    // One unit of the stick's y scale is kStickUnit world units long.
+    WorldSprite(stick->transform(), {.name = "StickModel", .pos = {-0.175f, -0.5f * kStickUnit, 0},
+                                     .scale = {0.35f, kStickUnit, 1},
                                      .color = Color(0.30f, 0.18f, 0.10f), .order = 5});
-    GameObject* tip = WorldSprite(stick->transform(), {.name = "StickEnd", .pos = {0.2f, -1, 0}, .euler = {0, 0, 180},
+    GameObject* tip = WorldSprite(stick->transform(), {.name = "StickEnd", .pos = {0.2f, -kStickUnit, 0}, .euler = {0, 0, 180},
                                                        .sprite = ""});
 
     movement->player = player;
@@ -234,7 +240,7 @@ void BuildTGame3() {
     movement->stickResetTransform = two.stand->playerPosition;
     movement->targetScale = Vector3(1, 0, 1);
 
-    gm->lastStandXPosition = 0.8f;
+    gm->lastStandXPosition = 7.8f;
     gm->pillars = {one.stand->gameObject(), two.stand->gameObject()};
     gm->environments = {GameObject::Find("Environment0"), nullptr};
     gm->cherry = Templates::Get("stick-bridge/Cherry");
@@ -261,27 +267,27 @@ void BuildTGame3() {
     kit::Label(h, {.name = "Title", .anchor = kTop, .pos = {0, -170}, .size = {640, 120}, .text = "搭桥英雄",
                    .fontSize = 84, .color = kit::colors::darkText});
     kit::Button(h, {.name = "OnPlay", .pos = {0, 330}, .size = {360, 120}, .label = "开始", .color = kit::colors::accept,
-                    .onClick = {homeView, "OnPlay"}});
+                    .onClick = On(homeView, "OnPlay")});
     kit::Button(h, {.name = "OnTutorial", .pos = {0, 190}, .size = {300, 96}, .label = "教程",
-                    .onClick = {homeView, "OnTutorial"}});
+                    .onClick = On(homeView, "OnTutorial")});
     Button* heroBtn = kit::Button(h, {.name = "OnSelectHero", .pos = {-220, 60}, .size = {200, 96}, .label = "Hero",
-                                      .onClick = {homeView, "OnSelectHero"}});
+                                      .onClick = On(homeView, "OnSelectHero")});
     Button* shopBtn = kit::Button(h, {.name = "OnInAppPurchase", .pos = {0, 60}, .size = {200, 96}, .label = "Shop",
-                                      .color = kit::colors::gold, .onClick = {homeView, "OnInAppPurchase"}});
+                                      .color = kit::colors::gold, .onClick = On(homeView, "OnInAppPurchase")});
     shopBtn->transform()->Find("Text")->gameObject()->GetComponent<Text>()->color = kit::colors::darkText;
     kit::Button(h, {.name = "OnLanguage", .pos = {220, 60}, .size = {200, 96}, .label = "语言 / Aa",
-                    .onClick = {homeView, "OnLanguage"}});
+                    .onClick = On(homeView, "OnLanguage")});
     kit::Button(h, {.name = "OnRelive", .pos = {-220, -60}, .size = {200, 96}, .label = "复活",
-                    .color = kit::colors::warn, .onClick = {homeView, "OnRelive"}});
+                    .color = kit::colors::warn, .onClick = On(homeView, "OnRelive")});
     kit::Button(h, {.name = "OnRestart", .pos = {0, -60}, .size = {200, 96}, .label = "重新开始", .fontSize = 34,
-                    .onClick = {homeView, "OnRestart"}});
-    Button* soundBtn = kit::Button(h, {.name = "sound", .pos = {220, -60}, .size = {96, 96},
-                                       .sprite = "stick-bridge/Sound", .onClick = {homeView, "OnSound"}});
+                    .onClick = On(homeView, "OnRestart")});
+    Button* soundBtn = kit::Button(h, {.name = "sound", .pos = {220, -60}, .size = {96, 96}, .label = "",
+                                       .sprite = "stick-bridge/Sound", .onClick = On(homeView, "OnSound")});
     soundBtn->GetComponent<Image>()->color = Color::white();
     kit::Label(h, {.name = "SoundCaption", .pos = {220, -130}, .size = {200, 40}, .text = "声音", .fontSize = 28,
                    .color = kit::colors::darkText});
     kit::Button(h, {.name = "OnBack", .anchor = {0, 1}, .pos = {100, -70}, .size = {160, 80}, .label = "返回",
-                    .color = kDark, .onClick = {homeView, "OnBack"}});
+                    .color = kDark, .onClick = On(homeView, "OnBack")});
     homeView->parentObject = movement;
     homeView->sound = soundBtn->GetComponent<Image>();
     homeView->hero = LabelOf(heroBtn);
@@ -322,7 +328,7 @@ void BuildTGame3() {
     kit::Label(hand->transform(), {.name = "Hint", .pos = {0, -110}, .size = {560, 60}, .text = "按住加长，点击翻转",
                                    .fontSize = 34, .color = kit::colors::darkText});
     Button* homeButton = kit::Button(g, {.name = "homeButton", .anchor = {0, 1}, .pos = {100, -70}, .size = {160, 80},
-                                         .label = "主页", .color = kDark, .onClick = {inGameView, "OnBack"},
+                                         .label = "主页", .color = kDark, .onClick = On(inGameView, "OnBack"),
                                          .active = false});
     inGameView->score = scoreLabel;
     inGameView->apple = appleLabel;
@@ -332,22 +338,22 @@ void BuildTGame3() {
 
     // Relive (shown only through Movement::Relive).
     GameObject* relive = kit::Rect(cv, {.name = "RelivePanel", .fill = true, .active = false});
-    kit::Image(relive->transform(), {.name = "Back", .fill = true, .color = kPanel});
+    kit::Image(relive->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* relivePanel = relive->AddComponent<RelivePanel>();
     kit::Label(relive->transform(), {.name = "Title", .pos = {0, 300}, .size = {600, 100}, .text = "复活?", .fontSize = 72});
     Button* reliveVideo = kit::Button(relive->transform(), {.name = "Video", .pos = {0, 80}, .size = {400, 110},
                                                             .label = "看视频 +500金币", .color = kit::colors::accept,
-                                                            .onClick = {relivePanel, "OnClickVideo"}});
+                                                            .onClick = On(relivePanel, "OnClickVideo")});
     Button* reliveCm = kit::Button(relive->transform(), {.name = "Cm", .pos = {0, -60}, .size = {400, 110},
-                                                         .label = "好评", .onClick = {relivePanel, "OnClickCm"}});
+                                                         .label = "好评", .onClick = On(relivePanel, "OnClickCm")});
     kit::Button(relive->transform(), {.name = "OnBack", .pos = {0, -220}, .size = {300, 100}, .label = "返回",
-                                      .color = kDark, .onClick = {relivePanel, "OnBack"}});
+                                      .color = kDark, .onClick = On(relivePanel, "OnBack")});
     relivePanel->Video = reliveVideo->gameObject();
     relivePanel->Cm = reliveCm->gameObject();
 
     // Game over.
     GameObject* over = kit::Rect(cv, {.name = "GameOverPanel", .fill = true, .active = false});
-    kit::Image(over->transform(), {.name = "Back", .fill = true, .color = kPanel});
+    kit::Image(over->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* overPanel = over->AddComponent<GameOverPanel>();
     Transform* o = over->transform();
     Text* overTitle = kit::Label(o, {.name = "GameOver", .anchor = kTop, .pos = {0, -200}, .size = {640, 110},
@@ -360,13 +366,13 @@ void BuildTGame3() {
                                      .fontSize = 40});
     Text* best = kit::Label(o, {.name = "highScore", .pos = {160, 200}, .size = {300, 130}, .text = "0", .fontSize = 100});
     Button* video = kit::Button(o, {.name = "Video", .pos = {0, 30}, .size = {440, 110}, .label = "看视频 +500金币",
-                                    .color = kit::colors::accept, .onClick = {overPanel, "OnClickVideo"}});
+                                    .color = kit::colors::accept, .onClick = On(overPanel, "OnClickVideo")});
     Button* cm = kit::Button(o, {.name = "Cm", .pos = {0, -110}, .size = {440, 110}, .label = "好评",
-                                 .onClick = {overPanel, "OnClickCm"}});
+                                 .onClick = On(overPanel, "OnClickCm")});
     kit::Button(o, {.name = "ShareAndroid", .pos = {0, -250}, .size = {440, 110}, .label = "分享截图",
-                    .color = Color(0.55f, 0.35f, 0.75f), .onClick = {overPanel, "ShareAndroid"}});
+                    .color = Color(0.55f, 0.35f, 0.75f), .onClick = On(overPanel, "ShareAndroid")});
     kit::Button(o, {.name = "OnBack", .pos = {0, -400}, .size = {320, 110}, .label = "返回", .color = kDark,
-                    .onClick = {overPanel, "OnBack"}});
+                    .onClick = On(overPanel, "OnBack")});
     overPanel->score = overScore;
     overPanel->highScore = best;
     overPanel->ScoreTittle = scoreTitle;
@@ -379,16 +385,16 @@ void BuildTGame3() {
     GameObject* heroPanel = kit::Rect(cv, {.name = "HeroPanel", .fill = true, .active = false});
     auto* heroView = heroPanel->AddComponent<HeroSelectionView>();
     Transform* hp = heroPanel->transform();
-    kit::Image(hp, {.name = "Bar", .anchor = kTop, .pos = {0, -160}, .size = {720, 200}, .color = kPanel,
+    kit::Image(hp, {.name = "Bar", .anchor = kTop, .pos = {0, -160}, .size = {720, 200}, .color = kPanel, .sprite = "",
                     .raycastTarget = false});
     kit::Image(hp, {.name = "AppleIcon", .anchor = kTop, .pos = {-70, -110}, .size = {50, 50},
                     .sprite = "stick-bridge/apple", .raycastTarget = false});
     Text* heroApples = kit::Label(hp, {.name = "appleLabel", .anchor = kTop, .pos = {40, -110}, .size = {200, 60},
                                        .text = "0", .fontSize = 44, .align = TextAnchor::MiddleLeft});
     Button* leftArrow = kit::Button(hp, {.name = "leftArrow", .pos = {-260, -330}, .size = {110, 110}, .label = "<",
-                                         .fontSize = 60, .onClick = {heroView, "OnLeftArrow"}});
+                                         .fontSize = 60, .onClick = On(heroView, "OnLeftArrow")});
     Button* rightArrow = kit::Button(hp, {.name = "rightArrow", .pos = {260, -330}, .size = {110, 110}, .label = ">",
-                                          .fontSize = 60, .onClick = {heroView, "OnRightArrow"}});
+                                          .fontSize = 60, .onClick = On(heroView, "OnRightArrow")});
     GameObject* lock = kit::Rect(hp, {.name = "lockParent", .pos = {0, 40}, .size = {520, 300}});
     kit::Image(lock->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = kit::kRounded});
     kit::Label(lock->transform(), {.name = "Locked", .pos = {0, 95}, .size = {480, 60}, .text = "未解锁", .fontSize = 44});
@@ -399,9 +405,9 @@ void BuildTGame3() {
                                                  .align = TextAnchor::MiddleLeft});
     Button* buyBtn = kit::Button(lock->transform(), {.name = "OnBuyPlyer", .pos = {0, -85}, .size = {260, 96},
                                                      .label = "Buy", .color = kit::colors::accept,
-                                                     .onClick = {heroView, "OnBuyPlyer"}});
+                                                     .onClick = On(heroView, "OnBuyPlyer")});
     kit::Button(hp, {.name = "OnBack", .anchor = {0.5f, 0}, .pos = {0, 120}, .size = {320, 110}, .label = "返回",
-                     .color = kDark, .onClick = {heroView, "OnBack"}});
+                     .color = kDark, .onClick = On(heroView, "OnBack")});
     heroView->players = heroes;
     heroView->leftArrow = leftArrow->gameObject();
     heroView->rightArrow = rightArrow->gameObject();
@@ -413,7 +419,7 @@ void BuildTGame3() {
 
     // Apple packs.
     GameObject* shopPanelGo = kit::Rect(cv, {.name = "ShopPanel", .fill = true, .active = false});
-    kit::Image(shopPanelGo->transform(), {.name = "Back", .fill = true, .color = kPanel});
+    kit::Image(shopPanelGo->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* shop = shopPanelGo->AddComponent<ShopPanel>();
     Text* shopTitle = kit::Label(shopPanelGo->transform(), {.name = "ShopTittle", .anchor = kTop, .pos = {0, -180},
                                                              .size = {600, 100}, .text = "Shop", .fontSize = 72});
@@ -424,18 +430,18 @@ void BuildTGame3() {
         Button* b = kit::Button(shopPanelGo->transform(),
                                 {.name = name, .pos = {0, 260 - 150.0f * static_cast<float>(i)}, .size = {460, 120},
                                  .label = "+" + std::to_string(packs[i]) + " 苹果", .color = kit::colors::gold,
-                                 .onClick = {shop, "On" + name + "Click"}});
+                                 .onClick = On(shop, "On" + name + "Click")});
         LabelOf(b)->color = kit::colors::darkText;
         b->gameObject()->AddComponent<Item>();
         *items[i] = b->gameObject();
     }
     kit::Button(shopPanelGo->transform(), {.name = "OnBack", .pos = {0, -400}, .size = {320, 110}, .label = "返回",
-                                           .color = kDark, .onClick = {shop, "OnBack"}});
+                                           .color = kDark, .onClick = On(shop, "OnBack")});
     shop->ShopTittle = shopTitle;
 
     // Languages.
     GameObject* lang = kit::Rect(cv, {.name = "LanguagePanel", .fill = true, .active = false});
-    kit::Image(lang->transform(), {.name = "Back", .fill = true, .color = kPanel});
+    kit::Image(lang->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* langView = lang->AddComponent<LanguageViewPanel>();
     kit::Label(lang->transform(), {.name = "Title", .anchor = kTop, .pos = {0, -130}, .size = {600, 90},
                                    .text = "语言 / Language", .fontSize = 56});
@@ -458,10 +464,10 @@ void BuildTGame3() {
         auto* item = holder->AddComponent<ItemLanguage>();
         item->myLanguage = langs[i].code;
         kit::Button(holder->transform(), {.name = DataManager::LanguageName(langs[i].code), .size = {290, 100},
-                                          .label = langs[i].label, .onClick = {item, "OnClick"}});
+                                          .label = langs[i].label, .onClick = On(item, "OnClick")});
     }
     kit::Button(lang->transform(), {.name = "OnBack", .pos = {0, -420}, .size = {320, 110}, .label = "返回",
-                                    .color = kDark, .onClick = {langView, "OnBack"}});
+                                    .color = kDark, .onClick = On(langView, "OnBack")});
 
     ui->panelHome = home;
     ui->panelInGame = inGameView;

@@ -95,14 +95,15 @@ void HomePanelView::OnPlay() {
 }
 
 void HomePanelView::OnTutorial() {
-    if (parentObject) {
-        parentObject->SetParentToStartPosition();
-        parentObject->TutorialStart();
-    }
+    // The in-game panel is shown first: its hand hint must exist when the first stick starts.
     if (UIManager1* ui = Ui()) {
         ui->isTutorial = true;
         ui->ShowInGame(true);
         ui->ShowHome(false);
+    }
+    if (parentObject) {
+        parentObject->SetParentToStartPosition();
+        parentObject->TutorialStart();
     }
     if (auto* a = Audio()) {
         a->StopMenuMusic();

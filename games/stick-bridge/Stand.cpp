@@ -30,7 +30,6 @@ void Stand::OnTriggerEnter(Collider* other) {
     isAllisWell = true;
     time = Time::time();
     const bool tutorial = UIManager1::instance && UIManager1::instance->isTutorial;
-    const float old = gameManager->lastStandXPosition;
     const float gap = tutorial ? 12.0f : static_cast<float>(Random::Range(4, 8));
     gameManager->lastStandXPosition += gap;
     Vector3 p = transform()->localPosition();
@@ -38,7 +37,8 @@ void Stand::OnTriggerEnter(Collider* other) {
     transform()->setLocalPosition(p);
     tempPos = Vector3(p.x - 10, p.y, p.z);
     if (!tutorial) transform()->setLocalScale(Vector3(static_cast<float>(Random::Range(3, 5)), 10, 1));
-    if (!canMove && gameManager->lastStandXPosition - old > 5) gameManager->GenrateCherry(gap);
+    // The drawn gap decides: the stored positions carry float error (30.8 + 5 - 30.8 > 5).
+    if (!canMove && gap > 5) gameManager->GenrateCherry(gap);
     StartRoutine(StandMovement());
     if (tutorial && parentObject) parentObject->TutorialStart();
 }

@@ -28,6 +28,10 @@ class StickBridgeTest : public shell::testing::GameTest<&stick_bridge::RegisterM
 protected:
     // Where the stick's foot stands at the start of play (the start stand's right edge, course at 0).
     static constexpr float kFootX = -2.64f;
+    // World length of one unit of stick scale in the scene.
+    static constexpr float kStickUnit = 0.85f;
+    // The first stand ahead: centre 7.8, width 3 (edges 6.3 and 9.3).
+    static constexpr float kPerfectTip = 7.8f, kGoodTip = 6.7f;
 
     Movement* movement() {
         GameObject* go = GameObject::Find("Course");
@@ -50,12 +54,12 @@ protected:
         ASSERT_TRUE(TapObject("Canvas/HomePanel/OnPlay"));
         ASSERT_TRUE(StepUntil([&] { return movement()->canPlay; }, 120));
     }
-    // Holds the pointer for a frame, fixes the stick at `length` and releases it.
+    // Holds the pointer for a frame, fixes the stick at `length` world units and releases it.
     void LayStick(float length) {
         runner().Press(Vector2(360, 300));
         Step();
         Movement* m = movement();
-        m->targetScale.y = length;
+        m->targetScale.y = length / kStickUnit;
         m->stick->transform()->setLocalScale(m->targetScale);
         runner().Release();
         Step();

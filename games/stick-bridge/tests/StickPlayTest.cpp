@@ -4,8 +4,8 @@
 namespace stick_bridge::test {
 
 namespace {
-// The stand ahead at the start: centre 0.8, width 3 (edges -0.7 and 2.3); its centre marker spans
-// 0.65..0.95, the markers beside it 0.35..0.65 and 0.95..1.25.
+// The stand ahead at the start: centre 7.8, width 3 (edges 6.3 and 9.3); its centre marker spans
+// 7.65..7.95, the markers beside it 7.35..7.65 and 7.95..8.25.
 struct Landing {
     float tipX;
     bool hit;
@@ -13,9 +13,9 @@ struct Landing {
     const char* popup;  // "" for a miss
 };
 const Landing kLandings[] = {
-    {0.80f, true, 4, "perfect"}, {0.50f, true, 2, "great"}, {1.10f, true, 2, "great"},
-    {-0.30f, true, 1, "good"},   {2.00f, true, 1, "good"},  {-1.50f, false, 0, ""},
-    {3.50f, false, 0, ""},       {-2.64f, false, 0, ""},  // a stick of no length
+    {7.80f, true, 4, "perfect"}, {7.50f, true, 2, "great"}, {8.10f, true, 2, "great"},
+    {6.70f, true, 1, "good"},    {9.00f, true, 1, "good"},  {5.50f, false, 0, ""},
+    {10.50f, false, 0, ""},       {-2.64f, false, 0, ""},  // a stick of no length
 };
 }  // namespace
 
@@ -47,7 +47,7 @@ TEST_F(StickBridgeTest, LandingTableGivesTagScorePopupAndWalkTarget) {
 
 TEST_F(StickBridgeTest, MissDropsTheHeroStoresScoreAndEndsAfterHalfASecond) {
     StartPlay();
-    LayStick(0.8f - kFootX);  // a perfect first crossing: 4 points
+    LayStick(kPerfectTip - kFootX);  // a perfect first crossing: 4 points
     ASSERT_TRUE(TipDone());
     ASSERT_TRUE(StepUntil([&] { return movement()->canPlay; }, 300));
     shell::GlobalValue::SetRecordSlot(3, 1);
@@ -80,7 +80,7 @@ TEST_F(StickBridgeTest, MissDropsTheHeroStoresScoreAndEndsAfterHalfASecond) {
 TEST_F(StickBridgeTest, FlipIsRefusedAboveAStandAndAFlippedArrivalFalls) {
     StartPlay();
     Movement* m = movement();
-    LayStick(-0.3f - kFootX);
+    LayStick(kGoodTip - kFootX);
     ASSERT_TRUE(TipDone());
     ASSERT_FALSE(gm()->isGameOver);
     // Still above the start stand: the tap does not flip him.
@@ -104,7 +104,7 @@ TEST_F(StickBridgeTest, FlipIsRefusedAboveAStandAndAFlippedArrivalFalls) {
 TEST_F(StickBridgeTest, FlippingTwiceArrivesUpright) {
     StartPlay();
     Movement* m = movement();
-    LayStick(0.8f - kFootX);
+    LayStick(kPerfectTip - kFootX);
     ASSERT_TRUE(TipDone());
     ASSERT_TRUE(StepUntil([&] { return hero()->transform()->position().x > -2.2f; }, 120));
     Tap(360, 300);

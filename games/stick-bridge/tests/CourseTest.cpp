@@ -1,0 +1,141 @@
+// Stands leapfrogging, cherries and their apples, backgrounds.
+#include "games/stick-bridge/Cherry.h"
+#include "games/stick-bridge/tests/StickBridgeFixture.h"
+#include "platform/core/Random.h"
+
+namespace stick_bridge::test {
+
+namespace {
+Collider* LeftSide() {
+    GameObject* go = GameObject::Find("LeftSide");
+    return go ? go->GetComponent<BoxCollider>() : nullptr;
+}
+int CherriesUnder(GameObject* standObject) {
+    int n = 0;
+    for (Transform* c : standObject->transform()->children())
+        if (c->gameObject()->CompareTag("Cherry") && !c->gameObject()->isPendingDestroy()) ++n;
+    return n;
+}
+}  // namespace
+
+TEST_F(StickBridgeTest, StandRecycledOnceWithinHalfASecond) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    Stand* s = stand(1);
+    const float before = gm()->lastStandXPosition;
+    s->OnTriggerEnter(LeftSide());
+    const float once = gm()->lastStandXPosition;
+    EXPECT_GT(once, before);
+    Step(10);
+    s->OnTriggerEnter(LeftSide());
+    EXPECT_EQ(gm()->lastStandXPosition, once);
+    // Once the stand is in place and half a second has passed, it recycles again.
+    Step(70);
+    s->OnTriggerEnter(LeftSide());
+    EXPECT_GT(gm()->lastStandXPosition, once);
+}
+
+TEST_F(StickBridgeTest, SeededGapsCherriesAndOffsets) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    Random::InitState(7);
+    int cherries = 0, gapsSeen[8] = {};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        GameManager* m = gm();
+        Stand* s = stand(m->isPilarOne ? 0 : 1);
+        GameObject* under = m->pillars[m->isPilarOne ? 0 : 1].get();
+        const float old = m->lastStandXPosition;
+        const int before = CherriesUnder(under);
+        s->OnTriggerEnter(LeftSide());
+        const int gap = static_cast<int>(std::lround(m->lastStandXPosition - old));
+        ASSERT_GE(gap, 4);
+        ASSERT_LE(gap, 7);
+        ++gapsSeen[gap];
+        const float width = s->transform()->localScale().x;
+        EXPECT_TRUE(width == 3 || width == 4);
+        EXPECT_FLOAT_EQ(s->tempPos.x, m->lastStandXPosition);  // placed 10 further on, easing in
+        const int after = CherriesUnder(under);
+        EXPECT_EQ(after - before, gap > 5 ? 1 : 0);
+        if (gap > 5) {
+            EXPECT_TRUE(m->isCherryGenerated);
+        }
+        if (after > before) {
+            ++cherries;
+            Transform* c = under->transform()->GetChild(under->transform()->childCount() - 1);
+            const float x0 = (m->isPilarOne ? m->pilar2StartCheryPos : m->pilar1StartCheryPos)->transform()->localPosition().x;
+            const float offset = x0 - c->localPosition().x;
+            if (gap > 6) {
+                EXPECT_GE(offset, 0.4f - 1e-4);
+                EXPECT_LE(offset, 0.6f + 1e-4);
+            } else {
+                EXPECT_GE(offset, 0.2f - 1e-4);
+                EXPECT_LE(offset, 0.4f + 1e-4);
+            }
+            EXPECT_NEAR(c->localPosition().y, m->pilar1StartCheryPos->transform()->localPosition().y - 0.1f, 1e-4);
+        }
+        m->MoveDone();  // alternate the stands as a crossing would (it also clears old cherries)
+        Step(70);
+    }
+    EXPECT_GT(cherries, 0);
+    for (int g = 4; g <= 7; ++g) EXPECT_GT(gapsSeen[g], 0) << g;
+}
+
+TEST_F(StickBridgeTest, CherryApplesCountOnlyOnArrival) {
+    shell::GlobalValue::SetApple(10);
+    StartPlay();
+    GameObject* c = Instantiate(Templates::Get("stick-bridge/Cherry"), Vector3(50, 0, 0), Quat::identity);
+    Step();
+    // Picked up on a walk that reaches the stand: two apples, shown at once.
+    c->GetComponent<Cherry>()->OnTriggerEnter(movement()->playerCollider.get());
+    EXPECT_FALSE(c->activeSelf());
+    EXPECT_TRUE(gm()->isCheeyCollected);
+    EXPECT_EQ(shell::GlobalValue::Apple(), 10);
+    LayStick(kPerfectTip - kFootX);
+    ASSERT_TRUE(StepUntil([&] { return movement()->canPlay; }, 300));
+    EXPECT_EQ(shell::GlobalValue::Apple(), 12);
+    EXPECT_EQ(Active("Canvas/InGamePanel/AppleParent/apple")->GetComponent<Text>()->text, "12");
+    // Picked up on a walk that ends in a fall: nothing.
+    GameObject* c2 = Instantiate(Templates::Get("stick-bridge/Cherry"), Vector3(50, 0, 0), Quat::identity);
+    Step();
+    c2->GetComponent<Cherry>()->OnTriggerEnter(movement()->playerCollider.get());
+    LayStick(0.3f);
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/GameOverPanel") != nullptr; }, 300));
+    EXPECT_EQ(shell::GlobalValue::Apple(), 12);
+}
+
+TEST_F(StickBridgeTest, TutorialCherriesNeverCount) {
+    shell::GlobalValue::SetApple(0);
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnTutorial"));
+    Step();
+    GameObject* c = Instantiate(Templates::Get("stick-bridge/Cherry"), Vector3(50, 0, 0), Quat::identity);
+    Step();
+    c->GetComponent<Cherry>()->OnTriggerEnter(movement()->playerCollider.get());
+    EXPECT_FALSE(c->activeSelf());
+    EXPECT_FALSE(gm()->isCheeyCollected);
+    // The tutorial grows its own sticks and carries on by itself.
+    Seconds(8);
+    EXPECT_EQ(shell::GlobalValue::Apple(), 0);
+    EXPECT_GT(gm()->lastStandXPosition, 7.8f);
+}
+
+TEST_F(StickBridgeTest, RandomEnvironmentNeedsTwoAndDiffersFromThePrevious) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step();
+    GameManager* m = gm();
+    m->environments = {GameObject::Find("Environment0")};
+    m->SetRandomEnvironment();  // one environment: refused, no endless draw
+    EXPECT_EQ(GameManager::currentEnvironment, 0);
+    GameObject* dusk = nullptr;
+    for (GameObject* g : headless::FindAtPath("Environment1")) dusk = g;
+    ASSERT_NE(dusk, nullptr);
+    m->environments = {GameObject::Find("Environment0"), dusk};
+    m->SetRandomEnvironment();
+    EXPECT_EQ(GameManager::currentEnvironment, 1);
+    EXPECT_TRUE(dusk->activeSelf());
+    EXPECT_FALSE(m->environments[0]->activeSelf());
+}
+
+}  // namespace stick_bridge::test

@@ -1,0 +1,134 @@
+// Heroes bought with apples, the arrows, the selection kept on leaving, and the apple packs.
+#include "games/stick-bridge/tests/StickBridgeFixture.h"
+
+namespace stick_bridge::test {
+
+namespace {
+HeroSelectionView* HeroView() { return UIManager1::instance ? UIManager1::instance->panelHeroSelection.get() : nullptr; }
+}  // namespace
+
+TEST_F(StickBridgeTest, FirstStartStoresHeroKeysAndSelectsTheFirst) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    EXPECT_EQ(Store::GetInt("PlayerData", -1), 0);
+    EXPECT_EQ(Store::GetInt("Player0", -1), 0);
+    EXPECT_EQ(Store::GetInt("Player1", -1), 1);
+    EXPECT_EQ(Store::GetInt("Player2", -1), 1);
+    EXPECT_EQ(HeroView()->currentPlayer, 0);
+    EXPECT_NE(Active("Player/Hero0"), nullptr);
+    EXPECT_EQ(Active("Player/Hero1"), nullptr);
+}
+
+TEST_F(StickBridgeTest, BuyNeedsMoreApplesThanThePrice) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+    Step();
+    EXPECT_TRUE(HasText("100"));  // the price of hero 1
+    ASSERT_NE(Active("Canvas/HeroPanel/lockParent"), nullptr);
+    struct Row {
+        int apples;
+        bool bought;
+        int left;
+    };
+    for (Row r : {Row{100, false, 100}, Row{101, true, 1}}) {
+        SCOPED_TRACE(r.apples);
+        shell::GlobalValue::SetApple(r.apples);
+        host().Clear();
+        ASSERT_TRUE(TapObject("Canvas/HeroPanel/lockParent/OnBuyPlyer"));
+        Step();
+        EXPECT_EQ(host().HasCall("showToast", "苹果不足！"), !r.bought);
+        EXPECT_EQ(shell::GlobalValue::Apple(), r.left);
+        EXPECT_EQ(Store::GetInt("Player1", -1), r.bought ? 0 : 1);
+        EXPECT_EQ(Active("Canvas/HeroPanel/lockParent") == nullptr, r.bought);
+    }
+    EXPECT_TRUE(HasText("1"));
+    // Buying an owned hero: the same toast, nothing spent.
+    shell::GlobalValue::SetApple(5000);
+    host().Clear();
+    HeroView()->OnBuyPlyer();
+    EXPECT_TRUE(host().HasCall("showToast", "苹果不足！"));
+    EXPECT_EQ(shell::GlobalValue::Apple(), 5000);
+    // Leaving with an owned hero shown selects it.
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/OnBack"));
+    Step();
+    EXPECT_EQ(Store::GetInt("Player", -1), 1);
+    EXPECT_EQ(movement()->playerAnimation.get(), Active("Player/Hero1")->GetComponent<Animator>());
+}
+
+TEST_F(StickBridgeTest, BackWithALockedHeroKeepsTheSelection) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+    Step();
+    EXPECT_NE(Active("Player/Hero2"), nullptr);
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/OnBack"));
+    Step();
+    EXPECT_NE(Active("Canvas/HomePanel"), nullptr);
+    EXPECT_FALSE(Store::HasKey("Player"));
+    EXPECT_NE(Active("Player/Hero0"), nullptr);
+    EXPECT_EQ(Active("Player/Hero2"), nullptr);
+    EXPECT_EQ(movement()->playerAnimation.get(), Active("Player/Hero0")->GetComponent<Animator>());
+}
+
+TEST_F(StickBridgeTest, ArrowsFollowTheIndexForTwoAndThreeHeroes) {
+    struct Row {
+        int heroes, stored;
+        bool left, right;
+    };
+    for (Row r : {Row{3, 0, false, true}, Row{3, 1, true, true}, Row{3, 2, true, false}, Row{2, 0, false, true},
+                  Row{2, 1, true, false}}) {
+        SCOPED_TRACE(std::to_string(r.heroes) + " heroes at " + std::to_string(r.stored));
+        Store::SetInt("Player", r.stored);
+        ASSERT_TRUE(Load("TGame3"));
+        Step(2);
+        HeroView()->players.resize(static_cast<size_t>(r.heroes));
+        // Both arrows start hidden, so a branch that sets only one would show up here.
+        HeroView()->leftArrow->SetActive(false);
+        HeroView()->rightArrow->SetActive(false);
+        ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+        Step();
+        EXPECT_EQ(Active("Canvas/HeroPanel/leftArrow") != nullptr, r.left);
+        EXPECT_EQ(Active("Canvas/HeroPanel/rightArrow") != nullptr, r.right);
+    }
+}
+
+TEST_F(StickBridgeTest, StoredHeroOutOfRangeFallsBackToTheFirst) {
+    Store::SetInt("Player", 9);
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    EXPECT_NE(Active("Player/Hero0"), nullptr);
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    EXPECT_EQ(HeroView()->currentPlayer, 0);
+}
+
+TEST_F(StickBridgeTest, ApplePacksAddTheirApples) {
+    shell::GlobalValue::SetApple(3);
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnInAppPurchase"));
+    Step();
+    EXPECT_TRUE(HasText("Shop"));
+    int expected = 3;
+    const int packs[] = {500, 1100, 3000, 5000};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(TapObject("Canvas/ShopPanel/Item" + std::to_string(i + 1)));
+        Step();
+        expected += packs[i];
+        EXPECT_EQ(shell::GlobalValue::Apple(), expected);
+    }
+    ASSERT_TRUE(TapObject("Canvas/ShopPanel/OnBack"));
+    Step();
+    EXPECT_NE(Active("Canvas/HomePanel"), nullptr);
+    EXPECT_EQ(Active("Canvas/ShopPanel"), nullptr);
+}
+
+}  // namespace stick_bridge::test
