@@ -132,13 +132,13 @@ void Hud(GameManager2* gm) {
     Text* title = kit::Label(c, {.name = "LevelText", .anchor = {0.5f, 1}, .pos = {0, -50}, .size = {400, 70}, .fontSize = 40, .color = kit::colors::darkText});
     title->gameObject()->AddComponent<LevelTextSet>();
 
-    Slider* ink = kit::Slider(c, {.name = "PenCapacity", .anchor = {0.5f, 1}, .pos = {-40, -120}, .size = {380, 30}});
+    Slider* ink = kit::Slider(c, {.name = "PenCapacity", .anchor = {0.5f, 1}, .pos = {-10, -120}, .size = {300, 30}});
     ink->setInteractable(false);
     gm->PenCapacity = ink;
-    gm->PenPercent = kit::Label(c, {.name = "PenPercent", .anchor = {0.5f, 1}, .pos = {210, -120}, .size = {130, 50}, .text = "100 %", .fontSize = 30, .color = kit::colors::darkText});
+    gm->PenPercent = kit::Label(c, {.name = "PenPercent", .anchor = {0.5f, 1}, .pos = {215, -120}, .size = {120, 50}, .text = "100 %", .fontSize = 30, .color = kit::colors::darkText});
     Image* stars[3];
     for (int i = 0; i < 3; ++i)
-        stars[i] = kit::Image(c, {.name = "Star" + std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = {-150.0f + 70 * i, -175}, .size = {50, 50}, .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+        stars[i] = kit::Image(c, {.name = "Star" + std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = {-80.0f + 70 * i, -180}, .size = {50, 50}, .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
     gm->Star1 = stars[0];
     gm->Star2 = stars[1];
     gm->Star3 = stars[2];
@@ -147,7 +147,7 @@ void Hud(GameManager2* gm) {
     auto* bm = buttons->AddComponent<ButtonManager>();
     kit::Button(c, {.name = "Home", .anchor = {0, 1}, .pos = {80, -60}, .size = {130, 80}, .label = "关卡", .onClick = {bm, "Home"}});
     kit::Button(c, {.name = "Reload", .anchor = {1, 1}, .pos = {-80, -60}, .size = {130, 80}, .label = "重来", .onClick = {bm, "Reload"}});
-    kit::Button(c, {.name = "Hint", .anchor = {1, 1}, .pos = {-80, -160}, .size = {130, 80}, .label = "提示", .color = kit::colors::accept, .onClick = {bm, "Hint"}});
+    kit::Button(c, {.name = "Hint", .anchor = {0, 1}, .pos = {80, -160}, .size = {130, 80}, .label = "提示", .color = kit::colors::accept, .onClick = {bm, "Hint"}});
 
     Text* countdown = kit::Label(c, {.name = "TimeOut", .pos = {0, 250}, .size = {300, 200}, .fontSize = 150, .color = kit::colors::warn, .active = false});
     gm->timeOutText = countdown;

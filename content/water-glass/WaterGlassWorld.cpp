@@ -40,7 +40,7 @@ GameObject* Wall(Transform* parent, const std::string& name, Vector2 local, Vect
     go->transform()->setLocalPosition(Vector3(local, 0));
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->setSprite("water-glass/block");
-    sr->color = Color(0.85f, 0.93f, 1.0f, 0.9f);
+    sr->color = Color(0.55f, 0.75f, 0.92f, 1.0f);
     sr->sortingOrder = 2;
     go->transform()->setLocalScale(Vector3(size, 1));
     auto* col = go->AddComponent<BoxCollider2D>();
