@@ -222,7 +222,7 @@ void MakeGameover(Game_Controller* gc, Transform* canvas) {
     CanvasGroup* over = Screen(canvas, "[GAMEOVER]");
     Transform* o = over->transform();
     gc->GAMEOVER = over;
-    kit::Image(o, {.name = "Panel", .pos = {0, 230}, .size = {560, 460}, .color = Color(0.08f, 0.08f, 0.12f, 0.8f),
+    kit::Image(o, {.name = "Panel", .pos = {0, 230}, .size = {560, 460}, .color = Color(0.08f, 0.08f, 0.12f, 0.92f),
                    .sprite = kit::kRounded, .raycastTarget = false});
     kit::Label(o, {.name = "Caption", .pos = {0, 400}, .size = {500, 80}, .text = "游戏结束", .fontSize = 60,
                    .color = kCheeseText});
