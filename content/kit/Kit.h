@@ -28,8 +28,8 @@ using platform::Vector2;
 // `{gm, "RestartGame"}`, or with a fixed argument: `{shop, "Buy", 3}`.
 struct Call {
     platform::Behaviour* target = nullptr;
-    std::string method;
-    std::variant<std::monostate, int, float, std::string> arg;
+    std::string method{};
+    std::variant<std::monostate, int, float, std::string> arg{};
 };
 // Adds the call to a UI event (nothing when it has no target).
 template <class Event>
@@ -71,7 +71,7 @@ struct CanvasDef {
 platform::GameObject* Canvas(Transform* parent, const CanvasDef& d = {});
 
 struct RectDef {
-    std::string name;
+    std::string name{};
     Vector2 anchor{0.5f, 0.5f};
     Vector2 pos{0, 0};
     Vector2 size{100, 100};
@@ -82,14 +82,14 @@ struct RectDef {
 platform::GameObject* Rect(Transform* parent, const RectDef& d);
 
 struct ImageDef {
-    std::string name;
+    std::string name{};
     Vector2 anchor{0.5f, 0.5f};
     Vector2 pos{0, 0};
     Vector2 size{100, 100};
     bool fill = false;
     Vector2 fillMin{0, 0}, fillMax{1, 1};
     Color color = Color::white();
-    std::string sprite;
+    std::string sprite{};
     bool raycastTarget = true;
     bool active = true;
 };
@@ -101,7 +101,7 @@ struct LabelDef {
     Vector2 pos{0, 0};
     Vector2 size{400, 80};
     bool fill = false;
-    std::string text;
+    std::string text{};
     int fontSize = 36;
     Color color = colors::text;
     platform::TextAnchor align = platform::TextAnchor::MiddleCenter;
@@ -112,46 +112,46 @@ struct LabelDef {
 platform::Text* Label(Transform* parent, const LabelDef& d);
 
 struct ButtonDef {
-    std::string name;
+    std::string name{};
     Vector2 anchor{0.5f, 0.5f};
     Vector2 pos{0, 0};
     Vector2 size{280, 100};
-    std::string label;  // empty: no label child
+    std::string label{};  // empty: no label child
     int fontSize = 0;   // 0: 40 % of the height
     Color labelColor = colors::text;
     bool bold = false;
     Color color = colors::button;
     std::string sprite = kRounded;
-    Call onClick;
+    Call onClick{};
     bool active = true;
 };
 // A button on an image background with, unless `label` is empty, a centred label child "Text".
 platform::Button* Button(Transform* parent, const ButtonDef& d);
 
 struct ToggleDef {
-    std::string name;
+    std::string name{};
     Vector2 anchor{0.5f, 0.5f};
     Vector2 pos{0, 0};
     Vector2 size{80, 80};
-    std::string label;  // shown to the left of the box
+    std::string label{};  // shown to the left of the box
     Color boxColor = Color(0.9f, 0.9f, 0.9f);
     Color checkColor = Color(0.2f, 0.75f, 0.3f);
     std::string sprite = kRounded;
     bool isOn = true;
-    Call onValueChanged;
+    Call onValueChanged{};
 };
 // A toggle: a box with a "Checkmark" child, and a "Label" to its left.
 platform::Toggle* Toggle(Transform* parent, const ToggleDef& d);
 
 struct SliderDef {
-    std::string name;
+    std::string name{};
     Vector2 anchor{0.5f, 0.5f};
     Vector2 pos{0, 0};
     Vector2 size{400, 40};
     float minValue = 0, maxValue = 1, value = 1;
     Color track = Color(0.3f, 0.3f, 0.35f);
     Color fill = colors::button;
-    Call onValueChanged;
+    Call onValueChanged{};
 };
 // A slider with a "Fill Area/Fill" bar and a "Handle".
 platform::Slider* Slider(Transform* parent, const SliderDef& d);
@@ -159,7 +159,7 @@ platform::Slider* Slider(Transform* parent, const SliderDef& d);
 // ---- assets ----
 
 struct ShapeDef {
-    std::string name;
+    std::string name{};
     platform::SpriteShape shape = platform::SpriteShape::Rect;
     Vector2 size{1, 1};
     Color color = Color::white();
@@ -168,14 +168,14 @@ struct ShapeDef {
 void Shape(const ShapeDef& d);
 
 struct ClipDef {
-    std::string name;
+    std::string name{};
     platform::Waveform wave = platform::Waveform::Sine;
     float frequency = 440;
     float frequencyEnd = -1;  // < 0: no sweep
     float duration = 0.2f;
     float volume = 0.5f;
     float secondFrequency = 0;
-    std::vector<float> arpeggio;
+    std::vector<float> arpeggio{};
 };
 // Registers a synthesized clip (made on first use).
 void Clip(const ClipDef& d);
@@ -196,8 +196,8 @@ struct CameraDef {
 platform::Camera* Camera(const CameraDef& d = {});
 
 struct SourceDef {
-    std::string name;
-    std::string clip;
+    std::string name{};
+    std::string clip{};
     float volume = 1;
     bool loop = false;
     bool playOnAwake = false;

@@ -503,7 +503,7 @@ void FrameRenderer::FlushMeshes() {
     meshTris_.clear();
 }
 
-void FrameRenderer::RenderSprite(const platform::DrawSprite& s) {
+void FrameRenderer::RenderSprite(const platform::DrawSprite& s, bool depthSorted) {
     if (s.camera < 0 || s.camera >= static_cast<int>(cameras_.size())) return;
     const CameraInfo& cam = cameras_[s.camera];
     pieces_.clear();
@@ -530,7 +530,14 @@ void FrameRenderer::RenderSprite(const platform::DrawSprite& s) {
             screenPts_.push_back(p);
         }
         if (!ok) continue;
-        FillConvex(screenPts_.data(), static_cast<int>(screenPts_.size()), color);
+        if (!depthSorted) {
+            FillConvex(screenPts_.data(), static_cast<int>(screenPts_.size()), color);
+            continue;
+        }
+        // A flat sprite sorts as a whole at its centre's depth, its pieces in their own order.
+        const float depth = glm::dot(Vector3(s.world[3]) - cam.position, cam.forward);
+        for (size_t i = 1; i + 1 < screenPts_.size(); ++i)
+            meshTris_.push_back({{screenPts_[0], screenPts_[i], screenPts_[i + 1]}, color, depth, seq_++});
     }
 }
 
@@ -694,13 +701,16 @@ void FrameRenderer::Render(const DrawList& list) {
         if (cam == -3) continue;  // index out of range
         // Meshes are depth-sorted within one sorting order; a higher order draws over a lower one.
         const bool newOrder = it.kind == DrawItem::Kind::Mesh && list.meshes[it.index].sortingOrder != meshOrder;
-        if (it.kind != DrawItem::Kind::Mesh || cam != currentCamera_ || newOrder) FlushMeshes();
+        // A world sprite of the same order as the meshes before it is sorted by depth with them.
+        const bool joins = it.kind == DrawItem::Kind::Sprite && cam == currentCamera_ && !meshTris_.empty() &&
+                           list.sprites[it.index].sortingOrder == meshOrder;
+        if (!joins && (it.kind != DrawItem::Kind::Mesh || cam != currentCamera_ || newOrder)) FlushMeshes();
         if (it.kind == DrawItem::Kind::Mesh) meshOrder = list.meshes[it.index].sortingOrder;
         clearUpTo(cam < 0 ? static_cast<int>(cameras_.size()) - 1 : cam);
         UseCamera(cam);
         switch (it.kind) {
             case DrawItem::Kind::Mesh: AddMeshTris(list.meshes[it.index]); break;
-            case DrawItem::Kind::Sprite: RenderSprite(list.sprites[it.index]); break;
+            case DrawItem::Kind::Sprite: RenderSprite(list.sprites[it.index], joins); break;
             case DrawItem::Kind::Line: RenderLine(list.lines[it.index]); break;
             case DrawItem::Kind::Text: RenderText(list.texts[it.index]); break;
             case DrawItem::Kind::Quad: RenderQuad(list.quads[it.index]); break;

@@ -70,7 +70,8 @@ private:
     void AddMeshTris(const DrawMesh& m);
     void FlushMeshes();
     void SortKeys();
-    void RenderSprite(const platform::DrawSprite& s);
+    // `depthSorted`: the sprite joins the pending mesh triangles of its sorting order, sorted by its depth.
+    void RenderSprite(const platform::DrawSprite& s, bool depthSorted = false);
     void RenderLine(const platform::DrawLine& l);
     void RenderQuad(const platform::DrawQuad& q);
     void RenderText(const platform::DrawText& t);

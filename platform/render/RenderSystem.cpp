@@ -101,6 +101,24 @@ void Append(DrawList& dl, std::vector<FrameBuilder::Item>& items, DrawItem::Kind
     for (auto& it : items) dl.order[at++] = {kind, it.index};
 }
 
+// One camera's meshes and world sprites by sorting order, meshes first within an order: the renderer
+// sorts the sprites of an order that has meshes by depth with the mesh triangles.
+void AppendMeshesAndSprites(DrawList& dl, FrameBuilder& fb) {
+    auto less = [](const FrameBuilder::Item& a, const FrameBuilder::Item& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    };
+    for (auto* items : {&fb.meshes, &fb.sprites})
+        if (!std::is_sorted(items->begin(), items->end(), less)) std::sort(items->begin(), items->end(), less);
+    size_t m = 0, s = 0;
+    dl.order.reserve(dl.order.size() + fb.meshes.size() + fb.sprites.size());
+    while (m < fb.meshes.size() || s < fb.sprites.size()) {
+        if (s == fb.sprites.size() || (m < fb.meshes.size() && fb.meshes[m].order <= fb.sprites[s].order))
+            dl.order.push_back({DrawItem::Kind::Mesh, fb.meshes[m++].index});
+        else
+            dl.order.push_back({DrawItem::Kind::Sprite, fb.sprites[s++].index});
+    }
+}
+
 // Particles as circles facing the camera, one sprite each.
 void EmitParticles(FrameBuilder& fb, int camera, const Camera* cam, const std::vector<ParticleSystem*>& systems) {
     Matrix4x4 facing = glm::mat4_cast(cam->transform()->rotation());
@@ -267,8 +285,7 @@ void RenderSystem::BuildFrame() {
             r->Emit(fb, camIndex);
         }
         EmitParticles(fb, camIndex, cam, s.particles);
-        Append(dl, fb.meshes, DrawItem::Kind::Mesh, true);
-        Append(dl, fb.sprites, DrawItem::Kind::Sprite, true);
+        AppendMeshesAndSprites(dl, fb);
         Append(dl, fb.lines, DrawItem::Kind::Line, true);
         Append(dl, fb.texts, DrawItem::Kind::Text, false);
     }

@@ -207,6 +207,32 @@ TEST(DesktopRender, NearerCubeHidesFartherOneWhateverTheListOrder) {
     }
 }
 
+TEST(DesktopRender, AWorldSpriteBehindAMeshOfItsOrderIsHiddenAndOneInFrontShows) {
+    for (bool spriteInFront : {false, true}) {
+        DrawList l;
+        l.cameras.push_back(PerspectiveCamera(kSky));
+        DrawMesh cube;
+        cube.world = At({0, 0, 0}, {0, 0, 0}, {2, 2, 2});
+        cube.color = Color::blue();
+        DrawSprite sprite;
+        sprite.world = At({0, 0, spriteInFront ? 2.0f : -2.0f});
+        sprite.size = {1, 1};
+        sprite.color = kRed;
+        l.meshes = {cube};
+        l.sprites = {sprite};
+        l.order = {{DrawItem::Kind::Mesh, 0}, {DrawItem::Kind::Sprite, 0}};
+        OffscreenFrame f;
+        ASSERT_TRUE(f.Render(l));
+        uint32_t centre = f.PixelRGB(W / 2, H / 2);
+        if (spriteInFront) {
+            EXPECT_GT(R(centre), 200);
+        } else {
+            EXPECT_GT(B(centre), 100);
+            EXPECT_LT(R(centre), 40);
+        }
+    }
+}
+
 TEST(DesktopRender, CameraViewportsClearOnlyTheirArea) {
     DrawList l;
     DrawCamera left = PerspectiveCamera(kRed), right = PerspectiveCamera(kGreen);
