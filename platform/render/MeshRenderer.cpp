@@ -1,7 +1,10 @@
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/FrameBuilder.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 
@@ -20,6 +23,17 @@ Bounds Transformed(const Bounds& local, const Matrix4x4& m) {
     b.extents = glm::abs(Vector3(m[0]) * local.extents.x) + glm::abs(Vector3(m[1]) * local.extents.y) +
                 glm::abs(Vector3(m[2]) * local.extents.z);
     return b;
+}
+// The colour a sub-mesh is drawn with: its material's colour times its main texture's. A texture is a
+// named sprite from content; a face is shaded flat, so a texture shows as its sprite's base colour.
+Color SurfaceColor(const Renderer& r, int index) {
+    Color c = r.materialColor(index);
+    const auto& ms = r.sharedMaterials();
+    if (ms.empty()) return c;
+    const Material* m = ms[std::min(static_cast<size_t>(std::max(index, 0)), ms.size() - 1)].get();
+    if (!m || m->mainTexture.empty()) return c;
+    if (const Sprite* tex = Sprites::Get(m->mainTexture)) c = c * tex->color;
+    return c;
 }
 }  // namespace
 
@@ -45,7 +59,7 @@ void MeshRenderer::Emit(FrameBuilder& fb, int camera) {
     DrawMesh d;
     d.camera = camera;
     d.world = transform()->localToWorldMatrix();
-    d.color = materialColor(0);
+    d.color = SurfaceColor(*this, 0);
     d.sortingOrder = sortingOrder;
     bool split = mesh->subMeshes.size() > 1;
     if (mesh->primitive == PrimitiveMesh::Custom || split) {
@@ -59,7 +73,7 @@ void MeshRenderer::Emit(FrameBuilder& fb, int camera) {
         d.subMeshColors.reserve(n);
         for (int i = 0; i < n; ++i) {
             d.subMeshStarts.push_back(mesh->subMeshes.empty() ? 0 : mesh->subMeshes[i].indexStart);
-            d.subMeshColors.push_back(materialColor(i));
+            d.subMeshColors.push_back(SurfaceColor(*this, i));
         }
     } else {
         d.mesh = mesh->primitive;

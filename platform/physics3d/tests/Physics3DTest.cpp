@@ -308,3 +308,46 @@ TEST_F(Physics3DTest, SphereCastStopsAtAThinWallAndSkipsWhatItStartsIn) {
     wall->GetComponent<BoxCollider>()->setIsTrigger(false);
     EXPECT_FALSE(Physics::SphereCast({1.9f, 0, 0}, 0.3f, {1, 0, 0}, hit, 5));
 }
+
+namespace {
+struct LandingProbe : Behaviour {
+    int enters = 0, contacts = -1;
+    Vector3 normal{0};
+    void OnCollisionEnter(const Collision& c) override {
+        if (enters++ == 0) {
+            contacts = c.contactCount();
+            if (!c.contacts.empty()) normal = c.contacts[0].normal;
+        }
+    }
+};
+}  // namespace
+
+// A small sphere at a body's feet landing flat on a box top, on a box standing still and on one that
+// was lowered through its transform (as a squashed platform is): one contact, the normal straight up.
+TEST_F(Physics3DTest, SphereLandingOnABoxTopGivesOneUpwardContact) {
+    for (bool lowered : {false, true}) {
+        SCOPED_TRACE(lowered ? "lowered box" : "box");
+        GameObject* box = Floor({0, -0.25f, 0}, {1, 0.5f, 1});
+        if (lowered) {
+            Frames(1);
+            box->transform()->setPosition({0, -0.4f, 0});
+            box->transform()->setLocalScale({1, 0.35f, 1});
+        }
+        auto* figure = GameObject::Create("figure");
+        figure->transform()->setPosition({0.2f, 1.5f, -0.1f});
+        auto* body = figure->AddComponent<Rigidbody>();
+        auto* feet = figure->AddComponent<SphereCollider>();
+        feet->setRadius(0.12f);
+        feet->setCenter({0, 0.12f, 0});
+        auto* probe = figure->AddComponent<LandingProbe>();
+        body->setCenterOfMass({0, 1, 0});  // does nothing: the origin stays the centre of mass
+        EXPECT_EQ(body->centerOfMass(), Vector3(0, 0, 0));
+        Frames(120);
+        EXPECT_EQ(probe->enters, 1);
+        EXPECT_EQ(probe->contacts, 1);
+        EXPECT_NEAR(probe->normal.x, 0.0f, 1e-5f);
+        EXPECT_NEAR(probe->normal.y, 1.0f, 1e-5f);
+        EXPECT_NEAR(probe->normal.z, 0.0f, 1e-5f);
+        World::Get().Reset();
+    }
+}

@@ -263,3 +263,36 @@ TEST_F(RenderTest, ParticlesAreCirclesInTheDrawListOfTheCamerasThatSeeThem) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, MeshFacesShowTheirMaterialsMainTexture) {
+    MakeCamera("Main Camera", false, {0, 0, -10});
+    Sprite stripe;
+    stripe.color = Color(0.5f, 1, 0.25f, 1);
+    Sprites::Register("stripe", stripe);
+    GameObject* g = CreatePrimitive(PrimitiveMesh::Cube, "box");
+    Mesh* m = g->GetComponent<MeshFilter>()->mesh();
+    m->setSubMeshCount(6);
+    std::vector<std::shared_ptr<Material>> mats;
+    for (int i = 0; i < 6; ++i) {
+        m->SetSubMesh(i, i * 6, 6);
+        mats.push_back(std::make_shared<Material>("m", Color(1, 1, 1, 1)));
+    }
+    mats[1]->color = Color(0.5f, 0.5f, 0.5f, 1);
+    mats[1]->mainTexture = "stripe";
+    mats[2]->mainTexture = "no-such-texture";  // an unknown texture leaves the colour
+    auto* r = g->GetComponent<MeshRenderer>();
+    r->setSharedMaterials(mats);
+    GameObject* plain = CreatePrimitive(PrimitiveMesh::Sphere, "ball");
+    plain->GetComponent<MeshRenderer>()->material()->mainTexture = "dot";
+    Frame();
+    const DrawMesh& d = Graphics::frame().meshes.at(0);
+    ASSERT_EQ(d.subMeshColors.size(), 6u);
+    EXPECT_FLOAT_EQ(d.subMeshColors[1].r, 0.25f);
+    EXPECT_FLOAT_EQ(d.subMeshColors[1].g, 0.5f);
+    EXPECT_FLOAT_EQ(d.subMeshColors[1].b, 0.125f);
+    EXPECT_EQ(d.subMeshColors[0].g, 1.0f);
+    EXPECT_EQ(d.subMeshColors[2].b, 1.0f);
+    const DrawMesh& ball = Graphics::frame().meshes.at(1);
+    EXPECT_EQ(ball.color.r, Color::red().r);
+    EXPECT_EQ(ball.color.g, Color::red().g);
+}
