@@ -29,15 +29,22 @@ void BuildLevelMenu() {
 
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    kit::Label(c, {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {500, 90}, .text = "选择关卡", .fontSize = 56});
+    kit::Label(
+        c,
+        {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {500, 90}, .text = "选择关卡", .fontSize = 56});
 
     // The viewport clips the grid; a drag scrolls it.
-    Image* view = kit::Image(c, {.name = "Viewport", .pos = {0, -40}, .size = {660, 1000}, .color = Color(1, 1, 1, 0.06f), .sprite = kit::kRounded});
+    Image* view = kit::Image(c, {.name = "Viewport",
+                                 .pos = {0, -40},
+                                 .size = {660, 1000},
+                                 .color = Color(1, 1, 1, 0.06f),
+                                 .sprite = kit::kRounded});
     GameObject* vp = view->gameObject();
     vp->AddComponent<RectMask2D>();
     auto* scroll = vp->AddComponent<ScrollRect>();
     int rows = (kLevels + kColumns - 1) / kColumns;
-    GameObject* grid = kit::Rect(vp->transform(), {.name = "Grid", .anchor = {0.5f, 1}, .size = {660, rows * kCell + 20}});
+    GameObject* grid =
+        kit::Rect(vp->transform(), {.name = "Grid", .anchor = {0.5f, 1}, .size = {660, rows * kCell + 20}});
     auto* gridRect = static_cast<RectTransform*>(grid->transform());
     gridRect->setPivot({0.5f, 1});
     gridRect->setAnchoredPosition({0, 0});
@@ -48,21 +55,37 @@ void BuildLevelMenu() {
     for (int i = 0; i < kLevels; ++i) {
         int row = i / kColumns, col = i % kColumns;
         Vector2 pos{(col - (kColumns - 1) * 0.5f) * kCell, -(row + 0.5f) * kCell - 10};
-        Button* b = kit::Button(grid->transform(), {.name = std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = pos, .size = {108, 108}});
+        Button* b = kit::Button(grid->transform(),
+                                {.name = std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = pos, .size = {108, 108}});
         Transform* bt = b->transform();
         Text* label = kit::Label(bt, {.name = "Text", .pos = {0, 8}, .size = {150, 100}, .fontSize = 75});
         label->transform()->setLocalScale({0.6f, 0.6f, 1});  // the label's size 75 drawn to fit the cell
         GameObject* stars = kit::Rect(bt, {.name = "Stars", .pos = {0, -38}, .size = {90, 24}});
         for (int s = 0; s < 3; ++s)
-            kit::Image(stars->transform(), {.name = "S" + std::to_string(s), .pos = {-28.0f + 28 * s, 0}, .size = {22, 22}, .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+            kit::Image(stars->transform(), {.name = "S" + std::to_string(s),
+                                            .pos = {-28.0f + 28 * s, 0},
+                                            .size = {22, 22},
+                                            .color = kit::colors::gold,
+                                            .sprite = kit::kCircle,
+                                            .raycastTarget = false});
         auto* ll = b->gameObject()->AddComponent<LockedLevels>();
         kit::Bind(b->onClick, {ll, "LevelMenu"});
         if (!first) first = ll;
     }
 
-    kit::Button(c, {.name = "Back", .anchor = {0, 1}, .pos = {90, -70}, .size = {140, 80}, .label = "返回", .onClick = {first, "Back"}});
-    kit::Button(c, {.name = "CallShowToast", .anchor = {1, 1}, .pos = {-90, -70}, .size = {140, 80}, .label = "说明",
-                    .color = kit::colors::accept, .onClick = {first, "CallShowToast", std::string("过关后解锁下一关")}});
+    kit::Button(c, {.name = "Back",
+                    .anchor = {0, 1},
+                    .pos = {90, -70},
+                    .size = {140, 80},
+                    .label = "返回",
+                    .onClick = {first, "Back"}});
+    kit::Button(c, {.name = "CallShowToast",
+                    .anchor = {1, 1},
+                    .pos = {-90, -70},
+                    .size = {140, 80},
+                    .label = "说明",
+                    .color = kit::colors::accept,
+                    .onClick = {first, "CallShowToast", std::string("过关后解锁下一关")}});
 }
 
 }  // namespace water_glass::content

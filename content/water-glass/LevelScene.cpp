@@ -67,7 +67,11 @@ GameObject* MainCamera() {
 void Support(const char* name, Vector2 top, bool ledge, float wallX) {
     if (ledge) {
         float left = std::min(wallX, top.x), right = std::max(wallX, top.x);
-        Block({.name = name, .pos = {(left + right) * 0.5f, top.y - 0.12f}, .size = {right - left + 0.3f, 0.24f}, .color = kPeg, .friction = 1.0f});
+        Block({.name = name,
+               .pos = {(left + right) * 0.5f, top.y - 0.12f},
+               .size = {right - left + 0.3f, 0.24f},
+               .color = kPeg,
+               .friction = 1.0f});
         return;
     }
     float h = top.y - kGroundTop;
@@ -94,12 +98,21 @@ void Field(const LevelLayout& L, GameManager2* gm) {
     if (L.hot) {
         // Where the water falls without a line: it evaporates there.
         float x = L.tap.x + 0.45f * m;
-        Block({.name = "HotBlock", .pos = {x, kGroundTop + 0.15f}, .size = {0.7f, 0.3f}, .color = Color::FromRGBA8(230, 80, 40), .tag = "Hot"});
+        Block({.name = "HotBlock",
+               .pos = {x, kGroundTop + 0.15f},
+               .size = {0.7f, 0.3f},
+               .color = Color::FromRGBA8(230, 80, 40),
+               .tag = "Hot"});
     }
     if (L.obstacle) {
         float x = (gx + 1.4f + 2.75f) * 0.5f;
         if (L.mirror) x = (gx - 2.75f) * 0.5f;
-        Block({.name = "Crate", .pos = {x, kGroundTop + 0.5f}, .size = {0.4f, 0.4f}, .color = Color::FromRGBA8(190, 140, 70), .tag = "Obstacle", .body = true});
+        Block({.name = "Crate",
+               .pos = {x, kGroundTop + 0.5f},
+               .size = {0.4f, 0.4f},
+               .color = Color::FromRGBA8(190, 140, 70),
+               .tag = "Obstacle",
+               .body = true});
     }
 
     // The hint drawing: its line runs through its points.
@@ -129,39 +142,96 @@ void Field(const LevelLayout& L, GameManager2* gm) {
 void Hud(GameManager2* gm) {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    Text* title = kit::Label(c, {.name = "LevelText", .anchor = {0.5f, 1}, .pos = {0, -50}, .size = {400, 70}, .fontSize = 40, .color = kit::colors::darkText});
+    Text* title = kit::Label(c, {.name = "LevelText",
+                                 .anchor = {0.5f, 1},
+                                 .pos = {0, -50},
+                                 .size = {400, 70},
+                                 .fontSize = 40,
+                                 .color = kit::colors::darkText});
     title->gameObject()->AddComponent<LevelTextSet>();
 
     Slider* ink = kit::Slider(c, {.name = "PenCapacity", .anchor = {0.5f, 1}, .pos = {-10, -120}, .size = {300, 30}});
     ink->setInteractable(false);
     gm->PenCapacity = ink;
-    gm->PenPercent = kit::Label(c, {.name = "PenPercent", .anchor = {0.5f, 1}, .pos = {215, -120}, .size = {120, 50}, .text = "100 %", .fontSize = 30, .color = kit::colors::darkText});
+    gm->PenPercent = kit::Label(c, {.name = "PenPercent",
+                                    .anchor = {0.5f, 1},
+                                    .pos = {215, -120},
+                                    .size = {120, 50},
+                                    .text = "100 %",
+                                    .fontSize = 30,
+                                    .color = kit::colors::darkText});
     Image* stars[3];
     for (int i = 0; i < 3; ++i)
-        stars[i] = kit::Image(c, {.name = "Star" + std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = {-80.0f + 70 * i, -180}, .size = {50, 50}, .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+        stars[i] = kit::Image(c, {.name = "Star" + std::to_string(i + 1),
+                                  .anchor = {0.5f, 1},
+                                  .pos = {-80.0f + 70 * i, -180},
+                                  .size = {50, 50},
+                                  .color = kit::colors::gold,
+                                  .sprite = kit::kCircle,
+                                  .raycastTarget = false});
     gm->Star1 = stars[0];
     gm->Star2 = stars[1];
     gm->Star3 = stars[2];
 
     GameObject* buttons = kit::Rect(c, {.name = "Buttons", .fill = true});
     auto* bm = buttons->AddComponent<ButtonManager>();
-    kit::Button(c, {.name = "Home", .anchor = {0, 1}, .pos = {80, -60}, .size = {130, 80}, .label = "关卡", .onClick = {bm, "Home"}});
-    kit::Button(c, {.name = "Reload", .anchor = {1, 1}, .pos = {-80, -60}, .size = {130, 80}, .label = "重来", .onClick = {bm, "Reload"}});
-    kit::Button(c, {.name = "Hint", .anchor = {0, 1}, .pos = {80, -160}, .size = {130, 80}, .label = "提示", .color = kit::colors::accept, .onClick = {bm, "Hint"}});
+    kit::Button(c, {.name = "Home",
+                    .anchor = {0, 1},
+                    .pos = {80, -60},
+                    .size = {130, 80},
+                    .label = "关卡",
+                    .onClick = {bm, "Home"}});
+    kit::Button(c, {.name = "Reload",
+                    .anchor = {1, 1},
+                    .pos = {-80, -60},
+                    .size = {130, 80},
+                    .label = "重来",
+                    .onClick = {bm, "Reload"}});
+    kit::Button(c, {.name = "Hint",
+                    .anchor = {0, 1},
+                    .pos = {80, -160},
+                    .size = {130, 80},
+                    .label = "提示",
+                    .color = kit::colors::accept,
+                    .onClick = {bm, "Hint"}});
 
-    Text* countdown = kit::Label(c, {.name = "TimeOut", .pos = {0, 250}, .size = {300, 200}, .fontSize = 150, .color = kit::colors::warn, .active = false});
+    Text* countdown = kit::Label(c, {.name = "TimeOut",
+                                     .pos = {0, 250},
+                                     .size = {300, 200},
+                                     .fontSize = 150,
+                                     .color = kit::colors::warn,
+                                     .active = false});
     gm->timeOutText = countdown;
 
     // The level-complete panel: its first three children are its stars.
-    GameObject* panel = kit::Image(c, {.name = "LevComp", .size = {560, 620}, .color = kPanel, .sprite = kit::kRounded, .active = false})->gameObject();
+    GameObject* panel =
+        kit::Image(c,
+                   {.name = "LevComp", .size = {560, 620}, .color = kPanel, .sprite = kit::kRounded, .active = false})
+            ->gameObject();
     Transform* p = panel->transform();
     for (int i = 0; i < 3; ++i)
-        kit::Image(p, {.name = "Star" + std::to_string(i), .pos = {-130.0f + 130 * i, 180}, .size = {100, 100}, .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+        kit::Image(p, {.name = "Star" + std::to_string(i),
+                       .pos = {-130.0f + 130 * i, 180},
+                       .size = {100, 100},
+                       .color = kit::colors::gold,
+                       .sprite = kit::kCircle,
+                       .raycastTarget = false});
     kit::Label(p, {.name = "Title", .pos = {0, 60}, .size = {500, 80}, .text = "过关成功!", .fontSize = 52});
-    kit::Button(p, {.name = "NextLevel", .pos = {0, -60}, .size = {320, 100}, .label = "下一关", .color = kit::colors::accept, .onClick = {bm, "NextLevel"}});
+    kit::Button(p, {.name = "NextLevel",
+                    .pos = {0, -60},
+                    .size = {320, 100},
+                    .label = "下一关",
+                    .color = kit::colors::accept,
+                    .onClick = {bm, "NextLevel"}});
     kit::Button(p, {.name = "Home", .pos = {-90, -190}, .size = {160, 90}, .label = "关卡", .onClick = {bm, "Home"}});
-    kit::Button(p, {.name = "Reload", .pos = {90, -190}, .size = {160, 90}, .label = "重来", .onClick = {bm, "Reload"}});
-    Button* close = kit::Button(p, {.name = "Close", .anchor = {1, 1}, .pos = {-40, -40}, .size = {60, 60}, .label = "X", .color = kit::colors::warn});
+    kit::Button(p,
+                {.name = "Reload", .pos = {90, -190}, .size = {160, 90}, .label = "重来", .onClick = {bm, "Reload"}});
+    Button* close = kit::Button(p, {.name = "Close",
+                                    .anchor = {1, 1},
+                                    .pos = {-40, -40},
+                                    .size = {60, 60},
+                                    .label = "X",
+                                    .color = kit::colors::warn});
     auto* closer = close->gameObject()->AddComponent<ButtonManager>();
     kit::Bind(close->onClick, {closer, "Close"});
     gm->LevComp = panel;

@@ -39,18 +39,44 @@ void BuildMenu() {
 
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    Text* title = kit::Label(c, {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -200}, .size = {600, 140}, .text = "画线装水", .fontSize = 96});
+    Text* title = kit::Label(c, {.name = "Title",
+                                 .anchor = {0.5f, 1},
+                                 .pos = {0, -200},
+                                 .size = {600, 140},
+                                 .text = "画线装水",
+                                 .fontSize = 96});
     auto* pulse = title->gameObject()->AddComponent<TrignometricScale>();
     pulse->ScaleLimit = {0.04f, 0.04f, 0};
     pulse->ScaleFrequency = {3, 3, 0};
-    kit::Label(c, {.name = "Subtitle", .anchor = {0.5f, 1}, .pos = {0, -300}, .size = {600, 60}, .text = "画一条线, 让水流进杯子", .fontSize = 32});
+    kit::Label(c, {.name = "Subtitle",
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -300},
+                   .size = {600, 60},
+                   .text = "画一条线, 让水流进杯子",
+                   .fontSize = 32});
 
     GameObject* holder = kit::Rect(c, {.name = "Menu", .fill = true});
     auto* bm = holder->AddComponent<ButtonManager>();
     auto* red = holder->AddComponent<GoRedJovel>();
-    kit::Button(c, {.name = "Play", .pos = {0, 120}, .size = {380, 120}, .label = "开始游戏", .color = kit::colors::accept, .onClick = {bm, "Play"}});
-    kit::Button(c, {.name = "OnRedJovelGame", .pos = {0, -20}, .size = {380, 110}, .label = "打碎玻璃", .labelColor = kit::colors::darkText, .color = kit::colors::gold, .onClick = {red, "OnRedJovelGame"}});
-    kit::Button(c, {.name = "BackM", .anchor = {0, 1}, .pos = {100, -60}, .size = {160, 80}, .label = "返回", .onClick = {bm, "BackM"}});
+    kit::Button(c, {.name = "Play",
+                    .pos = {0, 120},
+                    .size = {380, 120},
+                    .label = "开始游戏",
+                    .color = kit::colors::accept,
+                    .onClick = {bm, "Play"}});
+    kit::Button(c, {.name = "OnRedJovelGame",
+                    .pos = {0, -20},
+                    .size = {380, 110},
+                    .label = "打碎玻璃",
+                    .labelColor = kit::colors::darkText,
+                    .color = kit::colors::gold,
+                    .onClick = {red, "OnRedJovelGame"}});
+    kit::Button(c, {.name = "BackM",
+                    .anchor = {0, 1},
+                    .pos = {100, -60},
+                    .size = {160, 80},
+                    .label = "返回",
+                    .onClick = {bm, "BackM"}});
 }
 
 }  // namespace water_glass::content

@@ -19,7 +19,7 @@ void BuildLevel(int level);
 struct LevelLayout {
     int level = 1;
     bool mirror = false;
-    float slopeDeg = 18;     // the hint line's fall
+    float slopeDeg = 18;       // the hint line's fall
     float lineStartX = -2.4f;  // upper end (before mirroring)
     float glassLeftX = 0.4f;   // the glass's left wall
     bool hot = false;          // a hot block where the water lands without a line

@@ -3,8 +3,8 @@
 #include "platform/core/LayerMask.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/render/Render.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Render.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace water_glass {
@@ -48,9 +48,7 @@ void DynamicParticle::SetState(STATES s) {
         case LAVA:
             if (rb) rb->setGravityScale(0.3f);
             break;
-        case NONE:
-            Destroy(gameObject());
-            return;
+        case NONE: Destroy(gameObject()); return;
     }
     currentState = s;
     if (rb) rb->setVelocity({0, 0});

@@ -9,9 +9,7 @@ namespace water_glass {
 using namespace platform;
 
 namespace {
-Text* Label(Transform* t) {
-    return t->childCount() > 0 ? t->GetChild(0)->gameObject()->GetComponent<Text>() : nullptr;
-}
+Text* Label(Transform* t) { return t->childCount() > 0 ? t->GetChild(0)->gameObject()->GetComponent<Text>() : nullptr; }
 }  // namespace
 
 void LockedLevels::DeclareMethods(Methods& m) {

@@ -31,7 +31,8 @@ void RegisterModule() {
     // duel's menus, and only when no row exists yet.
     auto orders = shell::Module::VideoOrders(shell::BridgeKind::Service);
     if (std::find(orders.begin(), orders.end(), 21) == orders.end())
-        shell::Module::AddVideoReward(shell::BridgeKind::Service, 21, [](shell::ServiceBase&) { Store::SetInt("Char8", 1); });
+        shell::Module::AddVideoReward(shell::BridgeKind::Service, 21,
+                                      [](shell::ServiceBase&) { Store::SetInt("Char8", 1); });
 
     shell::Module::AddBackRoute(shell::Router::Service,
                                 {shell::ServiceRoute::LevelMenu, "water-glass grid",
@@ -41,13 +42,14 @@ void RegisterModule() {
                                 {shell::ServiceRoute::WaterLevel, "water-glass level",
                                  [](const shell::BackContext& c) { return shell::BackRoute::SceneNumberIn(c, 2, 150); },
                                  [](const shell::BackContext&) { SceneManager::LoadScene("LevelMenu"); }});
-    shell::Module::AddBackRoute(shell::Router::Service,
-                                {shell::ServiceRoute::Game1MainMenu, "water-glass menu",
-                                 [](const shell::BackContext& c) { return shell::BackRoute::SceneIs(c, "game1MainMenu"); },
-                                 [](const shell::BackContext&) {
-                                     bgm::DestroyMusic();
-                                     SceneManager::LoadScene("Mainmenu");
-                                 }});
+    shell::Module::AddBackRoute(shell::Router::Service, {shell::ServiceRoute::Game1MainMenu, "water-glass menu",
+                                                         [](const shell::BackContext& c) {
+                                                             return shell::BackRoute::SceneIs(c, "game1MainMenu");
+                                                         },
+                                                         [](const shell::BackContext&) {
+                                                             bgm::DestroyMusic();
+                                                             SceneManager::LoadScene("Mainmenu");
+                                                         }});
 }
 
 }  // namespace water_glass

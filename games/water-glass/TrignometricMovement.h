@@ -3,7 +3,8 @@
 
 namespace water_glass {
 
-// Sways the local position: start + sin(T f) a per axis (cosine on y when circular). T is the time since the level loaded.
+// Sways the local position: start + sin(T f) a per axis (cosine on y when circular). T is the time since the level
+// loaded.
 class TrignometricMovement : public platform::Behaviour {
 public:
     platform::Vector3 Distance{0, 0, 0};

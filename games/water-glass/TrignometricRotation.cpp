@@ -9,8 +9,10 @@ void TrignometricRotation::Start() { StartRotation = transform()->localEulerAngl
 void TrignometricRotation::Update() {
     if (AngleLimit == platform::Vector3(0, 0, 0) || RotationFrequency == platform::Vector3(0, 0, 0)) return;
     float T = platform::Time::timeSinceLevelLoad();
-    FinalRotation = StartRotation + platform::Vector3(std::sin(T * RotationFrequency.x), std::sin(T * RotationFrequency.y),
-                                        std::sin(T * RotationFrequency.z)) * AngleLimit;
+    FinalRotation =
+        StartRotation + platform::Vector3(std::sin(T * RotationFrequency.x), std::sin(T * RotationFrequency.y),
+                                          std::sin(T * RotationFrequency.z)) *
+                            AngleLimit;
     transform()->setLocalEulerAngles(FinalRotation);
 }
 

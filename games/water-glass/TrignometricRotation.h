@@ -3,7 +3,8 @@
 
 namespace water_glass {
 
-// Sways the local Euler angles: start + sin(T f) a per axis; idle while a or f is zero. T is the time since the level loaded.
+// Sways the local Euler angles: start + sin(T f) a per axis; idle while a or f is zero. T is the time since the level
+// loaded.
 class TrignometricRotation : public platform::Behaviour {
 public:
     platform::Vector3 AngleLimit{0, 0, 0};

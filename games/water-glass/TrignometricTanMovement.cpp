@@ -8,8 +8,10 @@ void TrignometricTanMovement::Start() { startPosition = transform()->localPositi
 
 void TrignometricTanMovement::Update() {
     float T = platform::Time::timeSinceLevelLoad();
-    Moveposition = startPosition + platform::Vector3(std::tan(T * MovementFrequency.x), std::tan(T * MovementFrequency.y),
-                                        std::tan(T * MovementFrequency.z)) * Distance;
+    Moveposition =
+        startPosition + platform::Vector3(std::tan(T * MovementFrequency.x), std::tan(T * MovementFrequency.y),
+                                          std::tan(T * MovementFrequency.z)) *
+                            Distance;
     transform()->setLocalPosition(Moveposition);
 }
 

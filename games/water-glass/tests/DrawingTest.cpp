@@ -12,9 +12,9 @@ TEST_F(WaterGlassTest, InkPercentAndHudStarsFollowTheLengthDrawn) {
         const char* text;
         bool star3, star2, star1;
     } cases[] = {
-        {12, "52 %", false, true, true},     // one 12-unit segment
-        {6.25f, "75 %", true, true, true},   // 75 still shows three
-        {6.5f, "74 %", false, true, true},   // 74 hides the third
+        {12, "52 %", false, true, true},    // one 12-unit segment
+        {6.25f, "75 %", true, true, true},  // 75 still shows three
+        {6.5f, "74 %", false, true, true},  // 74 hides the third
         {19, "24 %", false, false, false},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 #include "games/water-glass/DynamicParticle.h"
 #include "games/water-glass/GlassOut.h"
 #include "games/water-glass/ParticleGenerator.h"
-#include "platform/core/LayerMask.h"
 #include "games/water-glass/tests/WaterGlassFixture.h"
+#include "platform/core/LayerMask.h"
 #include "platform/physics2d/Collider2D.h"
 
 namespace water_glass::testing {
@@ -17,7 +17,8 @@ DynamicParticle* DropAt(Vector2 p, DynamicParticle::STATES s = DynamicParticle::
 TEST_F(WaterGlassTest, StarsByInk) {
     struct Case {
         int percent, keep, stars;
-    } cases[] = {{100, 0, 3}, {76, 0, 3}, {75, 0, 2}, {51, 0, 2}, {50, 0, 1}, {26, 0, 1}, {25, 0, 0}, {0, 0, 0}, {10, 2, 2}};
+    } cases[] = {{100, 0, 3}, {76, 0, 3}, {75, 0, 2}, {51, 0, 2}, {50, 0, 1},
+                 {26, 0, 1},  {25, 0, 0}, {0, 0, 0},  {10, 2, 2}};
     for (const Case& c : cases) EXPECT_EQ(GlassFill::StarsFor(c.percent, c.keep), c.stars) << c.percent;
 }
 

@@ -3,10 +3,10 @@
 #include "games/water-glass/DynamicParticle.h"
 #include "games/water-glass/bgm.h"
 #include "games/water-glass/qqq.h"
-#include "platform/physics2d/Collider2D.h"
-#include "platform/render/SpriteRenderer.h"
 #include "games/water-glass/tests/WaterGlassFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace water_glass::testing {
 
@@ -142,8 +142,8 @@ TEST_F(WaterGlassTest, AWinDuringTheCountdownPreventsTheReload) {
     ASSERT_GE(gm()->relifeTimer, 0);
     Ref<GameManager2> first = gm();
     for (int i = 0; i < 71; ++i)
-        fill()->OnTriggerEnter2D(DynamicParticle::Spawn({-2.5f, 2}, {0, 0}, 3, DynamicParticle::WATER, nullptr)
-                                     ->GetComponent<Collider2D>());
+        fill()->OnTriggerEnter2D(
+            DynamicParticle::Spawn({-2.5f, 2}, {0, 0}, 3, DynamicParticle::WATER, nullptr)->GetComponent<Collider2D>());
     Seconds(3);
     EXPECT_TRUE(first);
     EXPECT_EQ(gm(), first.get());
@@ -185,7 +185,10 @@ TEST_F(WaterGlassTest, TheBackKeyFollowsTheGamesRows) {
     struct Case {
         const char* from;
         const char* to;
-    } cases[] = {{"1", "1"}, {"2", "LevelMenu"}, {"150", "LevelMenu"}, {"LevelMenu", "game1MainMenu"},
+    } cases[] = {{"1", "1"},
+                 {"2", "LevelMenu"},
+                 {"150", "LevelMenu"},
+                 {"LevelMenu", "game1MainMenu"},
                  {"game1MainMenu", "Mainmenu"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(c.from));

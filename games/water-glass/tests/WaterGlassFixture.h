@@ -31,16 +31,23 @@ protected:
             (void)cam;
             auto* gm = GameObject::Create("GameManager2")->AddComponent<GameManager2>();
             GameObject* canvas = kit::Canvas(nullptr);
-            gm->PenCapacity = kit::Slider(canvas->transform(), {.name = "PenCapacity", .anchor = {0.5f, 1}, .pos = {0, -60}});
-            gm->PenPercent = kit::Label(canvas->transform(), {.name = "PenPercent", .anchor = {0.5f, 1}, .pos = {0, -120}});
-            gm->Star1 = kit::Image(canvas->transform(), {.name = "Star1", .anchor = {0, 1}, .pos = {40, -40}, .size = {40, 40}});
-            gm->Star2 = kit::Image(canvas->transform(), {.name = "Star2", .anchor = {0, 1}, .pos = {90, -40}, .size = {40, 40}});
-            gm->Star3 = kit::Image(canvas->transform(), {.name = "Star3", .anchor = {0, 1}, .pos = {140, -40}, .size = {40, 40}});
+            gm->PenCapacity =
+                kit::Slider(canvas->transform(), {.name = "PenCapacity", .anchor = {0.5f, 1}, .pos = {0, -60}});
+            gm->PenPercent =
+                kit::Label(canvas->transform(), {.name = "PenPercent", .anchor = {0.5f, 1}, .pos = {0, -120}});
+            gm->Star1 = kit::Image(canvas->transform(),
+                                   {.name = "Star1", .anchor = {0, 1}, .pos = {40, -40}, .size = {40, 40}});
+            gm->Star2 = kit::Image(canvas->transform(),
+                                   {.name = "Star2", .anchor = {0, 1}, .pos = {90, -40}, .size = {40, 40}});
+            gm->Star3 = kit::Image(canvas->transform(),
+                                   {.name = "Star3", .anchor = {0, 1}, .pos = {140, -40}, .size = {40, 40}});
             if (extra) extra();
         });
     }
-    int Drops() { return static_cast<int>(GameObject::FindGameObjectsWithTag("DynamicParticle").size() +
-                                          GameObject::FindGameObjectsWithTag("InGlassWater").size()); }
+    int Drops() {
+        return static_cast<int>(GameObject::FindGameObjectsWithTag("DynamicParticle").size() +
+                                GameObject::FindGameObjectsWithTag("InGlassWater").size());
+    }
     static Vector2 ScreenOf(Vector2 world) {
         Camera* cam = Camera::main();
         Vector3 s = cam ? cam->WorldToScreenPoint(Vector3(world, 0)) : Vector3(world, 0);
