@@ -13,18 +13,27 @@ class Graphic;
 class RectTransform;
 
 // What a component is, by its dynamic type, cached per type (dynamic_cast is costly on hot paths).
-enum UIKind : uint16_t { kRect = 1, kGraphic = 2, kImage = 4, kText = 8, kGroup = 16, kSelectable = 32, kCanvas = 64, kMask = 128 };
+enum UIKind : uint16_t {
+    kRect = 1,
+    kGraphic = 2,
+    kImage = 4,
+    kText = 8,
+    kGroup = 16,
+    kSelectable = 32,
+    kCanvas = 64,
+    kMask = 128
+};
 uint16_t UIKindOf(const Component* c);
 
 struct UIElement {
     Graphic* graphic;
     uint16_t kind;
     RectTransform* rect;
-    std::array<Vector2, 4> corners;  // screen: bottom-left, bottom-right, top-right, top-left
-    float alpha;                     // canvas groups times the element's renderer alpha
-    bool interactable;               // canvas groups
-    bool blocksRaycasts;             // canvas groups
-    bool clipped = false;            // under a RectMask2D: drawn and hit only inside `clip`
+    std::array<Vector2, 4> corners;        // screen: bottom-left, bottom-right, top-right, top-left
+    float alpha;                           // canvas groups times the element's renderer alpha
+    bool interactable;                     // canvas groups
+    bool blocksRaycasts;                   // canvas groups
+    bool clipped = false;                  // under a RectMask2D: drawn and hit only inside `clip`
     Vector2 clipMin{0, 0}, clipMax{0, 0};  // screen box of the masks above, intersected
 };
 

@@ -13,7 +13,7 @@ TEST(LayerNameTest, NamesMasksAndRefusals) {
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
     EXPECT_TRUE(LayerMask::Define(9, "Smoke"));
-    EXPECT_TRUE(LayerMask::Define(9, "Smoke"));   // again, the same: harmless
+    EXPECT_TRUE(LayerMask::Define(9, "Smoke"));    // again, the same: harmless
     EXPECT_FALSE(LayerMask::Define(10, "Smoke"));  // the name is taken
     EXPECT_FALSE(LayerMask::Define(9, "Fog"));     // the layer is taken
     EXPECT_FALSE(LayerMask::Define(3, "Fog"));     // not a user layer

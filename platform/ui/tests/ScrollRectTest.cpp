@@ -31,7 +31,8 @@ protected:
         // Items of 100 high from the content's top: item i covers screen y 840-100i .. 740-100i.
         for (int i = 0; i < 10; ++i) {
             GameObject* b = GameObject::CreateWith<RectTransform>("Item" + std::to_string(i), c->transform());
-            static_cast<RectTransform*>(b->transform())->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -50.0f - 100 * i}, {300, 90});
+            static_cast<RectTransform*>(b->transform())
+                ->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -50.0f - 100 * i}, {300, 90});
             b->AddComponent<Image>();
             b->AddComponent<Button>()->onClick.AddListener([this, i] { clicked.push_back(i); });
         }
@@ -84,7 +85,7 @@ TEST_F(ScrollRectTest, ADragScrollsWithinBoundsAndIsNoClick) {
     Drag({360, 500}, {360, 800}, 10);  // up by 300
     EXPECT_TRUE(clicked.empty());
     EXPECT_NEAR(content->anchoredPosition().y, 300, 0.5f);  // the content follows the finger
-    Drag({360, 500}, {360, 1200}, 10);  // far beyond the end: held at 600 (1000 - 400)
+    Drag({360, 500}, {360, 1200}, 10);                      // far beyond the end: held at 600 (1000 - 400)
     EXPECT_NEAR(content->anchoredPosition().y, 600, 0.01f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f);
     Tap({360, 490});  // item 9 now sits at 540..440
