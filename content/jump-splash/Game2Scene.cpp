@@ -58,8 +58,11 @@ GameObject* Ball(playerScript*& script) {
 }  // namespace
 
 void Buildgame2() {
-    Camera* cam = kit::Camera({.background = Color::white(), .orthographic = false, .fieldOfView = 60,
-                               .position = {-6.5f, 0, -6.5f}, .euler = {30, 45, 0}});
+    Camera* cam = kit::Camera({.background = Color::white(),
+                               .orthographic = false,
+                               .fieldOfView = 60,
+                               .position = {-6.5f, 0, -6.5f},
+                               .euler = {30, 45, 0}});
     GameObject* camGo = cam->gameObject();
     camGo->AddComponent<shell::Service>();
     auto* tap = camGo->AddComponent<tapToPlay>();
@@ -76,7 +79,8 @@ void Buildgame2() {
 
     playerScript* player = nullptr;
     GameObject* ball = Ball(player);
-    player->spawnedObje = {Tile("forward", "Untagged", {0, -1, 0}, 1.0f), Tile("forward", "splash", {0, -1, 2}, 0.7f),
+    player->spawnedObje = {Tile("forward", "Untagged", {0, -1, 0}, 1.0f),
+                           Tile("forward", "splash", {0, -1, 2}, 0.7f),
                            Tile("forward", "splash", {0, -1, 4}, 0.7f)};
     player->Splash = Templates::Get(kSplashTemplate);
     player->splashTexture = Templates::Get(kSplashTextureTemplate);
@@ -88,61 +92,123 @@ void Buildgame2() {
     // ---- UI ----
     Transform* c = kit::Canvas(nullptr)->transform();
 
-    Button* back = kit::Button(c, {.name = "backgame", .anchor = {0, 1}, .pos = {110, -80}, .size = {180, 90},
-                                   .label = "返回", .sprite = "jump-splash/back-day", .onClick = On(ui, "turnback")});
+    Button* back = kit::Button(c, {.name = "backgame",
+                                   .anchor = {0, 1},
+                                   .pos = {110, -80},
+                                   .size = {180, 90},
+                                   .label = "返回",
+                                   .color = Color::white(),
+                                   .sprite = "jump-splash/back-day",
+                                   .onClick = On(ui, "turnback")});
     back->gameObject()->AddComponent<ButtonKongzhi>();
 
     GameObject* mainMenu = kit::Rect(c, {.name = "mainMenu", .fill = true});
     Transform* m = mainMenu->transform();
-    Text* title = kit::Label(m, {.name = "gameName", .pos = {0, 400}, .size = {660, 150}, .text = "", .fontSize = 96, .color = kTitle});
+    Text* title = kit::Label(m, {.name = "gameName",
+                                 .pos = {0, 400},
+                                 .size = {660, 150},
+                                 .text = "",
+                                 .fontSize = 96,
+                                 .color = kTitle});
     title->fontStyle = FontStyle::Bold;
-    Text* hint = kit::Label(m, {.name = "splashText", .pos = {0, 270}, .size = {600, 70}, .text = "点击屏幕开始，落地前点击下砸",
-                                .fontSize = 32, .color = kit::colors::darkText});
-    Button* lampBtn = kit::Button(m, {.name = "lampObjes", .anchor = {1, 1}, .pos = {-90, -80}, .size = {110, 110},
-                                      .label = "夜", .fontSize = 40, .sprite = "jump-splash/lamp-day", .onClick = On(ui, "lamp")});
+    Text* hint = kit::Label(m, {.name = "splashText",
+                                .pos = {0, 270},
+                                .size = {600, 70},
+                                .text = "点击屏幕开始，落地前点击下砸",
+                                .fontSize = 32,
+                                .color = kit::colors::darkText});
+    Button* lampBtn = kit::Button(m, {.name = "lampObjes",
+                                      .anchor = {1, 1},
+                                      .pos = {-90, -80},
+                                      .size = {110, 110},
+                                      .label = "夜",
+                                      .fontSize = 40,
+                                      .color = Color::white(),
+                                      .sprite = "jump-splash/lamp-day",
+                                      .onClick = On(ui, "lamp")});
     lampBtn->gameObject()->AddComponent<ButtonKongzhi>();
-    Button* video = kit::Button(m, {.name = "VideoBtn", .pos = {-170, -430}, .size = {300, 100}, .label = "看视频 +500金币",
-                                    .fontSize = 32, .color = kit::colors::accept, .onClick = {}});
+    Button* video = kit::Button(m, {.name = "VideoBtn",
+                                    .pos = {-170, -430},
+                                    .size = {300, 100},
+                                    .label = "看视频 +500金币",
+                                    .fontSize = 32,
+                                    .color = kit::colors::accept,
+                                    .onClick = {}});
     video->gameObject()->AddComponent<ButtonKongzhi>();
-    Button* comment = kit::Button(m, {.name = "CommentBtn", .pos = {170, -430}, .size = {300, 100},
-                                      .label = "好评 +5000金币", .fontSize = 32, .onClick = {}});
+    Button* comment = kit::Button(m, {.name = "CommentBtn",
+                                      .pos = {170, -430},
+                                      .size = {300, 100},
+                                      .label = "好评 +5000金币",
+                                      .fontSize = 32,
+                                      .onClick = {}});
     comment->gameObject()->AddComponent<ButtonKongzhi>();
 
     GameObject* selector = kit::Rect(m, {.name = "levelSelector", .pos = {0, -560}, .size = {400, 80}});
     for (int i = 0; i < 4; ++i) {
         const std::string n = "level" + std::to_string(i);
-        Image* entry = kit::Image(selector->transform(), {.name = n, .pos = {-135.0f + 90.0f * i, 0}, .size = {64, 64},
-                                                          .color = gameManager::ByIndex(i)[0], .sprite = kit::kRounded,
+        Image* entry = kit::Image(selector->transform(), {.name = n,
+                                                          .pos = {-135.0f + 90.0f * i, 0},
+                                                          .size = {64, 64},
+                                                          .color = gameManager::ByIndex(i)[0],
+                                                          .sprite = kit::kRounded,
                                                           .raycastTarget = false});
         GameObject* lock = kit::Rect(entry->transform(), {.name = "lock", .fill = true});
-        kit::Image(lock->transform(), {.name = "Shade", .fill = true, .color = Color(0, 0, 0, 0.55f),
-                                       .sprite = kit::kRounded, .raycastTarget = false});
+        kit::Image(lock->transform(), {.name = "Shade",
+                                       .fill = true,
+                                       .color = Color(0, 0, 0, 0.55f),
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false});
         kit::Label(lock->transform(), {.name = "Text", .fill = true, .text = "锁", .fontSize = 28});
         chose->level.push_back({entry, lock});
-        chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open", "jump-splash/" + n + "-selected"};
+        chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open",
+                                                       "jump-splash/" + n + "-selected"};
     }
 
     GameObject* gameMenu = kit::Rect(c, {.name = "gameMenu", .fill = true});
-    Text* score = kit::Label(gameMenu->transform(), {.name = "score", .anchor = {0.5f, 1}, .pos = {0, -160}, .size = {400, 160},
-                                                     .text = "0", .fontSize = 120, .color = kit::colors::darkText});
+    Text* score = kit::Label(gameMenu->transform(), {.name = "score",
+                                                     .anchor = {0.5f, 1},
+                                                     .pos = {0, -160},
+                                                     .size = {400, 160},
+                                                     .text = "0",
+                                                     .fontSize = 120,
+                                                     .color = kit::colors::darkText});
     score->fontStyle = FontStyle::Bold;
 
     GameObject* overMenu = kit::Rect(c, {.name = "gameOverMenu", .fill = true});
     Transform* o = overMenu->transform();
-    Text* overText = kit::Label(o, {.name = "gameOverText", .pos = {0, 380}, .size = {600, 120}, .text = "游戏结束",
-                                    .fontSize = 80, .color = kit::colors::darkText});
+    Text* overText = kit::Label(o, {.name = "gameOverText",
+                                    .pos = {0, 380},
+                                    .size = {600, 120},
+                                    .text = "游戏结束",
+                                    .fontSize = 80,
+                                    .color = kit::colors::darkText});
     overText->fontStyle = FontStyle::Bold;
-    Image* card = kit::Image(o, {.name = "Card", .pos = {0, 80}, .size = {520, 360}, .color = kCard, .sprite = kit::kRounded,
+    Image* card = kit::Image(o, {.name = "Card",
+                                 .pos = {0, 80},
+                                 .size = {520, 360},
+                                 .color = kCard,
+                                 .sprite = kit::kRounded,
                                  .raycastTarget = false});
     Transform* k = card->transform();
-    kit::Label(k, {.name = "ScoreCaption", .pos = {0, 120}, .size = {400, 60}, .text = "得分", .fontSize = 40});
-    Text* runScore = kit::Label(k, {.name = "score", .pos = {0, 40}, .size = {400, 110}, .text = "0", .fontSize = 90});
+    kit::Label(k,
+               {.name = "ScoreCaption", .pos = {0, 120}, .size = {400, 60}, .text = "得分", .fontSize = 40});
+    Text* runScore =
+        kit::Label(k, {.name = "score", .pos = {0, 40}, .size = {400, 110}, .text = "0", .fontSize = 90});
     runScore->fontStyle = FontStyle::Bold;
-    kit::Label(k, {.name = "BestCaption", .pos = {0, -70}, .size = {400, 60}, .text = "最高分", .fontSize = 36});
-    Text* best = kit::Label(k, {.name = "Hscore", .pos = {0, -130}, .size = {400, 70}, .text = "0", .fontSize = 56,
+    kit::Label(k,
+               {.name = "BestCaption", .pos = {0, -70}, .size = {400, 60}, .text = "最高分", .fontSize = 36});
+    Text* best = kit::Label(k, {.name = "Hscore",
+                                .pos = {0, -130},
+                                .size = {400, 70},
+                                .text = "0",
+                                .fontSize = 56,
                                 .color = kit::colors::gold});
-    Button* retry = kit::Button(o, {.name = "retry", .pos = {0, -230}, .size = {420, 120}, .label = "再来一次",
-                                    .color = kit::colors::warn, .onClick = On(ui, "retry")});
+    Button* retry = kit::Button(o, {.name = "retry",
+                                    .pos = {0, -230},
+                                    .size = {420, 120},
+                                    .label = "再来一次",
+                                    .color = kit::colors::warn,
+                                    .onClick = On(ui, "retry")});
     retry->gameObject()->AddComponent<ButtonKongzhi>();
 
     // ---- wiring ----

@@ -6,8 +6,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics3d/BoxCollider.h"
 #include "platform/physics3d/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace jump_splash::content {
 
@@ -33,14 +33,17 @@ AnimatorControllerPtr TileController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "jump-splash/tile";
     c->states.push_back({"idle", nullptr, true, 1});
-    c->states.push_back({"splashDown", Clip("splashDown", 0.3f,
-                                            {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 3}, {0.3f, 0}})}),
-                         false, 1});
-    c->states.push_back({"splash", Clip("splash", 0.3f,
-                                        {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 0}, {0.12f, -0.15f}, {0.3f, -0.1f}}),
-                                         Track("Mesh", AnimProperty::LocalScaleX, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}}),
-                                         Track("Mesh", AnimProperty::LocalScaleY, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}})}),
-                         false, 1});
+    c->states.push_back(
+        {"splashDown",
+         Clip("splashDown", 0.3f, {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 3}, {0.3f, 0}})}), false,
+         1});
+    c->states.push_back(
+        {"splash",
+         Clip("splash", 0.3f,
+              {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 0}, {0.12f, -0.15f}, {0.3f, -0.1f}}),
+               Track("Mesh", AnimProperty::LocalScaleX, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}}),
+               Track("Mesh", AnimProperty::LocalScaleY, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}})}),
+         false, 1});
     c->defaultState = "idle";
     return c;
 }
@@ -48,7 +51,11 @@ AnimatorControllerPtr TileController() {
 AnimatorControllerPtr CoinController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "jump-splash/coin";
-    c->states.push_back({"spin", Clip("spin", 1.2f, {Track("", AnimProperty::LocalEulerY, {{0, 0, 300, 300}, {1.2f, 360, 300, 300}})}), true, 1});
+    c->states.push_back(
+        {"spin",
+         Clip("spin", 1.2f,
+              {Track("", AnimProperty::LocalEulerY, {{0, 0, 300, 300}, {1.2f, 360, 300, 300}})}),
+         true, 1});
     return c;
 }
 
@@ -82,7 +89,8 @@ void RegisterTemplates() {
 
     Templates::Register(kSplashTextureTemplate, [] {
         GameObject* paint = GameObject::Create("splashTexture");
-        Disc("Paint", paint->transform(), Vector3(0, 0, 0), 1.3f, kPaintMaterial);  // the first child takes the colour
+        Disc("Paint", paint->transform(), Vector3(0, 0, 0), 1.3f,
+             kPaintMaterial);  // the first child takes the colour
         const Vector3 drops[] = {{0.8f, 0.3f, 0}, {-0.6f, -0.65f, 0}, {-0.45f, 0.75f, 0}, {0.55f, -0.7f, 0}};
         const float sizes[] = {0.35f, 0.28f, 0.22f, 0.18f};
         for (int i = 0; i < 4; ++i) Disc("Drop", paint->transform(), drops[i], sizes[i], kPaintMaterial);

@@ -44,16 +44,20 @@ void RegisterModule() {
         s.Keep("backgame", shell::ServiceBase::FindUnder("Canvas", "backgame"));
         s.Keep("gameOverMenu", shell::ServiceBase::FindUnder("Canvas", "gameOverMenu"));
     });
-    shell::Module::AddBackRoute(
-        shell::Router::Service,
-        {shell::ServiceRoute::Game2GameOver, "game2 result",
-         [](const shell::BackContext& c) { return c.scene == "game2" && c.service && c.service->KeptActive("gameOverMenu"); },
-         [](const shell::BackContext&) { SceneManager::LoadScene("game2"); }});
-    shell::Module::AddBackRoute(
-        shell::Router::Service,
-        {shell::ServiceRoute::Game2Back, "game2 start screen",
-         [](const shell::BackContext& c) { return c.scene == "game2" && c.service && c.service->KeptActive("backgame"); },
-         [](const shell::BackContext&) { SceneManager::LoadScene("Mainmenu"); }});
+    shell::Module::AddBackRoute(shell::Router::Service,
+                                {shell::ServiceRoute::Game2GameOver, "game2 result",
+                                 [](const shell::BackContext& c) {
+                                     return c.scene == "game2" && c.service &&
+                                            c.service->KeptActive("gameOverMenu");
+                                 },
+                                 [](const shell::BackContext&) { SceneManager::LoadScene("game2"); }});
+    shell::Module::AddBackRoute(shell::Router::Service,
+                                {shell::ServiceRoute::Game2Back, "game2 start screen",
+                                 [](const shell::BackContext& c) {
+                                     return c.scene == "game2" && c.service &&
+                                            c.service->KeptActive("backgame");
+                                 },
+                                 [](const shell::BackContext&) { SceneManager::LoadScene("Mainmenu"); }});
 
     SceneManager::sceneLoaded().Subscribe(&OnSceneLoaded);
 }

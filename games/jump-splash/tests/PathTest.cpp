@@ -19,13 +19,13 @@ TEST(PathRules, NoReversalSwapsOnlyTheFourReversals) {
     };
     // 0 forward, 1 back, 2 right, 3 left.
     const Row rows[] = {
-        {"right", 3, 1}, {"left", 2, 3}, {"forward", 1, 0}, {"back", 0, 1},  // the four swaps
-        {"right", 0, 0}, {"right", 1, 1}, {"right", 2, 2},                   // everything else stays
-        {"left", 0, 0},  {"left", 1, 1},  {"left", 3, 3},
-        {"forward", 0, 0}, {"forward", 2, 2}, {"forward", 3, 3},
-        {"back", 1, 1},  {"back", 2, 2},  {"back", 3, 3},
+        {"right", 3, 1},   {"left", 2, 3},  {"forward", 1, 0}, {"back", 0, 1},  // the four swaps
+        {"right", 0, 0},   {"right", 1, 1}, {"right", 2, 2},                    // everything else stays
+        {"left", 0, 0},    {"left", 1, 1},  {"left", 3, 3},    {"forward", 0, 0}, {"forward", 2, 2},
+        {"forward", 3, 3}, {"back", 1, 1},  {"back", 2, 2},    {"back", 3, 3},
     };
-    for (const Row& r : rows) EXPECT_EQ(playerScript::NoReversal(r.last, r.drawn), r.expected) << r.last << " " << r.drawn;
+    for (const Row& r : rows)
+        EXPECT_EQ(playerScript::NoReversal(r.last, r.drawn), r.expected) << r.last << " " << r.drawn;
 }
 
 TEST(PathRules, OnlyDirectionWordsHaveARow) {
@@ -37,7 +37,7 @@ TEST(PathRules, OnlyDirectionWordsHaveARow) {
 }
 
 class SpawnTest : public JumpSplashTest {
-protected:
+  protected:
     // Makes the path end in one tile named `last` at (10, -1, 20) and spawns after it with `drawn`.
     GameObject* SpawnAfter(const std::string& last, int drawn) {
         playerScript* p = Player();
@@ -65,11 +65,11 @@ TEST_F(SpawnTest, NewTileNamePositionAndRotationFollowTheLastTile) {
         {"forward", 0, "forward", {10, -1, 22}, {-90, -180, 0}},
         {"forward", 1, "forward", {10, -1, 22}, {-90, -180, 0}},  // no reversal
         {"forward", 2, "right", {10, -1, 22}, {-90, 90, 0}},
-        {"back", 0, "back", {10, -1, 18}, {-90, 0, 0}},          // no reversal
+        {"back", 0, "back", {10, -1, 18}, {-90, 0, 0}},  // no reversal
         {"back", 3, "left", {10, -1, 18}, {-90, -90, 0}},
-        {"right", 3, "back", {12, -1, 20}, {-90, 0, 0}},         // a left after right turns back
+        {"right", 3, "back", {12, -1, 20}, {-90, 0, 0}},  // a left after right turns back
         {"right", 0, "forward", {12, -1, 20}, {-90, -180, 0}},
-        {"left", 2, "left", {8, -1, 20}, {-90, -90, 0}},         // no reversal
+        {"left", 2, "left", {8, -1, 20}, {-90, -90, 0}},  // no reversal
         {"left", 1, "back", {8, -1, 20}, {-90, 0, 0}},
     };
     for (const Row& r : rows) {
@@ -77,7 +77,8 @@ TEST_F(SpawnTest, NewTileNamePositionAndRotationFollowTheLastTile) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->name(), r.name) << r.last << " " << r.drawn;
         EXPECT_TRUE(Near(t->transform()->position(), r.at)) << r.last << " " << r.drawn;
-        EXPECT_TRUE(SameRotation(t->transform()->rotation(), Quat::Euler(r.euler))) << r.last << " " << r.drawn;
+        EXPECT_TRUE(SameRotation(t->transform()->rotation(), Quat::Euler(r.euler)))
+            << r.last << " " << r.drawn;
         EXPECT_TRUE(Near(t->transform()->localScale(), Vector3(0.7f, 0.7f, 1.5f)));
         EXPECT_EQ(t->tag(), "splash");
         EXPECT_EQ(Player()->spawnedObje.back().get(), t);
@@ -146,7 +147,8 @@ TEST_F(SpawnTest, TwoHundredLandingsKeepSizesAndGapsPositive) {
     EXPECT_GT(steps, 20);  // well past the floor
     // Consecutive tiles never double back onto the one before.
     for (size_t i = 3; i + 1 < p->spawnedObje.size(); ++i) {
-        Vector3 a = p->spawnedObje[i - 1]->transform()->position(), b = p->spawnedObje[i]->transform()->position(),
+        Vector3 a = p->spawnedObje[i - 1]->transform()->position(),
+                b = p->spawnedObje[i]->transform()->position(),
                 c = p->spawnedObje[i + 1]->transform()->position();
         EXPECT_GT(glm::dot(b - a, c - b), -1e-3f) << i;
     }

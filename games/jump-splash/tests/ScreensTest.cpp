@@ -10,7 +10,9 @@ namespace jump_splash::test {
 using namespace platform;
 
 namespace {
-bool Same(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 1e-4f; }
+bool Same(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 1e-4f;
+}
 Color MaterialColor(const char* name) { return Material::Shared(name)->GetColor("_Color"); }
 }  // namespace
 
@@ -34,14 +36,19 @@ TEST_F(JumpSplashTest, EachLoadPicksAPaletteAndPaintsTilesAndPaintWithItsFirstCo
 TEST_F(JumpSplashTest, RandomColorPaintsTheDecalAndTheSharedPaint) {
     LoadGame();
     choseLevel* chose = OnCamera<choseLevel>();
-    GameObject* a = Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(0, -1.4f, 0), Quat::identity);
-    GameObject* b = Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(3, -1.4f, 0), Quat::identity);
+    GameObject* a =
+        Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(0, -1.4f, 0), Quat::identity);
+    GameObject* b =
+        Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(3, -1.4f, 0), Quat::identity);
     chose->randomColor(a, 0);
     chose->randomColor(b, 2);
-    auto first = [](GameObject* d) { return d->transform()->GetChild(0)->GetComponent<Renderer>()->sharedMaterial()->color; };
+    auto first = [](GameObject* d) {
+        return d->transform()->GetChild(0)->GetComponent<Renderer>()->sharedMaterial()->color;
+    };
     EXPECT_TRUE(Same(first(a), chose->mainColor[0]));
     EXPECT_TRUE(Same(first(b), chose->mainColor[2]));
-    EXPECT_TRUE(Same(MaterialColor(content::kPaintMaterial), chose->mainColor[2]));  // follows the newest splash
+    EXPECT_TRUE(
+        Same(MaterialColor(content::kPaintMaterial), chose->mainColor[2]));  // follows the newest splash
     EXPECT_TRUE(Same(MaterialColor(content::kTileMaterial), chose->mainColor[0]));
 }
 
@@ -49,7 +56,8 @@ TEST_F(JumpSplashTest, SelectorShowsEntryZeroOpenAndSelectedWithNothingStored) {
     LoadGame();
     EXPECT_FALSE(Active("Canvas/mainMenu/levelSelector/level0/lock"));
     EXPECT_TRUE(Active("Canvas/mainMenu/levelSelector/level1/lock"));
-    EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level0")->GetComponent<Image>()->sprite, "jump-splash/level0-selected");
+    EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level0")->GetComponent<Image>()->sprite,
+              "jump-splash/level0-selected");
     EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level0")->tag(), "level");
 }
 
@@ -105,7 +113,8 @@ TEST_F(JumpSplashTest, DayAndNightLooksAndWhatLampStores) {
     for (const Row& r : {Row{0, false, 1}, Row{1, true, 0}, Row{5, true, 0}}) {
         Store::SetInt("lamp", r.stored);
         LoadGame();
-        const Color fore = r.night ? Color::white() : Color::black(), back = r.night ? Color::black() : Color::white();
+        const Color fore = r.night ? Color::white() : Color::black(),
+                    back = r.night ? Color::black() : Color::white();
         EXPECT_TRUE(Same(Camera::main()->backgroundColor, back)) << r.stored;
         EXPECT_TRUE(Same(MaterialColor(content::kBallMaterial), fore));
         EXPECT_TRUE(Same(MaterialColor(content::kTrailMaterial), fore));
