@@ -27,9 +27,25 @@ void RegisterAssets() {
     kit::Shape({.name = "snake-blocks/ui/coinbtn", .shape = SpriteShape::RoundedRect, .color = kit::colors::gold});
     kit::Shape({.name = "snake-blocks/ui/videobtn", .shape = SpriteShape::RoundedRect, .color = kit::colors::accept});
 
-    kit::Clip({.name = "snake-blocks/hit", .wave = Waveform::Square, .frequency = 520, .frequencyEnd = 300, .duration = 0.08f, .volume = 0.3f, .arpeggio = {}});
-    kit::Clip({.name = "snake-blocks/break", .wave = Waveform::Noise, .frequency = 900, .frequencyEnd = 200, .duration = 0.2f, .volume = 0.35f, .arpeggio = {}});
-    kit::Clip({.name = "snake-blocks/chime", .wave = Waveform::Sine, .frequency = 660, .duration = 3.6f, .volume = 0.25f,
+    kit::Clip({.name = "snake-blocks/hit",
+               .wave = Waveform::Square,
+               .frequency = 520,
+               .frequencyEnd = 300,
+               .duration = 0.08f,
+               .volume = 0.3f,
+               .arpeggio = {}});
+    kit::Clip({.name = "snake-blocks/break",
+               .wave = Waveform::Noise,
+               .frequency = 900,
+               .frequencyEnd = 200,
+               .duration = 0.2f,
+               .volume = 0.35f,
+               .arpeggio = {}});
+    kit::Clip({.name = "snake-blocks/chime",
+               .wave = Waveform::Sine,
+               .frequency = 660,
+               .duration = 3.6f,
+               .volume = 0.25f,
                .arpeggio = {1.0f, 1.0f, 1.26f, 1.0f, 1.5f, 1.0f, 1.26f, 1.0f}});
 }
 

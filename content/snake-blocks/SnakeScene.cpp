@@ -52,15 +52,15 @@ struct Scene {
 };
 
 void MakeCamera(Scene& s) {
-    Camera* cam = kit::Camera({.background = kBackdrop, .size = 5.33f,
-                               .position = {0, kCameraHeight, 4}, .euler = {90, 0, 0}});
+    Camera* cam =
+        kit::Camera({.background = kBackdrop, .size = 5.33f, .position = {0, kCameraHeight, 4}, .euler = {90, 0, 0}});
     cam->nearClipPlane = 0.3f;
     cam->farClipPlane = 60;
     GameObject* go = cam->gameObject();
     s.service = go->AddComponent<shell::Service>();
     s.cameraMove = go->AddComponent<CameraMove>();
     s.cameraMove->_z = -2.5f;  // the head sits 2.5 units below the middle of the view
-    s.cameraMove->_i = 3.2f;  // 6.4 units of run across, whatever the screen's shape
+    s.cameraMove->_i = 3.2f;   // 6.4 units of run across, whatever the screen's shape
     s.cameraMove->_y = 1;
 
     Transform* t = go->transform();
@@ -148,9 +148,15 @@ void MakePreview(Transform* menu, PlayerMovment* pm) {
     const float ys[5] = {240, 175, 120, 70, 28};
     const float sizes[5] = {86, 72, 72, 72, 56};
     for (int i = 0; i < 5; ++i) {
-        const std::string name = i == 0 ? "_StartMenuHeadImage" : i == 4 ? "_StartMenuTailImage" : "_StartMenuBodyImage" + std::to_string(i - 1);
-        Image* img = kit::Image(menu, {.name = name, .pos = {0, ys[i]}, .size = {sizes[i], sizes[i]},
-                                       .sprite = i == 0 ? HeadSprite(0) : i == 4 ? TailSprite(0) : BodySprite(0),
+        const std::string name = i == 0   ? "_StartMenuHeadImage"
+                                 : i == 4 ? "_StartMenuTailImage"
+                                          : "_StartMenuBodyImage" + std::to_string(i - 1);
+        Image* img = kit::Image(menu, {.name = name,
+                                       .pos = {0, ys[i]},
+                                       .size = {sizes[i], sizes[i]},
+                                       .sprite = i == 0   ? HeadSprite(0)
+                                                 : i == 4 ? TailSprite(0)
+                                                          : BodySprite(0),
                                        .raycastTarget = false});
         if (i == 0) pm->_StartMenuHeadImage = img;
         else if (i == 4) pm->_StartMenuTailImage = img;
@@ -171,10 +177,15 @@ void MakeUi(Scene& s) {
 
     // In play.
     GameObject* hud = kit::Rect(c, {.name = "Gameplay1", .fill = true});
-    pm->_ScoreText = kit::Label(hud->transform(), {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -90},
-                                                   .size = {300, 110}, .text = "0", .fontSize = 84});
-    pm->_CoinText.push_back(kit::Label(hud->transform(), {.name = "CoinText", .anchor = {0, 1}, .pos = {150, -60},
-                                                          .size = {260, 60}, .text = "金币 : 0", .fontSize = 32,
+    pm->_ScoreText = kit::Label(
+        hud->transform(),
+        {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -90}, .size = {300, 110}, .text = "0", .fontSize = 84});
+    pm->_CoinText.push_back(kit::Label(hud->transform(), {.name = "CoinText",
+                                                          .anchor = {0, 1},
+                                                          .pos = {150, -60},
+                                                          .size = {260, 60},
+                                                          .text = "金币 : 0",
+                                                          .fontSize = 32,
                                                           .color = kit::colors::gold,
                                                           .align = TextAnchor::MiddleLeft}));
 
@@ -184,16 +195,31 @@ void MakeUi(Scene& s) {
     kit::Image(m, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.9f), .sprite = {}});
     Line(m, "Title", {0, 440}, "贪吃蛇方块", 84, {640, 120}, kit::colors::gold);
     MakePreview(m, pm);
-    pm->_CoinText.push_back(kit::Label(m, {.name = "CoinText", .pos = {0, -60}, .size = {400, 60}, .text = "金币 : 0",
-                                           .fontSize = 38, .color = kit::colors::gold}));
+    pm->_CoinText.push_back(kit::Label(m, {.name = "CoinText",
+                                           .pos = {0, -60},
+                                           .size = {400, 60},
+                                           .text = "金币 : 0",
+                                           .fontSize = 38,
+                                           .color = kit::colors::gold}));
     Text* tip = Line(m, "Tip", {0, -140}, "拖动屏幕左右移动", 34, {420, 60});
     tip->gameObject()->AddComponent<ColorC>();
-    kit::Button(m, {.name = "_StartGame", .pos = {0, -270}, .size = {380, 120}, .label = "开始游戏",
-                    .color = kit::colors::accept, .onClick = {pm, "_StartGame", {}}});
-    kit::Button(m, {.name = "OpenShop", .pos = {0, -420}, .size = {380, 100}, .label = "皮肤商店",
+    kit::Button(m, {.name = "_StartGame",
+                    .pos = {0, -270},
+                    .size = {380, 120},
+                    .label = "开始游戏",
+                    .color = kit::colors::accept,
+                    .onClick = {pm, "_StartGame", {}}});
+    kit::Button(m, {.name = "OpenShop",
+                    .pos = {0, -420},
+                    .size = {380, 100},
+                    .label = "皮肤商店",
                     .onClick = {pm, "OpenShop", {}}});
-    kit::Button(m, {.name = "Back", .pos = {0, -550}, .size = {300, 90}, .label = "返回",
-                    .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "Back", {}}});
+    kit::Button(m, {.name = "Back",
+                    .pos = {0, -550},
+                    .size = {300, 90},
+                    .label = "返回",
+                    .color = Color(0.32f, 0.35f, 0.45f),
+                    .onClick = {pm, "Back", {}}});
     pm->_StartMainMenu = menu;
 
     // Revive offer.
@@ -204,22 +230,48 @@ void MakeUi(Scene& s) {
     Line(r, "Title", {0, 360}, "继续游戏?", 56);
     pm->showRelifeScore = Line(r, "showRelifeScore", {0, 270}, "0", 72);
     pm->showRelifeHighScore = Line(r, "showRelifeHighScore", {0, 190}, "", 34);
-    kit::Image(r, {.name = "TimerBack", .pos = {0, 30}, .size = {220, 220}, .color = Color(1, 1, 1, 0.15f),
-                   .sprite = kit::kCircle, .raycastTarget = false});
-    pm->adTimerImage = kit::Image(r, {.name = "adTimerImage", .pos = {0, 30}, .size = {220, 220},
-                                      .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+    kit::Image(r, {.name = "TimerBack",
+                   .pos = {0, 30},
+                   .size = {220, 220},
+                   .color = Color(1, 1, 1, 0.15f),
+                   .sprite = kit::kCircle,
+                   .raycastTarget = false});
+    pm->adTimerImage = kit::Image(r, {.name = "adTimerImage",
+                                      .pos = {0, 30},
+                                      .size = {220, 220},
+                                      .color = kit::colors::gold,
+                                      .sprite = kit::kCircle,
+                                      .raycastTarget = false});
     pm->adTimerImage->type = ImageType::Filled;
     pm->adTimerImage->fillMethod = FillMethod::Radial360;
     pm->adTimerImage->fillOrigin = 2;
-    kit::Image(r, {.name = "TimerHole", .pos = {0, 30}, .size = {170, 170}, .color = kPanel, .sprite = kit::kCircle,
+    kit::Image(r, {.name = "TimerHole",
+                   .pos = {0, 30},
+                   .size = {170, 170},
+                   .color = kPanel,
+                   .sprite = kit::kCircle,
                    .raycastTarget = false});
     pm->timeOutText = Line(r, "timeOutText", {0, 30}, "5", 80, {160, 120});
-    kit::Label(r, {.name = "CoinLabel", .pos = {-105, -140}, .size = {200, 60}, .text = "金币 :", .fontSize = 34,
-                   .color = kit::colors::gold, .align = TextAnchor::MiddleRight});
-    pm->showRelifeCoin = kit::Label(r, {.name = "showRelifeCoin", .pos = {105, -140}, .size = {200, 60}, .text = "0",
-                                        .fontSize = 34, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft});
-    pm->RelifeBtn = kit::Button(r, {.name = "RelifeBtn", .pos = {0, -250}, .size = {380, 120}, .label = "复活",
-                                    .labelColor = kit::colors::darkText, .color = Color::white(),
+    kit::Label(r, {.name = "CoinLabel",
+                   .pos = {-105, -140},
+                   .size = {200, 60},
+                   .text = "金币 :",
+                   .fontSize = 34,
+                   .color = kit::colors::gold,
+                   .align = TextAnchor::MiddleRight});
+    pm->showRelifeCoin = kit::Label(r, {.name = "showRelifeCoin",
+                                        .pos = {105, -140},
+                                        .size = {200, 60},
+                                        .text = "0",
+                                        .fontSize = 34,
+                                        .color = kit::colors::gold,
+                                        .align = TextAnchor::MiddleLeft});
+    pm->RelifeBtn = kit::Button(r, {.name = "RelifeBtn",
+                                    .pos = {0, -250},
+                                    .size = {380, 120},
+                                    .label = "复活",
+                                    .labelColor = kit::colors::darkText,
+                                    .color = Color::white(),
                                     .sprite = "snake-blocks/ui/coinbtn",
                                     .onClick = {pm, "SpendCoinOrWatchAdToContinue", {}}});
     pm->relifeBtnSprite = {"snake-blocks/ui/coinbtn", "snake-blocks/ui/videobtn"};
@@ -236,16 +288,37 @@ void MakeUi(Scene& s) {
     pm->_HighScoreTextOver = Line(o, "_HighScoreTextOver", {0, 220}, "", 36);
     pm->_GetCoin = Line(o, "_GetCoin", {0, 155}, "", 36, {640, 70}, kit::colors::gold);
     pm->RankText = Line(o, "RankText", {0, 90}, "", 34);
-    pm->_CoinText.push_back(kit::Label(o, {.name = "CoinText", .pos = {0, 30}, .size = {400, 60}, .text = "金币 : 0",
-                                           .fontSize = 32, .color = kit::colors::gold}));
-    kit::Button(o, {.name = "BackToMap", .pos = {0, -80}, .size = {400, 110}, .label = "再玩一次",
-                    .color = kit::colors::accept, .onClick = {pm, "BackToMap", {}}});
-    kit::Button(o, {.name = "Back", .pos = {0, -210}, .size = {400, 100}, .label = "返回大厅",
-                    .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "Back", {}}});
-    pm->VideoBtn = kit::Button(o, {.name = "VideoBtn", .pos = {-150, -330}, .size = {280, 90}, .label = "视频 +500金币",
-                                   .fontSize = 30, .color = kit::colors::accept, .onClick = {s.service, "CallVideo", 9}});
-    pm->CommentBtn = kit::Button(o, {.name = "CommentBtn", .pos = {150, -330}, .size = {280, 90},
-                                     .label = "好评 +5000金币", .fontSize = 30, .onClick = {s.service, "CallComment", 1}});
+    pm->_CoinText.push_back(kit::Label(o, {.name = "CoinText",
+                                           .pos = {0, 30},
+                                           .size = {400, 60},
+                                           .text = "金币 : 0",
+                                           .fontSize = 32,
+                                           .color = kit::colors::gold}));
+    kit::Button(o, {.name = "BackToMap",
+                    .pos = {0, -80},
+                    .size = {400, 110},
+                    .label = "再玩一次",
+                    .color = kit::colors::accept,
+                    .onClick = {pm, "BackToMap", {}}});
+    kit::Button(o, {.name = "Back",
+                    .pos = {0, -210},
+                    .size = {400, 100},
+                    .label = "返回大厅",
+                    .color = Color(0.32f, 0.35f, 0.45f),
+                    .onClick = {pm, "Back", {}}});
+    pm->VideoBtn = kit::Button(o, {.name = "VideoBtn",
+                                   .pos = {-150, -330},
+                                   .size = {280, 90},
+                                   .label = "视频 +500金币",
+                                   .fontSize = 30,
+                                   .color = kit::colors::accept,
+                                   .onClick = {s.service, "CallVideo", 9}});
+    pm->CommentBtn = kit::Button(o, {.name = "CommentBtn",
+                                     .pos = {150, -330},
+                                     .size = {280, 90},
+                                     .label = "好评 +5000金币",
+                                     .fontSize = 30,
+                                     .onClick = {s.service, "CallComment", 1}});
     pm->_GameOver = over;
 
     // Skin shop.
@@ -253,36 +326,61 @@ void MakeUi(Scene& s) {
     Transform* sh = shop->transform();
     kit::Image(sh, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.96f), .sprite = {}});
     Line(sh, "Title", {0, 540}, "皮肤商店", 60);
-    pm->_CoinText.push_back(kit::Label(sh, {.name = "CoinText", .pos = {0, 460}, .size = {400, 60}, .text = "金币 : 0",
-                                            .fontSize = 36, .color = kit::colors::gold}));
+    pm->_CoinText.push_back(kit::Label(sh, {.name = "CoinText",
+                                            .pos = {0, 460},
+                                            .size = {400, 60},
+                                            .text = "金币 : 0",
+                                            .fontSize = 36,
+                                            .color = kit::colors::gold}));
     for (int i = 0; i < kSkinCount; ++i) {
         const float y = 340 - i * 135.0f;
         GameObject* row = kit::Rect(sh, {.name = "Skin" + std::to_string(i), .pos = {0, y}, .size = {640, 120}});
         Transform* rt = row->transform();
-        kit::Image(rt, {.name = "Card", .fill = true, .color = Color(1, 1, 1, 0.08f), .sprite = kit::kRounded,
+        kit::Image(rt, {.name = "Card",
+                        .fill = true,
+                        .color = Color(1, 1, 1, 0.08f),
+                        .sprite = kit::kRounded,
                         .raycastTarget = false});
-        kit::Image(rt, {.name = "Tail", .pos = {-170, 0}, .size = {44, 44}, .sprite = TailSprite(i), .raycastTarget = false});
-        kit::Image(rt, {.name = "Body", .pos = {-220, 0}, .size = {56, 56}, .sprite = BodySprite(i), .raycastTarget = false});
-        kit::Image(rt, {.name = "Head", .pos = {-272, 0}, .size = {66, 66}, .sprite = HeadSprite(i), .raycastTarget = false});
-        Button* buy = kit::Button(rt, {.name = "_BuyBtm", .pos = {170, 0}, .size = {240, 90},
+        kit::Image(
+            rt, {.name = "Tail", .pos = {-170, 0}, .size = {44, 44}, .sprite = TailSprite(i), .raycastTarget = false});
+        kit::Image(
+            rt, {.name = "Body", .pos = {-220, 0}, .size = {56, 56}, .sprite = BodySprite(i), .raycastTarget = false});
+        kit::Image(
+            rt, {.name = "Head", .pos = {-272, 0}, .size = {66, 66}, .sprite = HeadSprite(i), .raycastTarget = false});
+        Button* buy = kit::Button(rt, {.name = "_BuyBtm",
+                                       .pos = {170, 0},
+                                       .size = {240, 90},
                                        .label = std::to_string(kPrices[static_cast<size_t>(i)]) + " 金币",
-                                       .labelColor = kit::colors::darkText, .color = kit::colors::gold,
+                                       .labelColor = kit::colors::darkText,
+                                       .color = kit::colors::gold,
                                        .onClick = {pm, "_BuyThis", i}});
-        Button* sel = kit::Button(rt, {.name = "_SelectedBtm", .pos = {170, 0}, .size = {240, 90}, .label = "选择",
+        Button* sel = kit::Button(rt, {.name = "_SelectedBtm",
+                                       .pos = {170, 0},
+                                       .size = {240, 90},
+                                       .label = "选择",
                                        .onClick = {pm, "_SelectedPicture", i}});
         pm->_BuyBtm.push_back(buy->gameObject());
         pm->_SelectedBtm.push_back(sel->gameObject());
     }
-    GameObject* video = kit::Button(sh, {.name = "ShopVideoBtn", .pos = {-160, -520}, .size = {280, 100},
-                                         .label = "视频 +500金币", .fontSize = 30, .color = kit::colors::accept,
-                                         .onClick = {s.service, "CallVideo", 9}})->gameObject();
-    kit::Button(sh, {.name = "ExitShop", .pos = {160, -520}, .size = {280, 100}, .label = "关闭",
-                     .color = Color(0.32f, 0.35f, 0.45f), .onClick = {pm, "ExitShop", {}}});
+    GameObject* video = kit::Button(sh, {.name = "ShopVideoBtn",
+                                         .pos = {-160, -520},
+                                         .size = {280, 100},
+                                         .label = "视频 +500金币",
+                                         .fontSize = 30,
+                                         .color = kit::colors::accept,
+                                         .onClick = {s.service, "CallVideo", 9}})
+                            ->gameObject();
+    kit::Button(sh, {.name = "ExitShop",
+                     .pos = {160, -520},
+                     .size = {280, 100},
+                     .label = "关闭",
+                     .color = Color(0.32f, 0.35f, 0.45f),
+                     .onClick = {pm, "ExitShop", {}}});
     GameObject* confirm = kit::Rect(sh, {.name = "_BuyPanel", .fill = true, .active = false});
     kit::Image(confirm->transform(), {.name = "Backdrop", .fill = true, .color = kit::colors::dim, .sprite = {}});
     Line(confirm->transform(), "Text", {0, 60}, "确认购买?", 48);
-    kit::Button(confirm->transform(), {.name = "_ConfirmBuy", .pos = {0, -80}, .label = "购买",
-                                       .onClick = {pm, "_ConfirmBuy", {}}});
+    kit::Button(confirm->transform(),
+                {.name = "_ConfirmBuy", .pos = {0, -80}, .label = "购买", .onClick = {pm, "_ConfirmBuy", {}}});
     pm->Shop = shop;
     pm->ShopVideoBtn = video;
     pm->_BuyPanel = confirm;

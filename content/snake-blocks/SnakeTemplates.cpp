@@ -113,8 +113,9 @@ void RegisterTemplates() {
         auto* box = cap->AddComponent<BoxCollider>();
         box->setSize(Vector3(2.4f, 6, 2.4f));
         auto* inc = cap->AddComponent<IncreseBlock>();
-        inc->_TextCount = CountText(cap->transform(), {0, -1.2f, 0}, Vector3(-90, 0, 0), {2.5f, 2.5f, 1},
-                                    Color::white())->gameObject();
+        inc->_TextCount =
+            CountText(cap->transform(), {0, -1.2f, 0}, Vector3(-90, 0, 0), {2.5f, 2.5f, 1}, Color::white())
+                ->gameObject();
         return cap;
     });
 }

@@ -82,7 +82,8 @@ void NormalBlock::OnCollisionEnter(const Collision& c) {
     if (_Count <= 0) {
         ShowBlock(false);
         if (cam) cam->_isStop = false;
-        if (_Effect) Destroy(Instantiate(_Effect.get(), transform()->position(), _Effect->transform()->rotation()), 0.3f);
+        if (_Effect)
+            Destroy(Instantiate(_Effect.get(), transform()->position(), _Effect->transform()->rotation()), 0.3f);
         if (snake) snake->_PlaythisSound(1);
         return;
     }

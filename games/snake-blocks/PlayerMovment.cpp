@@ -125,7 +125,7 @@ void PlayerMovment::CheckPlayerSprite() {
     for (size_t i = 0; i < BodyPart.size(); ++i) {
         Transform* t = BodyPart[i].get();
         if (!t) continue;
-        const std::string& sprite = i == 0 ? _SelectedHeadSprite
+        const std::string& sprite = i == 0                     ? _SelectedHeadSprite
                                     : i + 1 == BodyPart.size() ? _SelectedTailSprtie
                                                                : _SelectedBodySprtie;
         for (Transform* ch : t->children())
@@ -368,7 +368,8 @@ void PlayerMovment::ShowGameOver() {
 }
 
 void PlayerMovment::ShowBeyond() {
-    RankPercent = shell::PlayerShare::Percent(static_cast<float>(_Score), scoredPeriod, periodUpLimit, periodBasedScore);
+    RankPercent =
+        shell::PlayerShare::Percent(static_cast<float>(_Score), scoredPeriod, periodUpLimit, periodBasedScore);
     SetText(RankText, shell::PlayerShare::Text(RankPercent));
 }
 

@@ -55,7 +55,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
     w.world->convexSweepTest(&shape, from, to, cb, 0);
-    std::stable_sort(cb.found.begin(), cb.found.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    std::stable_sort(cb.found.begin(), cb.found.end(),
+                     [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     for (auto& h : cb.found) {
         Collider* c = PhysicsWorld3D::ColliderAt(h.obj, h.child);
         if (!c || !((layerMask >> (c->gameObject()->layer() & 31)) & 1) || (!triggers && c->isTrigger())) continue;
@@ -63,7 +64,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
         hit = RaycastHit{};
         hit.collider = c;
         hit.distance = h.fraction * maxDistance;  // how far the sphere's centre travels
-        hit.point = FromBt(h.point);  // where the sphere first touches the collider
+        hit.point = FromBt(h.point);              // where the sphere first touches the collider
         hit.normal = Vec::Normalized(FromBt(h.normal));
         hit.transform = c->transform();
         hit.rigidbody = c->attachedRigidbody();

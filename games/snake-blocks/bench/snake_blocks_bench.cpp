@@ -19,7 +19,8 @@ void BM_SnakeSteadyFrame(benchmark::State& state) {
     GameObject* go = GameObject::Find("PlayerManager");
     auto* pm = go ? go->GetComponent<snake_blocks::PlayerMovment>() : nullptr;
     if (!pm) return state.SkipWithError("no snake");
-    for (snake_blocks::BlockScript* row : GameObject::FindObjectsOfType<snake_blocks::BlockScript>()) row->RandomBlockType();
+    for (snake_blocks::BlockScript* row : GameObject::FindObjectsOfType<snake_blocks::BlockScript>())
+        row->RandomBlockType();
     pm->_StartGame();
     while (pm->BodyPart.size() < 30) pm->AddBodyPart();
     play.Step(600);  // ten seconds: the parts strung out, rows recycled a few times

@@ -1,8 +1,8 @@
 #include "games/snake-blocks/BlockScript.h"
+#include "games/snake-blocks/BoxShaderDivided.h"
 #include "games/snake-blocks/IncreseBlock.h"
 #include "games/snake-blocks/LineBlock.h"
 #include "games/snake-blocks/NormalBlock.h"
-#include "games/snake-blocks/BoxShaderDivided.h"
 #include "games/snake-blocks/tests/SnakeFixture.h"
 #include "platform/physics3d/Physics.h"
 #include "platform/render/MeshRenderer.h"
@@ -33,7 +33,7 @@ TEST_F(SnakeTest, SpeedBandsPickKindsAndCounts) {
     BlockScript* bs = rowObj->GetComponent<BlockScript>();
     struct Case {
         float level;
-        int kind10, kind11;  // what draws 10 and 11 make
+        int kind10, kind11;    // what draws 10 and 11 make
         int countLo, countHi;  // the numbered block's count range (inclusive)
         int pickLo, pickHi;
     };
@@ -168,7 +168,8 @@ TEST_F(SnakeTest, RebuildAfterAPickupDestroyedItself) {
     Step(1);
     EXPECT_EQ(bs->_BlockSet.size(), 5u);
     int pickups = 0;
-    for (IncreseBlock* p : GameObject::FindObjectsOfType<IncreseBlock>()) pickups += p->gameObject()->activeInHierarchy();
+    for (IncreseBlock* p : GameObject::FindObjectsOfType<IncreseBlock>())
+        pickups += p->gameObject()->activeInHierarchy();
     EXPECT_EQ(pickups, 0);
 }
 

@@ -77,12 +77,14 @@ TEST_F(SnakeTest, FivePartsIntoABlockOfThreeLeaveTwo) {
     ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
     const float face = 4 - 0.5f;
     bool passed = false;
-    ASSERT_TRUE(StepUntil([&] {
-        if (nb->_Count > 0 || block->GetComponent<BoxCollider>()->enabled())
-            for (auto& part : p->BodyPart)
-                if (part && part->position().z > face) passed = true;
-        return !block->GetComponent<BoxCollider>()->enabled();
-    }, 600));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (nb->_Count > 0 || block->GetComponent<BoxCollider>()->enabled())
+                for (auto& part : p->BodyPart)
+                    if (part && part->position().z > face) passed = true;
+            return !block->GetComponent<BoxCollider>()->enabled();
+        },
+        600));
     EXPECT_FALSE(passed);
     EXPECT_EQ(nb->_Count, 0);
     EXPECT_EQ(p->_Score, 3);
@@ -151,11 +153,13 @@ TEST_F(SnakeTest, ReviveCountsDownThenShowsTheResult) {
     EXPECT_EQ(shell::GlobalValue::RecordSlot(4), 1);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     std::vector<std::string> shown;
-    ASSERT_TRUE(StepUntil([&] {
-        std::string t = TextAt("Canvas/Relife/timeOutText");
-        if (ActiveSelf("Relife") && (shown.empty() || shown.back() != t)) shown.push_back(t);
-        return ActiveSelf("GameOver");
-    }, 400));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            std::string t = TextAt("Canvas/Relife/timeOutText");
+            if (ActiveSelf("Relife") && (shown.empty() || shown.back() != t)) shown.push_back(t);
+            return ActiveSelf("GameOver");
+        },
+        400));
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
     EXPECT_FALSE(ActiveSelf("Relife"));
     EXPECT_EQ(shell::GlobalValue::RecordSlot(4), 0);
@@ -272,8 +276,8 @@ TEST_F(SnakeTest, ShareOfPlayersBeaten) {
         const char* text;
     };
     LoadAndStart();
-    for (Case c : {Case{0, "超越了全国0% 的玩家"}, Case{50, "超越了全国36% 的玩家"}, Case{525, "超越了全国90.2% 的玩家"},
-                   Case{1001, "超越了全国99.2% 的玩家"}}) {
+    for (Case c : {Case{0, "超越了全国0% 的玩家"}, Case{50, "超越了全国36% 的玩家"},
+                   Case{525, "超越了全国90.2% 的玩家"}, Case{1001, "超越了全国99.2% 的玩家"}}) {
         pm()->_Score = c.score;
         pm()->ShowBeyond();
         EXPECT_EQ(pm()->RankText->text, c.text) << c.score;

@@ -51,7 +51,8 @@ TEST_F(SnakeTest, BuyingSkinThreeForItsExactPriceSurvivesAReload) {
     ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
     Step(2);
     EXPECT_EQ(p->head()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite(), "snake-blocks/head3");
-    EXPECT_EQ(p->BodyPart.back()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite(), "snake-blocks/tail3");
+    EXPECT_EQ(p->BodyPart.back()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite(),
+              "snake-blocks/tail3");
 }
 
 TEST_F(SnakeTest, TooFewCoinsShowsTheToastAndChangesNothing) {
@@ -77,8 +78,16 @@ TEST_F(SnakeTest, StoredOwnershipIsReadAsSixEntries) {
     const Case cases[] = {
         {"not an array", [] { Store::SetString("_UnlockSave", "hello"); }, {1, 0, 0, 0, 0, 0}},
         {"an int", [] { Store::SetInt("_UnlockSave", 7); }, {1, 0, 0, 0, 0, 0}},
-        {"short", [] { shell::StoreHelper::SetIntArray("_UnlockSave", {0, 1}); }, {1, 1, 0, 0, 0, 0}},
-        {"long", [] { shell::StoreHelper::SetIntArray("_UnlockSave", {0, 0, 0, 0, 0, 1, 1, 1}); }, {1, 0, 0, 0, 0, 1}},
+        {"short",
+         [] {
+             shell::StoreHelper::SetIntArray("_UnlockSave", {0, 1});
+         },
+         {1, 1, 0, 0, 0, 0}},
+        {"long",
+         [] {
+             shell::StoreHelper::SetIntArray("_UnlockSave", {0, 0, 0, 0, 0, 1, 1, 1});
+         },
+         {1, 0, 0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

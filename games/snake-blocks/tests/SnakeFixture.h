@@ -43,7 +43,8 @@ protected:
     void LoadEmptyRun() {
         ASSERT_TRUE(Load("Snake"));
         for (int r = 0; r < 6; ++r)
-            if (platform::GameObject* row = platform::GameObject::Find("Row" + std::to_string(r))) row->SetActive(false);
+            if (platform::GameObject* row = platform::GameObject::Find("Row" + std::to_string(r)))
+                row->SetActive(false);
         Step(2);
     }
     void LoadAndStart() {
