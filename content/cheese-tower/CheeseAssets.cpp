@@ -74,23 +74,41 @@ std::shared_ptr<Mesh> PieceMesh() {
 
 void RegisterAssets() {
     for (int i = 0; i < kSkins; ++i)
-        kit::Shape({.name = SkinSprite(i), .shape = SpriteShape::Circle, .size = {0.6f, 0.6f}, .color = kSkinColors[i]});
+        kit::Shape(
+            {.name = SkinSprite(i), .shape = SpriteShape::Circle, .size = {0.6f, 0.6f}, .color = kSkinColors[i]});
     kit::Shape({.name = "cheese-tower/splash", .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}});
-    kit::Shape({.name = "cheese-tower/diamond", .shape = SpriteShape::Diamond, .size = {0.35f, 0.45f},
+    kit::Shape({.name = "cheese-tower/diamond",
+                .shape = SpriteShape::Diamond,
+                .size = {0.35f, 0.45f},
                 .color = Color::FromRGBA8(90, 230, 255)});
     kit::Shape({.name = "cheese-tower/backdrop", .shape = SpriteShape::Rect});
 
-    kit::Clip({.name = "cheese-tower/bounce", .wave = platform::Waveform::Sine, .frequency = 220, .frequencyEnd = 140,
-               .duration = 0.12f, .volume = 0.45f});
-    kit::Clip({.name = "cheese-tower/blue", .wave = platform::Waveform::Square, .frequency = 520, .frequencyEnd = 1400,
-               .duration = 0.35f, .volume = 0.3f});
-    kit::Clip({.name = "cheese-tower/diamond", .wave = platform::Waveform::Sine, .frequency = 1568,
-               .duration = 0.18f, .volume = 0.35f, .secondFrequency = 2093});
+    kit::Clip({.name = "cheese-tower/bounce",
+               .wave = platform::Waveform::Sine,
+               .frequency = 220,
+               .frequencyEnd = 140,
+               .duration = 0.12f,
+               .volume = 0.45f});
+    kit::Clip({.name = "cheese-tower/blue",
+               .wave = platform::Waveform::Square,
+               .frequency = 520,
+               .frequencyEnd = 1400,
+               .duration = 0.35f,
+               .volume = 0.3f});
+    kit::Clip({.name = "cheese-tower/diamond",
+               .wave = platform::Waveform::Sine,
+               .frequency = 1568,
+               .duration = 0.18f,
+               .volume = 0.35f,
+               .secondFrequency = 2093});
     // The combo notes climb a major scale.
     const float steps[] = {1.0f, 1.122f, 1.26f, 1.335f, 1.498f, 1.682f, 1.888f, 2.0f};
     for (int i = 0; i < 8; ++i)
-        kit::Clip({.name = "cheese-tower/perfect" + std::to_string(i), .wave = platform::Waveform::Triangle,
-                   .frequency = 523.25f * steps[i], .duration = 0.22f, .volume = 0.4f});
+        kit::Clip({.name = "cheese-tower/perfect" + std::to_string(i),
+                   .wave = platform::Waveform::Triangle,
+                   .frequency = 523.25f * steps[i],
+                   .duration = 0.22f,
+                   .volume = 0.4f});
 }
 
 }  // namespace cheese_tower::content

@@ -12,12 +12,12 @@ class Mesh;
 namespace cheese_tower::content {
 
 // The tower's geometry, shared by the slice templates and the scene.
-inline constexpr int kSegments = 12;               // 30 degrees each
+inline constexpr int kSegments = 12;  // 30 degrees each
 inline constexpr float kInnerRadius = 0.55f;
 inline constexpr float kOuterRadius = 2.15f;
 inline constexpr float kBallRadius = 0.3f;
-inline constexpr float kBallOrbit = 1.35f;         // the ball's distance from the tower's axis
-inline constexpr float kPieceTop = -0.19f;         // a splash goes 0.18 below the piece's origin
+inline constexpr float kBallOrbit = 1.35f;  // the ball's distance from the tower's axis
+inline constexpr float kPieceTop = -0.19f;  // a splash goes 0.18 below the piece's origin
 inline constexpr float kPieceBottom = -0.56f;
 
 // Skins of the shop, by slot.

@@ -108,7 +108,6 @@ void MakeTower(Transform* ball) {
     spawner->initialCheeses = 10;
     spawner->startSpawningEnemiesAt = 10;
     spawner->angleModifier = 0.45f;
-
 }
 
 Camera* MakeCamera(Transform* ball) {
@@ -158,8 +157,9 @@ void MakeSounds() {
     GameObject* go = GameObject::Create("Perfect_Sounds_Manager");
     auto* psm = go->AddComponent<Perfect_Sounds_Manager>();
     for (int i = 0; i < 8; ++i)
-        psm->perfectSounds.push_back(kit::Source(
-            go->transform(), {.name = "perfect" + std::to_string(i), .clip = "cheese-tower/perfect" + std::to_string(i)}));
+        psm->perfectSounds.push_back(
+            kit::Source(go->transform(),
+                        {.name = "perfect" + std::to_string(i), .clip = "cheese-tower/perfect" + std::to_string(i)}));
 }
 
 CanvasGroup* Screen(Transform* canvas, const std::string& name) {
@@ -169,41 +169,81 @@ CanvasGroup* Screen(Transform* canvas, const std::string& name) {
 
 // A diamond count: the icon and its number, at the top right of a screen.
 Text* DiamondCount(Transform* screen, const std::string& name, Vector2 pos) {
-    kit::Image(screen, {.name = name + "Icon", .anchor = {1, 1}, .pos = pos, .size = {40, 52}, .color = kDiamondBlue,
-                        .sprite = kit::kCircle, .raycastTarget = false});
-    return kit::Label(screen, {.name = name, .anchor = {1, 1}, .pos = pos + Vector2(-90, 0), .size = {130, 60},
-                               .text = "0", .fontSize = 44, .color = kDiamondBlue, .align = TextAnchor::MiddleRight});
+    kit::Image(screen, {.name = name + "Icon",
+                        .anchor = {1, 1},
+                        .pos = pos,
+                        .size = {40, 52},
+                        .color = kDiamondBlue,
+                        .sprite = kit::kCircle,
+                        .raycastTarget = false});
+    return kit::Label(screen, {.name = name,
+                               .anchor = {1, 1},
+                               .pos = pos + Vector2(-90, 0),
+                               .size = {130, 60},
+                               .text = "0",
+                               .fontSize = 44,
+                               .color = kDiamondBlue,
+                               .align = TextAnchor::MiddleRight});
 }
 
 void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
     CanvasGroup* menu = Screen(canvas, "[MENU]");
     Transform* m = menu->transform();
     gc->MENU = menu;
-    kit::Label(m, {.name = "Title", .pos = {0, 470}, .size = {640, 140}, .text = "奶酪塔", .fontSize = 104,
+    kit::Label(m, {.name = "Title",
+                   .pos = {0, 470},
+                   .size = {640, 140},
+                   .text = "奶酪塔",
+                   .fontSize = 104,
                    .color = kCheeseText});
     // Beside the ball's bounce, which rises into the upper middle of the screen.
     kit::Label(m, {.name = "BestLabel", .pos = {-240, 350}, .size = {200, 50}, .text = "最高分", .fontSize = 36});
-    gc->BestScoreText = kit::Label(m, {.name = "BestScoreText", .pos = {-240, 295}, .size = {200, 70}, .text = "0",
-                                       .fontSize = 60});
-    gc->MenuScoreText = kit::Label(m, {.name = "MenuScoreText", .pos = {-240, 240}, .size = {200, 50}, .fontSize = 34,
-                                       .color = Color(1, 1, 1, 0.8f), .active = false});
+    gc->BestScoreText =
+        kit::Label(m, {.name = "BestScoreText", .pos = {-240, 295}, .size = {200, 70}, .text = "0", .fontSize = 60});
+    gc->MenuScoreText = kit::Label(m, {.name = "MenuScoreText",
+                                       .pos = {-240, 240},
+                                       .size = {200, 50},
+                                       .fontSize = 34,
+                                       .color = Color(1, 1, 1, 0.8f),
+                                       .active = false});
     gc->CoinsMenuText = DiamondCount(m, "CoinsMenuText", {-50, -60});
-    gc->backbtn = kit::Button(m, {.name = "backbtn", .anchor = {0, 1}, .pos = {90, -60}, .size = {140, 80},
-                                  .label = "返回", .color = kDark, .onClick = {gc, "BackMainBtn"}})
+    gc->backbtn = kit::Button(m, {.name = "backbtn",
+                                  .anchor = {0, 1},
+                                  .pos = {90, -60},
+                                  .size = {140, 80},
+                                  .label = "返回",
+                                  .color = kDark,
+                                  .onClick = {gc, "BackMainBtn"}})
                       ->gameObject();
 
-    kit::Button(m, {.name = "SetGame", .pos = {0, -330}, .size = {340, 120}, .label = "开始", .color = kit::colors::accept,
+    kit::Button(m, {.name = "SetGame",
+                    .pos = {0, -330},
+                    .size = {340, 120},
+                    .label = "开始",
+                    .color = kit::colors::accept,
                     .onClick = {gc, "SetGame"}});
     const char* labels[] = {"商店", "截图", "评分", "社区"};
     const char* methods[] = {"SetShop", "TakeScreenshot", "RateGame", "OpenFacebookLink"};
     for (int i = 0; i < 4; ++i)
-        kit::Button(m, {.name = methods[i], .pos = {-255.0f + 170.0f * i, -465}, .size = {150, 90}, .label = labels[i],
-                        .color = kit::colors::button, .onClick = {gc, methods[i]}});
-    gc->VideoBtn = kit::Button(m, {.name = "VideoBtn", .pos = {-170, -575}, .size = {300, 90}, .label = "看视频 +500金币",
-                                   .fontSize = 30, .color = Color::FromRGBA8(60, 170, 100),
+        kit::Button(m, {.name = methods[i],
+                        .pos = {-255.0f + 170.0f * i, -465},
+                        .size = {150, 90},
+                        .label = labels[i],
+                        .color = kit::colors::button,
+                        .onClick = {gc, methods[i]}});
+    gc->VideoBtn = kit::Button(m, {.name = "VideoBtn",
+                                   .pos = {-170, -575},
+                                   .size = {300, 90},
+                                   .label = "看视频 +500金币",
+                                   .fontSize = 30,
+                                   .color = Color::FromRGBA8(60, 170, 100),
                                    .onClick = {service, "CallVideo", 1}});
-    gc->CommentBtn = kit::Button(m, {.name = "CommentBtn", .pos = {170, -575}, .size = {300, 90},
-                                     .label = "好评 +5000金币", .fontSize = 30, .color = Color::FromRGBA8(90, 120, 210),
+    gc->CommentBtn = kit::Button(m, {.name = "CommentBtn",
+                                     .pos = {170, -575},
+                                     .size = {300, 90},
+                                     .label = "好评 +5000金币",
+                                     .fontSize = 30,
+                                     .color = Color::FromRGBA8(90, 120, 210),
                                      .onClick = {service, "CallComment", 1}});
 }
 
@@ -211,29 +251,48 @@ void MakeGame(Game_Controller* gc, Transform* canvas) {
     CanvasGroup* game = Screen(canvas, "[GAME]");
     Transform* g = game->transform();
     gc->GAME = game;
-    gc->ScoreText = kit::Label(g, {.name = "ScoreText", .anchor = {0.5f, 1}, .pos = {0, -130}, .size = {400, 130},
-                                   .text = "0", .fontSize = 100});
+    gc->ScoreText = kit::Label(
+        g,
+        {.name = "ScoreText", .anchor = {0.5f, 1}, .pos = {0, -130}, .size = {400, 130}, .text = "0", .fontSize = 100});
     gc->CoinsGameText = DiamondCount(g, "CoinsGameText", {-50, -60});
-    kit::Button(g, {.name = "SetPause", .anchor = {0, 1}, .pos = {90, -60}, .size = {140, 80}, .label = "暂停",
-                    .color = kDark, .onClick = {gc, "SetPause"}});
+    kit::Button(g, {.name = "SetPause",
+                    .anchor = {0, 1},
+                    .pos = {90, -60},
+                    .size = {140, 80},
+                    .label = "暂停",
+                    .color = kDark,
+                    .onClick = {gc, "SetPause"}});
 }
 
 void MakeGameover(Game_Controller* gc, Transform* canvas) {
     CanvasGroup* over = Screen(canvas, "[GAMEOVER]");
     Transform* o = over->transform();
     gc->GAMEOVER = over;
-    kit::Image(o, {.name = "Panel", .pos = {0, 230}, .size = {560, 460}, .color = Color(0.08f, 0.08f, 0.12f, 0.92f),
-                   .sprite = kit::kRounded, .raycastTarget = false});
-    kit::Label(o, {.name = "Caption", .pos = {0, 400}, .size = {500, 80}, .text = "游戏结束", .fontSize = 60,
+    kit::Image(o, {.name = "Panel",
+                   .pos = {0, 230},
+                   .size = {560, 460},
+                   .color = Color(0.08f, 0.08f, 0.12f, 0.92f),
+                   .sprite = kit::kRounded,
+                   .raycastTarget = false});
+    kit::Label(o, {.name = "Caption",
+                   .pos = {0, 400},
+                   .size = {500, 80},
+                   .text = "游戏结束",
+                   .fontSize = 60,
                    .color = kCheeseText});
     kit::Label(o, {.name = "ScoreLabel", .pos = {0, 320}, .size = {300, 50}, .text = "得分", .fontSize = 36});
-    gc->GameoverText = kit::Label(o, {.name = "GameoverText", .pos = {0, 240}, .size = {400, 120}, .text = "0",
-                                      .fontSize = 100});
+    gc->GameoverText =
+        kit::Label(o, {.name = "GameoverText", .pos = {0, 240}, .size = {400, 120}, .text = "0", .fontSize = 100});
     kit::Label(o, {.name = "BestLabel", .pos = {0, 145}, .size = {300, 50}, .text = "最高分", .fontSize = 36});
-    gc->BestScoreText1 = kit::Label(o, {.name = "BestScoreText1", .pos = {0, 80}, .size = {300, 70}, .text = "0",
-                                        .fontSize = 56});
-    gc->B_Replay = kit::Button(o, {.name = "B_Replay", .pos = {0, -330}, .size = {360, 120}, .label = "再来一局",
-                                   .color = kit::colors::accept, .onClick = {gc, "SetMenuFromPause"}, .active = false})
+    gc->BestScoreText1 =
+        kit::Label(o, {.name = "BestScoreText1", .pos = {0, 80}, .size = {300, 70}, .text = "0", .fontSize = 56});
+    gc->B_Replay = kit::Button(o, {.name = "B_Replay",
+                                   .pos = {0, -330},
+                                   .size = {360, 120},
+                                   .label = "再来一局",
+                                   .color = kit::colors::accept,
+                                   .onClick = {gc, "SetMenuFromPause"},
+                                   .active = false})
                        ->gameObject();
 }
 
@@ -244,12 +303,20 @@ void MakePause(Game_Controller* gc, Transform* canvas) {
     kit::Image(p, {.name = "Backdrop", .fill = true, .color = kit::colors::dim});  // holds the taps under it
     kit::Label(p, {.name = "Caption", .pos = {0, 300}, .size = {400, 100}, .text = "暂停", .fontSize = 80});
     kit::Label(p, {.name = "BestLabel", .pos = {0, 200}, .size = {300, 50}, .text = "最高分", .fontSize = 36});
-    gc->PauseBestText = kit::Label(p, {.name = "PauseBestText", .pos = {0, 140}, .size = {300, 70}, .text = "0",
-                                       .fontSize = 56});
-    kit::Button(p, {.name = "SetGameFromPause", .pos = {0, -80}, .size = {340, 110}, .label = "继续",
-                    .color = kit::colors::accept, .onClick = {gc, "SetGameFromPause"}});
-    kit::Button(p, {.name = "SetMenuFromPause", .pos = {0, -230}, .size = {340, 110}, .label = "菜单",
-                    .color = kit::colors::button, .onClick = {gc, "SetMenuFromPause"}});
+    gc->PauseBestText =
+        kit::Label(p, {.name = "PauseBestText", .pos = {0, 140}, .size = {300, 70}, .text = "0", .fontSize = 56});
+    kit::Button(p, {.name = "SetGameFromPause",
+                    .pos = {0, -80},
+                    .size = {340, 110},
+                    .label = "继续",
+                    .color = kit::colors::accept,
+                    .onClick = {gc, "SetGameFromPause"}});
+    kit::Button(p, {.name = "SetMenuFromPause",
+                    .pos = {0, -230},
+                    .size = {340, 110},
+                    .label = "菜单",
+                    .color = kit::colors::button,
+                    .onClick = {gc, "SetMenuFromPause"}});
 }
 
 void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, SpriteRenderer* ballSprite) {
@@ -257,7 +324,11 @@ void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, S
     Transform* s = shop->transform();
     gc->SHOP = shop;
     kit::Image(s, {.name = "Backdrop", .fill = true, .color = Color(0.12f, 0.12f, 0.18f, 0.97f)});
-    kit::Label(s, {.name = "Title", .pos = {0, 540}, .size = {500, 100}, .text = "皮肤商店", .fontSize = 70,
+    kit::Label(s, {.name = "Title",
+                   .pos = {0, 540},
+                   .size = {500, 100},
+                   .text = "皮肤商店",
+                   .fontSize = 70,
                    .color = kCheeseText});
     gc->CoinsShop = DiamondCount(s, "CoinsShop", {-50, -60});
 
@@ -266,27 +337,43 @@ void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, S
     manager->Player = ballSprite;
     for (int i = 0; i < kSkins; ++i) {
         const Vector2 pos(-200.0f + 200.0f * (i % 3), 200.0f - 200.0f * (i / 3));
-        Button* slot = kit::Button(slots->transform(), {.name = "CharacterButton" + std::to_string(i), .pos = pos,
-                                                        .size = {170, 170}, .color = Color(0.35f, 0.35f, 0.4f),
+        Button* slot = kit::Button(slots->transform(), {.name = "CharacterButton" + std::to_string(i),
+                                                        .pos = pos,
+                                                        .size = {170, 170},
+                                                        .color = Color(0.35f, 0.35f, 0.4f),
                                                         .sprite = SkinSprite(i)});
         slot->gameObject()->AddComponent<Character_Shop>()->price = SkinPrice(i);
         // The lock covers the slot and takes its taps until bought; its label shows the price.
-        kit::Button(slot->transform(), {.name = "LockButton", .size = {170, 170}, .label = "0", .fontSize = 48,
-                                        .labelColor = kDiamondBlue, .color = Color(0.05f, 0.05f, 0.08f, 0.7f)});
+        kit::Button(slot->transform(), {.name = "LockButton",
+                                        .size = {170, 170},
+                                        .label = "0",
+                                        .fontSize = 48,
+                                        .labelColor = kDiamondBlue,
+                                        .color = Color(0.05f, 0.05f, 0.08f, 0.7f)});
         manager->CharacterSprites.push_back(SkinSprite(i));
     }
-    Image* ring = kit::Image(slots->transform()->GetChild(0), {.name = "selectionCircle", .size = {196, 196},
-                                                               .color = kit::colors::gold, .sprite = kit::kRing,
+    Image* ring = kit::Image(slots->transform()->GetChild(0), {.name = "selectionCircle",
+                                                               .size = {196, 196},
+                                                               .color = kit::colors::gold,
+                                                               .sprite = kit::kRing,
                                                                .raycastTarget = false});
     manager->selectionCircle = ring->gameObject();
     gc->shopPrefab = slots;
 
-    gc->ShopVideoBtn = kit::Button(s, {.name = "ShopVideoBtn", .pos = {0, -370}, .size = {360, 100},
-                                       .label = "看视频 +20钻石", .fontSize = 34, .color = Color::FromRGBA8(60, 170, 100),
+    gc->ShopVideoBtn = kit::Button(s, {.name = "ShopVideoBtn",
+                                       .pos = {0, -370},
+                                       .size = {360, 100},
+                                       .label = "看视频 +20钻石",
+                                       .fontSize = 34,
+                                       .color = Color::FromRGBA8(60, 170, 100),
                                        .onClick = {service, "CallVideo", 5}})
                            ->gameObject();
-    kit::Button(s, {.name = "SetMenuFromShop", .pos = {0, -510}, .size = {300, 100}, .label = "返回",
-                    .color = kit::colors::button, .onClick = {gc, "SetMenuFromShop"}});
+    kit::Button(s, {.name = "SetMenuFromShop",
+                    .pos = {0, -510},
+                    .size = {300, 100},
+                    .label = "返回",
+                    .color = kit::colors::button,
+                    .onClick = {gc, "SetMenuFromShop"}});
 }
 
 }  // namespace
@@ -309,8 +396,8 @@ void BuildMain() {
     MakeGameover(gc, canvas->transform());
     MakePause(gc, canvas->transform());
     MakeShop(gc, service, canvas->transform(), ball->GetComponent<SpriteRenderer>());
-    gc->fadeImage = kit::Image(canvas->transform(), {.name = "fadeImage", .fill = true, .color = Color(0, 0, 0, 0),
-                                                     .raycastTarget = false});
+    gc->fadeImage = kit::Image(canvas->transform(),
+                               {.name = "fadeImage", .fill = true, .color = Color(0, 0, 0, 0), .raycastTarget = false});
 }
 
 }  // namespace cheese_tower::content

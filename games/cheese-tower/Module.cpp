@@ -15,19 +15,22 @@ void RegisterModule() {
     content::RegisterContent();
 
     // In memory only, like a diamond picked up; the controller stores it in its next frame.
-    shell::Module::AddVideoReward(shell::BridgeKind::Service, 5, [](shell::ServiceBase&) { Game_Controller::COINS += 20; });
+    shell::Module::AddVideoReward(shell::BridgeKind::Service, 5,
+                                  [](shell::ServiceBase&) { Game_Controller::COINS += 20; });
 
     shell::Module::AddSceneLookup("Main", "Game_Controller", [](shell::ServiceBase& s) {
         platform::GameObject* root = platform::GameObject::Find("Game Controller _ Canvas");
         s.Keep("Game_Controller", root ? root->GetComponent<Game_Controller>() : nullptr);
     });
-    shell::Module::AddBackRoute(
-        shell::Router::Service,
-        {shell::ServiceRoute::MainReplay, "Main game over back to its menu",
-         [](const shell::BackContext& c) { return c.scene == "Main" && c.service && c.service->KeptActive("B_Replay"); },
-         [](const shell::BackContext& c) {
-             if (auto* gc = c.service->Kept<Game_Controller>("Game_Controller")) gc->SetMenuFromPause();
-         }});
+    shell::Module::AddBackRoute(shell::Router::Service,
+                                {shell::ServiceRoute::MainReplay, "Main game over back to its menu",
+                                 [](const shell::BackContext& c) {
+                                     return c.scene == "Main" && c.service && c.service->KeptActive("B_Replay");
+                                 },
+                                 [](const shell::BackContext& c) {
+                                     if (auto* gc = c.service->Kept<Game_Controller>("Game_Controller"))
+                                         gc->SetMenuFromPause();
+                                 }});
 }
 
 }  // namespace cheese_tower

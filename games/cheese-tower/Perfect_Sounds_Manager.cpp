@@ -24,10 +24,8 @@ void Perfect_Sounds_Manager::PlayPerfectSound(int soundIndex) {
     const int i = SoundFor(soundIndex, n);
     if (i < 0) {
         // An empty list is a content error; combo 0 (a landing before the request was served) has no sound.
-        if (n == 0)
-            Log::Warn("Perfect_Sounds_Manager: no combo sounds");
-        else
-            Log::Info("Perfect_Sounds_Manager: no sound for combo ", soundIndex);
+        if (n == 0) Log::Warn("Perfect_Sounds_Manager: no combo sounds");
+        else Log::Info("Perfect_Sounds_Manager: no sound for combo ", soundIndex);
         return;
     }
     if (auto& s = perfectSounds[static_cast<size_t>(i)]) s->Play();

@@ -19,16 +19,19 @@ void Shop_Manager::Start() {
 
 void Shop_Manager::StoreButtons() {
     const int n = std::min(transform()->childCount(), static_cast<int>(CharacterButtons.size()));
-    for (int i = 0; i < n; ++i) CharacterButtons[static_cast<size_t>(i)] = transform()->GetChild(i)->gameObject()->GetComponent<Button>();
+    for (int i = 0; i < n; ++i)
+        CharacterButtons[static_cast<size_t>(i)] = transform()->GetChild(i)->gameObject()->GetComponent<Button>();
     for (int i = 0; i < n && i < static_cast<int>(LockButtons.size()); ++i) {
         Transform* slot = transform()->GetChild(i);
-        if (slot->childCount() > 0) LockButtons[static_cast<size_t>(i)] = slot->GetChild(0)->gameObject()->GetComponent<Button>();
+        if (slot->childCount() > 0)
+            LockButtons[static_cast<size_t>(i)] = slot->GetChild(0)->gameObject()->GetComponent<Button>();
     }
 }
 
 void Shop_Manager::AddListeners() {
     for (size_t k = 0; k < CharacterButtons.size(); ++k)
-        if (CharacterButtons[k]) CharacterButtons[k]->onClick.AddPersistent(this, "SetPlayerSprite", static_cast<int>(k));
+        if (CharacterButtons[k])
+            CharacterButtons[k]->onClick.AddPersistent(this, "SetPlayerSprite", static_cast<int>(k));
     for (size_t j = 0; j < LockButtons.size(); ++j)
         if (LockButtons[j]) LockButtons[j]->onClick.AddPersistent(this, "TryPurchaseCharacter", static_cast<int>(j));
 }
@@ -60,7 +63,8 @@ void Shop_Manager::SetPlayerSprite(int index) {
 }
 
 void Shop_Manager::TryPurchaseCharacter(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= CharacterButtons.size() || !CharacterButtons[static_cast<size_t>(index)])
+    if (index < 0 || static_cast<size_t>(index) >= CharacterButtons.size() ||
+        !CharacterButtons[static_cast<size_t>(index)])
         return;
     auto* item = CharacterButtons[static_cast<size_t>(index)]->gameObject()->GetComponent<Character_Shop>();
     if (!item) return;

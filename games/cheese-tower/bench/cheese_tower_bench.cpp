@@ -33,7 +33,8 @@ void BM_CheeseTowerSteadyFrame(benchmark::State& state) {
             // Enemy-free, so the run goes on; the top slice breaks and its pieces fly.
             Game_Controller::SCORE = 0;
             if (tower->transform()->childCount() > 0)
-                if (auto* slice = tower->transform()->GetChild(0)->gameObject()->GetComponent<cheese_tower::Cheese_Behavior>())
+                if (auto* slice =
+                        tower->transform()->GetChild(0)->gameObject()->GetComponent<cheese_tower::Cheese_Behavior>())
                     slice->Explode();
         }
         play.Step(1);

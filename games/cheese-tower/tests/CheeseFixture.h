@@ -59,7 +59,8 @@ protected:
     // The first piece tagged `tag` in a slice, or null.
     static platform::GameObject* PieceTagged(Cheese_Behavior* slice, const std::string& tag) {
         for (platform::Transform* seg : slice->transform()->children())
-            if (seg->childCount() > 0 && seg->GetChild(0)->gameObject()->CompareTag(tag)) return seg->GetChild(0)->gameObject();
+            if (seg->childCount() > 0 && seg->GetChild(0)->gameObject()->CompareTag(tag))
+                return seg->GetChild(0)->gameObject();
         return nullptr;
     }
     // A landing of the ball on `piece`, as the physics step reports it.

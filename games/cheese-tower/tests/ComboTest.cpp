@@ -52,11 +52,8 @@ TEST_F(CheeseTest, LandingsByTagAndCombo) {
         int combo;
         bool gameOver, bounce, breaks;
     } cases[] = {
-        {"Enemy", 2, true, false, false},
-        {"Enemy", 0, true, false, false},
-        {"Cheese", 2, false, true, false},
-        {"Cheese", 3, false, true, true},
-        {"Enemy", 4, false, true, true},
+        {"Enemy", 2, true, false, false}, {"Enemy", 0, true, false, false}, {"Cheese", 2, false, true, false},
+        {"Cheese", 3, false, true, true}, {"Enemy", 4, false, true, true},
     };
     Play();
     float y = -80;
@@ -92,8 +89,8 @@ TEST_F(CheeseTest, CheeseIsIgnoredWhileTheGameOverLatchIsSet) {
 TEST_F(CheeseTest, PerfectSoundByCombo) {
     struct Case {
         int combo, count, sound;
-    } cases[] = {{1, 8, 0}, {2, 8, 1}, {6, 8, 5}, {7, 8, 7}, {12, 8, 7}, {0, 8, -1}, {-1, 8, -1},
-                 {1, 0, -1}, {1, 1, 0},  {3, 2, 1},  {1, 2, 1}};
+    } cases[] = {{1, 8, 0},   {2, 8, 1},  {6, 8, 5}, {7, 8, 7}, {12, 8, 7}, {0, 8, -1},
+                 {-1, 8, -1}, {1, 0, -1}, {1, 1, 0}, {3, 2, 1}, {1, 2, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(Perfect_Sounds_Manager::SoundFor(c.combo, c.count), c.sound) << c.combo << " of " << c.count;
 

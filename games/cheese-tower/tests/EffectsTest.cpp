@@ -17,7 +17,8 @@ TEST_F(CheeseTest, DiamondsExistByTheirChance) {
     } cases[] = {{30, 45, 75}, {100, 200, 200}, {150, 200, 200}, {0, 0, 0}, {-5, 0, 0}};
     for (const Case& c : cases) {
         World::Get().Reset();
-        for (int i = 0; i < 200; ++i) GameObject::Create("Diamond")->AddComponent<Diamond_Appearance>()->appearanceChance = c.chance;
+        for (int i = 0; i < 200; ++i)
+            GameObject::Create("Diamond")->AddComponent<Diamond_Appearance>()->appearanceChance = c.chance;
         Step(2);
         const int left = static_cast<int>(GameObject::FindObjectsOfType<Diamond_Appearance>().size());
         EXPECT_GE(left, c.lo) << c.chance;

@@ -1,6 +1,6 @@
 // The controller's screens, game over and replay, stored keys, turning, the spawn and the back key.
-#include "games/cheese-tower/tests/CheeseFixture.h"
 #include <unistd.h>
+#include "games/cheese-tower/tests/CheeseFixture.h"
 
 #include <filesystem>
 #include <fstream>
