@@ -96,13 +96,14 @@ TEST_F(SnakeTest, PaletteRedrawTable) {
         std::deque<int> draws;
         int index;
         int preAfter;
+        std::pair<int, int> lastRange;  // the range of the last draw
     };
     const Case cases[] = {
-        {3, {5}, 5, 5},        // differs: taken and remembered
-        {0, {0, 4}, 4, 0},     // 0 repeated: redrawn from 1..9
-        {9, {9, 2}, 2, 9},     // 9 repeated: redrawn from 0..8
-        {4, {4, 1, 7}, 7, 4},  // coin 1: from 5..9
-        {4, {4, 0, 1}, 1, 4},  // coin 0: from 0..3
+        {3, {5}, 5, 5, {0, 10}},        // differs: taken and remembered
+        {0, {0, 4}, 4, 0, {1, 10}},     // 0 repeated: redrawn from 1..9
+        {9, {9, 2}, 2, 9, {0, 9}},      // 9 repeated: redrawn from 0..8
+        {4, {4, 1, 7}, 7, 4, {5, 10}},  // coin 1: from 5..9
+        {4, {4, 0, 1}, 1, 4, {0, 4}},   // coin 0: from 0..3
     };
     for (const Case& c : cases) {
         nb->pre_random = c.pre;
@@ -116,10 +117,8 @@ TEST_F(SnakeTest, PaletteRedrawTable) {
         };
         EXPECT_EQ(nb->getTargetColorBasedOnLife(), NormalBlock::Palette()[static_cast<size_t>(c.index)]);
         EXPECT_EQ(nb->pre_random, c.preAfter);
-        if (c.pre == 0 && c.draws.size() == 2) EXPECT_EQ(asked.back(), std::make_pair(1, 10));
-        if (c.pre == 9 && c.draws.size() == 2) EXPECT_EQ(asked.back(), std::make_pair(0, 9));
-        if (c.draws.size() == 3 && c.draws[1] == 1) EXPECT_EQ(asked.back(), std::make_pair(5, 10));
-        if (c.draws.size() == 3 && c.draws[1] == 0) EXPECT_EQ(asked.back(), std::make_pair(0, 4));
+        ASSERT_EQ(asked.size(), c.draws.size());
+        EXPECT_EQ(asked.back(), c.lastRange);
     }
 }
 
