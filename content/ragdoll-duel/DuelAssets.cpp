@@ -17,11 +17,16 @@ struct Look {
 };
 // Distinct torso and leg colours, so each character reads apart at a glance.
 const Look kLooks[kCharacters] = {
-    {Color::FromRGBA8(66, 133, 244), Color::FromRGBA8(40, 60, 120)},   {Color::FromRGBA8(234, 67, 53), Color::FromRGBA8(110, 30, 30)},
-    {Color::FromRGBA8(52, 168, 83), Color::FromRGBA8(30, 80, 40)},     {Color::FromRGBA8(251, 188, 5), Color::FromRGBA8(120, 90, 20)},
-    {Color::FromRGBA8(156, 39, 176), Color::FromRGBA8(70, 20, 90)},    {Color::FromRGBA8(255, 112, 67), Color::FromRGBA8(60, 60, 60)},
-    {Color::FromRGBA8(0, 172, 193), Color::FromRGBA8(0, 80, 100)},     {Color::FromRGBA8(236, 64, 122), Color::FromRGBA8(90, 30, 60)},
-    {Color::FromRGBA8(120, 144, 156), Color::FromRGBA8(40, 50, 60)},   {Color::FromRGBA8(141, 110, 99), Color::FromRGBA8(230, 230, 230)},
+    {Color::FromRGBA8(66, 133, 244), Color::FromRGBA8(40, 60, 120)},
+    {Color::FromRGBA8(234, 67, 53), Color::FromRGBA8(110, 30, 30)},
+    {Color::FromRGBA8(52, 168, 83), Color::FromRGBA8(30, 80, 40)},
+    {Color::FromRGBA8(251, 188, 5), Color::FromRGBA8(120, 90, 20)},
+    {Color::FromRGBA8(156, 39, 176), Color::FromRGBA8(70, 20, 90)},
+    {Color::FromRGBA8(255, 112, 67), Color::FromRGBA8(60, 60, 60)},
+    {Color::FromRGBA8(0, 172, 193), Color::FromRGBA8(0, 80, 100)},
+    {Color::FromRGBA8(236, 64, 122), Color::FromRGBA8(90, 30, 60)},
+    {Color::FromRGBA8(120, 144, 156), Color::FromRGBA8(40, 50, 60)},
+    {Color::FromRGBA8(141, 110, 99), Color::FromRGBA8(230, 230, 230)},
 };
 
 void Custom(const std::string& name, Vector2 size, std::vector<Vector2> outline, Color color) {
@@ -64,33 +69,67 @@ void RegisterAssets() {
     for (int i = 0; i < kCharacters; ++i) {
         const Look& look = kLooks[i];
         int n = i + 1;
-        kit::Shape({.name = CharSprite("body", n), .shape = SpriteShape::RoundedRect, .size = {0.6f, 1.0f}, .color = look.body});
-        kit::Shape({.name = CharSprite("upleg", n), .shape = SpriteShape::RoundedRect, .size = {0.26f, 0.7f}, .color = look.legs});
+        kit::Shape({.name = CharSprite("body", n),
+                    .shape = SpriteShape::RoundedRect,
+                    .size = {0.6f, 1.0f},
+                    .color = look.body});
+        kit::Shape({.name = CharSprite("upleg", n),
+                    .shape = SpriteShape::RoundedRect,
+                    .size = {0.26f, 0.7f},
+                    .color = look.legs});
         // The shin with a foot to both sides: an upside-down T, so the stance is the same each way.
         Custom(CharSprite("downleg", n), {0.6f, 0.7f},
-               {{-0.3f, -0.35f}, {0.3f, -0.35f}, {0.3f, -0.2f}, {0.13f, -0.2f}, {0.13f, 0.35f}, {-0.13f, 0.35f},
-                {-0.13f, -0.2f}, {-0.3f, -0.2f}},
+               {{-0.3f, -0.35f},
+                {0.3f, -0.35f},
+                {0.3f, -0.2f},
+                {0.13f, -0.2f},
+                {0.13f, 0.35f},
+                {-0.13f, 0.35f},
+                {-0.13f, -0.2f},
+                {-0.3f, -0.2f}},
                look.legs);
-        kit::Shape({.name = CharSprite("portrait", n), .shape = SpriteShape::RoundedRect, .size = {1, 1}, .color = look.body});
+        kit::Shape(
+            {.name = CharSprite("portrait", n), .shape = SpriteShape::RoundedRect, .size = {1, 1}, .color = look.body});
     }
-    kit::Shape({.name = kHead, .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}, .color = Color::FromRGBA8(255, 218, 185)});
+    kit::Shape(
+        {.name = kHead, .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}, .color = Color::FromRGBA8(255, 218, 185)});
     kit::Shape({.name = kGround, .shape = SpriteShape::Rect, .size = {1, 1}});
     kit::Shape({.name = kHill, .shape = SpriteShape::Circle, .size = {1, 1}});
     kit::Shape({.name = kSun, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(255, 236, 150)});
     Custom(kTrophy, {1.6f, 1.8f},
-           {{-0.35f, -0.9f}, {0.35f, -0.9f}, {0.35f, -0.75f}, {0.12f, -0.75f}, {0.12f, -0.2f}, {0.8f, 0.3f},
-            {0.8f, 0.9f}, {-0.8f, 0.9f}, {-0.8f, 0.3f}, {-0.12f, -0.2f}, {-0.12f, -0.75f}, {-0.35f, -0.75f}},
+           {{-0.35f, -0.9f},
+            {0.35f, -0.9f},
+            {0.35f, -0.75f},
+            {0.12f, -0.75f},
+            {0.12f, -0.2f},
+            {0.8f, 0.3f},
+            {0.8f, 0.9f},
+            {-0.8f, 0.9f},
+            {-0.8f, 0.3f},
+            {-0.12f, -0.2f},
+            {-0.12f, -0.75f},
+            {-0.35f, -0.75f}},
            kit::colors::gold);
     kit::Shape({.name = kStarEmpty, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color(1, 1, 1, 0.35f)});
-    kit::Shape({.name = kStarBlue, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(66, 133, 244)});
-    kit::Shape({.name = kStarRed, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(234, 67, 53)});
+    kit::Shape(
+        {.name = kStarBlue, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(66, 133, 244)});
+    kit::Shape(
+        {.name = kStarRed, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(234, 67, 53)});
     const Color stageColors[kStageChoices] = {Color::FromRGBA8(120, 190, 90), Color::FromRGBA8(230, 190, 110),
                                               Color::FromRGBA8(150, 200, 230)};
     for (int c = 1; c <= kStageChoices; ++c)
-        kit::Shape({.name = StagePicture(c), .shape = SpriteShape::RoundedRect, .size = {4, 2.2f}, .color = stageColors[c - 1]});
+        kit::Shape({.name = StagePicture(c),
+                    .shape = SpriteShape::RoundedRect,
+                    .size = {4, 2.2f},
+                    .color = stageColors[c - 1]});
 
-    kit::Clip({.name = kMusic, .wave = platform::Waveform::Triangle, .frequency = 220, .duration = 6.4f, .volume = 0.18f,
-               .arpeggio = {1.0f, 1.26f, 1.5f, 1.26f, 1.0f, 0.84f, 1.0f, 1.12f, 1.26f, 1.5f, 1.68f, 1.5f, 1.26f, 1.12f, 1.0f, 0.75f}});
+    kit::Clip({.name = kMusic,
+               .wave = platform::Waveform::Triangle,
+               .frequency = 220,
+               .duration = 6.4f,
+               .volume = 0.18f,
+               .arpeggio = {1.0f, 1.26f, 1.5f, 1.26f, 1.0f, 0.84f, 1.0f, 1.12f, 1.26f, 1.5f, 1.68f, 1.5f, 1.26f, 1.12f,
+                            1.0f, 0.75f}});
     Templates::Register(kHitEffect, [] { return HitEffect(); });
 }
 

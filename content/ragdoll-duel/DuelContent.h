@@ -18,7 +18,7 @@ void BuildStage(int stage, int variant);
 inline constexpr int kCharacters = 10;
 inline constexpr int kStageChoices = 3;
 std::string CharSprite(const char* part, int character);  // part: "body", "upleg", "downleg", "portrait"
-std::string StagePicture(int choice);                    // the picture of stage choice 1..3
+std::string StagePicture(int choice);                     // the picture of stage choice 1..3
 inline constexpr const char* kHead = "ragdoll-duel/head";
 inline constexpr const char* kGround = "ragdoll-duel/ground";
 inline constexpr const char* kHill = "ragdoll-duel/hill";

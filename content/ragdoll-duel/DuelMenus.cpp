@@ -33,38 +33,78 @@ struct ChooserDef {
     Vector2 arrowSize{90, 110};
 };
 GameObject* Chooser(Transform* canvas, Global* g, const ChooserDef& d) {
-    kit::Label(canvas, {.name = d.imageName + "Title", .pos = {d.pos.x, d.pos.y + d.size.y / 2 + 36}, .size = {360, 56},
-                        .text = d.title, .fontSize = 36, .color = d.titleColor});
-    Image* image = kit::Image(canvas, {.name = d.imageName, .pos = d.pos, .size = d.size, .sprite = d.sprite,
-                                       .raycastTarget = false});
+    kit::Label(canvas, {.name = d.imageName + "Title",
+                        .pos = {d.pos.x, d.pos.y + d.size.y / 2 + 36},
+                        .size = {360, 56},
+                        .text = d.title,
+                        .fontSize = 36,
+                        .color = d.titleColor});
+    Image* image = kit::Image(
+        canvas, {.name = d.imageName, .pos = d.pos, .size = d.size, .sprite = d.sprite, .raycastTarget = false});
     float dx = d.size.x / 2 + d.arrowGap;
-    kit::Button(canvas, {.name = d.previous, .pos = {d.pos.x - dx, d.pos.y}, .size = d.arrowSize, .label = "<",
-                         .fontSize = 56, .color = kArrow, .onClick = {.target = g, .method = d.previous, .arg = {}}});
-    kit::Button(canvas, {.name = d.next, .pos = {d.pos.x + dx, d.pos.y}, .size = d.arrowSize, .label = ">",
-                         .fontSize = 56, .color = kArrow, .onClick = {.target = g, .method = d.next, .arg = {}}});
+    kit::Button(canvas, {.name = d.previous,
+                         .pos = {d.pos.x - dx, d.pos.y},
+                         .size = d.arrowSize,
+                         .label = "<",
+                         .fontSize = 56,
+                         .color = kArrow,
+                         .onClick = {.target = g, .method = d.previous, .arg = {}}});
+    kit::Button(canvas, {.name = d.next,
+                         .pos = {d.pos.x + dx, d.pos.y},
+                         .size = d.arrowSize,
+                         .label = ">",
+                         .fontSize = 56,
+                         .color = kArrow,
+                         .onClick = {.target = g, .method = d.next, .arg = {}}});
     return image->gameObject();
 }
 
 // A lock over a portrait: a dark veil with a caption.
 GameObject* Lock(Transform* canvas, const std::string& name, Vector2 pos, Vector2 size) {
-    Image* veil = kit::Image(canvas, {.name = name, .pos = pos, .size = size, .color = Color(0, 0, 0, 0.5f),
-                                      .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    Image* veil = kit::Image(canvas, {.name = name,
+                                      .pos = pos,
+                                      .size = size,
+                                      .color = Color(0, 0, 0, 0.5f),
+                                      .sprite = kit::kRounded,
+                                      .raycastTarget = false,
+                                      .active = false});
     float k = size.y / 190;  // the lock's parts follow the portrait's size
-    kit::Image(veil->transform(), {.name = "Shackle", .pos = {0, 38 * k}, .size = {70 * k, 70 * k},
-                                   .color = kit::colors::gold, .sprite = kit::kRing, .raycastTarget = false});
-    kit::Image(veil->transform(), {.name = "Body", .pos = {0, -8 * k}, .size = {96 * k, 70 * k},
-                                   .color = kit::colors::gold, .sprite = kit::kRounded, .raycastTarget = false});
-    kit::Label(veil->transform(), {.name = "Text", .pos = {0, -68 * k}, .size = {200, 44}, .text = "未解锁",
+    kit::Image(veil->transform(), {.name = "Shackle",
+                                   .pos = {0, 38 * k},
+                                   .size = {70 * k, 70 * k},
+                                   .color = kit::colors::gold,
+                                   .sprite = kit::kRing,
+                                   .raycastTarget = false});
+    kit::Image(veil->transform(), {.name = "Body",
+                                   .pos = {0, -8 * k},
+                                   .size = {96 * k, 70 * k},
+                                   .color = kit::colors::gold,
+                                   .sprite = kit::kRounded,
+                                   .raycastTarget = false});
+    kit::Label(veil->transform(), {.name = "Text",
+                                   .pos = {0, -68 * k},
+                                   .size = {200, 44},
+                                   .text = "未解锁",
                                    .fontSize = static_cast<int>(30 * k)});
     return veil->gameObject();
 }
 
 // The coin balance in the top right corner.
 GameObject* Coins(Transform* canvas) {
-    kit::Image(canvas, {.name = "CoinIcon", .anchor = {1, 1}, .pos = {-200, -70}, .size = {50, 50},
-                        .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
-    Text* t = kit::Label(canvas, {.name = "CoinNumber", .anchor = {1, 1}, .pos = {-95, -70}, .size = {150, 60},
-                                  .text = "0", .fontSize = 38, .color = kit::colors::gold,
+    kit::Image(canvas, {.name = "CoinIcon",
+                        .anchor = {1, 1},
+                        .pos = {-200, -70},
+                        .size = {50, 50},
+                        .color = kit::colors::gold,
+                        .sprite = kit::kCircle,
+                        .raycastTarget = false});
+    Text* t = kit::Label(canvas, {.name = "CoinNumber",
+                                  .anchor = {1, 1},
+                                  .pos = {-95, -70},
+                                  .size = {150, 60},
+                                  .text = "0",
+                                  .fontSize = 38,
+                                  .color = kit::colors::gold,
                                   .align = TextAnchor::MiddleLeft});
     t->gameObject()->AddComponent<CoinNumber>();
     return t->gameObject();
@@ -72,8 +112,13 @@ GameObject* Coins(Transform* canvas) {
 
 // The tutorial hint; it lets every touch through.
 GameObject* Course(Transform* canvas, Vector2 pos, const std::string& text) {
-    Image* panel = kit::Image(canvas, {.name = "GmCourse", .pos = pos, .size = {640, 76}, .color = Color(0, 0, 0, 0.55f),
-                                       .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    Image* panel = kit::Image(canvas, {.name = "GmCourse",
+                                       .pos = pos,
+                                       .size = {640, 76},
+                                       .color = Color(0, 0, 0, 0.55f),
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false,
+                                       .active = false});
     kit::Label(panel->transform(), {.name = "Text", .fill = true, .text = text, .fontSize = 30});
     return panel->gameObject();
 }
@@ -82,65 +127,135 @@ void ModeMenu(bool two) {
     Global* g = DuelCamera({});
     Music();
     Transform* canvas = kit::Canvas(nullptr)->transform();
-    kit::Button(canvas, {.name = "MainMenuButton", .anchor = {0, 1}, .pos = {95, -70}, .size = {150, 80}, .label = "返回",
-                         .color = kArrow, .onClick = {.target = g, .method = "MainMenuButton", .arg = {}}});
+    kit::Button(canvas, {.name = "MainMenuButton",
+                         .anchor = {0, 1},
+                         .pos = {95, -70},
+                         .size = {150, 80},
+                         .label = "返回",
+                         .color = kArrow,
+                         .onClick = {.target = g, .method = "MainMenuButton", .arg = {}}});
     g->CoinNumber = Coins(canvas);
-    kit::Label(canvas, {.name = "Title", .pos = {0, 515}, .size = {420, 90}, .text = two ? "双人模式" : "单人模式",
-                        .fontSize = 60});
+    kit::Label(
+        canvas,
+        {.name = "Title", .pos = {0, 515}, .size = {420, 90}, .text = two ? "双人模式" : "单人模式", .fontSize = 60});
 
-    kit::Image(canvas, {.name = "StagePanel", .pos = {0, 225}, .size = {660, 300}, .color = kPanel,
-                        .sprite = kit::kRounded, .raycastTarget = false});
-    g->SceneImage = Chooser(canvas, g, {.title = "选择场景", .pos = {0, 195}, .size = {380, 190},
-                                        .imageName = "SceneImage", .sprite = StagePicture(1),
-                                        .previous = "PreviousScene", .next = "NextScene"});
+    kit::Image(canvas, {.name = "StagePanel",
+                        .pos = {0, 225},
+                        .size = {660, 300},
+                        .color = kPanel,
+                        .sprite = kit::kRounded,
+                        .raycastTarget = false});
+    g->SceneImage = Chooser(canvas, g,
+                            {.title = "选择场景",
+                             .pos = {0, 195},
+                             .size = {380, 190},
+                             .imageName = "SceneImage",
+                             .sprite = StagePicture(1),
+                             .previous = "PreviousScene",
+                             .next = "NextScene"});
 
-    kit::Image(canvas, {.name = "FighterPanel", .pos = {0, -135}, .size = {660, 320}, .color = kPanel,
-                        .sprite = kit::kRounded, .raycastTarget = false});
+    kit::Image(canvas, {.name = "FighterPanel",
+                        .pos = {0, -135},
+                        .size = {660, 320},
+                        .color = kPanel,
+                        .sprite = kit::kRounded,
+                        .raycastTarget = false});
     if (!two) {
-        g->PlayerOneImage = Chooser(canvas, g, {.title = "你的角色", .titleColor = kBlue, .pos = {0, -165}, .size = {190, 190},
-                                                .imageName = "PlayerOneImage", .sprite = CharSprite("portrait", 1),
-                                                .previous = "PreviousPlayerOneChar", .next = "NextPlayerOneChar"});
+        g->PlayerOneImage = Chooser(canvas, g,
+                                    {.title = "你的角色",
+                                     .titleColor = kBlue,
+                                     .pos = {0, -165},
+                                     .size = {190, 190},
+                                     .imageName = "PlayerOneImage",
+                                     .sprite = CharSprite("portrait", 1),
+                                     .previous = "PreviousPlayerOneChar",
+                                     .next = "NextPlayerOneChar"});
         g->PadLock = Lock(canvas, "PadLock", {0, -165}, {190, 190});
 
         // The buy button: its first child holds the price.
-        Button* buy = kit::Button(canvas, {.name = "BuyAndPriceButton", .pos = {0, -345}, .size = {320, 90},
-                                           .label = "", .color = kit::colors::accept, .onClick = {.target = g, .method = "Buy", .arg = {}}});
-        Text* price = kit::Label(buy->transform(), {.name = "Price", .pos = {85, 0}, .size = {150, 80}, .text = "0",
-                                                    .fontSize = 40, .align = TextAnchor::MiddleLeft});
+        Button* buy = kit::Button(canvas, {.name = "BuyAndPriceButton",
+                                           .pos = {0, -345},
+                                           .size = {320, 90},
+                                           .label = "",
+                                           .color = kit::colors::accept,
+                                           .onClick = {.target = g, .method = "Buy", .arg = {}}});
+        Text* price = kit::Label(buy->transform(), {.name = "Price",
+                                                    .pos = {85, 0},
+                                                    .size = {150, 80},
+                                                    .text = "0",
+                                                    .fontSize = 40,
+                                                    .align = TextAnchor::MiddleLeft});
         price->gameObject()->AddComponent<PriceHandler>();
-        kit::Image(buy->transform(), {.name = "Coin", .pos = {-20, 0}, .size = {40, 40}, .color = kit::colors::gold,
-                                      .sprite = kit::kCircle, .raycastTarget = false});
-        kit::Label(buy->transform(), {.name = "Text", .pos = {-90, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
+        kit::Image(buy->transform(), {.name = "Coin",
+                                      .pos = {-20, 0},
+                                      .size = {40, 40},
+                                      .color = kit::colors::gold,
+                                      .sprite = kit::kCircle,
+                                      .raycastTarget = false});
+        kit::Label(buy->transform(),
+                   {.name = "Text", .pos = {-90, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
         auto* flash = buy->gameObject()->AddComponent<CantBuyBehaviour>();
         flash->cb = kit::colors::warn;
         g->BuyAndPriceButton = buy->gameObject();
         g->CantBuy = buy->gameObject();
     } else {
-        g->PlayerOneImage = Chooser(canvas, g, {.title = "蓝方 (右)", .titleColor = kBlue, .pos = {170, -165},
-                                                .size = {140, 140}, .imageName = "PlayerOneImage",
-                                                .sprite = CharSprite("portrait", 1), .previous = "PreviousPlayerOneChar",
-                                                .next = "NextPlayerOneChar", .arrowGap = 45, .arrowSize = {70, 100}});
-        g->PlayerTwoImage = Chooser(canvas, g, {.title = "红方 (左)", .titleColor = kRed, .pos = {-170, -165},
-                                                .size = {140, 140}, .imageName = "PlayerTwoImage",
-                                                .sprite = CharSprite("portrait", 1), .previous = "PreviousPlayerTwoChar",
-                                                .next = "NextPlayerTwoChar", .arrowGap = 45, .arrowSize = {70, 100}});
+        g->PlayerOneImage = Chooser(canvas, g,
+                                    {.title = "蓝方 (右)",
+                                     .titleColor = kBlue,
+                                     .pos = {170, -165},
+                                     .size = {140, 140},
+                                     .imageName = "PlayerOneImage",
+                                     .sprite = CharSprite("portrait", 1),
+                                     .previous = "PreviousPlayerOneChar",
+                                     .next = "NextPlayerOneChar",
+                                     .arrowGap = 45,
+                                     .arrowSize = {70, 100}});
+        g->PlayerTwoImage = Chooser(canvas, g,
+                                    {.title = "红方 (左)",
+                                     .titleColor = kRed,
+                                     .pos = {-170, -165},
+                                     .size = {140, 140},
+                                     .imageName = "PlayerTwoImage",
+                                     .sprite = CharSprite("portrait", 1),
+                                     .previous = "PreviousPlayerTwoChar",
+                                     .next = "NextPlayerTwoChar",
+                                     .arrowGap = 45,
+                                     .arrowSize = {70, 100}});
         g->PadLock = Lock(canvas, "PadLock", {170, -165}, {140, 140});
         g->PadLockP2 = Lock(canvas, "PadLockP2", {-170, -165}, {140, 140});
-        kit::Label(canvas, {.name = "ShopHint", .pos = {0, -340}, .size = {640, 50}, .text = "在单人模式购买角色",
-                            .fontSize = 28, .color = Color(1, 1, 1, 0.7f)});
+        kit::Label(canvas, {.name = "ShopHint",
+                            .pos = {0, -340},
+                            .size = {640, 50},
+                            .text = "在单人模式购买角色",
+                            .fontSize = 28,
+                            .color = Color(1, 1, 1, 0.7f)});
     }
 
-    kit::Button(canvas, {.name = "VideoBtn", .pos = {0, -450}, .size = {320, 84},
-                         .label = "看视频解锁", .fontSize = 34, .color = Color::FromRGBA8(156, 39, 176), .onClick = {}});
+    kit::Button(canvas, {.name = "VideoBtn",
+                         .pos = {0, -450},
+                         .size = {320, 84},
+                         .label = "看视频解锁",
+                         .fontSize = 34,
+                         .color = Color::FromRGBA8(156, 39, 176),
+                         .onClick = {}});
     canvas->gameObject()->AddComponent<KVVideoBtn>();
 
-    Button* start = kit::Button(canvas, {.name = "StartGameButton", .pos = {0, -568}, .size = {360, 116}, .label = "开始",
-                                         .fontSize = 54, .color = kit::colors::warn, .onClick = {.target = g, .method = "StartGameButton", .arg = {}}});
-    Image* cantPlay = kit::Image(start->transform(), {.name = "CantPlay", .fill = true, .color = Color(1, 0.1f, 0.1f, 0),
-                                                      .sprite = kit::kRounded, .raycastTarget = false});
+    Button* start = kit::Button(canvas, {.name = "StartGameButton",
+                                         .pos = {0, -568},
+                                         .size = {360, 116},
+                                         .label = "开始",
+                                         .fontSize = 54,
+                                         .color = kit::colors::warn,
+                                         .onClick = {.target = g, .method = "StartGameButton", .arg = {}}});
+    Image* cantPlay = kit::Image(start->transform(), {.name = "CantPlay",
+                                                      .fill = true,
+                                                      .color = Color(1, 0.1f, 0.1f, 0),
+                                                      .sprite = kit::kRounded,
+                                                      .raycastTarget = false});
     cantPlay->gameObject()->AddComponent<CantPlayBehav>();
     g->CantPlay = cantPlay->gameObject();
-    g->GmCourse = Course(canvas, {0, 425}, two ? "左右箭头选择场景和双方角色，点击开始" : "左右箭头选择场景和角色，点击开始");
+    g->GmCourse =
+        Course(canvas, {0, 425}, two ? "左右箭头选择场景和双方角色，点击开始" : "左右箭头选择场景和角色，点击开始");
 }
 
 }  // namespace
@@ -149,19 +264,44 @@ void BuildPombleMainMenu() {
     Global* g = DuelCamera({});
     Music();
     Transform* canvas = kit::Canvas(nullptr)->transform();
-    kit::Label(canvas, {.name = "Title", .pos = {0, 380}, .size = {640, 140}, .text = "布偶对决", .fontSize = 100,
+    kit::Label(canvas, {.name = "Title",
+                        .pos = {0, 380},
+                        .size = {640, 140},
+                        .text = "布偶对决",
+                        .fontSize = 100,
                         .color = kit::colors::gold});
-    kit::Label(canvas, {.name = "Subtitle", .pos = {0, 270}, .size = {640, 60}, .text = "先赢五局者胜", .fontSize = 36});
-    kit::Image(canvas, {.name = "BlueFighter", .pos = {130, 90}, .size = {90, 150}, .color = kBlue,
-                        .sprite = kit::kRounded, .raycastTarget = false});
-    kit::Image(canvas, {.name = "RedFighter", .pos = {-130, 90}, .size = {90, 150}, .color = kRed,
-                        .sprite = kit::kRounded, .raycastTarget = false});
-    kit::Button(canvas, {.name = "OnePlayerMode", .pos = {0, -120}, .size = {420, 120}, .label = "单人模式",
-                         .color = kBlue, .onClick = {.target = g, .method = "OnePlayerMode", .arg = {}}});
-    kit::Button(canvas, {.name = "TwoPlayerMode", .pos = {0, -280}, .size = {420, 120}, .label = "双人模式",
-                         .color = kRed, .onClick = {.target = g, .method = "TwoPlayerMode", .arg = {}}});
-    kit::Button(canvas, {.name = "BackJovelMain", .pos = {0, -460}, .size = {300, 100}, .label = "返回大厅",
-                         .color = kArrow, .onClick = {.target = g, .method = "BackJovelMain", .arg = {}}});
+    kit::Label(canvas,
+               {.name = "Subtitle", .pos = {0, 270}, .size = {640, 60}, .text = "先赢五局者胜", .fontSize = 36});
+    kit::Image(canvas, {.name = "BlueFighter",
+                        .pos = {130, 90},
+                        .size = {90, 150},
+                        .color = kBlue,
+                        .sprite = kit::kRounded,
+                        .raycastTarget = false});
+    kit::Image(canvas, {.name = "RedFighter",
+                        .pos = {-130, 90},
+                        .size = {90, 150},
+                        .color = kRed,
+                        .sprite = kit::kRounded,
+                        .raycastTarget = false});
+    kit::Button(canvas, {.name = "OnePlayerMode",
+                         .pos = {0, -120},
+                         .size = {420, 120},
+                         .label = "单人模式",
+                         .color = kBlue,
+                         .onClick = {.target = g, .method = "OnePlayerMode", .arg = {}}});
+    kit::Button(canvas, {.name = "TwoPlayerMode",
+                         .pos = {0, -280},
+                         .size = {420, 120},
+                         .label = "双人模式",
+                         .color = kRed,
+                         .onClick = {.target = g, .method = "TwoPlayerMode", .arg = {}}});
+    kit::Button(canvas, {.name = "BackJovelMain",
+                         .pos = {0, -460},
+                         .size = {300, 100},
+                         .label = "返回大厅",
+                         .color = kArrow,
+                         .onClick = {.target = g, .method = "BackJovelMain", .arg = {}}});
 }
 
 void BuildOnePlayerModeMenu() { ModeMenu(false); }

@@ -36,7 +36,8 @@ struct StageLook {
 const StageLook kStageLooks[3] = {
     {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120)},   // S1: meadow
     {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120)},  // S2: desert
-    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220), Color::FromRGBA8(90, 110, 160)},    // S3: snow at dusk
+    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220),
+     Color::FromRGBA8(90, 110, 160)},  // S3: snow at dusk
 };
 
 // A static piece of foreground: drawn, solid and tagged so that a body part touching it loses.
@@ -141,9 +142,12 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
 std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix, float x0, float dx) {
     std::vector<Ref<GameObject>> stars;
     for (int i = 0; i < ScoringSystem::kWinsToEnd; ++i) {
-        Image* star = kit::Image(canvas, {.name = prefix + std::to_string(i + 1), .anchor = {0.5f, 1},
-                                          .pos = {x0 + dx * static_cast<float>(i), -150}, .size = {44, 44},
-                                          .sprite = kStarEmpty, .raycastTarget = false});
+        Image* star = kit::Image(canvas, {.name = prefix + std::to_string(i + 1),
+                                          .anchor = {0.5f, 1},
+                                          .pos = {x0 + dx * static_cast<float>(i), -150},
+                                          .size = {44, 44},
+                                          .sprite = kStarEmpty,
+                                          .raycastTarget = false});
         star->gameObject()->AddComponent<StarsBehaviour>();
         stars.push_back(star->gameObject());
     }
@@ -160,7 +164,8 @@ void BuildStage(int stage, int variant) {
 
     // The victory display: the camera's first child, shown at a won match end.
     GameObject* victory = GameObject::Create("Victory", cam->transform());
-    victory->transform()->setLocalPosition(Vector3(0, 1.2f, 10));
+    victory->transform()->setLocalPosition(Vector3(0, -1.8f, 10));  // under the match-end buttons
+    victory->transform()->setLocalScale(Vector3(0.8f, 0.8f, 1));
     auto* trophy = victory->AddComponent<SpriteRenderer>();
     trophy->setSprite(kTrophy);
     trophy->sortingOrder = 30;
@@ -188,13 +193,17 @@ void BuildStage(int stage, int variant) {
     if (stage == 2) {
         // A mound in the middle: the variant sets its height.
         float h = variant == 1 ? 0.5f : 0.9f;
-        Foreground({.name = "Mound", .pos = {0, kGroundTop}, .size = {1.4f, h * 2}, .round = true, .color = look.ground});
+        Foreground(
+            {.name = "Mound", .pos = {0, kGroundTop}, .size = {1.4f, h * 2}, .round = true, .color = look.ground});
     } else if (stage == 3) {
         // Ledges high on the walls: a launch that goes too high meets one.
         float y = variant == 1 ? 2.4f : variant == 2 ? 1.9f : 2.9f;
         Foreground({.name = "LedgeLeft", .pos = {-2.5f, y}, .size = {1.2f, 0.3f}, .angle = -8, .color = look.ground});
-        Foreground({.name = "LedgeRight", .pos = {2.5f, y + (variant == 3 ? -0.8f : 0.0f)}, .size = {1.2f, 0.3f},
-                    .angle = 8, .color = look.ground});
+        Foreground({.name = "LedgeRight",
+                    .pos = {2.5f, y + (variant == 3 ? -0.8f : 0.0f)},
+                    .size = {1.2f, 0.3f},
+                    .angle = 8,
+                    .color = look.ground});
     } else if (variant == 2) {
         Foreground({.name = "Step", .pos = {0, kGroundTop + 0.1f}, .size = {0.8f, 0.2f}, .color = look.ground});
     }
@@ -207,11 +216,23 @@ void BuildStage(int stage, int variant) {
     Transform* canvas = kit::Canvas(nullptr)->transform();
     GameObject* p1 = GameObject::Find("PlayerOne");
     GameObject* p2 = GameObject::Find("PlayerTwo");
-    kit::Button(canvas, {.name = "Push", .anchor = {1, 0}, .pos = {-175, 170}, .size = {290, 240}, .label = "蓝方 踢!",
-                         .fontSize = 48, .color = kBlue, .onClick = {.target = p1->GetComponent<KVPlayerController>(), .method = "Push", .arg = {}}});
-    Button* two = kit::Button(canvas, {.name = "ButtonPlayerTwo", .anchor = {0, 0}, .pos = {175, 170}, .size = {290, 240},
-                                       .label = "红方 踢!", .fontSize = 48, .color = kRed,
-                                       .onClick = {.target = p2->GetComponent<PlayerTwoController>(), .method = "Push", .arg = {}}});
+    kit::Button(canvas, {.name = "Push",
+                         .anchor = {1, 0},
+                         .pos = {-175, 170},
+                         .size = {290, 240},
+                         .label = "蓝方 踢!",
+                         .fontSize = 48,
+                         .color = kBlue,
+                         .onClick = {.target = p1->GetComponent<KVPlayerController>(), .method = "Push", .arg = {}}});
+    Button* two = kit::Button(
+        canvas, {.name = "ButtonPlayerTwo",
+                 .anchor = {0, 0},
+                 .pos = {175, 170},
+                 .size = {290, 240},
+                 .label = "红方 踢!",
+                 .fontSize = 48,
+                 .color = kRed,
+                 .onClick = {.target = p2->GetComponent<PlayerTwoController>(), .method = "Push", .arg = {}}});
 
     auto* scoring = cam->AddComponent<ScoringSystem>();
     scoring->ButtonPlayerTwo = two->gameObject();
@@ -219,42 +240,90 @@ void BuildStage(int stage, int variant) {
     scoring->ScoreStarsPlayerTwo = Stars(canvas, "RedStar", -80, -56);
     scoring->BlueStars = kStarBlue;
     scoring->RedStars = kStarRed;
-    kit::Label(canvas, {.name = "Versus", .anchor = {0.5f, 1}, .pos = {0, -150}, .size = {80, 50}, .text = "VS",
-                        .fontSize = 32, .color = kit::colors::darkText});
+    kit::Label(canvas, {.name = "Versus",
+                        .anchor = {0.5f, 1},
+                        .pos = {0, -150},
+                        .size = {80, 50},
+                        .text = "VS",
+                        .fontSize = 32,
+                        .color = kit::colors::darkText});
 
-    Image* p1Won = kit::Image(canvas, {.name = "P1Won", .pos = {0, 290}, .size = {560, 130}, .color = kBlue,
-                                       .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    Image* p1Won = kit::Image(canvas, {.name = "P1Won",
+                                       .pos = {0, 290},
+                                       .size = {560, 130},
+                                       .color = kBlue,
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false,
+                                       .active = false});
     kit::Label(p1Won->transform(), {.fill = true, .text = "蓝方获胜!", .fontSize = 64});
-    Image* p2Won = kit::Image(canvas, {.name = "P2Won", .pos = {0, 290}, .size = {560, 130}, .color = kRed,
-                                       .sprite = kit::kRounded, .raycastTarget = false, .active = false});
+    Image* p2Won = kit::Image(canvas, {.name = "P2Won",
+                                       .pos = {0, 290},
+                                       .size = {560, 130},
+                                       .color = kRed,
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false,
+                                       .active = false});
     kit::Label(p2Won->transform(), {.fill = true, .text = "红方获胜!", .fontSize = 64});
     scoring->P1Won = p1Won->gameObject();
     scoring->P2Won = p2Won->gameObject();
 
-    Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty", .pos = {0, 160}, .size = {380, 90},
-                                       .color = Color(0, 0, 0, 0.6f), .sprite = kit::kRounded, .raycastTarget = false,
+    Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty",
+                                       .pos = {0, 160},
+                                       .size = {380, 90},
+                                       .color = Color(0, 0, 0, 0.6f),
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false,
                                        .active = false});
-    Text* counter = kit::Label(coins->transform(), {.name = "CoinCount", .pos = {50, 0}, .size = {180, 70}, .text = "0",
-                                                    .fontSize = 44, .color = kit::colors::gold,
+    Text* counter = kit::Label(coins->transform(), {.name = "CoinCount",
+                                                    .pos = {125, 0},
+                                                    .size = {170, 70},
+                                                    .text = "0",
+                                                    .fontSize = 44,
+                                                    .color = kit::colors::gold,
                                                     .align = TextAnchor::MiddleLeft});
     counter->gameObject()->AddComponent<IncreaseToCoinNumber>()->Number = 0;
-    kit::Label(coins->transform(), {.name = "Reward", .pos = {-100, 0}, .size = {160, 70}, .text = "+100",
-                                    .fontSize = 44, .color = kit::colors::gold});
+    kit::Image(coins->transform(), {.name = "Coin",
+                                    .pos = {15, 0},
+                                    .size = {44, 44},
+                                    .color = kit::colors::gold,
+                                    .sprite = kit::kCircle,
+                                    .raycastTarget = false});
+    kit::Label(coins->transform(), {.name = "Reward",
+                                    .pos = {-85, 0},
+                                    .size = {160, 70},
+                                    .text = "+100",
+                                    .fontSize = 44,
+                                    .color = kit::colors::gold});
     scoring->CoinSystemOnParty = coins->gameObject();
 
-    scoring->ContinueButton = kit::Button(canvas, {.name = "ContinueButton", .pos = {0, 30}, .size = {360, 120},
-                                                   .label = "继续", .fontSize = 50, .color = kit::colors::accept,
-                                                   .onClick = {.target = g, .method = "MainMenuButton", .arg = {}}, .active = false})
+    scoring->ContinueButton = kit::Button(canvas, {.name = "ContinueButton",
+                                                   .pos = {0, 30},
+                                                   .size = {360, 120},
+                                                   .label = "继续",
+                                                   .fontSize = 50,
+                                                   .color = kit::colors::accept,
+                                                   .onClick = {.target = g, .method = "MainMenuButton", .arg = {}},
+                                                   .active = false})
                                   ->gameObject();
-    scoring->VideoBtn = kit::Button(canvas, {.name = "VideoBtn", .pos = {0, -100}, .size = {400, 100},
-                                             .label = "看视频得新角色", .fontSize = 36,
-                                             .color = Color::FromRGBA8(156, 39, 176), .onClick = {}, .active = false})
+    scoring->VideoBtn = kit::Button(canvas, {.name = "VideoBtn",
+                                             .pos = {0, -90},
+                                             .size = {400, 100},
+                                             .label = "看视频得新角色",
+                                             .fontSize = 36,
+                                             .color = Color::FromRGBA8(156, 39, 176),
+                                             .onClick = {},
+                                             .active = false})
                             ->gameObject();
 
-    Image* course = kit::Image(canvas, {.name = "GmCourse", .pos = {0, 420}, .size = {660, 100},
-                                        .color = Color(0, 0, 0, 0.5f), .sprite = kit::kRounded, .raycastTarget = false,
+    Image* course = kit::Image(canvas, {.name = "GmCourse",
+                                        .pos = {0, 420},
+                                        .size = {660, 100},
+                                        .color = Color(0, 0, 0, 0.5f),
+                                        .sprite = kit::kRounded,
+                                        .raycastTarget = false,
                                         .active = false});
-    kit::Label(course->transform(), {.fill = true, .text = "按下踢腿，脚着地时会跳起；头或身体先着地就输", .fontSize = 28});
+    kit::Label(course->transform(),
+               {.fill = true, .text = "按下踢腿，脚着地时会跳起；头或身体先着地就输", .fontSize = 28});
     g->GmCourse = course->gameObject();
 }
 

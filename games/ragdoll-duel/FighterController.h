@@ -7,10 +7,10 @@
 namespace ragdoll_duel {
 
 struct KickConstants {
-    float kickSpeed;          // both legs' motor speed during the kick
-    float upperLimit;         // the upper leg's angle (both bounds) during the kick
-    float lowerLimit;         // the lower leg's
-    platform::Vector2 launch; // the force on the lower leg's body when the foot is down
+    float kickSpeed;           // both legs' motor speed during the kick
+    float upperLimit;          // the upper leg's angle (both bounds) during the kick
+    float lowerLimit;          // the lower leg's
+    platform::Vector2 launch;  // the force on the lower leg's body when the foot is down
 };
 
 class FighterController : public platform::Behaviour {

@@ -189,14 +189,9 @@ void Global::StartGameButton() {
             SceneManager::LoadScene(r == 1 ? "S3-1" : r == 2 ? "S3-2" : "S3-3");
             break;
         }
-        case 2:
-            SceneManager::LoadScene(Random::Range(1, 3) == 1 ? "S2-1" : "S2-2");
-            break;
-        case 3:
-            SceneManager::LoadScene(Random::Range(1, 3) == 1 ? "S1-1" : "S1-2");
-            break;
-        default:
-            break;
+        case 2: SceneManager::LoadScene(Random::Range(1, 3) == 1 ? "S2-1" : "S2-2"); break;
+        case 3: SceneManager::LoadScene(Random::Range(1, 3) == 1 ? "S1-1" : "S1-2"); break;
+        default: break;
     }
 }
 

@@ -26,12 +26,11 @@ void RegisterModule() {
         }
     });
 
-    shell::Module::AddBackRoute(shell::Router::BackMainScene,
-                                {shell::BackMainRoute::DuelModeMenu, "duel mode menu -> duel home",
-                                 [](const shell::BackContext& c) {
-                                     return c.scene == "1PlayerModeMenu" || c.scene == "2PlayerModeMenu";
-                                 },
-                                 [](const shell::BackContext&) { SceneManager::LoadScene("PombleMainMenu"); }});
+    shell::Module::AddBackRoute(
+        shell::Router::BackMainScene,
+        {shell::BackMainRoute::DuelModeMenu, "duel mode menu -> duel home",
+         [](const shell::BackContext& c) { return c.scene == "1PlayerModeMenu" || c.scene == "2PlayerModeMenu"; },
+         [](const shell::BackContext&) { SceneManager::LoadScene("PombleMainMenu"); }});
     shell::Module::AddBackRoute(shell::Router::BackMainScene,
                                 {shell::BackMainRoute::DuelMainMenu, "duel home -> hub",
                                  [](const shell::BackContext& c) { return c.scene == "PombleMainMenu"; },

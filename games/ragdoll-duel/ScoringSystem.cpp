@@ -99,8 +99,7 @@ void ScoringSystem::GameEnd() {
     }
     if (ContinueButton) ContinueButton->SetActive(true);
     if (kvservice) kvservice->CallShowAds();
-    if (VideoBtn)
-        VideoBtn->SetActive(shell::GlobalValue::VideoAppear() == 1 && Store::GetInt("GameCourse", 0) > 2);
+    if (VideoBtn) VideoBtn->SetActive(shell::GlobalValue::VideoAppear() == 1 && Store::GetInt("GameCourse", 0) > 2);
 }
 
 }  // namespace ragdoll_duel

@@ -5,7 +5,6 @@
 #include "platform/Engine.h"
 #include "shell/Service.h"
 
-
 namespace ragdoll_duel {
 
 // The match score on a stage: stars, the next round, and the match end at five round wins.
@@ -38,8 +37,8 @@ public:
 private:
     platform::Routine NewParty();
     // Round wins of one side; the stars and sprite of that side.
-    void WinRound(const char* key, std::vector<platform::Ref<platform::GameObject>>& stars,
-                  const std::string& sprite, bool playerOne);
+    void WinRound(const char* key, std::vector<platform::Ref<platform::GameObject>>& stars, const std::string& sprite,
+                  bool playerOne);
     static void Star(std::vector<platform::Ref<platform::GameObject>>& stars, int index, const std::string& sprite);
 };
 

@@ -49,8 +49,10 @@ TEST_F(RoundTest, FightersWearTheirCharactersAndTheFootTakesItsSpritesShape) {
     SetInt("CurrentPlayerTwo", 7);
     TwoPlayerStage();
     auto* looks = OnCamera<CharacaterSelection>();
-    EXPECT_EQ(One()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite(), looks->UpBody[3]);
-    EXPECT_EQ(Two()->transform()->GetChild(2)->gameObject()->GetComponent<SpriteRenderer>()->sprite(), looks->DownLeg[6]);
+    EXPECT_EQ(One()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite(),
+              looks->UpBody[3]);
+    EXPECT_EQ(Two()->transform()->GetChild(2)->gameObject()->GetComponent<SpriteRenderer>()->sprite(),
+              looks->DownLeg[6]);
     auto* foot = One()->transform()->GetChild(2)->gameObject()->GetComponent<PolygonCollider2D>();
     ASSERT_NE(foot, nullptr);
     EXPECT_GE(foot->shapeCount(), 2);  // shin and foot
@@ -188,7 +190,8 @@ TEST_F(RoundTest, TheComputersLookStaysInsideShortSpriteLists) {
         looks->UpLeg.resize(2);
         looks->DownLeg.resize(2);
         Step();
-        const std::string& worn = Two()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite();
+        const std::string& worn =
+            Two()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite();
         EXPECT_TRUE(worn == looks->UpBody[0] || worn == looks->UpBody[1]) << worn;
     }
 }

@@ -46,7 +46,8 @@ TEST_F(ScoringTest, ARoundAfterThreeToTwoShowsThreeBlueAndTwoRedStarsGrowing) {
     Stage(2, 3, 2);
     Seconds(0.2f);
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(StarSprite("BlueStar" + std::to_string(i)), i <= 3 ? scoring()->BlueStars : "ragdoll-duel/star-empty");
+        EXPECT_EQ(StarSprite("BlueStar" + std::to_string(i)),
+                  i <= 3 ? scoring()->BlueStars : "ragdoll-duel/star-empty");
         EXPECT_EQ(StarSprite("RedStar" + std::to_string(i)), i <= 2 ? scoring()->RedStars : "ragdoll-duel/star-empty");
     }
     EXPECT_GT(GameObject::Find("Canvas/BlueStar3")->transform()->localScale().x, 1.5f);
