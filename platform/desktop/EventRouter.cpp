@@ -3,6 +3,7 @@
 #include "platform/desktop/HostScreens.h"
 #include "platform/host/Bridge.h"
 #include "platform/input/Input.h"
+#include "platform/ui/InputField.h"
 
 namespace platform::desktop {
 namespace {
@@ -96,6 +97,11 @@ bool EventRouter::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN: {
             if (e.key.repeat) return true;
             SDL_Keycode k = e.key.keysym.sym;
+            // Backspace edits a focused text field; otherwise it is the back key, as Escape is.
+            if (k == SDLK_BACKSPACE && InputField::AnyFocused()) {
+                Input::KeyDown(KeyCode::Backspace);
+                return true;
+            }
             if (k == SDLK_ESCAPE || k == SDLK_AC_BACK || k == SDLK_BACKSPACE) {
                 host::BackKey();
                 return true;
@@ -104,6 +110,10 @@ bool EventRouter::Handle(const SDL_Event& e) {
             return true;
         }
         case SDL_KEYUP: {
+            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                Input::KeyUp(KeyCode::Backspace);
+                return true;
+            }
             if (KeyCode code = KeyOf(e.key.keysym.sym); code != KeyCode::None) Input::KeyUp(code);
             return true;
         }

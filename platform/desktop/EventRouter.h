@@ -11,7 +11,7 @@ namespace platform::desktop {
 class HostScreens;
 
 // Turns SDL events into engine input: the left mouse button is pointer 0, touches are pointers
-// 1 and up, Escape and Backspace are the back key, other keys and typed text go to Input. Event
+// 1 and up, Escape and Backspace are the back key (Backspace edits a focused InputField instead), other keys and typed text go to Input. Event
 // coordinates are the renderer's logical pixels (SDL maps them); y is flipped to point up. A press
 // that starts on a host overlay belongs to the overlay until it is released.
 class EventRouter {

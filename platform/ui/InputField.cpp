@@ -81,6 +81,12 @@ void InputField::Update() {
     if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }
 
+bool InputField::AnyFocused() {
+    for (InputField* f : GameObject::FindObjectsOfType<InputField>())
+        if (f->isFocused() && f->isActiveAndEnabled()) return true;
+    return false;
+}
+
 void InputField::OnDisable() {
     Selectable::OnDisable();
     *focused_ = false;

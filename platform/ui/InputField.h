@@ -22,6 +22,8 @@ public:
     void setText(const std::string& t);  // cut to the limit; notifies on change
     void SetTextWithoutNotify(const std::string& t);
     bool isFocused() const { return *focused_; }
+    // Whether some live, enabled field is being edited (the desktop then gives Backspace to it).
+    static bool AnyFocused();
     void ActivateInputField();
     void DeactivateInputField();
 

@@ -396,3 +396,75 @@ TEST(TextMeasure, EstimateCountsNarrowWideAndLines) {
 }
 
 }  // namespace
+
+namespace {
+// A 200x200 stick centred at (200, 200) of the screen.
+Joystick* MakeStick(Transform* canvas) {
+    GameObject* g = GameObject::CreateWith<RectTransform>("Joystick", canvas);
+    static_cast<RectTransform*>(g->transform())->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {200, 200});
+    g->AddComponent<Image>();
+    auto* knob = GameObject::CreateWith<RectTransform>("Handle", g->transform());
+    auto* stick = g->AddComponent<Joystick>();
+    stick->handle = static_cast<RectTransform*>(knob->transform());
+    return stick;
+}
+}  // namespace
+
+TEST_F(UITest, JoystickFollowsThePressingFingerOnly) {
+    Joystick::ResetAxes();
+    Joystick* stick = MakeStick(canvasGo->transform());
+    int clicks = 0;
+    MakeButton("Other", canvasGo->transform(), {600, 1000}, {100, 100}, &clicks);
+    EXPECT_EQ(Joystick::GetAxis("Horizontal"), 0);
+
+    Input::PointerDown(1, {250, 200});  // half way right
+    Frame();
+    EXPECT_NEAR(Joystick::GetAxis("Horizontal"), 0.5f, 1e-4f);
+    EXPECT_NEAR(Joystick::GetAxis("Vertical"), 0.0f, 1e-4f);
+    EXPECT_NEAR(stick->handle->anchoredPosition().x, 50, 1e-3f);
+
+    Input::PointerMove(1, {200, 500});  // far above: clamped to the unit circle
+    Frame();
+    EXPECT_NEAR(Joystick::GetAxis("Horizontal"), 0.0f, 1e-4f);
+    EXPECT_NEAR(Joystick::GetAxis("Vertical"), 1.0f, 1e-4f);
+    Input::PointerMove(1, {100, 100});
+    Frame();
+    EXPECT_NEAR(Joystick::GetAxis("Horizontal"), -0.7071f, 1e-3f);
+    EXPECT_NEAR(Joystick::GetAxis("Vertical"), -0.7071f, 1e-3f);
+
+    // A second finger presses the stick and a button: the stick stays with the first, the button clicks.
+    Input::PointerDown(2, {290, 200});
+    Input::PointerDown(3, {600, 1000});
+    Frame();
+    Input::PointerMove(2, {200, 290});
+    Input::PointerUp(3, {600, 1000});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stick->pointerId(), 1);
+    EXPECT_NEAR(Joystick::GetAxis("Horizontal"), -0.7071f, 1e-3f);
+    Input::PointerUp(2, {200, 290});
+    Frame();
+    EXPECT_NEAR(Joystick::GetAxis("Horizontal"), -0.7071f, 1e-3f);
+
+    Input::PointerUp(1, {100, 100});
+    Frame();
+    EXPECT_EQ(Joystick::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(Joystick::GetAxis("Vertical"), 0);
+    EXPECT_EQ(stick->pointerId(), -1);
+    EXPECT_NEAR(stick->handle->anchoredPosition().x, 0, 1e-3f);
+}
+
+TEST_F(UITest, JoystickReadsZeroOnceHiddenWhileHeld) {
+    Joystick::ResetAxes();
+    Joystick* stick = MakeStick(canvasGo->transform());
+    Input::PointerDown(0, {300, 200});
+    Frame();
+    EXPECT_NEAR(Joystick::GetAxis("Horizontal"), 1.0f, 1e-4f);
+    stick->gameObject()->SetActive(false);
+    EXPECT_EQ(Joystick::GetAxis("Horizontal"), 0);
+    stick->gameObject()->SetActive(true);
+    Input::PointerDown(4, {200, 250});  // free again for a new finger
+    Frame();
+    EXPECT_EQ(stick->pointerId(), 4);
+    EXPECT_NEAR(Joystick::GetAxis("Vertical"), 0.5f, 1e-4f);
+}
