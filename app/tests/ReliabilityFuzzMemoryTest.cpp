@@ -17,7 +17,8 @@
 #define CG_ASAN 1
 #endif
 #ifdef CG_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (its header is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
