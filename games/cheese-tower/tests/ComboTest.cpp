@@ -1,5 +1,6 @@
 // Slices fallen past, landings on cheese and enemies, the combo and its sounds.
 #include "games/cheese-tower/tests/CheeseFixture.h"
+#include "platform/physics3d/Collider.h"
 #include "platform/render/Renderer.h"
 
 namespace cheese_tower::test {
@@ -131,6 +132,29 @@ TEST_F(CheeseTest, SplashesPerPieceStayCappedWhileTheBallBouncesInTheMenu) {
     EXPECT_GT(most, 0);
     EXPECT_LE(most, Paint_Management::kMaxSplashesPerPiece);
     (void)piece;
+}
+
+}  // namespace cheese_tower::test
+
+namespace cheese_tower::test {
+
+TEST_F(CheeseTest, TheFallingBallPicksUpADiamondOnItsWay) {
+    ASSERT_TRUE(Load("Main"));
+    GameObject* diamond = GameObject::Create("Diamond");
+    diamond->setTag("Diamond");
+    diamond->transform()->setPosition(Vector3(0, 0.9f, -1.35f));
+    auto* trigger = diamond->AddComponent<SphereCollider>();
+    trigger->setRadius(0.3f);
+    trigger->setIsTrigger(true);
+    Ref<GameObject> alive(diamond);
+    AudioLog::Clear();
+    ASSERT_TRUE(StepUntil([&] { return !alive; }, 120));
+    EXPECT_EQ(Game_Controller::COINS, 1);
+    bool chimed = false;
+    for (const auto& e : AudioLog::Entries()) chimed = chimed || e.clip == "cheese-tower/diamond";
+    EXPECT_TRUE(chimed);
+    Step();
+    EXPECT_EQ(Store::GetInt("COINS"), 1);
 }
 
 }  // namespace cheese_tower::test
