@@ -2,8 +2,6 @@
 #include <cmath>
 
 #include "content/cheese-tower/CheeseContent.h"
-// The kit's def structs are filled by field name and leave the rest at their defaults on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include "content/kit/Kit.h"
 #include "platform/render/Mesh.h"
 

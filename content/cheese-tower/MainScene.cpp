@@ -3,8 +3,6 @@
 #include <string>
 
 #include "content/cheese-tower/CheeseContent.h"
-// The kit's def structs are filled by field name and leave the rest at their defaults on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include "content/kit/Kit.h"
 #include "games/cheese-tower/AdManager.h"
 #include "games/cheese-tower/Background_Color_Change.h"
