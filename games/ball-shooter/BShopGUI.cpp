@@ -1,0 +1,58 @@
+#include "games/ball-shooter/BShopGUI.h"
+
+#include <string>
+
+#include "games/ball-shooter/BGUIManager.h"
+#include "games/ball-shooter/BShopHandler.h"
+#include "games/ball-shooter/BShopItem.h"
+#include "games/ball-shooter/ScoreHandler.h"
+#include "platform/ui/Text.h"
+#include "shell/GlobalValue.h"
+
+namespace ball_shooter {
+
+using namespace platform;
+
+void BShopGUI::Start() {
+    if (ShopVideoBtn) ShopVideoBtn->SetActive(shell::GlobalValue::VideoAppear() == 1);
+    if (unlockButton) unlockButton->SetActive(false);
+    if (playButton) playButton->SetActive(false);
+}
+
+void BShopGUI::Update() { Refresh(); }
+
+void BShopGUI::Refresh() {
+    BShopItem* item = BShopHandler::instance ? BShopHandler::instance->selectedItem.get() : nullptr;
+    if (!item) return;
+    if (selectedItemPriceText) selectedItemPriceText->text = std::to_string(item->price);
+    if (unlockButton) unlockButton->SetActive(!item->unlocked);
+    if (playButton) playButton->SetActive(item->unlocked);
+}
+
+void BShopGUI::onUnlockButtonClick() {
+    BShopItem* item = BShopHandler::instance ? BShopHandler::instance->selectedItem.get() : nullptr;
+    if (!item || !ScoreHandler::instance || ScoreHandler::instance->specialPoints < item->price) return;
+    item->Buy();
+    Refresh();
+}
+
+void BShopGUI::onPlayButtonClick() {
+    if (BGUIManager::instance) BGUIManager::instance->ShowMainMenuGUI();
+    BShopHandler* shop = BShopHandler::instance;
+    if (!shop) return;
+    shop->Deactivate();
+    shop->SetShopItemToUse(shop->selectedItem);
+}
+
+void BShopGUI::OnBackButtonClick() {
+    if (BGUIManager::instance) BGUIManager::instance->ShowMainMenuGUI();
+    if (BShopHandler::instance) BShopHandler::instance->Deactivate();
+}
+
+void BShopGUI::DeclareMethods(Methods& m) {
+    m.Add("onUnlockButtonClick", &BShopGUI::onUnlockButtonClick);
+    m.Add("onPlayButtonClick", &BShopGUI::onPlayButtonClick);
+    m.Add("OnBackButtonClick", &BShopGUI::OnBackButtonClick);
+}
+
+}  // namespace ball_shooter

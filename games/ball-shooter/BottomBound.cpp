@@ -1,0 +1,1 @@
+#include "games/ball-shooter/BottomBound.h"

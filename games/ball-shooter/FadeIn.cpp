@@ -1,0 +1,34 @@
+#include "games/ball-shooter/FadeIn.h"
+
+namespace ball_shooter {
+
+using namespace platform;
+
+void FadeIn::WakeStep() {
+    canvasRenderer = GetComponent<Graphic>();
+    if (canvasRenderer) originalAlpha = canvasRenderer->GetAlpha();
+}
+
+void FadeIn::OnEnable() {
+    if (canvasRenderer) canvasRenderer->SetAlpha(0);
+}
+
+Routine FadeIn::startEffect() {
+    isExecuting = true;
+    isFinished = false;
+    co_await NextFrame{};
+}
+
+void FadeIn::EffectUpdate() {
+    if (!canvasRenderer) return;
+    float a = Mathf::MoveTowards(canvasRenderer->GetAlpha(), originalAlpha, animationVelocity * Time::deltaTime());
+    canvasRenderer->SetAlpha(a);
+    if (a == originalAlpha) isExecuting = false;
+}
+
+void FadeIn::reset() {
+    if (canvasRenderer) canvasRenderer->SetAlpha(0);
+    isExecuting = isFinished = false;
+}
+
+}  // namespace ball_shooter

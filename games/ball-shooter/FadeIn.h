@@ -1,0 +1,22 @@
+#pragma once
+#include "games/ball-shooter/GUIEffect.h"
+#include "platform/ui/Graphic.h"
+
+namespace ball_shooter {
+
+// Fades the element in from transparent to its own alpha.
+class FadeIn : public GUIEffect {
+public:
+    float animationVelocity = 2;
+    float originalAlpha = 1;
+    platform::Ref<platform::Graphic> canvasRenderer;
+
+    void WakeStep() override;
+    void StartStep() override { reset(); }
+    void OnEnable() override;
+    platform::Routine startEffect() override;
+    void EffectUpdate() override;
+    void reset() override;
+};
+
+}  // namespace ball_shooter

@@ -1,0 +1,60 @@
+#include "games/ball-shooter/SpawnFromSide.h"
+
+#include "platform/ui/ScreenEffectMath.h"
+
+namespace ball_shooter {
+
+using namespace platform;
+
+void SpawnFromSide::StartStep() {
+    setCurrentPositionAsTargetPosition();
+    reset();
+}
+
+void SpawnFromSide::setOffScreen() {
+    if (!rect) return;
+    auto s = static_cast<ScreenEffect::Side>(side);
+    rect->setAnchoredPosition(ScreenEffect::OffScreenPoint(s, parentCanvasSize, rect->size(), targetPoint));
+    maxTargetPoint = ScreenEffect::Overshoot(s, maxTargetPoint, maxReachOffset);
+}
+
+void SpawnFromSide::setCurrentPositionAsTargetPosition() {
+    rect = getRect();
+    if (rect) targetPoint = rect->anchoredPosition();
+}
+
+Routine SpawnFromSide::startEffect() {
+    maxTargetPoint = targetPoint;
+    setOffScreen();
+    isExecuting = true;
+    maxPointReached = false;
+    isFinished = false;
+    co_await NextFrame{};
+}
+
+void SpawnFromSide::EffectUpdate() {
+    if (!rect) return;
+    float dt = Time::deltaTime();
+    if (!maxPointReached) {
+        Vector2 p = Vec::MoveTowards(rect->anchoredPosition(), maxTargetPoint, animationVelocity * dt);
+        rect->setAnchoredPosition(p);
+        if (p == maxTargetPoint) maxPointReached = true;
+        return;
+    }
+    Vector2 p = Vec::MoveTowards(rect->anchoredPosition(), targetPoint, afterMaxPointReachedAnimationVelocity * dt);
+    rect->setAnchoredPosition(p);
+    if (p == targetPoint) {
+        isExecuting = false;
+        isFinished = true;
+    }
+}
+
+void SpawnFromSide::reset() {
+    if (canvasParentRect) parentCanvasSize = canvasParentRect->size();
+    rect = getRect();
+    maxTargetPoint = targetPoint;
+    setOffScreen();
+    isExecuting = isFinished = false;
+}
+
+}  // namespace ball_shooter
