@@ -1,0 +1,198 @@
+// Game flow: the revive panel and its video order, the game-over screen's stored hits, pause,
+// tutorial, sound toggle, texts, the back key and what leaving the scene puts back.
+#include "games/ball-shooter/BPauseGUI.h"
+#include "games/ball-shooter/OneMoreChanceGUI.h"
+#include "games/ball-shooter/TutorialGUI.h"
+#include "games/ball-shooter/tests/BallFixture.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/render/TextMesh.h"
+#include "shell/GlobalValue.h"
+#include "shell/ServiceBase.h"
+
+namespace ball_shooter::test {
+
+namespace {
+OneMoreChanceGUI* Panel() {
+    GameObject* go = GameObject::Find("GUIs")->transform()->Find("OneMoreChanceGUI")->gameObject();
+    return go->GetComponent<OneMoreChanceGUI>();
+}
+}  // namespace
+
+TEST_F(BallTest, ReviveRemovesUpToThreeOldestRows) {
+    for (int n : {0, 1, 2, 3, 4}) {
+        StartPlaying();
+        for (Ref<Row> r : std::vector<Ref<Row>>(rows()->rows)) r->DestroyThisRow();
+        std::vector<Ref<Row>> made;
+        for (int i = 0; i < n; ++i) made.emplace_back(AddRow());
+        gm()->GameOver();
+        Step();
+        ASSERT_TRUE(Active("GUIs/OneMoreChanceGUI")) << n;
+        ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/CoinRelife"));  // the free revive (video switch off)
+        EXPECT_FALSE(Active("GUIs/OneMoreChanceGUI"));
+        EXPECT_EQ(gm()->gameState, State::game);
+        EXPECT_TRUE(gm()->oneMoreChanceUsed);
+        ASSERT_EQ(rows()->rows.size(), static_cast<size_t>(n > 3 ? n - 3 : 0)) << n;
+        if (n == 4) EXPECT_EQ(rows()->rows.front(), made.back());
+        // The next crossing goes straight to the interstitial and the game-over screen.
+        gm()->GameOver();
+        Step();
+        EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
+        EXPECT_TRUE(Active("GUIs/GameOverGUI"));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BallTest, VideoReviveOrder12) {
+    shell::GlobalValue::SetVideoAppear(1);
+    StartPlaying();
+    EXPECT_FALSE(Active("GUIs/MainMenuGUI"));
+    gm()->GameOver();
+    Seconds(1);
+    ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/VideoRelife"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "12"));
+    // Not watched: the panel stays.
+    HostAnswer("GetVideoCallback", "false");
+    Step(2);
+    EXPECT_TRUE(Active("GUIs/OneMoreChanceGUI"));
+    EXPECT_EQ(gm()->gameState, State::gameover);
+    ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/VideoRelife"));
+    HostAnswer("GetVideoCallback", "true");
+    Step(2);
+    EXPECT_FALSE(Active("GUIs/OneMoreChanceGUI"));
+    EXPECT_EQ(gm()->gameState, State::game);
+}
+
+TEST_F(BallTest, LateOrder12AnswerDoesNothing) {
+    shell::GlobalValue::SetVideoAppear(1);
+    StartPlaying();
+    gm()->GameOver();
+    Seconds(1);
+    ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/VideoRelife"));
+    ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/OnGameOverButtonClick"));  // declined meanwhile
+    ASSERT_TRUE(Active("GUIs/GameOverGUI"));
+    size_t rowsBefore = rows()->rows.size();
+    HostAnswer("GetVideoCallback", "true");
+    Step(2);
+    EXPECT_EQ(gm()->gameState, State::gameover);
+    EXPECT_EQ(rows()->rows.size(), rowsBefore);
+    EXPECT_FALSE(Active("GUIs/OneMoreChanceGUI"));
+}
+
+TEST_F(BallTest, Order14AddsTwoPointsToTheStoredBalance) {
+    Store::SetInt("SPECIALPOINTS", 4);
+    StartPlaying();
+    scores()->specialPoints = 0;  // the stored value is the base
+    Store::SetInt("SPECIALPOINTS", 6);
+    auto* service = GameObject::Find("Main Camera")->GetComponent<shell::ServiceBase>();
+    service->CallVideo(14);
+    HostAnswer("GetVideoCallback", "true");
+    Step(2);
+    EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), 8);
+    EXPECT_EQ(scores()->specialPoints, 8);
+}
+
+TEST_F(BallTest, GameOverStoresHitsAndBest) {
+    struct Case {
+        int hits, best, storedBest;
+    };
+    for (Case c : {Case{40, 25, 40}, Case{10, 25, 25}}) {
+        Store::SetInt("HighScoreIndex", c.best);
+        StartPlaying();
+        BGameOverGUI::ScoreIndex = c.hits;
+        gm()->GameOver();
+        Seconds(1);
+        EXPECT_FALSE(Store::HasKey("ScoreIndex"));  // nothing stored while the revive is offered
+        ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/OnGameOverButtonClick"));
+        Seconds(1);
+        EXPECT_EQ(Store::GetInt("ScoreIndex"), c.hits);
+        EXPECT_EQ(Store::GetInt("HighScoreIndex"), c.storedBest);
+        EXPECT_EQ(BGameOverGUI::ScoreIndex, 0);
+        EXPECT_TRUE(HasText(std::to_string(c.hits)));
+        // Play again: the main menu, and the next game's counter starts at 0.
+        ASSERT_TRUE(TapObject("GUIs/GameOverGUI/OnPlayButtonClick"));
+        EXPECT_EQ(gm()->gameState, State::menu);
+        EXPECT_TRUE(Active("GUIs/MainMenuGUI"));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BallTest, PauseStopsTimeAndHomeGoesToTheMenu) {
+    StartPlaying();
+    BGameOverGUI::ScoreIndex = 7;
+    ASSERT_TRUE(TapObject("GUIs/InGameGUI/OnPauseButtonClick"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Seconds(1);
+    ASSERT_TRUE(TapObject("GUIs/PauseGUI/onHomeButtonClick"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(gm()->gameState, State::menu);
+    Seconds(1);
+    ASSERT_TRUE(TapObject("GUIs/MainMenuGUI/OnPlayButtonClick"));
+    EXPECT_EQ(BGameOverGUI::ScoreIndex, 0);
+}
+
+TEST_F(BallTest, TutorialOpensOnceFromTheFirstPlay) {
+    LoadBall();
+    Seconds(1);
+    ASSERT_TRUE(TapObject("GUIs/MainMenuGUI/OnPlayButtonClick"));
+    EXPECT_TRUE(Active("GUIs/TutorialGUI"));
+    EXPECT_EQ(Store::GetInt("TUTORIALSHOWN"), 1);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(TapObject("GUIs/TutorialGUI/OnCloseButtonClick"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    BGUIManager::instance->tutorialGUI->ShowIfNeverAppeared();
+    EXPECT_FALSE(Active("GUIs/TutorialGUI"));
+}
+
+TEST_F(BallTest, SoundToggleFollowsTheRealVolume) {
+    StartPlaying();
+    AudioListener::setVolume(0.5f);
+    ASSERT_TRUE(TapObject("GUIs/InGameGUI/OnPauseButtonClick"));
+    Image* icon = Active("GUIs/PauseGUI/soundButton")->GetComponent<Image>();
+    EXPECT_EQ(icon->sprite, "ball-shooter/ui/sound-on");
+    ASSERT_TRUE(TapObject("GUIs/PauseGUI/soundButton"));
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_EQ(icon->sprite, "ball-shooter/ui/sound-off");
+    ASSERT_TRUE(TapObject("GUIs/PauseGUI/OnCloseButtonClick"));
+    // The tutorial screen shows the volume as it is, set by the other screen.
+    BGUIManager::instance->ShowTutorialGUI();
+    Step();
+    EXPECT_EQ(Active("GUIs/TutorialGUI/soundButton")->GetComponent<Image>()->sprite, "ball-shooter/ui/sound-off");
+}
+
+TEST_F(BallTest, HudShowsHitsPointsAndBalls) {
+    Store::SetInt("HighScoreIndex", 33);
+    Store::SetInt("SPECIALPOINTS", 21);
+    StartPlaying();
+    BGameOverGUI::ScoreIndex = 14;
+    shooter()->ammos = 3;
+    Step(2);
+    EXPECT_TRUE(HasText("14"));
+    EXPECT_TRUE(HasText("33"));
+    EXPECT_TRUE(HasText("21"));
+    EXPECT_EQ(GameObject::Find("Character/AvailableBallsText")->GetComponent<TextMesh>()->text, "x3");
+}
+
+TEST_F(BallTest, BackKeyLeavesForTheHubAndSettingsComeBack) {
+    ASSERT_TRUE(Load("Mainmenu"));
+    Step(2);
+    ASSERT_TRUE(SceneManager::LoadScene("Ball"));
+    Step(2);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Ball");
+    Seconds(1);
+    EXPECT_FALSE(Input::multiTouchEnabled());
+    ASSERT_TRUE(TapObject("GUIs/MainMenuGUI/OnPlayButtonClick"));  // the tutorial: time stopped
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    AudioListener::setVolume(0);
+    Back();
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Mainmenu");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Input::multiTouchEnabled());
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+}
+
+}  // namespace ball_shooter::test
