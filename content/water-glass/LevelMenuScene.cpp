@@ -8,9 +8,6 @@
 #include "games/water-glass/bgm.h"
 #include "shell/Service.h"
 
-// Def structs are filled by field name; the fields left out keep their defaults on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace water_glass::content {
 
 using namespace platform;

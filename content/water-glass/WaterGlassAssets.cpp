@@ -1,9 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/water-glass/WaterGlassContent.h"
 
-// Def structs are filled by field name; the fields left out keep their defaults on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace water_glass::content {
 
 using platform::Color;

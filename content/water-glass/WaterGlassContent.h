@@ -27,7 +27,7 @@ struct LevelLayout {
     bool ledge = false;        // a static ledge under the tap in place of a pillar
     platform::Vector2 tap{0, 0};
     platform::Vector2 peg1{0, 0}, peg2{0, 0};  // tops of the two supports
-    std::vector<platform::Vector2> hint;       // the drawing that solves the level
+    std::vector<platform::Vector2> hint{};     // the drawing that solves the level
 };
 inline constexpr int kLevels = 150;
 inline constexpr float kGroundTop = -4.0f;

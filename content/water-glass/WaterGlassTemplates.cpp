@@ -5,9 +5,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
-// Def structs are filled by field name; the fields left out keep their defaults on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace water_glass::content {
 
 using namespace platform;

@@ -8,9 +8,6 @@
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
-// Def structs are filled by field name; the fields left out keep their defaults on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace water_glass::content {
 
 using namespace platform;

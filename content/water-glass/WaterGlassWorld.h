@@ -11,7 +11,7 @@ struct BlockDef {
     platform::Vector2 pos{0, 0};
     platform::Vector2 size{1, 1};
     platform::Color color{0.35f, 0.3f, 0.28f};
-    std::string tag;    // "Hot", "Obstacle", ...
+    std::string tag{};  // "Hot", "Obstacle", ...
     bool body = false;  // a dynamic body (held still until the level starts)
     float friction = 0.6f;
     int sortingOrder = 0;

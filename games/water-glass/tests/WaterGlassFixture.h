@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 #include "content/kit/Kit.h"
 #include "content/water-glass/WaterGlassContent.h"
 #include "content/water-glass/WaterGlassWorld.h"
