@@ -106,6 +106,18 @@ void MainmenuScene(const Theme& th) {
         group->SetActive(false);
         *slots[g] = group;
     }
+    // The hook arena shares game6 with Game14: two half-width buttons side by side.
+    if (Transform* pen = hub->game6->transform()->Find("Game14")) {
+        auto* rt = static_cast<RectTransform*>(pen);
+        rt->setAnchoredPosition({-80, 0});
+        rt->setSizeDelta({150, 160});
+        if (Transform* label = pen->Find("Text")) label->gameObject()->GetComponent<Text>()->fontSize = 34;
+    }
+    platform::Button* hook = kit::Button(hub->game6->transform(), {.name = "HookArena", .pos = {80, 0}, .size = {150, 160}, .label = "钩子大战", .fontSize = 34, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+    auto* hookLink = hook->gameObject()->AddComponent<SceneLink>();
+    hookLink->scene = "HookEntry";
+    hookLink->backKeyOpens = false;
+    hook->onClick.AddPersistent(hookLink, "Open");
     platform::Button* back = kit::Button(c, {.name = "backMainMenu", .pos = {0, -470}, .size = {400, 110}, .label = "上一页", .fontSize = 40, .bold = true, .color = th.accent, .sprite = "shell/Rounded"});
     back->onClick.AddPersistent(hub, "OnBackMainMenu");
     back->gameObject()->SetActive(false);

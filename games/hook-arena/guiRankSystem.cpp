@@ -1,0 +1,103 @@
+#include "games/hook-arena/guiRankSystem.h"
+
+#include "games/hook-arena/Controll.h"
+#include "games/hook-arena/SceneManager_hook.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace hook_arena {
+
+using namespace platform;
+
+namespace {
+constexpr int kRows = 10;
+void SetChildText(GameObject* row, const char* child, const std::string& s) {
+    Transform* t = row ? row->transform()->Find(child) : nullptr;
+    if (auto* text = t ? t->gameObject()->GetComponent<Text>() : nullptr) text->text = s;
+}
+// The first 11 characters of a nickname (UTF-8 aware).
+std::string Cut(const std::string& s, size_t chars) {
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (count == chars) return s.substr(0, i);
+            ++count;
+        }
+    return s;
+}
+size_t Length(const std::string& s) {
+    size_t count = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+}  // namespace
+
+Vector3 guiRankSystem::Slot(int rank) const { return Vector3(0, 240 - 40.0f * (rank - 1), 0); }
+
+void guiRankSystem::Start() {
+    colSet = false;
+    GetPlayer();
+}
+
+void guiRankSystem::Update() {
+    timer += Time::deltaTime();
+    if (timer <= 1) return;
+    GetPlayer();
+    timer = 0;
+    if (!colSet) {
+        colSet = true;
+        SetColor();
+    }
+    GetData();
+}
+
+void guiRankSystem::GetPlayer() {
+    if (SceneManager_hook* m = SceneManager_hook::_instance.get()) units = m->players;
+}
+
+void guiRankSystem::SetColor() {
+    for (int i = 0; i < kRows && i < static_cast<int>(unitsGUI.size()) && i < static_cast<int>(units.size()); ++i) {
+        GameObject* fighter = units[i].get();
+        auto* c = fighter ? fighter->GetComponent<Controll>() : nullptr;
+        if (!c) continue;
+        std::string n = c->names;
+        if (Length(n) > 10) n = Cut(n, 11);
+        SetChildText(unitsGUI[i].get(), "t_playerName", n);
+    }
+}
+
+void guiRankSystem::GetData() {
+    SceneManager_hook* m = SceneManager_hook::_instance.get();
+    if (!m) return;
+    if (unitsScore.size() < kRows) unitsScore.resize(kRows, 0);
+    if (unitsTemp.size() < kRows) unitsTemp.resize(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        bool alive = i < static_cast<int>(units.size()) && units[i];
+        unitsScore[i] = alive && i < static_cast<int>(m->scores.size()) ? m->scores[i] : 0;
+    }
+    bool picked[kRows] = {};
+    static const Color colours[] = {Color(0.85f, 0.15f, 0.15f), Color(0.15f, 0.65f, 0.25f), Color(0.15f, 0.35f, 0.85f)};
+    for (int k = 1; k <= kRows; ++k) {
+        tempScore = -1;
+        for (int i = 0; i < kRows; ++i) {
+            if (picked[i]) continue;
+            if (unitsScore[i] > tempScore) {
+                tempScore = unitsScore[i];
+                tempUnit = i;
+                unitsTemp[k - 1] = i < static_cast<int>(units.size()) ? units[i] : Ref<GameObject>();
+            }
+        }
+        picked[tempUnit] = true;
+        GameObject* row = tempUnit < static_cast<int>(unitsGUI.size()) ? unitsGUI[tempUnit].get() : nullptr;
+        if (!row) continue;
+        row->transform()->setLocalPosition(Slot(k));
+        SetChildText(row, "t_playerKills", std::to_string(tempScore));
+        SetChildText(row, "t_num", std::to_string(k));
+        if (Transform* img = row->transform()->Find("Image (1)"))
+            if (auto* image = img->gameObject()->GetComponent<Image>())
+                image->color = k <= 3 ? colours[k - 1] : Color::black();
+    }
+}
+
+}  // namespace hook_arena
