@@ -1,0 +1,23 @@
+#include "games/toss-climb/BestScoreScript.h"
+
+#include "games/ragdoll-duel/Global.h"
+#include "games/toss-climb/MoveShootedCharacter.h"
+#include "games/toss-climb/TwoDecimals.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Text.h"
+
+namespace toss_climb {
+
+using namespace platform;
+using ragdoll_duel::Global;
+
+void BestScoreScript::Start() { BestScore = GetComponent<Text>(); }
+
+void BestScoreScript::Update() {
+    if (!BestScore) return;
+    const float best = Store::GetFloat("BestScore", 0);
+    std::string shown = best > 0 ? "最高分:" + TwoDecimals(best) + "m" : " ";
+    if (BestScore->text != shown) BestScore->text = std::move(shown);
+}
+
+}  // namespace toss_climb

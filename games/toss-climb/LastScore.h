@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Engine.h"
+
+namespace platform {
+class Text;
+}
+
+namespace toss_climb {
+
+// The run's height on the result screen; a single space during play.
+class LastScore : public platform::Behaviour {
+public:
+    platform::Ref<platform::Text> BestScore;
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace toss_climb
