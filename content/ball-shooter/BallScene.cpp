@@ -256,7 +256,7 @@ void BuildBall() {
     shopCam->orthographicSize = 3;
     shopCam->depth = 1;
     shopCam->clearFlags = CameraClearFlags::SolidColor;
-    shopCam->backgroundColor = Color::FromRGBA8(34, 38, 58);
+    shopCam->backgroundColor = Color::FromRGBA8(78, 86, 120);
     shopCam->cullingMask = 1 << kSkinLayer;
     shopCam->setEnabled(false);
     auto* shopCamera = shopCamObject->AddComponent<BShopCamera>();
@@ -355,8 +355,8 @@ void BuildBall() {
     Image* rpanel = kit::Image(revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 640}, .color = kPanel, .sprite = kit::kRounded});
     GrowIn(Element(rpanel->gameObject()), {.velocity = 8, .overshoot = 0.08f});
     kit::Label(revive, {.name = "Title", .pos = {0, 230}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
-    kit::Label(revive, {.name = "CoinCaption", .pos = {-60, 130}, .size = {200, 60}, .text = "金币", .fontSize = 34, .color = kit::colors::gold});
-    chance->cointCount = kit::Label(revive, {.name = "cointCount", .pos = {70, 130}, .size = {200, 60}, .text = "0", .fontSize = 40, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft, .bold = true});
+    kit::Label(revive, {.name = "CoinCaption", .pos = {-90, 130}, .size = {200, 60}, .text = "金币", .fontSize = 34, .color = kit::colors::gold});
+    chance->cointCount = kit::Label(revive, {.name = "cointCount", .pos = {80, 130}, .size = {200, 60}, .text = "0", .fontSize = 40, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft, .bold = true});
     Button* videoRelife = kit::Button(revive, {.name = "VideoRelife", .pos = {0, 0}, .size = {400, 120}, .label = "看视频复活", .color = kVideo, .onClick = {chance, "OnVideioRelifeButtonClick"}});
     Button* coinRelife = kit::Button(revive, {.name = "CoinRelife", .pos = {0, 0}, .size = {400, 120}, .label = "免费复活", .color = kButton, .onClick = {chance, "OnCoinRelifeButtonClick"}});
     Beat(Element(videoRelife->gameObject(), {.delay = 0.2f}));
@@ -402,8 +402,8 @@ void BuildBall() {
     Text* shopTitle = kit::Label(shopScreen, {.name = "Title", .pos = {0, 380}, .size = {600, 100}, .text = "皮肤商店", .fontSize = 64, .bold = true});
     SlideIn(Element(shopTitle->gameObject()), {.screen = shopScreen, .side = SpawnFromSide::Side::top});
     kit::Label(shopScreen, {.name = "SwipeHint", .pos = {0, 300}, .size = {600, 50}, .text = "左右滑动挑选", .fontSize = 30});
-    Caption(shopScreen, "PriceCaption", {-60, -250}, "价格", 34);
-    shopGui->selectedItemPriceText = kit::Label(shopScreen, {.name = "selectedItemPriceText", .pos = {60, -250}, .size = {200, 60}, .text = "0", .fontSize = 44, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft, .bold = true});
+    Caption(shopScreen, "PriceCaption", {-90, -250}, "价格", 34);
+    shopGui->selectedItemPriceText = kit::Label(shopScreen, {.name = "selectedItemPriceText", .pos = {70, -250}, .size = {200, 60}, .text = "0", .fontSize = 44, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft, .bold = true});
     Button* unlock = kit::Button(shopScreen, {.name = "unlockButton", .pos = {0, -360}, .size = {360, 120}, .label = "解锁", .fontSize = 48, .color = kButton, .onClick = {shopGui, "onUnlockButtonClick"}});
     Button* use = kit::Button(shopScreen, {.name = "playButton", .pos = {0, -360}, .size = {360, 120}, .label = "使用", .fontSize = 48, .color = kit::colors::accept, .onClick = {shopGui, "onPlayButtonClick"}});
     Button* shopVideo = kit::Button(shopScreen, {.name = "ShopVideoBtn", .pos = {-170, -510}, .size = {300, 100}, .label = "看视频 +2积分", .fontSize = 30, .color = kVideo, .onClick = {service, "CallVideo", 14}});

@@ -12,7 +12,9 @@ public:
     platform::Ref<platform::Graphic> canvasRenderer;
 
     void WakeStep() override;
-    void StartStep() override { reset(); }
+    void StartStep() override {
+        if (!isExecuting) reset();  // an entrance started before Start keeps running
+    }
     platform::Routine startEffect() override;
     void EffectUpdate() override;
     void reset() override;

@@ -6,10 +6,13 @@ namespace ball_shooter {
 
 using namespace platform;
 
-void MoveOffScreen::StartStep() {
+void MoveOffScreen::WakeStep() {
     rect = getRect();
     if (rect) originalPosition = rect->anchoredPosition();
-    reset();
+}
+
+void MoveOffScreen::StartStep() {
+    if (!isExecuting) reset();
 }
 
 void MoveOffScreen::setTargetPosition() {

@@ -14,6 +14,7 @@ public:
     platform::Vector2 parentCanvasSize{720, 1280};
     platform::Vector2 originalPosition{0, 0};
 
+    void WakeStep() override;
     void StartStep() override;
     void setTargetPosition();
     void setCurrentPositionAsTargetPosition();

@@ -6,9 +6,12 @@ namespace ball_shooter {
 
 using namespace platform;
 
+// The resting place is taken as laid out, before any entrance has moved the element; a screen
+// opened mid-frame may start the entrance before this component's Start, which must not undo it.
+void SpawnFromSide::WakeStep() { setCurrentPositionAsTargetPosition(); }
+
 void SpawnFromSide::StartStep() {
-    setCurrentPositionAsTargetPosition();
-    reset();
+    if (!isExecuting && !isFinished) reset();
 }
 
 void SpawnFromSide::setOffScreen() {

@@ -17,6 +17,7 @@ public:
     platform::Ref<platform::RectTransform> canvasParentRect;
     platform::Vector2 parentCanvasSize{720, 1280};
 
+    void WakeStep() override;
     void StartStep() override;
     void setOffScreen();
     void setCurrentPositionAsTargetPosition();

@@ -1,0 +1,139 @@
+// The skin shop: buying, choosing, stored names, the carousel and the balls' skins.
+#include "games/ball-shooter/BScrollHandler.h"
+#include "games/ball-shooter/BShopGUI.h"
+#include "games/ball-shooter/BallSprite.h"
+#include "games/ball-shooter/tests/BallFixture.h"
+
+namespace ball_shooter::test {
+
+namespace {
+BShopHandler* shop() { return BShopHandler::instance; }
+BShopItem* Skin(const std::string& name) {
+    for (const Ref<BShopItem>& i : shop()->shopItems)
+        if (i->gameObject()->name() == name) return i;
+    return nullptr;
+}
+std::string RestingSkin() {
+    GameObject* ball = GameObject::Find("Pointer/MainBall/Ball");
+    for (BallSprite* s : ball->GetComponentsInChildren<BallSprite>(true))
+        if (!s->gameObject()->isPendingDestroy()) return s->gameObject()->name();
+    return "";
+}
+}  // namespace
+
+class BallShopTest : public BallTest {
+protected:
+    void OpenShop() {
+        Store::SetInt("TUTORIALSHOWN", 1);
+        LoadBall();
+        Seconds(1);
+        ASSERT_TRUE(TapObject("GUIs/MainMenuGUI/OnShopButtonClick"));
+        Seconds(1);
+        ASSERT_TRUE(Active("GUIs/ShopGUI"));
+    }
+    // Brings a skin to the middle as a swipe would; the carousel then selects it.
+    void Select(const std::string& name) {
+        Transform* box = GameObject::Find("ShopRoot/ShopBallsContainer")->transform();
+        float dx = shop()->centerScreen.x - Skin(name)->transform()->position().x;
+        box->setPosition(box->position() + Vector3(dx, 0, 0));
+        Seconds(0.5f);
+        ASSERT_EQ(shop()->selectedItem.get(), Skin(name));
+    }
+};
+
+TEST_F(BallShopTest, FirstStartWearsTheFirstSkin) {
+    OpenShop();
+    EXPECT_EQ(shop()->shopItemToUse->gameObject()->name(), "White");
+    EXPECT_EQ(RestingSkin(), "White");
+    for (const Ref<BShopItem>& i : shop()->shopItems) EXPECT_EQ(i->unlocked, i->unlockedByDefault) << i->gameObject()->name();
+    EXPECT_TRUE(Active("GUIs/ShopGUI/playButton"));  // the first skin is free
+}
+
+TEST_F(BallShopTest, TooFewPointsBuyNothing) {
+    Store::SetInt("SPECIALPOINTS", 3);
+    OpenShop();
+    Select("Ruby");  // priced 5
+    ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+    EXPECT_FALSE(Skin("Ruby")->unlocked);
+    EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), 3);
+    EXPECT_EQ(Store::GetString("BOUGHTITEMS"), "");
+}
+
+TEST_F(BallShopTest, BuyingPaysStoresAndShowsPlayAtOnce) {
+    Store::SetInt("SPECIALPOINTS", 12);
+    OpenShop();
+    Select("Ruby");
+    EXPECT_TRUE(HasText("5"));
+    ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+    EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), 7);
+    EXPECT_EQ(Store::GetString("BOUGHTITEMS"), "Ruby,");
+    EXPECT_TRUE(Active("GUIs/ShopGUI/playButton"));
+    EXPECT_FALSE(Active("GUIs/ShopGUI/unlockButton"));
+    // Choosing it: stored, the menu back, the resting ball re-skinned at once.
+    ASSERT_TRUE(TapObject("GUIs/ShopGUI/playButton"));
+    EXPECT_EQ(Store::GetString("SHOPITEMTOUSE"), "Ruby");
+    EXPECT_FALSE(Active("GUIs/ShopGUI"));
+    EXPECT_TRUE(Active("GUIs/MainMenuGUI"));
+    EXPECT_EQ(gm()->gameState, State::menu);
+    Step(2);
+    EXPECT_EQ(RestingSkin(), "Ruby");
+    // Kept across a reload.
+    ASSERT_TRUE(Load("Ball"));
+    Step(2);
+    EXPECT_EQ(shop()->shopItemToUse->gameObject()->name(), "Ruby");
+    EXPECT_EQ(scores()->specialPoints, 7);
+}
+
+TEST_F(BallShopTest, ANameInsideAnotherBoughtNameStillCounts) {
+    // "Rub" is part of "Ruby": the stored names are compared whole.
+    Store::SetString("BOUGHTITEMS", "Ruby,");
+    Store::SetInt("SPECIALPOINTS", 50);
+    OpenShop();
+    Skin("Lime")->gameObject()->setName("Rub");
+    Select("Rub");
+    ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+    EXPECT_EQ(Store::GetString("BOUGHTITEMS"), "Ruby,Rub,");
+    EXPECT_EQ(BShopHandler::GetBoughtItemsNames(), (std::vector<std::string>{"Ruby", "Rub", ""}));
+}
+
+TEST_F(BallShopTest, UnknownStoredSkinFallsBackToTheFirst) {
+    Store::SetString("SHOPITEMTOUSE", "NoSuchSkin");
+    OpenShop();
+    ASSERT_TRUE(shop()->shopItemToUse);
+    EXPECT_EQ(shop()->shopItemToUse->gameObject()->name(), "White");
+    EXPECT_EQ(RestingSkin(), "White");
+}
+
+TEST_F(BallShopTest, AFastSwipeGlidesToAnEndAndCentresIt) {
+    OpenShop();
+    BScrollHandler* scroll = BScrollHandler::instance;
+    ASSERT_TRUE(scroll->enabled());
+    scroll->scrollPower = -400;  // toward the last skins
+    ASSERT_TRUE(StepUntil([&] { return scroll->scrollPower == 0; }, 600));
+    Seconds(2);
+    BShopItem* last = shop()->shopItems.back();
+    BShopItem* first = shop()->shopItems.front();
+    BShopItem* sel = shop()->selectedItem;
+    EXPECT_TRUE(sel == last || sel == first || sel == shop()->Nearest());
+    EXPECT_NEAR(sel->transform()->position().x, shop()->centerScreen.x, 0.01f);
+    EXPECT_NEAR(sel->transform()->localScale().x, sel->originalScale.x * 3, 1e-4f);
+    // Back: the menu, the shop's camera and swipe off, the choice unchanged.
+    ASSERT_TRUE(TapObject("GUIs/ShopGUI/OnBackButtonClick"));
+    EXPECT_FALSE(scroll->enabled());
+    EXPECT_EQ(shop()->shopItemToUse->gameObject()->name(), "White");
+}
+
+TEST_F(BallShopTest, ShotBallsWearTheChosenSkin) {
+    Store::SetString("BOUGHTITEMS", "Ocean,");
+    Store::SetString("SHOPITEMTOUSE", "Ocean");
+    StartPlaying();
+    Shoot();
+    Step(2);
+    GameObject* ball = BallsContainer::instance->transform()->GetChild(0)->gameObject();
+    BallSprite* s = ball->GetComponentInChildren<BallSprite>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gameObject()->name(), "Ocean");
+    EXPECT_EQ(s->gameObject()->layer(), 12);
+}
+
+}  // namespace ball_shooter::test
