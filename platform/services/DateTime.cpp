@@ -202,6 +202,55 @@ bool DateTime::TryParseFileTime(const std::string& text, DateTime& out) {
     return FromFileTime(v, out);
 }
 
+namespace {
+constexpr uint64_t kLocalMask = 0x8000000000000000ULL;
+constexpr uint64_t kUtcMask = 0x4000000000000000ULL;
+constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
+}  // namespace
+
+int64_t DateTime::ToBinary() const {
+    switch (kind_) {
+        case DateTimeKind::Local: {
+            // UTC ticks, wrapped into 62 bits when the offset takes them below year 1.
+            int64_t utc = ticks_ - UtcOffsetTicks(ticks_ - UtcOffsetTicks(ticks_));
+            uint64_t bits = utc < 0 ? static_cast<uint64_t>(utc + static_cast<int64_t>(kUtcMask))
+                                    : static_cast<uint64_t>(utc);
+            return static_cast<int64_t>(bits | kLocalMask);
+        }
+        case DateTimeKind::Utc: return static_cast<int64_t>(static_cast<uint64_t>(ticks_) | kUtcMask);
+        case DateTimeKind::Unspecified: break;
+    }
+    return ticks_;
+}
+
+bool DateTime::FromBinary(int64_t data, DateTime& out) {
+    const uint64_t bits = static_cast<uint64_t>(data);
+    int64_t ticks = static_cast<int64_t>(bits & kTicksMask);
+    if (bits & kLocalMask) {
+        // A wrapped value (a UTC reading just below year 1) comes back negative.
+        if (ticks > static_cast<int64_t>(kUtcMask) - TimeSpan::TicksPerDay) ticks -= static_cast<int64_t>(kUtcMask);
+        int64_t local = ticks + UtcOffsetTicks(ticks);
+        if (local < MinTicks || local > MaxTicks) return false;
+        out = DateTime(local, DateTimeKind::Local);
+        return true;
+    }
+    if (ticks < MinTicks || ticks > MaxTicks) return false;
+    out = DateTime(ticks, (bits & kUtcMask) ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+    return true;
+}
+
+bool DateTime::TryParseBinary(const std::string& text, DateTime& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const char* digits = *first == '-' ? first + 1 : first;
+    if (digits == last || *digits < '0' || *digits > '9') return false;
+    int64_t v = 0;
+    auto [p, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || p != last) return false;
+    return FromBinary(v, out);
+}
+
 DateTime DateTime::AddTicks(int64_t t) const {
     int64_t r;
     if (__builtin_add_overflow(ticks_, t, &r) || r < MinTicks || r > MaxTicks) {

@@ -93,6 +93,15 @@ public:
     std::string ToFileTimeText() const { return std::to_string(ToFileTime()); }
     static bool TryParseFileTime(const std::string& text, DateTime& outLocal);
 
+    // The 64-bit binary form: a local time as its UTC ticks with bit 63 set, a UTC time with bit 62
+    // set, an unspecified time as its ticks alone. FromBinary takes a local value back to local time;
+    // it gives false for bits that name no representable time.
+    int64_t ToBinary() const;
+    static bool FromBinary(int64_t data, DateTime& out);
+    // The decimal text of a binary form: an optional '-' and digits, nothing else (no spaces, no '+',
+    // no overflow); false otherwise or when FromBinary refuses the value.
+    static bool TryParseBinary(const std::string& text, DateTime& out);
+
     DateTime AddTicks(int64_t t) const;
     DateTime AddMilliseconds(double ms) const { return AddSeconds(ms / 1000.0); }
     DateTime AddSeconds(double s) const;
