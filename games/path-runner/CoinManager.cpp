@@ -1,0 +1,43 @@
+#include "games/path-runner/CoinManager.h"
+
+#include "platform/store/Store.h"
+
+namespace path_runner::VarnelGames {
+
+using namespace platform;
+
+Event<int>& CoinManager::CoinsUpdated() {
+    static Event<int> e;
+    return e;
+}
+
+void CoinManager::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(gameObject());
+    // Read at once rather than at Start, so a screen that starts first already shows the balance.
+    Reset();
+}
+
+void CoinManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void CoinManager::Reset() { currentCoins = Store::GetInt(PPK_COINS, initialCoins); }
+
+void CoinManager::AddCoins(int amount) {
+    currentCoins += amount;
+    Store::SetInt(PPK_COINS, currentCoins);
+    CoinsUpdated().Invoke(currentCoins);
+}
+
+void CoinManager::RemoveCoins(int amount) {
+    currentCoins -= amount;
+    Store::SetInt(PPK_COINS, currentCoins);
+    CoinsUpdated().Invoke(currentCoins);
+}
+
+}  // namespace path_runner::VarnelGames

@@ -1,0 +1,50 @@
+#include "games/path-runner/DailyRewardManager.h"
+
+#include "platform/store/Store.h"
+
+namespace path_runner::VarnelGames {
+
+using namespace platform;
+
+void DailyRewardManager::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(gameObject());
+}
+
+void DailyRewardManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+DateTime DailyRewardManager::NextRewardTime() const {
+    const std::string text = Store::GetString(NextRewardTimePPK, "");
+    DateTime next;
+    if (text.empty()) return DateTime::Now();
+    if (!DateTime::TryParseBinary(text, next)) {
+        // Stored text is outside input: a value that does not read lets the reward be taken now.
+        Log::Info("DailyRewardManager: unreadable reward time, taken as now");
+        return DateTime::Now();
+    }
+    return next.Kind() == DateTimeKind::Local ? next : next.ToLocalTime();
+}
+
+TimeSpan DailyRewardManager::TimeUntilNextReward() const { return NextRewardTime() - DateTime::Now(); }
+
+bool DailyRewardManager::CanRewardNow() const { return TimeUntilNextReward().ticks <= 0; }
+
+int DailyRewardManager::GetRandomReward() const {
+    const int v = Random::Range(minRewardValue, maxRewardValue + 1);
+    return v / 5 * 5;
+}
+
+void DailyRewardManager::ResetNextRewardTime() {
+    const DateTime next =
+        DateTime::Now().AddSeconds(rewardHours * 3600.0 + rewardMinutes * 60.0 + static_cast<double>(rewardSeconds));
+    Store::SetString(NextRewardTimePPK, std::to_string(next.ToBinary()));
+    Store::Save();
+}
+
+}  // namespace path_runner::VarnelGames
