@@ -15,7 +15,11 @@ Routine IntermittentVisibility::Blink() {
     co_await WaitForSeconds{visibleDuration};
     while (canvasRenderer) {
         canvasRenderer->SetAlpha(0);
-        co_await WaitForSeconds{hiddenDuration};
+        // A zero wait still leaves it hidden for one frame.
+        if (hiddenDuration > 0)
+            co_await WaitForSeconds{hiddenDuration};
+        else
+            co_await NextFrame{};
         if (!canvasRenderer) break;
         canvasRenderer->SetAlpha(originalAlpha);
         co_await WaitForSeconds{visibleDuration};
