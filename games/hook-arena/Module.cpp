@@ -33,13 +33,14 @@ void RegisterModule() {
         if (GameObject* gm = GameObject::Find("GameManager"))
             if (auto* s = gm->GetComponent<AudioSource>()) s->Play();
     });
-    // 34: one more minute, only while the offer is up in a running round.
+    // 34: one more minute of a running round; an answer that arrives after the finish pays nothing.
     shell::Module::AddVideoReward(BridgeKind::Service_hook, 34, [](shell::ServiceBase&) {
-        GameObject* panel = GameObject::Find("extraTime");
         SceneManager_hook* m = SceneManager_hook::_instance.get();
-        if (!panel || !m || m->finished) return;
-        panel->transform()->setPosition(panel->transform()->position() + Vector3(0, 9999, 0));
-        panel->SetActive(false);
+        if (!m || m->finished) return;
+        if (GameObject* panel = GameObject::Find("extraTime")) {
+            panel->transform()->setPosition(panel->transform()->position() + Vector3(0, 9999, 0));
+            panel->SetActive(false);
+        }
         m->gameTimer += 60;
         shell::Service_hook::reviveCount += 50;
     });

@@ -1,0 +1,295 @@
+// The round manager: kills, crown and catch-up, place and gold, the clock and its extra minute,
+// respawns, and the level layouts.
+#include <set>
+
+#include "games/hook-arena/CameraMovement.h"
+#include "games/hook-arena/tests/HookFixture.h"
+
+namespace hook_arena::test {
+
+namespace {
+class RoundTest : public HookTest {
+protected:
+    void SetScores(std::vector<int> s) { manager()->scores = std::move(s); }
+};
+}  // namespace
+
+TEST_F(RoundTest, KillsMoveTheCrownAndPayTheHumanByPlace) {
+    struct Case {
+        const char* what;
+        std::vector<int> before;
+        int killer;
+        int crown;
+        int best;
+        int gold;  // -1: a place in 2..5 decides it
+    };
+    const Case cases[] = {
+        {"a bot's first kill", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4, 4, 1, 0},
+        {"bots tied: the lower number", {0, 0, 2, 0, 0, 0, 1, 0, 0, 0}, 6, 2, 2, 0},
+        {"the human's first kill leads", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 1, 120},
+        {"the human ties a bot and wins it", {1, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 0, 0, 2, 120},
+        {"the human behind a bot", {0, 0, 0, 0, 0, 3, 0, 0, 0, 0}, 0, 5, 3, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Random::InitState(7);
+        Store::SetInt("Gold", 50);
+        LoadGame();
+        SetScores(c.before);
+        SetTextOf("t_yourScore", std::to_string(c.before[0]));
+        const std::vector<int> before = manager()->scores;
+        manager()->SetNewScore(c.killer, manager()->players[c.killer].get(), c.killer != 0);
+        EXPECT_EQ(manager()->CrownLeader, c.crown);
+        EXPECT_EQ(manager()->CrownLeaderObj.get(), manager()->players[c.crown].get());
+        EXPECT_EQ(TextOf("t_bestScore"), std::to_string(c.best));
+        EXPECT_EQ(TextOf("t_yourScore"), std::to_string(manager()->scores[0]));
+        if (c.killer != 0) {
+            EXPECT_EQ(Store::GetInt("Gold"), 50);
+            EXPECT_EQ(Store::GetString("winlose"), "leave");
+        } else if (c.gold > 0) {
+            EXPECT_EQ(Store::GetInt("Gold"), 50 + c.gold);
+            EXPECT_EQ(TextOf("t_place"), "1");
+            EXPECT_EQ(TextOf("t_gold"), "120");
+            EXPECT_EQ(Store::GetString("winlose"), "win");
+            EXPECT_EQ(Store::GetInt("progress"), 100);
+            EXPECT_EQ(TextOf("t_killsMax"), std::to_string(manager()->scores[0]));
+        } else {
+            int p = std::stoi(TextOf("t_place"));
+            EXPECT_GE(p, 2);
+            EXPECT_LE(p, 5);
+            EXPECT_EQ(Store::GetInt("Gold"), 50 + 120 - 10 * p);
+            EXPECT_EQ(Store::GetString("winlose"), "lose");
+            EXPECT_EQ(Store::GetInt("progress"), 110 - 10 * p);
+        }
+        // While the human leads, exactly one other player is set to his kills or one fewer.
+        int changed = 0;
+        for (int i = 1; i < 10; ++i) {
+            int expect = before[i] + (i == c.killer ? 1 : 0);
+            if (manager()->scores[i] != expect) {
+                ++changed;
+                if (c.crown == 0) {
+                    EXPECT_GE(manager()->scores[i], manager()->scores[0] - 1);
+                }
+            }
+        }
+        EXPECT_LE(changed, c.crown == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(RoundTest, CatchUpMayLowerAScoreAndEveryPlaceTwoToFiveIsDrawnPerKill) {
+    LoadGame();
+    bool lowered = false;
+    std::set<int> places;
+    for (int seed = 1; seed < 200 && (!lowered || places.size() < 4); ++seed) {
+        Random::InitState(seed);
+        // The human catches up with nine bots on 3: whoever is picked gets 3 or 2.
+        SetScores({2, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+        manager()->SetNewScore(0, nullptr, false);
+        for (int i = 1; i < 10; ++i) lowered = lowered || manager()->scores[i] == 2;
+        // Behind a leader, each kill draws its own place.
+        SetScores({0, 9, 0, 0, 0, 0, 0, 0, 0, 0});
+        const int gold = Store::GetInt("Gold");
+        manager()->SetNewScore(0, nullptr, false);
+        int p = std::stoi(TextOf("t_place"));
+        places.insert(p);
+        EXPECT_EQ(Store::GetInt("Gold") - gold, 120 - 10 * p);
+    }
+    EXPECT_TRUE(lowered);
+    EXPECT_EQ(places, (std::set<int>{2, 3, 4, 5}));  // p = 5 pays 70
+}
+
+TEST_F(RoundTest, TimeOutEndsTheRoundOrOffersAMinuteByTheSwitches) {
+    struct Case {
+        int videoAppear;
+        int reviveCount;
+        bool offered;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 48, true}, Case{1, 49, false}, Case{2, 0, false}}) {
+        SCOPED_TRACE("VideoAppear " + std::to_string(c.videoAppear) + ", reviveCount " + std::to_string(c.reviveCount));
+        LoadGame(c.videoAppear);
+        shell::Service_hook::reviveCount = c.reviveCount;
+        host().Clear();
+        manager()->gameTimer = 0.05f;
+        Step(10);
+        EXPECT_EQ(manager()->finished, !c.offered);
+        EXPECT_EQ(Active("Canvas/extraTime") != nullptr, c.offered);
+        EXPECT_EQ(host().HasCall("show_Inter_Ad"), !c.offered);
+        if (!c.offered) {
+            EXPECT_EQ(manager()->t_timer->GetComponent<Text>()->text, "0");
+            EXPECT_NEAR(manager()->finishedPanal->transform()->localPosition().y, 0, 1e-3f);
+            EXPECT_FALSE(manager()->finished2->activeSelf());
+            EXPECT_EQ(fighter(0), nullptr);  // nobody moves or throws any more
+        }
+    }
+}
+
+TEST_F(RoundTest, TheExtraMinuteByVideoThenTheNextTimeOutFinishes) {
+    LoadGame(1);
+    manager()->gameTimer = 0.05f;
+    Step(5);
+    ASSERT_TRUE(Active("Canvas/extraTime"));
+    ASSERT_TRUE(TapObject("Canvas/extraTime/Box/ClickTime"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "34"));
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_FALSE(Active("Canvas/extraTime"));
+    EXPECT_NEAR(manager()->gameTimer, 60, 0.1f);
+    EXPECT_EQ(shell::Service_hook::reviveCount, 50);
+    // A second watched order 34 in the same round adds a second minute.
+    Watched(34);
+    EXPECT_NEAR(manager()->gameTimer, 120, 0.1f);
+    EXPECT_EQ(shell::Service_hook::reviveCount, 100);
+    EXPECT_FALSE(manager()->finished);
+    manager()->gameTimer = 0.05f;
+    Step(5);
+    EXPECT_TRUE(manager()->finished);
+    // An answer that arrives after the finish pays nothing.
+    Watched(34);
+    EXPECT_EQ(shell::Service_hook::reviveCount, 100);
+    EXPECT_LE(manager()->gameTimer, 0);
+}
+
+TEST_F(RoundTest, DecliningTheMinuteEndsTheRoundOnce) {
+    Store::SetInt("LevelIndex", 3);
+    LoadGame(1);
+    manager()->SetNewScore(0, nullptr, false);  // the human leads: first place
+    manager()->gameTimer = 0.05f;
+    Step(5);
+    manager()->ClickOver();
+    manager()->ClickOver();  // a second press finds the round over
+    Step();
+    EXPECT_TRUE(manager()->finished);
+    EXPECT_EQ(Store::GetInt("LevelIndex"), 4);
+    EXPECT_EQ(TextOf("t_place"), "1");
+    EXPECT_EQ(TextOf("t_goldEarn"), "120");
+    EXPECT_EQ(Store::GetString("winlose"), "win");
+}
+
+TEST_F(RoundTest, ARoundWithoutKillsLosesAndTheShownGoldIsNotPaid) {
+    Store::SetInt("Gold", 40);
+    Store::SetInt("LevelIndex", 2);
+    LoadGame();
+    manager()->gameTimer = 0.05f;
+    Step(5);
+    ASSERT_TRUE(manager()->finished);
+    int p = std::stoi(TextOf("t_place"));
+    EXPECT_GE(p, 2);
+    EXPECT_LE(p, 5);
+    EXPECT_EQ(TextOf("t_goldEarn"), std::to_string(120 - 10 * p));
+    EXPECT_EQ(Store::GetInt("Gold"), 40);
+    EXPECT_EQ(Store::GetInt("LevelIndex"), 2);
+    EXPECT_EQ(Store::GetString("winlose"), "lose");
+    EXPECT_EQ(TextOf("t_killsMax"), "0");
+}
+
+TEST_F(RoundTest, TheFinishCompletesWhenTheKillTextIsNoNumber) {
+    LoadGame();
+    manager()->scores[0] = 2;
+    SetTextOf("t_yourScore", "x");
+    manager()->gameTimer = 0.05f;
+    Step(5);
+    ASSERT_TRUE(manager()->finished);
+    EXPECT_EQ(manager()->killCount, 2);
+    EXPECT_EQ(TextOf("t_killsMax"), "2");
+    EXPECT_NE(TextOf("t_goldEarn"), "0");
+}
+
+TEST_F(RoundTest, RespawnAfterThreeSecondsHalfASecondOrAtOnce) {
+    struct Case {
+        int rewardHook;
+        bool now;
+        float seconds;
+    };
+    for (const Case& c : {Case{0, false, 3.0f}, Case{120, false, 0.5f}, Case{0, true, 0.0f}}) {
+        SCOPED_TRACE("RewardHook " + std::to_string(c.rewardHook) + (c.now ? ", respawn now" : ""));
+        Store::SetInt("RewardHook", c.rewardHook);
+        LoadGame();
+        Ref<GameObject> old = manager()->players[0];
+        Destroy(old.get());
+        manager()->RespawnTimer();
+        EXPECT_FLOAT_EQ(manager()->timerResp, c.rewardHook == 120 ? 0.5f : 3.0f);
+        Step();
+        if (c.now) {
+            manager()->ButtonReviveNow();
+            Step();
+            EXPECT_NE(manager()->players[0].get(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(manager()->players[0].get(), nullptr);
+        Seconds(c.seconds - 0.1f);
+        EXPECT_EQ(manager()->players[0].get(), nullptr);
+        Seconds(0.15f);
+        GameObject* back = manager()->players[0].get();
+        ASSERT_NE(back, nullptr);
+        EXPECT_NEAR(back->transform()->position().z, -18, 0.5f);
+        GameObject* cam = GameObject::Find("Main Camera");
+        EXPECT_EQ(cam->GetComponent<CameraMovement>()->hero.get(), back);
+    }
+}
+
+TEST_F(RoundTest, TheCrownReturnsToARespawnedLeaderTheFrameAfter) {
+    LoadGame();
+    manager()->SetNewScore(3, nullptr, true);
+    Step();
+    ASSERT_EQ(manager()->CrownLeader, 3);
+    Destroy(manager()->players[3].get());
+    Step(2);
+    EXPECT_NEAR(manager()->Crown->transform()->position().y, 999, 1e-3f);
+    manager()->RespawnPlayer(3);
+    GameObject* back = manager()->players[3].get();
+    Step();
+    Step();
+    EXPECT_EQ(manager()->CrownLeaderObj.get(), back);
+    EXPECT_LT(manager()->Crown->transform()->position().y, 100);
+    // A finished round brings nobody back.
+    manager()->LevelFinished();
+    manager()->finished = true;
+    Destroy(manager()->players[5].get());
+    Step();
+    manager()->RespawnPlayer(5);
+    EXPECT_EQ(manager()->players[5].get(), nullptr);
+}
+
+TEST_F(RoundTest, LevelsPickTheirLayout) {
+    struct Case {
+        int level;
+        std::set<int> allowed;  // layout indices that may be on
+    };
+    const Case cases[] = {{0, {}}, {1, {0}}, {5, {4}}, {10, {9}}, {11, {2, 3, 4, 5, 6, 7, 8, 9}}, {40, {2, 3, 4, 5, 6, 7, 8, 9}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Store::SetInt("LevelIndex", c.level);
+        LoadGame();
+        std::set<int> on;
+        GameObject* gm = GameObject::Find("GameManager");
+        auto* holder = gm->GetComponent<GameManager_hook>();
+        for (int i = 0; i < 10; ++i)
+            if (holder->levelObj[i]->activeSelf()) on.insert(i);
+        EXPECT_EQ(on.size(), c.allowed.empty() ? 0u : 1u);
+        for (int i : on) EXPECT_TRUE(c.allowed.count(i));
+        EXPECT_EQ(TextOf("leveltxt"), "第 " + std::to_string(c.level) + " 关");
+    }
+}
+
+TEST_F(RoundTest, StartRecordsTheRoundAndSpawnsBothTeams) {
+    Store::SetString("Nickname", "阿钩");
+    Store::SetInt("CurSkin", 3);
+    Store::SetInt("level_count", 4);
+    LoadGame();
+    EXPECT_EQ(Store::GetInt("level_count"), 5);
+    EXPECT_EQ(Store::GetString("winlose"), "leave");
+    EXPECT_EQ(Store::GetInt("progress"), 0);
+    EXPECT_EQ(manager()->names[0], "阿钩");
+    EXPECT_EQ(manager()->skin[0], 3);
+    for (int i = 0; i < 10; ++i) {
+        Controll* c = fighter(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->num, i);
+        EXPECT_EQ(c->Bot, i != 0);
+        EXPECT_EQ(manager()->team[i], i < 5 ? 1 : 2);
+        EXPECT_EQ(c->team, manager()->team[i]);
+    }
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+}  // namespace hook_arena::test
