@@ -26,9 +26,10 @@ namespace {
 
 constexpr int kShooters = 10;
 // The top shooter stands just above the character, so the first throw is one from below; the others
-// stand lower (none may start more than 6 above the character, or the run would end at once).
+// stand lower (none may start more than 6 above the character, or the run would end at once), far
+// enough apart that the first throw reaches the top one only.
 constexpr float kTopShooter = 0.6f;
-constexpr float kShooterStep = 3;
+constexpr float kShooterStep = 7;
 
 const Color kShooterColors[] = {Color::FromRGBA8(84, 110, 200), Color::FromRGBA8(170, 80, 170),
                                 Color::FromRGBA8(60, 150, 140), Color::FromRGBA8(200, 90, 90)};
@@ -101,9 +102,11 @@ void Sounds() {
 void Screen() {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    kit::Image(c, {.name = "ScoreBack", .anchor = {0.5f, 1}, .pos = {0, -80}, .size = {360, 110},
-                   .color = Color(0.08f, 0.09f, 0.16f, 0.45f), .sprite = kit::kRounded, .raycastTarget = false});
-    Text* score = kit::Label(c, {.name = "ScoreText", .anchor = {0.5f, 1}, .pos = {0, -80}, .size = {360, 110},
+    // A dark copy under the live height keeps it readable on the day and the night sky.
+    Text* shadow = kit::Label(c, {.name = "ScoreShadow", .anchor = {0.5f, 1}, .pos = {4, -84}, .size = {420, 110},
+                                  .text = "", .fontSize = 64, .color = Color(0.05f, 0.06f, 0.12f, 0.7f), .bold = true});
+    shadow->gameObject()->AddComponent<ScoreTextScript>();
+    Text* score = kit::Label(c, {.name = "ScoreText", .anchor = {0.5f, 1}, .pos = {0, -80}, .size = {420, 110},
                                  .text = "", .fontSize = 64, .bold = true});
     score->gameObject()->AddComponent<ScoreTextScript>();
     Text* last = kit::Label(c, {.name = "LastScore", .pos = {0, 40}, .size = {600, 80}, .text = " ", .fontSize = 60,
@@ -124,11 +127,11 @@ void BuildPombletoss() {
     Music();
     Sounds();
 
-    for (float y : {3.2f, -2.0f, -9.0f, -17.0f})
+    for (float y : {3.2f, -2.0f, -9.0f, -17.0f, -30.0f, -44.0f})
         Figure(nullptr, {.name = "Cloud", .sprite = "toss-climb/cloud", .pos = {y > 0 ? -1.6f : 1.5f, y, 0},
                          .color = Color(1, 1, 1, 0.7f), .order = 0});
-    SpriteRenderer* ground = Figure(nullptr, {.name = "Ground", .sprite = "toss-climb/ground", .pos = {0, -30, 0},
-                                              .scale = {40, 6}, .color = Color::FromRGBA8(92, 170, 86), .order = 1,
+    SpriteRenderer* ground = Figure(nullptr, {.name = "Ground", .sprite = "toss-climb/ground", .pos = {0, -66.6f, 0},
+                                              .scale = {60, 6}, .color = Color::FromRGBA8(92, 170, 86), .order = 1,
                                               .kinematicBody = true});
     ground->gameObject()->AddComponent<GroundBehav>();
     for (int i = 0; i < kShooters; ++i) Shooter(i);

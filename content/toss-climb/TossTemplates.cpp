@@ -21,7 +21,7 @@ void RegisterTemplates() {
     Templates::Register("toss-climb/Retry", [] {
         SpriteRenderer* sr = Figure(nullptr, {.name = "Retry", .sprite = "toss-climb/retry", .scale = {0.5f, 0.5f},
                                               .color = Color::FromRGBA8(60, 176, 96), .order = 20, .press = Press::Circle});
-        Caption(sr->transform(), {.name = "Label", .text = "再来", .size = 0.7f, .order = 21});
+        Caption(sr->transform(), {.name = "Label", .text = "再来", .size = 0.42f, .order = 21});
         sr->gameObject()->AddComponent<RetryBbutton>();
         return sr->gameObject();
     });

@@ -49,6 +49,18 @@ TEST_F(TossTest, ThrowTableOverHeightAndWindow) {
     }
 }
 
+TEST_F(TossTest, TheFirstThrowOfARunIsOneFromBelowTheTopShooter) {
+    ASSERT_TRUE(Load("pombletoss"));
+    Step(2);
+    TapSky();
+    MoveShootedCharacter* ch = character();
+    EXPECT_FLOAT_EQ(ch->shootingSpeed, 4.5f);
+    EXPECT_FLOAT_EQ(MoveShootedCharacter::speed, 4.5f);
+    EXPECT_FLOAT_EQ(ch->FlyingTime, 1.2f);
+    EXPECT_FLOAT_EQ(ch->fallingSpeed, -6.75f);
+    EXPECT_FLOAT_EQ(ch->distanceDeTir, 6);
+}
+
 TEST_F(TossTest, WindowGrowthFromBelowStopsAfterEightThrows) {
     Stage(1, 0.5f);
     MoveShootedCharacter* ch = character();

@@ -1,0 +1,221 @@
+// The toss menus and screens: texts, the start sign, the buttons, the video button and the back key.
+#include <algorithm>
+
+#include "games/toss-climb/tests/TossFixture.h"
+#include "platform/core/Time.h"
+#include "platform/headless/ProcessValues.h"
+#include "platform/store/Store.h"
+#include "shell/BGMusic.h"
+#include "shell/GlobalValue.h"
+#include "shell/Module.h"
+
+namespace toss_climb::test {
+
+using namespace platform;
+using ragdoll_duel::Global;
+
+TEST_F(TossTest, PlayTextsOverEndFlagSignAndStoredBest) {
+    struct Case {
+        const char* name;
+        bool gameOver, affichscore;
+        float best;  // stored; 0: none
+        const char* score;
+        const char* last;
+        const char* high;
+    } cases[] = {
+        {"before the sign", false, false, 50, "", " ", " "},
+        {"climbing", false, true, 50, "70.00m", " ", " "},
+        {"over, no best yet", true, true, 0, "", "70.00m", " "},
+        {"over with a best", true, true, 123.456f, "", "70.00m", "最高分: 123.46m"},
+        {"over before the sign", true, false, 2, "", "70.00m", "最高分: 2.00m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::DeleteAll();
+        if (c.best > 0) Store::SetFloat("BestScore", c.best);
+        Stage(-50, 2);
+        Step(1);  // the height gives the score
+        TapTostart::affichscore = c.affichscore;
+        Global::GameOver = c.gameOver;
+        Step(1);
+        EXPECT_EQ(TextOf("ScoreText"), c.score);
+        EXPECT_EQ(TextOf("LastScore"), c.last);
+        EXPECT_EQ(TextOf("HighScore"), c.high);
+    }
+}
+
+TEST_F(TossTest, MenuBestTextIsASpaceUntilABestAboveZeroIsStored) {
+    struct Case {
+        const char* name;
+        int kind;  // 0 none, 1 float, 2 int
+        float value;
+        const char* text;
+    } cases[] = {{"none", 0, 0, " "},
+                 {"zero", 1, 0, " "},
+                 {"height 2", 1, 70, "最高分:70.00m"},
+                 {"the other game's int", 2, 40, " "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::DeleteAll();
+        if (c.kind == 1) Store::SetFloat("BestScore", c.value);
+        if (c.kind == 2) Store::SetInt("BestScore", static_cast<int>(c.value));
+        ASSERT_TRUE(Load("KWMainMenu"));
+        Step(2);
+        EXPECT_EQ(TextOf("BestScore"), c.text);
+    }
+}
+
+TEST_F(TossTest, VideoButtonShowsOnlyAtGameOverWithVideoButtonsOn) {
+    struct Case {
+        int videoAppear;
+        bool gameOver, shown;
+    } cases[] = {{1, false, false}, {1, true, true}, {0, true, false}, {0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "VideoAppear " << c.videoAppear << " GameOver " << c.gameOver);
+        shell::GlobalValue::SetVideoAppear(c.videoAppear);
+        Stage(-50, 0);
+        Global::GameOver = c.gameOver;
+        Step(2);
+        EXPECT_EQ(Active("Canvas/VideoBtn") != nullptr, c.shown);
+    }
+}
+
+TEST_F(TossTest, TheGameOverVideoAsksForOrderOneAndATrueAnswerGives500Coins) {
+    shell::GlobalValue::SetVideoAppear(1);
+    Store::SetInt("Coin", 10);
+    Stage(9, 2);  // more than 6 below: the run ends
+    Step(3);
+    ASSERT_TRUE(Global::GameOver);
+    ASSERT_TRUE(TapObject("Canvas/VideoBtn"));
+    Step(1);
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "1"));
+    HostAnswer("GetVideoCallback", "true");
+    Step(1);
+    EXPECT_EQ(Store::GetInt("Coin", 0), 510);
+}
+
+TEST_F(TossTest, TheSignHidesTheHintsAndShowsTheLiveScore) {
+    ASSERT_TRUE(Load("pombletoss"));
+    Step(30);
+    EXPECT_FALSE(TapTostart::affichscore);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Tuto").size(), 4u);
+    ASSERT_TRUE(TapObject("TapTostart"));
+    EXPECT_TRUE(TapTostart::affichscore);
+    EXPECT_GT(MoveShootedCharacter::speed, 0);  // the press on the sign was a throw too
+    Seconds(1.1f);
+    EXPECT_EQ(GameObject::Find("TapTostart"), nullptr);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Tuto").empty());
+    EXPECT_NE(TextOf("ScoreText"), "");
+}
+
+TEST_F(TossTest, MenuPlayFadesIntoThePlaySceneAndResultButtonsLeadOn) {
+    ASSERT_TRUE(Load("KWMainMenu"));
+    Step(2);
+    ASSERT_TRUE(TapObject("PlayButton"));
+    Seconds(0.3f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "KWMainMenu");
+    Seconds(0.4f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "pombletoss");
+
+    Stage(9, 2);
+    Seconds(0.5f);
+    ASSERT_TRUE(TapObject("Retry(Clone)"));
+    Step(1);
+    EXPECT_FALSE(Global::GameOver);  // a new run
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "pombletoss");
+
+    Stage(9, 2);
+    Seconds(0.5f);
+    ASSERT_TRUE(TapObject("MainMenu(Clone)"));
+    Step(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "KWMainMenu");
+}
+
+TEST_F(TossTest, BackKeyInThePlaySceneOverEndFlagAndSign) {
+    struct Case {
+        bool gameOver, affichscore;
+        const char* scene;
+    } cases[] = {{false, false, "KWMainMenu"}, {false, true, "pombletoss"}, {true, true, "KWMainMenu"},
+                 {true, false, "KWMainMenu"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "GameOver " << c.gameOver << " affichscore " << c.affichscore);
+        ASSERT_TRUE(Load("pombletoss"));
+        Step(1);
+        Global::GameOver = c.gameOver;
+        TapTostart::affichscore = c.affichscore;
+        Back();
+        Step(2);
+        EXPECT_EQ(SceneManager::GetActiveScene().name, c.scene);
+    }
+}
+
+TEST_F(TossTest, BackKeyAndBackButtonInTheMenuEndTheMusicAndOpenTheHub) {
+    for (bool key : {true, false}) {
+        SCOPED_TRACE(key ? "back key" : "back button");
+        ASSERT_TRUE(Load("KWMainMenu"));
+        Step(2);
+        ASSERT_TRUE(shell::BGMusic::instance);
+        if (key) Back();
+        else ASSERT_TRUE(TapObject("Canvas/Back_Btn"));
+        Step(2);
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "Mainmenu");
+        EXPECT_FALSE(shell::BGMusic::instance);
+    }
+}
+
+TEST_F(TossTest, TheMusicCarriesOnFromTheMenuIntoPlay) {
+    ASSERT_TRUE(Load("KWMainMenu"));
+    Step(2);
+    shell::BGMusic* music = shell::BGMusic::instance.get();
+    ASSERT_NE(music, nullptr);
+    SceneManager::LoadScene("pombletoss");
+    Step(3);
+    EXPECT_EQ(shell::BGMusic::instance.get(), music);
+    EXPECT_EQ(GameObject::FindObjectsOfType<shell::BGMusic>().size(), 1u);
+}
+
+TEST_F(TossTest, TheToHubRowKeepsTheOtherModulesCases) {
+    // The shell's own case of the shared row still answers beside this game's.
+    const auto positions = shell::Module::RoutePositions(shell::Router::BackMainScene);
+    EXPECT_NE(std::find(positions.begin(), positions.end(), shell::BackMainRoute::ToHub), positions.end());
+    ASSERT_TRUE(Load("EnterName"));
+    Step(1);
+    Back();
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Mainmenu");
+}
+
+TEST_F(TossTest, HubButtonsOpenTheMenu) {
+    ASSERT_TRUE(Load("Mainmenu"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/toMore"));
+    Step(1);
+    ASSERT_TRUE(TapObject("Canvas/game4/Game12"));
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "KWMainMenu");
+
+    ASSERT_TRUE(Load("JovelMain"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/Jump_Img"));
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "KWMainMenu");
+}
+
+TEST_F(TossTest, AGameLeftAtAnotherTimeScaleHandsTheMenuGameTimeAtOne) {
+    shell::Module::Claim("toss-test-slow");
+    struct Slow : Behaviour {
+        void Start() override { Time::setTimeScale(0.8f); }
+    };
+    SceneManager::Register("SlowGame", [] { GameObject::Create("Main Camera")->AddComponent<Slow>(); });
+    shell::Module::EndRegistration();
+    ASSERT_TRUE(Load("Mainmenu"));
+    Step(1);
+    SceneManager::LoadScene("SlowGame");
+    Step(2);
+    ASSERT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    SceneManager::LoadScene("KWMainMenu");
+    Step(2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+}  // namespace toss_climb::test
