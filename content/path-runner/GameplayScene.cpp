@@ -170,7 +170,7 @@ void BuildGameplay() {
     Text* title = kit::Label(o, {.name = "gameName",
                                  .pos = {0, 400},
                                  .size = {660, 160},
-                                 .text = "弹跳小径",
+                                 .text = "弹跳跑酷",
                                  .fontSize = 100,
                                  .color = Color(0.20f, 0.45f, 0.80f),
                                  .bold = true});
