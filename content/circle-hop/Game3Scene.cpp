@@ -92,7 +92,7 @@ AnimatorControllerPtr HoopController() {
                AnimTrack{kForAnim, AnimProperty::LocalScaleY, AnimationCurve::Linear(0, 0.52f, 0.6f, 0.75f), {}},
                AnimTrack{kForAnim, AnimProperty::SpriteAlpha, AnimationCurve::Linear(0, 1, 0.6f, 0), {}}}),
          false, 1});
-    c->states.push_back({"scaleDown", ScaleClip("scaleDown", "", 0.4f, {{0, 1}, {0.4f, 0}}, {{0, 1}, {0.4f, 0}}), false, 1});
+    c->states.push_back({"scaleDown", ScaleClip("scaleDown", "", 0.4f, {{0, 1}, {0.4f, 0.02f}}, {{0, 1}, {0.4f, 0.02f}}), false, 1});
     c->transitions.push_back({"*", "scaleDown", {{AnimCondition::Op::If, "IsScaleDown", 0}}});
     c->transitions.push_back({"idle", "toTransparent", {{AnimCondition::Op::If, "IsToTransparent", 0}}});
     c->transitions.push_back({"toTransparent", "idle", {{AnimCondition::Op::IfNot, "IsToTransparent", 0}}});
