@@ -413,7 +413,15 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
     for (size_t i = 0; i < nv; ++i) {
         Vector4 p{(*verts)[i], 1.0f};
         worldPts_[i] = Vector3(m.world * p);
-        Vector4 clip = mvp * p;
+        Vector4 clip;
+        if (m.curve != 0) {
+            // Curved world: farther vertices sink, as the level shaders bend the track over the horizon.
+            float depth = glm::dot(worldPts_[i] - cam.position, cam.forward);
+            worldPts_[i].y -= m.curve * depth * depth;
+            clip = cam.viewProj * Vector4{worldPts_[i], 1.0f};
+        } else {
+            clip = mvp * p;
+        }
         clipW_[i] = clip.w;
         if (clip.w > 1e-5f) {
             float nx = std::clamp(clip.x / clip.w, -64.0f, 64.0f), ny = std::clamp(clip.y / clip.w, -64.0f, 64.0f);

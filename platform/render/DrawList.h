@@ -39,6 +39,8 @@ struct DrawMesh {
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
     std::shared_ptr<const void> keepAlive;           // owns what vertices/indices point at
+    // Curved-world bend: each vertex drops by curve x (its depth along the camera's forward)^2; 0 is flat.
+    float curve = 0;
 };
 
 struct DrawSprite {

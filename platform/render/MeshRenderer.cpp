@@ -1,9 +1,11 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/FrameBuilder.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -35,6 +37,17 @@ Color SurfaceColor(const Renderer& r, int index) {
     if (const Sprite* tex = Sprites::Get(m->mainTexture)) c = c * tex->color;
     return c;
 }
+// A material opts into the curved world with its float "_Curved" != 0; it then bends by the global
+// "_CurveStrength".
+float CurveOf(const Renderer& r) {
+    for (const auto& m : r.sharedMaterials())
+        if (m && m->GetFloat("_Curved") != 0) {
+            static const int id = Shader::PropertyToID("_CurveStrength");
+            float c = Shader::GetGlobalFloat(id);
+            return std::isfinite(c) ? c : 0.0f;
+        }
+    return 0;
+}
 }  // namespace
 
 MeshFilter* MeshRenderer::filter() const {
@@ -61,6 +74,7 @@ void MeshRenderer::Emit(FrameBuilder& fb, int camera) {
     d.world = transform()->localToWorldMatrix();
     d.color = SurfaceColor(*this, 0);
     d.sortingOrder = sortingOrder;
+    d.curve = CurveOf(*this);
     bool split = mesh->subMeshes.size() > 1;
     if (mesh->primitive == PrimitiveMesh::Custom || split) {
         if (mesh->vertices.empty() || mesh->triangles.empty()) return;

@@ -207,6 +207,37 @@ TEST(DesktopRender, NearerCubeHidesFartherOneWhateverTheListOrder) {
     }
 }
 
+// A far cube on a curved material sinks below where the flat one draws; strength 0 draws identical pixels.
+TEST(DesktopRender, CurvedWorldBendsFarMeshesDownAndZeroIsFlat) {
+    auto render = [](float curve, OffscreenFrame& f) {
+        DrawList l;
+        l.cameras.push_back(PerspectiveCamera(kSky));
+        DrawMesh cube;
+        cube.world = At({0, 0, -20}, {0, 0, 0}, {2, 2, 2});
+        cube.color = kRed;
+        cube.curve = curve;
+        l.meshes.push_back(cube);
+        l.order = {{DrawItem::Kind::Mesh, 0}};
+        return f.Render(l);
+    };
+    OffscreenFrame flat, zero, bent;
+    ASSERT_TRUE(render(0, flat));
+    ASSERT_TRUE(render(-0.0f, zero));
+    ASSERT_TRUE(render(0.01f, bent));
+    for (int y = 0; y < H; y += 7)
+        for (int x = 0; x < W; x += 7) ASSERT_EQ(flat.PixelRGB(x, y), zero.PixelRGB(x, y)) << x << "," << y;
+    // Depth 30 from the eye: the bend drops the cube by 0.01 * 900 = 9 units, out of its flat place.
+    Vector2 c = PixelOf(PerspectiveCamera(kSky), {0, 0, -20});
+    Vector2 low = PixelOf(PerspectiveCamera(kSky), {0, -9, -20});
+    EXPECT_GT(R(flat.PixelRGB(int(c.x), int(c.y))), 150);
+    EXPECT_LT(R(bent.PixelRGB(int(c.x), int(c.y))), 100);
+    EXPECT_GT(R(bent.PixelRGB(int(low.x), int(low.y))), 150);
+    InstallPngWriter();
+    std::string dir = ::testing::TempDir();
+    EXPECT_TRUE(bent.WritePng(dir + "/curved-world.png"));
+    std::filesystem::remove(dir + "/curved-world.png");
+}
+
 TEST(DesktopRender, AWorldSpriteBehindAMeshOfItsOrderIsHiddenAndOneInFrontShows) {
     for (bool spriteInFront : {false, true}) {
         DrawList l;

@@ -94,6 +94,22 @@ TEST_F(RenderTest, SharedMaterialTintShowsOnAllAndAnInstanceOnOne) {
     EXPECT_EQ(Shader::GetGlobalFloat(Shader::PropertyToID("_CurveStrength")), 0.25f);
 }
 
+TEST_F(RenderTest, OnlyMaterialsThatOptInTakeTheCurveStrength) {
+    MakeCamera("Main Camera", false, {0, 0, -10})->gameObject()->setTag("MainCamera");
+    CreatePrimitive(PrimitiveMesh::Cube, "flat");
+    GameObject* bent = CreatePrimitive(PrimitiveMesh::Cube, "bent");
+    bent->GetComponent<MeshRenderer>()->material()->SetFloat("_Curved", 1);
+    for (float strength : {0.0f, 0.02f}) {
+        Shader::SetGlobalFloat("_CurveStrength", strength);
+        Frame();
+        const DrawList& dl = Graphics::frame();
+        ASSERT_EQ(dl.meshes.size(), 2u);
+        EXPECT_EQ(dl.meshes[0].curve, 0.0f);
+        EXPECT_EQ(dl.meshes[1].curve, strength);
+    }
+    Shader::SetGlobalFloat("_CurveStrength", 0);
+}
+
 TEST_F(RenderTest, DrawListOrderForATinyScene) {
     Camera* back = MakeCamera("Main Camera", true, {0, 0, -10});
     back->gameObject()->setTag("MainCamera");
