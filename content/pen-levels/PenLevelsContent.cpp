@@ -1,0 +1,171 @@
+#include "content/pen-levels/PenLevelsContent.h"
+
+#include <algorithm>
+
+#include "content/kit/Kit.h"
+#include "games/pen-levels/BGMusicN.h"
+#include "games/pen-levels/CoinManagerN.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Material.h"
+#include "shell/BGMusic.h"
+
+namespace pen_levels::content {
+
+using namespace platform;
+
+const std::vector<PenColour>& PenColours() {
+    static const std::vector<PenColour> list{
+        {"PenInk_Blue", Color::FromRGBA8(40, 120, 235), 0, true},
+        {"PenInk_Red", Color::FromRGBA8(230, 60, 70), 30, false},
+        {"PenInk_Green", Color::FromRGBA8(40, 180, 90), 60, false},
+        {"PenInk_Purple", Color::FromRGBA8(150, 80, 220), 100, false},
+        {"PenInk_Orange", Color::FromRGBA8(250, 140, 30), 150, false},
+        {"PenInk_Black", Color::FromRGBA8(40, 40, 48), 250, false},
+    };
+    return list;
+}
+
+LevelDescription Level(int level) {
+    const int n = std::clamp(level, 1, 30);
+    LevelDescription d;
+    d.curves = 3 + n / 5;
+    d.swing = std::min(3.0f + 0.25f * static_cast<float>(n), 10.0f);
+    d.frequency = 40 + n;
+    d.length = kPieceLength * static_cast<float>(d.frequency - 1);
+    // Three kinds of level in turn: coins only; a wall of blocks on the right with ink on the line;
+    // blocks on the left with ink and coins. The last two drain ink faster, so the refills matter.
+    switch (n % 3) {
+        case 1:
+            d.items = {kPath, kCoin};
+            d.inkDrain = 5;
+            break;
+        case 2:
+            d.items = {kPath, kBlockR, kInk};
+            d.inkDrain = 5 + static_cast<float>(n) / 5;
+            break;
+        default:
+            d.items = {kPath, kInk, kBlockL, kCoin};
+            d.inkDrain = 5 + static_cast<float>(n) / 5;
+            break;
+    }
+    return d;
+}
+
+namespace {
+std::shared_ptr<AnimClip> Clip(const std::string& name, float length, std::vector<AnimTrack> tracks) {
+    auto c = std::make_shared<AnimClip>();
+    c->name = name;
+    c->length = length;
+    c->tracks = std::move(tracks);
+    return c;
+}
+AnimTrack Track(const std::string& path, AnimProperty p, std::vector<Keyframe> keys) {
+    return AnimTrack{path, p, AnimationCurve(std::move(keys)), {}};
+}
+std::vector<AnimTrack> Scale(const std::string& path, float from, float to, float len) {
+    return {Track(path, AnimProperty::LocalScaleX, {{0, from}, {len, to}}),
+            Track(path, AnimProperty::LocalScaleY, {{0, from}, {len, to}})};
+}
+}  // namespace
+
+AnimatorControllerPtr PanelController() {
+    static AnimatorControllerPtr c = [] {
+        auto p = std::make_shared<AnimatorController>();
+        p->name = "pen-levels/panel";
+        p->states.push_back({"Idle", nullptr, true, 1});
+        p->states.push_back({"PanelOpen", Clip("PanelOpen", 0.2f, Scale("", 0.7f, 1, 0.2f)), false, 1});
+        p->states.push_back({"PanelClose", Clip("PanelClose", 0.2f, Scale("", 1, 0.7f, 0.2f)), false, 1});
+        p->states.push_back({"WinPanel1Open", Clip("WinPanel1Open", 0.3f, Scale("", 0.5f, 1, 0.3f)), false, 1});
+        p->states.push_back({"WinPanel1Close", Clip("WinPanel1Close", 0.2f, Scale("", 1, 0.5f, 0.2f)), false, 1});
+        p->defaultState = "Idle";
+        return p;
+    }();
+    return c;
+}
+
+AnimatorControllerPtr StarController() {
+    static AnimatorControllerPtr c = [] {
+        auto p = std::make_shared<AnimatorController>();
+        p->name = "pen-levels/star";
+        p->states.push_back({"Off", Clip("Off", 0.01f, Scale("Fill", 0, 0, 0.01f)), false, 1});
+        p->states.push_back({"Star", Clip("Star", 0.35f,
+                                          {Track("Fill", AnimProperty::LocalScaleX, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}}),
+                                           Track("Fill", AnimProperty::LocalScaleY, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}})}),
+                             false, 1});
+        p->defaultState = "Off";
+        return p;
+    }();
+    return c;
+}
+
+AnimatorControllerPtr GiftPartController() {
+    static AnimatorControllerPtr c = [] {
+        auto p = std::make_shared<AnimatorController>();
+        p->name = "pen-levels/gift-part";
+        p->parameters = {{"Gift", AnimParamType::Bool, 0}, {"ButtonClose", AnimParamType::Bool, 0}};
+        p->states.push_back({"Hidden", Clip("Hidden", 0.01f, Scale("", 0, 0, 0.01f)), false, 1});
+        p->states.push_back({"FreeGift", Clip("FreeGift", 0.3f, Scale("", 0, 1, 0.3f)), false, 1});
+        p->states.push_back({"GiftButtonOpen", Clip("GiftButtonOpen", 0.25f, Scale("", 0, 1, 0.25f)), false, 1});
+        p->states.push_back({"Closed", Clip("Closed", 0.25f, Scale("", 1, 0, 0.25f)), false, 1});
+        p->transitions.push_back({"GiftButtonOpen", "Closed", {{AnimCondition::Op::If, "ButtonClose", 0}}, false, 1, false});
+        p->defaultState = "Hidden";
+        return p;
+    }();
+    return c;
+}
+
+void RegisterAssets() {
+    kit::Shape({.name = "pen-levels/level-open", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(60, 140, 230)});
+    kit::Shape({.name = "pen-levels/level-locked", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(110, 112, 120)});
+    kit::Shape({.name = "pen-levels/level-1star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(190, 120, 60)});
+    kit::Shape({.name = "pen-levels/level-2star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(120, 150, 175)});
+    kit::Shape({.name = "pen-levels/level-3star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(225, 170, 30)});
+    kit::Shape({.name = "pen-levels/star", .shape = SpriteShape::Diamond, .color = Color::white()});
+
+    kit::Clip({.name = "pen-levels/music", .wave = Waveform::Triangle, .frequency = 330, .duration = 3.2f,
+               .volume = 0.18f, .arpeggio = {1, 1.19f, 1.5f, 1.19f, 1.33f, 1.59f, 1.33f, 1.19f}});
+    kit::Clip({.name = "pen-levels/draw", .wave = Waveform::Noise, .frequency = 900, .duration = 0.6f, .volume = 0.12f});
+    kit::Clip({.name = "pen-levels/collect", .wave = Waveform::Sine, .frequency = 660, .frequencyEnd = 990,
+               .duration = 0.15f, .volume = 0.4f});
+    kit::Clip({.name = "pen-levels/coin", .wave = Waveform::Square, .frequency = 988, .duration = 0.12f,
+               .volume = 0.3f, .arpeggio = {1, 1.335f}});
+    kit::Clip({.name = "pen-levels/win", .wave = Waveform::Triangle, .frequency = 523, .duration = 0.6f,
+               .volume = 0.45f, .arpeggio = {1, 1.26f, 1.5f, 2}});
+    kit::Clip({.name = "pen-levels/hit", .wave = Waveform::Noise, .frequency = 300, .frequencyEnd = 80,
+               .duration = 0.3f, .volume = 0.5f});
+
+    auto mat = [](const char* name, Color c, bool curved) {
+        auto m = Material::Shared(name);
+        m->color = c;
+        if (curved) m->SetFloat("_Curved", 1);
+    };
+    mat(kPenBody, PenColours()[0].color, false);
+    mat(kPenTrail, PenColours()[0].color, false);
+    mat(kCollectible, PenColours()[0].color, true);
+    mat(kPathMat, Color::FromRGBA8(235, 235, 240), true);
+    mat(kGroundMat, Color::FromRGBA8(120, 190, 230), true);
+    mat(kBlockMat, Color::FromRGBA8(235, 80, 80), true);
+    mat(kCoinMat, Color::FromRGBA8(255, 200, 40), true);
+    mat(kFinishMat, Color::FromRGBA8(40, 40, 48), true);
+}
+
+void MusicAndCoins() {
+    GameObject* music = GameObject::Create("BGMusic");
+    music->setTag("BGMusic");
+    music->AddComponent<shell::BGMusic>();
+    music->AddComponent<BGMusicN>();
+    kit::Source(music->transform(), {.name = "", .clip = "pen-levels/music", .volume = 0.5f, .loop = true,
+                                     .playOnAwake = true});
+    GameObject* coins = GameObject::Create("CoinManager");
+    coins->AddComponent<VarnelGames::CoinManagerN>();
+}
+
+void RegisterContent() {
+    RegisterAssets();
+    RegisterTemplates();
+    SceneManager::Register("PreLoad", &BuildPreLoad);
+    for (int i = 1; i <= 30; ++i) SceneManager::Register("PX" + std::to_string(i), [i] { BuildLevel(i); });
+    SceneManager::Register("ShopCharacter", &BuildShopCharacter);
+}
+
+}  // namespace pen_levels::content

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "games/pen-levels/tests/PenFixture.h"
+#include "platform/ui/UI.h"
+#include "shell/BGMusic.h"
+#include "shell/GlobalValue.h"
+
+namespace pen_levels::test {
+namespace {
+
+using namespace platform;
+
+TEST_F(PenTest, PreLoadOpensTheLevelPlayedLastElseTheFirst) {
+    struct Case {
+        const char* stored;
+        const char* opens;
+    } cases[] = {{"", "PX1"}, {"PX7", "PX7"}, {"ShopCharacter", "PX1"}, {"PX99", "PX1"}};
+    for (const Case& c : cases) {
+        Store::SetString("LevelToLoad", c.stored);
+        ASSERT_TRUE(Load("PreLoad"));
+        Seconds(1.9f);
+        EXPECT_EQ(Scene(), "PreLoad");
+        Seconds(0.2f);
+        EXPECT_EQ(Scene(), c.opens) << "stored " << c.stored;
+    }
+}
+
+TEST_F(PenTest, FirstLaunchMenuTutorialOnceAndTheRun) {
+    LoadLevel();
+    ButtonCanvasN* bc = Canvas();
+    EXPECT_FALSE(bc->start);
+    EXPECT_TRUE(ButtonCanvasN::isActive);
+    EXPECT_EQ(Store::GetString("LevelToLoad", ""), "PX1");
+    EXPECT_TRUE(HasText("关 卡 1"));
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/Play"));
+    Step();
+    EXPECT_FALSE(bc->start);
+    EXPECT_NE(Active("Canvas/Tutorial"), nullptr);
+    EXPECT_FALSE(ButtonCanvasN::isActive);
+    ASSERT_TRUE(TapObject("Canvas/Tutorial/Card/TutorialScreen"));
+    Step();
+    EXPECT_TRUE(bc->start);
+    EXPECT_NE(Active("Canvas/GamePanel"), nullptr);
+    EXPECT_EQ(Store::GetInt("Tutorial", 0), 1) << "the tutorial shows once";
+    // The next menu goes straight to the run.
+    Store::SetInt("MenuOn", 0);
+    LoadLevel();
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/Play"));
+    Step();
+    EXPECT_TRUE(Canvas()->start);
+    EXPECT_EQ(Active("Canvas/Tutorial"), nullptr);
+}
+
+TEST_F(PenTest, LevelGridLocksAndSprites) {
+    Store::SetInt("PX1", 1);
+    Store::SetInt("PX1stars", 3);
+    Store::SetInt("PX2stars", 1);
+    Store::SetInt("PX3", 1);
+    Store::SetInt("PX4stars", 7);  // no sprite for that: left as it was
+    LoadLevel();
+    ButtonCanvasN* bc = Canvas();
+    ASSERT_EQ(bc->allLevels.size(), 30u);
+    struct Case {
+        int button;
+        bool open;
+        const char* sprite;
+    } cases[] = {{0, true, "pen-levels/level-3star"},  // level 1, opened by "PX0"
+                 {1, true, "pen-levels/level-1star"},
+                 {2, false, "pen-levels/level-locked"},
+                 {3, true, "pen-levels/level-locked"},  // open, but stored 7 stars leaves the sprite
+                 {4, false, "pen-levels/level-locked"}};
+    for (const Case& c : cases) {
+        Button* b = bc->allLevels[static_cast<size_t>(c.button)].get();
+        EXPECT_EQ(b->interactable(), c.open) << c.button;
+        EXPECT_EQ(b->GetComponent<Image>()->sprite, c.sprite) << c.button;
+        EXPECT_EQ(b->GetComponentInChildren<Text>(true)->enabled(), c.open);
+        EXPECT_EQ(b->GetComponentInChildren<Text>(true)->text, std::to_string(c.button + 1));
+    }
+    EXPECT_EQ(Store::GetInt("PX0", 0), 1);
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/LevelSelection"));
+    Step(20);
+    ASSERT_TRUE(TapObject("Canvas/LevelSelectionPanel/Card/Level2"));
+    Step(2);
+    EXPECT_EQ(Scene(), "PX2");
+    EXPECT_TRUE(Canvas()->start) << "a level chosen from the grid starts at once";
+}
+
+TEST_F(PenTest, NextOpensTheFollowingLevelAndOnThirtyTheGrid) {
+    LoadLive("PX12");
+    EXPECT_TRUE(HasText("关 卡 12"));
+    Canvas()->Next();
+    Step(2);
+    EXPECT_EQ(Scene(), "PX13");
+    LoadLive("PX30");
+    Canvas()->Next();
+    Step(2);
+    EXPECT_EQ(Scene(), "PX30");
+    EXPECT_NE(Active("Canvas/LevelSelectionPanel"), nullptr);
+    ASSERT_TRUE(TapObject("Canvas/LevelSelectionPanel/Card/LevelSelectionBack"));
+    Seconds(0.5f);
+    EXPECT_EQ(Active("Canvas/LevelSelectionPanel"), nullptr);
+}
+
+TEST_F(PenTest, WinPanelsDoneAndTheWaysOn) {
+    LoadLive();
+    Canvas()->win = true;
+    Seconds(0.6f);
+    ASSERT_TRUE(TapObject("Canvas/WinPanel1/Card/Done"));
+    Step(2);
+    EXPECT_EQ(host().CountCalls("show_Inter_Ad"), 1);
+    EXPECT_EQ(Active("Canvas/WinPanel1"), nullptr);
+    EXPECT_NE(Active("Canvas/WinPanel2"), nullptr);
+    ASSERT_TRUE(TapObject("Canvas/WinPanel2/Card/Shop"));
+    Step(2);
+    EXPECT_EQ(Scene(), "ShopCharacter");
+    EXPECT_EQ(Store::GetInt("MenuOn", 0), 1) << "kept through the shop";
+}
+
+TEST_F(PenTest, BacktoShowsTheMenuAndBacktoMenuLeavesForTheHub) {
+    LoadLive();
+    Canvas()->Backto();
+    Step(2);
+    EXPECT_EQ(Scene(), "PX1");
+    EXPECT_FALSE(Canvas()->start);
+    EXPECT_NE(Active("Canvas/MainMenu"), nullptr);
+    ASSERT_TRUE(shell::BGMusic::instance);
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/BacktoMenu"));
+    Step(2);
+    EXPECT_EQ(Scene(), "Mainmenu");
+    EXPECT_FALSE(shell::BGMusic::instance);
+}
+
+TEST_F(PenTest, MusicKeepsOneCopyAcrossThePenScenes) {
+    LoadLevel();
+    Step(2);
+    ASSERT_TRUE(shell::BGMusic::instance);
+    GameObject* first = shell::BGMusic::instance->gameObject();
+    Canvas()->Shop();
+    Step(3);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("BGMusic").size(), 1u);
+    EXPECT_EQ(shell::BGMusic::instance->gameObject(), first);
+}
+
+TEST_F(PenTest, BackKeyLeavesOnlyFromTheLevelMenu) {
+    LoadLive();
+    Back();
+    Step(2);
+    EXPECT_EQ(Scene(), "PX1") << "in the run the back key does nothing";
+    Store::SetInt("MenuOn", 0);
+    LoadLevel();
+    Back();
+    Step(2);
+    EXPECT_EQ(Scene(), "Mainmenu");
+    EXPECT_FALSE(shell::BGMusic::instance);
+    // The shell's case of the same row still holds.
+    ASSERT_TRUE(Load("EnterName"));
+    Step(2);
+    Back();
+    Step(2);
+    EXPECT_EQ(Scene(), "Mainmenu");
+}
+
+TEST_F(PenTest, VideoOrderTwentyTwoAddsTenPenCoins) {
+    shell::GlobalValue::SetVideoAppear(1);
+    Store::SetInt("TotalCoins", 5);
+    LoadLevel();
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/ShopVideoBtn1"));
+    Step();
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "22"));
+    HostAnswer("GetVideoCallback", "false");
+    Step(2);
+    EXPECT_EQ(Store::GetInt("TotalCoins", 0), 5);
+    HostAnswer("GetVideoCallback", "true");
+    Step(2);
+    EXPECT_EQ(Store::GetInt("TotalCoins", 0), 15);
+    EXPECT_TRUE(HasText("15"));
+}
+
+TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
+    LoadLevel();
+    EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 0.05f);
+    Seconds(2.5f);
+    const float stored = Store::GetFloat("GiftTimer", 0);
+    EXPECT_NEAR(stored, 998, 0.05f) << "stored at the whole second";
+    Step(10);
+    EXPECT_EQ(Store::GetFloat("GiftTimer", 0), stored) << "not every frame";
+    LoadLevel();  // as after an app restart: the stored countdown goes on
+    EXPECT_LT(Store::GetFloat("GiftTimer", 0), 998);
+    EXPECT_GT(Canvas()->giftTimer, 997);
+    EXPECT_EQ(Active("Canvas/MainMenu/giftButton"), nullptr);
+
+    ASSERT_TRUE(Load("Mainmenu"));  // the level canvas stores its countdown as it goes
+    Store::SetFloat("GiftTimer", 0.5f);
+    LoadLevel();
+    Seconds(1);
+    EXPECT_LE(Store::GetFloat("GiftTimer", 1), 0);
+    EXPECT_FALSE(Canvas()->giftTimerText->enabled());
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/giftButton"));
+    Step();
+    EXPECT_NE(Active("Canvas/GiftPanel"), nullptr);
+    Seconds(4);  // free gift, then the video option
+    ASSERT_TRUE(TapObject("Canvas/GiftPanel/Card/NoThanks"));
+    Seconds(1.6f);
+    EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 2) << "closing the panel restarts it";
+    EXPECT_EQ(Active("Canvas/GiftPanel"), nullptr);
+    EXPECT_FALSE(host().HasCall("show_Inter_Video_Ad"));
+}
+
+TEST_F(PenTest, AnExpiredCountdownRestartsAtTheNextLevelStart) {
+    Store::SetFloat("GiftTimer", -3);
+    LoadLevel();
+    EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 0.05f);
+    EXPECT_TRUE(Canvas()->giftTimerText->enabled());
+}
+
+}  // namespace
+}  // namespace pen_levels::test

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "games/pen-levels/CharacterInfoN.h"
+#include "games/pen-levels/CharacterManager1N.h"
+#include "games/pen-levels/CharacterScrollerN.h"
+#include "games/pen-levels/tests/PenFixture.h"
+#include "platform/physics3d/Collider.h"
+#include "shell/GlobalValue.h"
+
+namespace pen_levels::test {
+namespace {
+
+using namespace platform;
+
+class ShopTest : public PenTest {
+protected:
+    CharacterScrollerN* Row() {
+        GameObject* go = GameObject::Find("CharacterScroller");
+        return go ? go->GetComponent<CharacterScrollerN>() : nullptr;
+    }
+    void LoadShop() {
+        ASSERT_TRUE(Load("ShopCharacter"));
+        Step(2);
+        ASSERT_NE(Row(), nullptr);
+        ASSERT_EQ(Row()->listCharacter.size(), 6u);
+    }
+    std::vector<float> Xs() {
+        std::vector<float> xs;
+        for (auto& f : Row()->listCharacter) xs.push_back(f->transform()->position().x);
+        return xs;
+    }
+    int Current() { return Row()->CurrentInfo() ? Row()->CurrentInfo()->characterSequenceNumber : -1; }
+};
+
+TEST_F(ShopTest, TheRowStartsAtTheRunnersCharacterClamped) {
+    struct Case {
+        int stored, starts;
+    } cases[] = {{0, 0}, {2, 2}, {9, 5}, {-4, 0}};
+    for (const Case& c : cases) {
+        Store::SetInt("VARNEL_CURRENT_CHARACTER", c.stored);
+        LoadShop();
+        EXPECT_EQ(Current(), c.starts) << c.stored;
+        const float space = Row()->spaceBetweenCharacters;
+        EXPECT_NEAR(Row()->listCharacter[0]->transform()->position().x, -c.starts * space, 1e-4f);
+        EXPECT_EQ(Store::GetInt("VARNEL_CURRENT_CHARACTER", 0), c.stored) << "only read";
+    }
+}
+
+TEST_F(ShopTest, AShortDragMovesNothingAndALongOneSnapsToTheNearest) {
+    LoadShop();
+    const std::vector<float> before = Xs();
+    runner().Press({360, 640});
+    Step();
+    runner().Move({364, 640});  // 4 px: under the threshold
+    Step(3);
+    runner().Release();
+    Step(30);
+    EXPECT_EQ(Xs(), before);
+    EXPECT_EQ(Current(), 0);
+
+    // A swipe to the left brings the next entries in; the release snaps one onto the centre.
+    runner().Press({600, 640});
+    Step();
+    for (int i = 1; i <= 12; ++i) {
+        runner().Move({600.0f - 40.0f * i, 640});
+        Step();
+    }
+    runner().Release();
+    Seconds(1);
+    const int now = Current();
+    EXPECT_GT(now, 0);
+    EXPECT_NEAR(Row()->currentCharacter->transform()->position().x, Row()->characterPosition.x, 1e-3f);
+    EXPECT_TRUE(Row()->isCurrentCharRotating);
+}
+
+TEST_F(ShopTest, NoGameTimeMeansNoDragStep) {
+    LoadShop();
+    const std::vector<float> before = Xs();
+    Time::setTimeScale(0);
+    runner().Press({600, 640});
+    Step();
+    for (int i = 1; i <= 5; ++i) {
+        runner().Move({600.0f - 60.0f * i, 640});
+        Step();
+    }
+    runner().Release();
+    Step(5);
+    Time::setTimeScale(1);
+    for (float x : Xs()) EXPECT_TRUE(std::isfinite(x));
+    EXPECT_EQ(Xs(), before);
+}
+
+TEST_F(ShopTest, BuyingAtThePriceAndSelecting) {
+    Store::SetInt("TotalCoins", 30);  // the red pen's price
+    Store::SetString("LevelToLoad", "PX4");
+    Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);
+    LoadShop();
+    ASSERT_EQ(Current(), 1);
+    EXPECT_NE(Active("Canvas/unlockButton"), nullptr);
+    EXPECT_EQ(Active("Canvas/selectButon"), nullptr);
+    EXPECT_TRUE(HasText("30"));
+    ASSERT_TRUE(TapObject("Canvas/unlockButton"));
+    Step();
+    EXPECT_EQ(Store::GetInt("TotalCoins", -1), 0);
+    EXPECT_EQ(Store::GetInt("PENINK_RED", 0), 1);
+    EXPECT_NE(Active("Canvas/selectButon"), nullptr);
+    EXPECT_TRUE(HasText("0"));
+    ASSERT_TRUE(TapObject("Canvas/selectButon"));
+    Step(3);
+    EXPECT_EQ(Store::GetInt("PenColor", -1), 1);
+    EXPECT_EQ(Scene(), "PX4");
+    EXPECT_EQ(ThePen()->colorMaterial->color, ThePen()->colors[1]);
+}
+
+TEST_F(ShopTest, ShortOfCoinsTheBuyButtonIsOffAndUnlockRefuses) {
+    Store::SetInt("TotalCoins", 29);
+    Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);
+    LoadShop();
+    EXPECT_FALSE(Row()->unlockButton->interactable());
+    EXPECT_FALSE(Row()->CurrentInfo()->Unlock());
+    EXPECT_EQ(Store::GetInt("TotalCoins", -1), 29);
+    EXPECT_EQ(Store::GetInt("PENINK_RED", 0), 0);
+    // The free entry needs no coins.
+    Store::SetInt("VARNEL_CURRENT_CHARACTER", 0);
+    LoadShop();
+    EXPECT_TRUE(Row()->CurrentInfo()->Unlock());
+    EXPECT_EQ(Active("Canvas/characterPriceUI"), nullptr);
+    EXPECT_EQ(Store::GetInt("TotalCoins", -1), 29);
+}
+
+TEST_F(ShopTest, ShopVideoAndLevelCoinsShareOneBalance) {
+    shell::GlobalValue::SetVideoAppear(1);
+    Store::SetInt("MenuOn", 1);
+    LoadLevel();
+    Collider* coin = Thing("Coins");
+    ThePen()->OnTriggerEnter(coin);
+    Canvas()->Shop();
+    Step(3);
+    ASSERT_EQ(Scene(), "ShopCharacter");
+    EXPECT_TRUE(HasText("1"));
+    EXPECT_EQ(VarnelGames::CoinManagerN::Instance->Coins(), 1);
+    ASSERT_TRUE(TapObject("Canvas/ShopVideoBtn"));
+    Step();
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "22"));
+    HostAnswer("GetVideoCallback", "true");
+    Step(2);
+    EXPECT_EQ(Store::GetInt("TotalCoins", 0), 11);
+    EXPECT_EQ(Active("Canvas/ShopVideoBtn1"), nullptr);
+}
+
+}  // namespace
+}  // namespace pen_levels::test
