@@ -134,8 +134,7 @@ GameObject* MakeHoop(Transform* parent) {
     WorldSprite(t, {.name = kPartUp, .sprite = "circle-hop/hoopBack", .order = 1});
     GameObject* down = WorldSprite(t, {.name = kPartDown, .sprite = "circle-hop/hoopFront", .order = 7});
     // The rim's two ends are solid; the player bounces on them.
-    Box(down, Vector2(0.18f, 0.2f), Vector2(-0.82f, 0));
-    Box(down, Vector2(0.18f, 0.2f), Vector2(0.82f, 0));
+    for (float x : {-0.82f, 0.82f}) Box(down, Vector2(0.18f, 0.2f), Vector2(x, 0))->setSharedMaterial(PhysicsMaterial2D{0, 0.6f});
     WorldSprite(t, {.name = kForAnim, .sprite = "circle-hop/hoopRing", .scale = {1.8f, 0.52f, 1}, .order = 7, .active = false});
     Box(GameObject::Create("AboveCircle", t), Vector2(1.3f, 0.5f), Vector2(0, 0.3f), true);
     Box(GameObject::Create("UnderCircle", t), Vector2(1.3f, 0.5f), Vector2(0, -0.3f), true);
