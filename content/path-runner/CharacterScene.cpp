@@ -31,7 +31,7 @@ void BuildCharacter() {
                    .fontSize = 64, .bold = true});
     kit::Button(c, {.name = "BackBtn", .anchor = {0, 1}, .pos = {100, -90}, .size = {160, 90}, .label = "返回",
                     .onClick = On(shop, "BackBtn")});
-    kit::Image(c, {.name = "CoinIcon", .anchor = {1, 1}, .pos = {-200, -90}, .size = {52, 52},
+    kit::Image(c, {.name = "CoinIcon", .anchor = {1, 1}, .pos = {-215, -90}, .size = {52, 52},
                    .sprite = "path-runner/coin-icon", .raycastTarget = false});
     Text* total = kit::Label(c, {.name = "totalCoinsTxt", .anchor = {1, 1}, .pos = {-100, -90}, .size = {150, 60},
                                  .text = "0", .fontSize = 44, .align = TextAnchor::MiddleLeft, .bold = true});
@@ -39,7 +39,7 @@ void BuildCharacter() {
                    .color = Color(0.80f, 0.83f, 0.90f)});
 
     GameObject* price = kit::Rect(c, {.name = "characterPriceUI", .pos = {0, -300}, .size = {300, 80}});
-    kit::Image(price->transform(), {.name = "CoinIcon", .pos = {-60, 0}, .size = {52, 52},
+    kit::Image(price->transform(), {.name = "CoinIcon", .pos = {-75, 0}, .size = {52, 52},
                                     .sprite = "path-runner/coin-icon", .raycastTarget = false});
     Text* priceTxt = kit::Label(price->transform(), {.name = "characterPriceTxt", .pos = {40, 0}, .size = {160, 70},
                                                      .text = "0", .fontSize = 48, .color = kit::colors::gold,

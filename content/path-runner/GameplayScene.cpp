@@ -136,7 +136,7 @@ void BuildGameplay() {
                                 .bold = true});
     kit::Image(p, {.name = "CoinIcon",
                    .anchor = {1, 1},
-                   .pos = {-190, -80},
+                   .pos = {-205, -80},
                    .size = {52, 52},
                    .sprite = "path-runner/coin-icon",
                    .raycastTarget = false});
@@ -188,8 +188,12 @@ void BuildGameplay() {
     Button* daily = kit::Button(o, {.name = "dailyRewardBtn", .pos = {0, 300}, .size = {380, 110}, .label = "领取",
                                     .labelColor = kit::colors::darkText, .color = kit::colors::gold,
                                     .onClick = On(ui, "DailyRewardBtn")});
-    kit::Label(daily->transform(), {.name = "Caption", .pos = {0, 85}, .size = {380, 50}, .text = "免费金币",
-                                    .fontSize = 32, .color = kit::colors::darkText});
+    // The caption sits on a pill of its own, readable over the path behind it.
+    Image* pill = kit::Image(daily->transform(), {.name = "CaptionBack", .pos = {0, 85}, .size = {220, 54},
+                                                  .color = Color(1, 1, 1, 0.9f), .sprite = kit::kRounded,
+                                                  .raycastTarget = false});
+    kit::Label(pill->transform(), {.name = "Caption", .fill = true, .text = "免费金币", .fontSize = 32,
+                                   .color = kit::colors::darkText});
     Button* video = kit::Button(o, {.name = "VideoBtn", .pos = {-175, -300}, .size = {330, 100},
                                     .label = "看视频 +500金币", .fontSize = 32, .color = kit::colors::warn,
                                     .onClick = {}});

@@ -19,19 +19,25 @@ void DailyRewardManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
 
-DateTime DailyRewardManager::NextRewardTime() const {
+DateTime DailyRewardManager::NextRewardTime() const { return NextRewardTimeAt(DateTime::Now()); }
+
+DateTime DailyRewardManager::NextRewardTimeAt(const DateTime& now) const {
     const std::string text = Store::GetString(NextRewardTimePPK, "");
     DateTime next;
-    if (text.empty()) return DateTime::Now();
+    if (text.empty()) return now;
     if (!DateTime::TryParseBinary(text, next)) {
         // Stored text is outside input: a value that does not read lets the reward be taken now.
         Log::Info("DailyRewardManager: unreadable reward time, taken as now");
-        return DateTime::Now();
+        return now;
     }
     return next.Kind() == DateTimeKind::Local ? next : next.ToLocalTime();
 }
 
-TimeSpan DailyRewardManager::TimeUntilNextReward() const { return NextRewardTime() - DateTime::Now(); }
+// One reading of the clock for both sides, so a missing time is exactly now (and the reward is there).
+TimeSpan DailyRewardManager::TimeUntilNextReward() const {
+    const DateTime now = DateTime::Now();
+    return NextRewardTimeAt(now) - now;
+}
 
 bool DailyRewardManager::CanRewardNow() const { return TimeUntilNextReward().ticks <= 0; }
 

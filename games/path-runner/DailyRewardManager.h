@@ -28,6 +28,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The stored time, or `now` when there is none that reads.
+    platform::DateTime NextRewardTimeAt(const platform::DateTime& now) const;
 };
 
 }  // namespace path_runner::VarnelGames
