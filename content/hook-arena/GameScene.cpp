@@ -88,8 +88,8 @@ GameObject* Row(Transform* board, int i, Vector2 size, int fontSize) {
     GameObject* row = kit::Rect(board, {.name = "Row" + std::to_string(i), .pos = {0, 240 - 40.0f * i}, .size = size});
     kit::Image(row->transform(), {.name = "Back", .fill = true, .color = Color(0, 0, 0, 0.45f), .sprite = kit::kRounded, .raycastTarget = false});
     const float h = size.y;
-    Image* badge = kit::Image(row->transform(), {.name = "Image (1)", .anchor = {0, 0.5f}, .pos = {h * 0.6f, 0}, .size = {h * 0.9f, h * 0.9f}, .color = Color::black(), .sprite = kit::kCircle, .raycastTarget = false});
-    kit::Label(badge->transform(), {.name = "t_num", .size = {h, h}, .text = std::to_string(i + 1), .fontSize = fontSize, .bold = true});
+    kit::Image(row->transform(), {.name = "Image (1)", .anchor = {0, 0.5f}, .pos = {h * 0.6f, 0}, .size = {h * 0.9f, h * 0.9f}, .color = Color::black(), .sprite = kit::kCircle, .raycastTarget = false});
+    kit::Label(row->transform(), {.name = "t_num", .anchor = {0, 0.5f}, .pos = {h * 0.6f, 0}, .size = {h, h}, .text = std::to_string(i + 1), .fontSize = fontSize, .bold = true});
     kit::Label(row->transform(), {.name = "t_playerName", .anchor = {0, 0.5f}, .pos = {h * 1.3f + size.x * 0.3f, 0}, .size = {size.x * 0.6f, h}, .text = "", .fontSize = fontSize, .align = TextAnchor::MiddleLeft});
     kit::Label(row->transform(), {.name = "t_playerKills", .anchor = {1, 0.5f}, .pos = {-h * 0.8f, 0}, .size = {h * 1.4f, h}, .text = "0", .fontSize = fontSize, .color = kit::colors::gold, .bold = true});
     return row;

@@ -1,0 +1,115 @@
+// The live boards: rows by kills once a second, ties by player number, players waiting to respawn at
+// zero, names cut past ten characters; the unwired result row leaves the round's scores alone.
+#include <set>
+
+#include "games/hook-arena/guiRankSystem.h"
+#include "games/hook-arena/guiRankSystemIngame.h"
+#include "games/hook-arena/placePlaneMenu.h"
+#include "games/hook-arena/tests/HookFixture.h"
+
+namespace hook_arena::test {
+
+namespace {
+class RankingTest : public HookTest {
+protected:
+    template <class Board>
+    static Board* board() {
+        return GameObject::FindObjectOfType<Board>();
+    }
+    static std::string RowText(guiRankSystem* b, int player, const char* child) {
+        Transform* t = b->unitsGUI[player]->transform()->Find(child);
+        return t->gameObject()->GetComponent<Text>()->text;
+    }
+    // Rank of each player by where its row stands.
+    static int RankOf(guiRankSystem* b, int player) { return std::stoi(RowText(b, player, "t_num")); }
+    void Refresh() { Seconds(1.05f); }
+};
+}  // namespace
+
+TEST_F(RankingTest, RowsFollowKillsWithTiesToTheLowerNumber) {
+    LoadGame();
+    Refresh();
+    auto* column = board<guiRankSystem>();
+    auto* columns = board<guiRankSystemIngame>();
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(columns, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RankOf(column, i), i + 1);  // all at 0: player order, the human on top
+        EXPECT_EQ(column->unitsGUI[i]->transform()->localPosition(), Vector3(0, 240 - 40.0f * i, 0));
+    }
+    EXPECT_EQ(columns->unitsGUI[0]->transform()->localPosition(), Vector3(225, -3550, 0));
+    EXPECT_EQ(columns->unitsGUI[5]->transform()->localPosition(), Vector3(1531, -3550, 0));
+    EXPECT_EQ(columns->unitsGUI[9]->transform()->localPosition(), Vector3(1531, -4030, 0));
+
+    manager()->scores = {3, 0, 0, 0, 0, 0, 0, 3, 1, 0};
+    Refresh();
+    for (guiRankSystem* b : {column, static_cast<guiRankSystem*>(columns)}) {
+        EXPECT_EQ(RankOf(b, 0), 1);
+        EXPECT_EQ(RankOf(b, 7), 2);
+        EXPECT_EQ(RankOf(b, 8), 3);
+        EXPECT_EQ(RankOf(b, 1), 4);
+        EXPECT_EQ(RowText(b, 7, "t_playerKills"), "3");
+        auto colour = [&](int p) { return b->unitsGUI[p]->transform()->Find("Image (1)")->gameObject()->GetComponent<Image>()->color; };
+        EXPECT_GT(colour(0).r, 0.5f);  // red
+        EXPECT_GT(colour(7).g, 0.5f);  // green
+        EXPECT_GT(colour(8).b, 0.5f);  // blue
+        EXPECT_EQ(colour(1), Color::black());
+    }
+    EXPECT_EQ(columns->unitsGUI[1]->transform()->localPosition(), Vector3(225, -3910, 0));
+}
+
+TEST_F(RankingTest, PlayersWaitingToRespawnCountZeroAndKeepTheirOwnSlots) {
+    LoadGame();
+    manager()->scores = {2, 5, 4, 1, 1, 1, 1, 1, 1, 1};
+    Refresh();
+    auto* b = board<guiRankSystem>();
+    ASSERT_EQ(RankOf(b, 1), 1);
+    Destroy(manager()->players[1].get());
+    Destroy(manager()->players[2].get());
+    Step();
+    Refresh();
+    std::set<int> ranks;
+    for (int i = 0; i < 10; ++i) ranks.insert(RankOf(b, i));
+    EXPECT_EQ(ranks.size(), 10u);  // every row has a slot of its own
+    EXPECT_EQ(RankOf(b, 0), 1);
+    EXPECT_EQ(RowText(b, 1, "t_playerKills"), "0");
+    EXPECT_EQ(RankOf(b, 1), 9);
+    EXPECT_EQ(RankOf(b, 2), 10);
+    manager()->RespawnPlayer(1);
+    Refresh();
+    EXPECT_EQ(RankOf(b, 1), 1);
+}
+
+TEST_F(RankingTest, NamesPastTenCharactersShowTheirFirstEleven) {
+    Store::SetString("Nickname", "一二三四五六七八九十壹");  // 11
+    LoadGame();
+    fighter(1)->names = "ABCDEFGHIJKLMN";  // 14
+    fighter(2)->names = "短名";
+    Refresh();
+    auto* b = board<guiRankSystem>();
+    EXPECT_EQ(RowText(b, 0, "t_playerName"), "一二三四五六七八九十壹");
+    EXPECT_EQ(RowText(b, 1, "t_playerName"), "ABCDEFGHIJK");
+    EXPECT_EQ(RowText(b, 2, "t_playerName"), "短名");
+    // Written once: a later name change does not show.
+    fighter(2)->names = "别的";
+    Refresh();
+    EXPECT_EQ(RowText(b, 2, "t_playerName"), "短名");
+}
+
+TEST_F(RankingTest, TheResultRowPlacesItselfWithoutReorderingTheScores) {
+    LoadGame();
+    GameObject* row = GameObject::CreateWith<RectTransform>("Row");
+    for (const char* n : {"t_num", "t_playerName", "t_playerKills"})
+        GameObject::CreateWith<RectTransform>(n, row->transform())->AddComponent<Text>();
+    auto* r = row->AddComponent<placePlaneMenu>();
+    r->SetPlayerText(2, "阿钩", 4, true);
+    EXPECT_EQ(row->transform()->Find("t_num")->gameObject()->GetComponent<Text>()->text, "2");
+    EXPECT_EQ(row->transform()->Find("t_playerName")->gameObject()->GetComponent<Text>()->text, "阿钩");
+    manager()->scores = {0, 5, 0, 7, 0, 0, 0, 0, 0, 1};
+    r->ReFresh();
+    EXPECT_EQ(manager()->scores, (std::vector<int>{0, 5, 0, 7, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(row->transform()->localPosition(), Vector3(0, 240 - 40.0f * 9, 0));
+}
+
+}  // namespace hook_arena::test
