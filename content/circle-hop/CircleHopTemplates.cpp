@@ -74,7 +74,8 @@ AnimatorControllerPtr HopController() {
         ctl->parameters.push_back({"IsHop", AnimParamType::Bool, 0});
         ctl->states.push_back({"idle", nullptr, true, 1});
         ctl->states.push_back(
-            {"hop", ScaleClip("hop", "", 0.25f, {{0, 1}, {0.08f, 1.2f}, {0.25f, 1}}, {{0, 1}, {0.08f, 0.75f}, {0.25f, 1}}),
+            {"hop",
+             ScaleClip("hop", "", 0.25f, {{0, 1}, {0.08f, 1.2f}, {0.25f, 1}}, {{0, 1}, {0.08f, 0.75f}, {0.25f, 1}}),
              false, 1});
         ctl->transitions.push_back({"idle", "hop", {{AnimCondition::Op::If, "IsHop", 0}}});
         ctl->transitions.push_back({"hop", "idle", {}, true, 1});
@@ -96,8 +97,12 @@ GameObject* Hopper(const std::string& name) {
         beak->transform()->setLocalEulerAngles(Vector3(0, 0, -90));
     }
     if (name == "Bunny") {
-        Part(t, "EarL", CharacterSprite("Bunny"), Vector3(-0.08f, 0.42f, 0), 4)->transform()->setLocalScale(Vector3(0.3f, 0.6f, 1));
-        Part(t, "EarR", CharacterSprite("Bunny"), Vector3(0.1f, 0.42f, 0), 4)->transform()->setLocalScale(Vector3(0.3f, 0.6f, 1));
+        Part(t, "EarL", CharacterSprite("Bunny"), Vector3(-0.08f, 0.42f, 0), 4)
+            ->transform()
+            ->setLocalScale(Vector3(0.3f, 0.6f, 1));
+        Part(t, "EarR", CharacterSprite("Bunny"), Vector3(0.1f, 0.42f, 0), 4)
+            ->transform()
+            ->setLocalScale(Vector3(0.3f, 0.6f, 1));
     }
     root->AddComponent<Animator>()->setController(HopController());
     return root;
@@ -108,10 +113,8 @@ GameObject* Hopper(const std::string& name) {
 void RegisterTemplates() {
     for (const std::string& name : CharacterNames()) {
         const std::string path = CharactersCtrl::kTemplateFolder + name;
-        if (name == CharactersCtrl::kDefaultCharacter)
-            Templates::Register(path, &MovedEye);
-        else
-            Templates::Register(path, [name] { return Hopper(name); });
+        if (name == CharactersCtrl::kDefaultCharacter) Templates::Register(path, &MovedEye);
+        else Templates::Register(path, [name] { return Hopper(name); });
     }
 }
 

@@ -92,7 +92,8 @@ AnimatorControllerPtr HoopController() {
                AnimTrack{kForAnim, AnimProperty::LocalScaleY, AnimationCurve::Linear(0, 0.52f, 0.6f, 0.75f), {}},
                AnimTrack{kForAnim, AnimProperty::SpriteAlpha, AnimationCurve::Linear(0, 1, 0.6f, 0), {}}}),
          false, 1});
-    c->states.push_back({"scaleDown", ScaleClip("scaleDown", "", 0.4f, {{0, 1}, {0.4f, 0.02f}}, {{0, 1}, {0.4f, 0.02f}}), false, 1});
+    c->states.push_back(
+        {"scaleDown", ScaleClip("scaleDown", "", 0.4f, {{0, 1}, {0.4f, 0.02f}}, {{0, 1}, {0.4f, 0.02f}}), false, 1});
     c->transitions.push_back({"*", "scaleDown", {{AnimCondition::Op::If, "IsScaleDown", 0}}});
     c->transitions.push_back({"idle", "toTransparent", {{AnimCondition::Op::If, "IsToTransparent", 0}}});
     c->transitions.push_back({"toTransparent", "idle", {{AnimCondition::Op::IfNot, "IsToTransparent", 0}}});
@@ -106,8 +107,12 @@ GameObject* MakeLine(Transform* parent) {
     line->transform()->setPosition(Vector3(-5, 0, 0));
     // The first child's box (y size x y scale) is the length of one piece along x.
     for (auto [name, y] : {std::pair{"LineDown", kLineDownY}, std::pair{"LineUp", kLineUpY}}) {
-        GameObject* bar = WorldSprite(line->transform(), {.name = name, .sprite = "circle-hop/line", .pos = {0, y, 0},
-                                                          .scale = {1, kLineLength, 1}, .angle = 90, .order = 2});
+        GameObject* bar = WorldSprite(line->transform(), {.name = name,
+                                                          .sprite = "circle-hop/line",
+                                                          .pos = {0, y, 0},
+                                                          .scale = {1, kLineLength, 1},
+                                                          .angle = 90,
+                                                          .order = 2});
         Box(bar, Vector2(0.14f, 1));
     }
     return line;
@@ -117,11 +122,17 @@ GameObject* MakeGate(Transform* parent) {
     GameObject* gate = GameObject::Create("LineVertical", parent);
     gate->transform()->setPosition(Vector3(8, 0, 0));
     const float upLen = kLineUpY, downLen = -kLineDownY;
-    GameObject* up = WorldSprite(gate->transform(), {.name = "LineVerticalUp", .sprite = "circle-hop/gateBar",
-                                                     .pos = {0, upLen / 2, 0}, .scale = {1, upLen, 1}, .order = 2});
+    GameObject* up = WorldSprite(gate->transform(), {.name = "LineVerticalUp",
+                                                     .sprite = "circle-hop/gateBar",
+                                                     .pos = {0, upLen / 2, 0},
+                                                     .scale = {1, upLen, 1},
+                                                     .order = 2});
     Box(up, Vector2(0.22f, 1));
-    GameObject* down = WorldSprite(gate->transform(), {.name = "LineVerticalDown", .sprite = "circle-hop/gateBar",
-                                                       .pos = {0, -downLen / 2, 0}, .scale = {1, downLen, 1}, .order = 2});
+    GameObject* down = WorldSprite(gate->transform(), {.name = "LineVerticalDown",
+                                                       .sprite = "circle-hop/gateBar",
+                                                       .pos = {0, -downLen / 2, 0},
+                                                       .scale = {1, downLen, 1},
+                                                       .order = 2});
     Box(down, Vector2(0.22f, 1));
     gate->AddComponent<LineVertical>()->velocity = 9;
     return gate;
@@ -134,8 +145,10 @@ GameObject* MakeHoop(Transform* parent) {
     WorldSprite(t, {.name = kPartUp, .sprite = "circle-hop/hoopBack", .order = 1});
     GameObject* down = WorldSprite(t, {.name = kPartDown, .sprite = "circle-hop/hoopFront", .order = 7});
     // The rim's two ends are solid; the player bounces on them.
-    for (float x : {-0.82f, 0.82f}) Box(down, Vector2(0.18f, 0.2f), Vector2(x, 0))->setSharedMaterial(PhysicsMaterial2D{0, 0.6f});
-    WorldSprite(t, {.name = kForAnim, .sprite = "circle-hop/hoopRing", .scale = {1.8f, 0.52f, 1}, .order = 7, .active = false});
+    for (float x : {-0.82f, 0.82f})
+        Box(down, Vector2(0.18f, 0.2f), Vector2(x, 0))->setSharedMaterial(PhysicsMaterial2D{0, 0.6f});
+    WorldSprite(
+        t, {.name = kForAnim, .sprite = "circle-hop/hoopRing", .scale = {1.8f, 0.52f, 1}, .order = 7, .active = false});
     Box(GameObject::Create("AboveCircle", t), Vector2(1.3f, 0.5f), Vector2(0, 0.3f), true);
     Box(GameObject::Create("UnderCircle", t), Vector2(1.3f, 0.5f), Vector2(0, -0.3f), true);
     hoop->AddComponent<Animator>()->setController(HoopController());
@@ -144,7 +157,8 @@ GameObject* MakeHoop(Transform* parent) {
 }
 
 GameObject* MakeAcorn(Transform* parent) {
-    GameObject* acorn = WorldSprite(parent, {.name = "Acorn", .sprite = "circle-hop/acorn", .pos = {4, 0, 0}, .order = 3});
+    GameObject* acorn =
+        WorldSprite(parent, {.name = "Acorn", .sprite = "circle-hop/acorn", .pos = {4, 0, 0}, .order = 3});
     WorldSprite(acorn->transform(), {.name = "Cap", .sprite = "circle-hop/acornCap", .pos = {0, 0.16f, 0}, .order = 4});
     auto* c = acorn->AddComponent<CircleCollider2D>();
     c->setRadius(0.22f);
@@ -161,8 +175,11 @@ void MakeBackground(Parallax* px) {
         piece->transform()->setPosition(Vector3(-4 + cloudW * i, 2.6f + 0.3f * (i % 2), 0));
         Box(piece, Vector2(cloudW, 1))->setEnabled(false);
         for (int k = 0; k < 3; ++k)
-            WorldSprite(piece->transform(), {.name = "Puff", .sprite = "circle-hop/cloud", .pos = {-0.6f + 0.6f * k, k == 1 ? 0.2f : 0, 0},
-                                             .scale = {k == 1 ? 1.1f : 0.8f, k == 1 ? 0.8f : 0.6f, 1}, .order = -8});
+            WorldSprite(piece->transform(), {.name = "Puff",
+                                             .sprite = "circle-hop/cloud",
+                                             .pos = {-0.6f + 0.6f * k, k == 1 ? 0.2f : 0, 0},
+                                             .scale = {k == 1 ? 1.1f : 0.8f, k == 1 ? 0.8f : 0.6f, 1},
+                                             .order = -8});
         px->clouds.emplace_back(piece->transform());
     }
     const float mountainW = 10;
@@ -171,10 +188,18 @@ void MakeBackground(Parallax* px) {
         piece->transform()->setPosition(Vector3(-4 + mountainW * i, kLineDownY, 0));
         Box(piece, Vector2(mountainW, 1))->setEnabled(false);
         const float h1 = 3.2f + (i % 2), h2 = 2.2f + 0.6f * (i % 3);
-        WorldSprite(piece->transform(), {.name = "Peak", .sprite = "circle-hop/mountain", .pos = {-2, h1 / 2, 0},
-                                         .scale = {6, h1, 1}, .color = Color(0.55f, 0.66f, 0.8f), .order = -9});
-        WorldSprite(piece->transform(), {.name = "Peak", .sprite = "circle-hop/mountain", .pos = {2.5f, h2 / 2, 0},
-                                         .scale = {5, h2, 1}, .color = Color(0.62f, 0.72f, 0.85f), .order = -9});
+        WorldSprite(piece->transform(), {.name = "Peak",
+                                         .sprite = "circle-hop/mountain",
+                                         .pos = {-2, h1 / 2, 0},
+                                         .scale = {6, h1, 1},
+                                         .color = Color(0.55f, 0.66f, 0.8f),
+                                         .order = -9});
+        WorldSprite(piece->transform(), {.name = "Peak",
+                                         .sprite = "circle-hop/mountain",
+                                         .pos = {2.5f, h2 / 2, 0},
+                                         .scale = {5, h2, 1},
+                                         .color = Color(0.62f, 0.72f, 0.85f),
+                                         .order = -9});
         px->mountains.emplace_back(piece->transform());
     }
     px->speedClouds = 0.3f;
@@ -184,7 +209,8 @@ void MakeBackground(Parallax* px) {
 }  // namespace
 
 void BuildGame3() {
-    Camera* camera = kit::Camera({.name = "Main Camera", .background = Color(0.62f, 0.84f, 0.96f), .size = 5, .position = {0, 0.4f, -10}});
+    Camera* camera = kit::Camera(
+        {.name = "Main Camera", .background = Color(0.62f, 0.84f, 0.96f), .size = 5, .position = {0, 0.4f, -10}});
     GameObject* cam = camera->gameObject();
     auto* service = cam->AddComponent<shell::Service>();
     auto* moveCamera = cam->AddComponent<MoveCamera>();
@@ -194,13 +220,17 @@ void BuildGame3() {
     GameObject* edge = GameObject::Create("CameraEdge", cam->transform());
     edge->transform()->setLocalPosition(Vector3(-3.1f, 0, 10));
     Box(edge, Vector2(0.3f, 14), {0, 0}, true);
-    WorldSprite(cam->transform(), {.name = "Ground", .sprite = "circle-hop/ground", .pos = {0, kLineDownY - 0.4f - 2.5f, 10},
-                                   .scale = {8, 5, 1}, .order = -5});
+    WorldSprite(cam->transform(), {.name = "Ground",
+                                   .sprite = "circle-hop/ground",
+                                   .pos = {0, kLineDownY - 0.4f - 2.5f, 10},
+                                   .scale = {8, 5, 1},
+                                   .order = -5});
 
     GameObject* hurt = WorldSprite(nullptr, {.name = "HurtsEffect", .sprite = "circle-hop/hurt", .order = 8});
     hurt->AddComponent<Animator>()->setController(
-        BoolController("circle-hop/hurt", "IsHurt", ScaleClip("hurt", "", 0.35f, {{0, 0.3f}, {0.2f, 1.5f}, {0.35f, 1.1f}},
-                                                              {{0, 0.3f}, {0.2f, 1.5f}, {0.35f, 1.1f}}),
+        BoolController("circle-hop/hurt", "IsHurt",
+                       ScaleClip("hurt", "", 0.35f, {{0, 0.3f}, {0.2f, 1.5f}, {0.35f, 1.1f}},
+                                 {{0, 0.3f}, {0.2f, 1.5f}, {0.35f, 1.1f}}),
                        false));
 
     GameObject* items = GameObject::Create("GameItems");
@@ -220,33 +250,118 @@ void BuildGame3() {
 
     GameObject* play = kit::Rect(ct, {.name = "PanelGamePLay", .fill = true});
     Transform* pt = play->transform();
-    Text* scoreText = kit::Label(pt, {.name = "score", .anchor = top, .pos = {0, -120}, .size = {360, 130}, .text = "0", .fontSize = 100, .color = dark, .bold = true});
-    kit::Image(pt, {.name = "AcornIcon", .anchor = topLeft, .pos = {50, -60}, .size = {44, 52}, .color = Color(0.72f, 0.45f, 0.2f), .sprite = kit::kCircle, .raycastTarget = false});
-    Text* acornText = kit::Label(pt, {.name = "acornQty", .anchor = topLeft, .pos = {150, -60}, .size = {160, 60}, .text = "0", .fontSize = 44, .color = dark, .align = TextAnchor::MiddleLeft});
-    Text* bestGame = kit::Label(pt, {.name = "bestScoreGame", .anchor = top, .pos = {0, -215}, .size = {420, 56}, .text = "最高分: 0", .fontSize = 34, .color = dark});
-    Image* badge = kit::Image(pt, {.name = "imgBestScore", .anchor = top, .pos = {0, -215}, .size = {260, 64}, .color = kit::colors::gold, .sprite = kit::kRounded, .raycastTarget = false});
-    kit::Label(badge->transform(), {.name = "Text", .size = {260, 64}, .text = "新纪录!", .fontSize = 36, .color = dark, .bold = true});
-    Text* tap = kit::Label(pt, {.name = "tapToJump", .pos = {0, -240}, .size = {560, 80}, .text = "点击屏幕跳跃", .fontSize = 48, .color = dark, .bold = true});
-    Button* back = kit::Button(pt, {.name = "BackButton", .anchor = topRight, .pos = {-100, -60}, .size = {160, 80}, .label = "返回"});
+    Text* scoreText = kit::Label(pt, {.name = "score",
+                                      .anchor = top,
+                                      .pos = {0, -120},
+                                      .size = {360, 130},
+                                      .text = "0",
+                                      .fontSize = 100,
+                                      .color = dark,
+                                      .bold = true});
+    kit::Image(pt, {.name = "AcornIcon",
+                    .anchor = topLeft,
+                    .pos = {50, -60},
+                    .size = {44, 52},
+                    .color = Color(0.72f, 0.45f, 0.2f),
+                    .sprite = kit::kCircle,
+                    .raycastTarget = false});
+    Text* acornText = kit::Label(pt, {.name = "acornQty",
+                                      .anchor = topLeft,
+                                      .pos = {150, -60},
+                                      .size = {160, 60},
+                                      .text = "0",
+                                      .fontSize = 44,
+                                      .color = dark,
+                                      .align = TextAnchor::MiddleLeft});
+    Text* bestGame = kit::Label(pt, {.name = "bestScoreGame",
+                                     .anchor = top,
+                                     .pos = {0, -215},
+                                     .size = {420, 56},
+                                     .text = "最高分: 0",
+                                     .fontSize = 34,
+                                     .color = dark});
+    Image* badge = kit::Image(pt, {.name = "imgBestScore",
+                                   .anchor = top,
+                                   .pos = {0, -215},
+                                   .size = {260, 64},
+                                   .color = kit::colors::gold,
+                                   .sprite = kit::kRounded,
+                                   .raycastTarget = false});
+    kit::Label(badge->transform(),
+               {.name = "Text", .size = {260, 64}, .text = "新纪录!", .fontSize = 36, .color = dark, .bold = true});
+    Text* tap = kit::Label(pt, {.name = "tapToJump",
+                                .pos = {0, -240},
+                                .size = {560, 80},
+                                .text = "点击屏幕跳跃",
+                                .fontSize = 48,
+                                .color = dark,
+                                .bold = true});
+    Button* back = kit::Button(
+        pt, {.name = "BackButton", .anchor = topRight, .pos = {-100, -60}, .size = {160, 80}, .label = "返回"});
 
     GameObject* end = kit::Rect(ct, {.name = "PanelEnd", .fill = true});
     end->AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.12f, 0.72f);
     Transform* et = end->transform();
-    kit::Label(et, {.name = "Title", .anchor = top, .pos = {0, -170}, .size = {600, 90}, .text = "游戏结束", .fontSize = 64, .bold = true});
-    Text* bestEnd = kit::Label(et, {.name = "bestScoreEnd", .pos = {0, 360}, .size = {560, 80}, .text = "最高分: 0", .fontSize = 56, .color = kit::colors::gold, .bold = true});
+    kit::Label(et, {.name = "Title",
+                    .anchor = top,
+                    .pos = {0, -170},
+                    .size = {600, 90},
+                    .text = "游戏结束",
+                    .fontSize = 64,
+                    .bold = true});
+    Text* bestEnd = kit::Label(et, {.name = "bestScoreEnd",
+                                    .pos = {0, 360},
+                                    .size = {560, 80},
+                                    .text = "最高分: 0",
+                                    .fontSize = 56,
+                                    .color = kit::colors::gold,
+                                    .bold = true});
     bestEnd->gameObject()->AddComponent<Animator>()->setController(BoolController(
-        "circle-hop/newBest", "IsNewBest", ScaleClip("pulse", "", 0.8f, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}), true));
-    kit::Image(et, {.name = "AcornIcon", .pos = {-90, 270}, .size = {44, 52}, .color = Color(0.72f, 0.45f, 0.2f), .sprite = kit::kCircle, .raycastTarget = false});
-    Text* acornEnd = kit::Label(et, {.name = "acornQtyEnd", .pos = {40, 270}, .size = {220, 60}, .text = "0/100", .fontSize = 44, .align = TextAnchor::MiddleLeft});
-    Button* newChar = kit::Button(et, {.name = "btnNewCharacter", .pos = {0, 100}, .size = {300, 200}, .color = kit::colors::accept, .active = false});
-    Image* newCharImg = kit::Image(newChar->transform(), {.name = "ImgNewCharacter", .pos = {0, 25}, .size = {110, 110}, .sprite = CharacterSprite("Chick"), .raycastTarget = false});
-    kit::Label(newChar->transform(), {.name = "Text", .pos = {0, -70}, .size = {280, 50}, .text = "新角色! 点击选择", .fontSize = 30, .bold = true});
-    Text* added = kit::Label(et, {.name = "addedAcorns", .pos = {0, 100}, .size = {300, 70}, .text = "+0", .fontSize = 52, .color = kit::colors::gold, .active = false});
+        "circle-hop/newBest", "IsNewBest",
+        ScaleClip("pulse", "", 0.8f, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}), true));
+    kit::Image(et, {.name = "AcornIcon",
+                    .pos = {-90, 270},
+                    .size = {44, 52},
+                    .color = Color(0.72f, 0.45f, 0.2f),
+                    .sprite = kit::kCircle,
+                    .raycastTarget = false});
+    Text* acornEnd = kit::Label(et, {.name = "acornQtyEnd",
+                                     .pos = {40, 270},
+                                     .size = {220, 60},
+                                     .text = "0/100",
+                                     .fontSize = 44,
+                                     .align = TextAnchor::MiddleLeft});
+    Button* newChar = kit::Button(et, {.name = "btnNewCharacter",
+                                       .pos = {0, 100},
+                                       .size = {300, 200},
+                                       .color = kit::colors::accept,
+                                       .active = false});
+    Image* newCharImg = kit::Image(newChar->transform(), {.name = "ImgNewCharacter",
+                                                          .pos = {0, 25},
+                                                          .size = {110, 110},
+                                                          .sprite = CharacterSprite("Chick"),
+                                                          .raycastTarget = false});
+    kit::Label(
+        newChar->transform(),
+        {.name = "Text", .pos = {0, -70}, .size = {280, 50}, .text = "新角色! 点击选择", .fontSize = 30, .bold = true});
+    Text* added = kit::Label(et, {.name = "addedAcorns",
+                                  .pos = {0, 100},
+                                  .size = {300, 70},
+                                  .text = "+0",
+                                  .fontSize = 52,
+                                  .color = kit::colors::gold,
+                                  .active = false});
 
     GameObject* chars = kit::Rect(ct, {.name = "PanelCharacters", .fill = true});
     chars->AddComponent<Image>()->color = Color(0.09f, 0.11f, 0.18f, 0.97f);
     Transform* cht = chars->transform();
-    kit::Label(cht, {.name = "Title", .anchor = top, .pos = {0, -160}, .size = {600, 90}, .text = "选择角色", .fontSize = 60, .bold = true});
+    kit::Label(cht, {.name = "Title",
+                     .anchor = top,
+                     .pos = {0, -160},
+                     .size = {600, 90},
+                     .text = "选择角色",
+                     .fontSize = 60,
+                     .bold = true});
 
     // ---- _ClassKeeper ----
     GameObject* keeper = GameObject::Create("_ClassKeeper");
@@ -278,26 +393,75 @@ void BuildGame3() {
     MakeBackground(keeper->AddComponent<Parallax>());
 
     // End panel buttons and the character slots call the menu.
-    kit::Button(et, {.name = "OnReStartPlay", .pos = {0, -120}, .size = {380, 110}, .label = "再玩一次", .color = kit::colors::accept, .onClick = {menu, "OnReStartPlay"}});
-    kit::Button(et, {.name = "BtnCharacterChoose", .pos = {-135, -260}, .size = {240, 96}, .label = "角色", .onClick = {menu, "BtnCharacterChoose"}});
-    kit::Button(et, {.name = "BackMain", .pos = {135, -260}, .size = {240, 96}, .label = "主页", .color = Color(0.4f, 0.42f, 0.5f), .onClick = {menu, "BackMain"}});
-    Button* video = kit::Button(et, {.name = "VideoBtn", .pos = {-135, -390}, .size = {240, 96}, .label = "+500 金币", .color = kit::colors::warn});
-    Button* comment = kit::Button(et, {.name = "CommentBtn", .pos = {135, -390}, .size = {240, 96}, .label = "评分", .labelColor = dark, .color = kit::colors::gold});
-    Button* sound = kit::Button(et, {.name = "BtnSound", .pos = {0, -520}, .size = {110, 110}, .label = "音效", .fontSize = 30, .sprite = "circle-hop/ui/soundOn", .onClick = {menu, "BtnSound"}});
+    kit::Button(et, {.name = "OnReStartPlay",
+                     .pos = {0, -120},
+                     .size = {380, 110},
+                     .label = "再玩一次",
+                     .color = kit::colors::accept,
+                     .onClick = {menu, "OnReStartPlay"}});
+    kit::Button(et, {.name = "BtnCharacterChoose",
+                     .pos = {-135, -260},
+                     .size = {240, 96},
+                     .label = "角色",
+                     .onClick = {menu, "BtnCharacterChoose"}});
+    kit::Button(et, {.name = "BackMain",
+                     .pos = {135, -260},
+                     .size = {240, 96},
+                     .label = "主页",
+                     .color = Color(0.4f, 0.42f, 0.5f),
+                     .onClick = {menu, "BackMain"}});
+    Button* video = kit::Button(
+        et,
+        {.name = "VideoBtn", .pos = {-135, -390}, .size = {240, 96}, .label = "+500 金币", .color = kit::colors::warn});
+    Button* comment = kit::Button(et, {.name = "CommentBtn",
+                                       .pos = {135, -390},
+                                       .size = {240, 96},
+                                       .label = "评分",
+                                       .labelColor = dark,
+                                       .color = kit::colors::gold});
+    Button* sound = kit::Button(et, {.name = "BtnSound",
+                                     .pos = {0, -520},
+                                     .size = {110, 110},
+                                     .label = "音效",
+                                     .fontSize = 30,
+                                     .sprite = "circle-hop/ui/soundOn",
+                                     .onClick = {menu, "BtnSound"}});
     newChar->onClick.AddPersistent(menu, "BtnNewCharacterSelect");
     back->onClick.AddPersistent(menu, "BackMain");
 
     const std::vector<std::string>& names = CharacterNames();
     for (size_t i = 0; i < names.size(); ++i) {
         const float x = -220.0f + 220.0f * static_cast<float>(i % 3), y = 230.0f - 250.0f * static_cast<float>(i / 3);
-        Button* slot = kit::Button(cht, {.name = "Char" + std::to_string(i), .pos = {x, y}, .size = {180, 180}, .color = Color(0.45f, 0.47f, 0.55f), .sprite = "circle-hop/ui/BtnLocked"});
+        Button* slot = kit::Button(cht, {.name = "Char" + std::to_string(i),
+                                         .pos = {x, y},
+                                         .size = {180, 180},
+                                         .color = Color(0.45f, 0.47f, 0.55f),
+                                         .sprite = "circle-hop/ui/BtnLocked"});
         slot->onClick.AddPersistent(menu, "BtnInCharacterPanel", slot->gameObject());
-        Image* cover = kit::Image(slot->transform(), {.name = "Lock", .size = {150, 150}, .color = Color(0.2f, 0.22f, 0.28f), .sprite = kit::kRounded, .raycastTarget = false});
-        kit::Label(cover->transform(), {.name = "Text", .size = {150, 60}, .text = "未解锁", .fontSize = 30, .color = Color(0.8f, 0.8f, 0.85f)});
+        Image* cover = kit::Image(slot->transform(), {.name = "Lock",
+                                                      .size = {150, 150},
+                                                      .color = Color(0.2f, 0.22f, 0.28f),
+                                                      .sprite = kit::kRounded,
+                                                      .raycastTarget = false});
+        kit::Label(
+            cover->transform(),
+            {.name = "Text", .size = {150, 60}, .text = "未解锁", .fontSize = 30, .color = Color(0.8f, 0.8f, 0.85f)});
         menu->characterSprites.push_back(CharacterSprite(names[i]));
     }
-    GameObject* shopVideo = kit::Button(cht, {.name = "ShopVideoBtn", .pos = {0, -330}, .size = {440, 100}, .label = "看视频 +100 橡果", .color = kit::colors::warn, .onClick = {service, "CallVideo", 11}})->gameObject();
-    kit::Button(cht, {.name = "BtnClose", .anchor = topRight, .pos = {-80, -80}, .size = {100, 100}, .label = "X", .color = kit::colors::warn, .onClick = {menu, "BtnClose"}});
+    GameObject* shopVideo = kit::Button(cht, {.name = "ShopVideoBtn",
+                                              .pos = {0, -330},
+                                              .size = {440, 100},
+                                              .label = "看视频 +100 橡果",
+                                              .color = kit::colors::warn,
+                                              .onClick = {service, "CallVideo", 11}})
+                                ->gameObject();
+    kit::Button(cht, {.name = "BtnClose",
+                      .anchor = topRight,
+                      .pos = {-80, -80},
+                      .size = {100, 100},
+                      .label = "X",
+                      .color = kit::colors::warn,
+                      .onClick = {menu, "BtnClose"}});
 
     menu->panelGamePlay = play;
     menu->panelEnd = end;

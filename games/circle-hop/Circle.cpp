@@ -34,7 +34,8 @@ void Circle::Awake() {
     circleDownColls.clear();
     circleDownSpriteR = nullptr;
     if (circleDown) {
-        for (BoxCollider2D* c : circleDown->gameObject()->GetComponents<BoxCollider2D>()) circleDownColls.emplace_back(c);
+        for (BoxCollider2D* c : circleDown->gameObject()->GetComponents<BoxCollider2D>())
+            circleDownColls.emplace_back(c);
         circleDownSpriteR = circleDown->gameObject()->GetComponent<SpriteRenderer>();
     }
     circleInitScale = t->localScale();
@@ -81,7 +82,8 @@ void Circle::CtrlColliders(bool value) {
 }
 
 void Circle::OpenGate() {
-    if (!lineVerticalScript && LinkedLineVertical) lineVerticalScript = LinkedLineVertical->GetComponent<LineVertical>();
+    if (!lineVerticalScript && LinkedLineVertical)
+        lineVerticalScript = LinkedLineVertical->GetComponent<LineVertical>();
     if (lineVerticalScript) lineVerticalScript->CanMoveAway = true;
 }
 

@@ -33,16 +33,48 @@ void EventManager::OnEnable() {
     Ref<MoveCamera> cam = moveCamera;
     Ref<CharactersCtrl> chars = charCtrl;
     auto add = [&](int event, uint64_t id) { added_->push_back({event, id}); };
-    add(kLoop, MovePlayer::OnLoopItemps.Subscribe([l] { if (l) l->NewLoopObjPos(); }, this));
-    add(kScore, MovePlayer::OnScoreUp.Subscribe([menu](int s, GameObject* o) { if (menu) menu->ShowScore(s, o); }, this));
-    add(kOver, MovePlayer::OnGameOver.Subscribe([menu] { if (menu) menu->ShowGameOverMenu(); }, this));
-    add(kOver, MovePlayer::OnGameOver.Subscribe([l] { if (l) l->GameOver(); }, this));
-    add(kOver, MovePlayer::OnGameOver.Subscribe([cam] { if (cam) cam->ShakeCamera(); }, this));
-    add(kHop, MovePlayer::OnHop.Subscribe([chars] { if (chars) chars->Hop(); }, this));
+    add(kLoop, MovePlayer::OnLoopItemps.Subscribe(
+                   [l] {
+                       if (l) l->NewLoopObjPos();
+                   },
+                   this));
+    add(kScore, MovePlayer::OnScoreUp.Subscribe(
+                    [menu](int s, GameObject* o) {
+                        if (menu) menu->ShowScore(s, o);
+                    },
+                    this));
+    add(kOver, MovePlayer::OnGameOver.Subscribe(
+                   [menu] {
+                       if (menu) menu->ShowGameOverMenu();
+                   },
+                   this));
+    add(kOver, MovePlayer::OnGameOver.Subscribe(
+                   [l] {
+                       if (l) l->GameOver();
+                   },
+                   this));
+    add(kOver, MovePlayer::OnGameOver.Subscribe(
+                   [cam] {
+                       if (cam) cam->ShakeCamera();
+                   },
+                   this));
+    add(kHop, MovePlayer::OnHop.Subscribe(
+                  [chars] {
+                      if (chars) chars->Hop();
+                  },
+                  this));
     const std::string key = gameManager ? gameManager->strSelectedCharacter : "SelectedCharacter";
     if (Store::GetString(key, "").find(CharactersCtrl::kDefaultCharacter) != std::string::npos) {
-        add(kOver, MovePlayer::OnGameOver.Subscribe([chars] { if (chars) chars->EyeDeactive(); }, this));
-        add(kEye, MovePlayer::OnEyeInCircle.Subscribe([chars] { if (chars) chars->EyeInCenter(); }, this));
+        add(kOver, MovePlayer::OnGameOver.Subscribe(
+                       [chars] {
+                           if (chars) chars->EyeDeactive();
+                       },
+                       this));
+        add(kEye, MovePlayer::OnEyeInCircle.Subscribe(
+                      [chars] {
+                          if (chars) chars->EyeInCenter();
+                      },
+                      this));
     }
 }
 

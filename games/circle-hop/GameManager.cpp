@@ -25,8 +25,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     Application::setTargetFrameRate(60);
     IsGameOver = false;
-    if (mainCamera && Player)
-        Delta = mainCamera->transform()->position().x - Player->transform()->position().x;
+    if (mainCamera && Player) Delta = mainCamera->transform()->position().x - Player->transform()->position().x;
 }
 
 bool GameManager::SameColor32(const Color& a, const Color& b) {

@@ -9,10 +9,8 @@ void LineVertical::Awake() {
     lineVerticalDown = nullptr;
     for (Transform* child : transform()->children()) {
         const std::string& n = child->gameObject()->name();
-        if (!lineVerticalUp && n.find("Up") != std::string::npos)
-            lineVerticalUp = child;
-        else if (!lineVerticalDown && n.find("Down") != std::string::npos)
-            lineVerticalDown = child;
+        if (!lineVerticalUp && n.find("Up") != std::string::npos) lineVerticalUp = child;
+        else if (!lineVerticalDown && n.find("Down") != std::string::npos) lineVerticalDown = child;
     }
     if (lineVerticalDown) lineDownPosY = lineVerticalDown->localPosition().y;
     if (lineVerticalUp) lineUpPosY = lineVerticalUp->localPosition().y;

@@ -51,9 +51,8 @@ void Looper::Awake() {
             Vector3 p = c->position();
             c->setPosition(Vector3(p.x, Random::Range(yMinCircle, yMaxCircle), p.z));
             if (auto* circle = c->gameObject()->GetComponent<Circle>())
-                circle->LinkedLineVertical = i < listLinesVertical.size() && listLinesVertical[i]
-                                                 ? listLinesVertical[i]->gameObject()
-                                                 : nullptr;
+                circle->LinkedLineVertical =
+                    i < listLinesVertical.size() && listLinesVertical[i] ? listLinesVertical[i]->gameObject() : nullptr;
         }
         if (i < listAcorns.size() && listAcorns[i]) {
             Transform* a = listAcorns[i].get();
@@ -105,13 +104,15 @@ void Looper::GameObjInitPos() {
 
 void Looper::MySort(List& list, float xOffSet) {
     std::erase_if(list, [](const Ref<Transform>& t) { return !t; });
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Ref<Transform>& a, const Ref<Transform>& b) { return a->position().x < b->position().x; });
+    std::stable_sort(list.begin(), list.end(), [](const Ref<Transform>& a, const Ref<Transform>& b) {
+        return a->position().x < b->position().x;
+    });
     const float px = PlayerX();
     for (size_t i = 0; i < list.size(); ++i) {
         Transform* t = list[i].get();
         Vector3 p = t->position();
-        t->setPosition(Vector3(px + 0.5f * lineWidth + static_cast<float>(i + 1) * gameItemsDistance + xOffSet, p.y, p.z));
+        t->setPosition(
+            Vector3(px + 0.5f * lineWidth + static_cast<float>(i + 1) * gameItemsDistance + xOffSet, p.y, p.z));
         t->gameObject()->SetActive(true);
     }
 }
@@ -145,7 +146,8 @@ void Looper::NewLoopObjPos() {
         const Vector3 own = gates[0]->position();
         const Vector3 fore = gates[1]->position();
         gates[0]->setPosition(Vector3(fore.x + gameItemsDistance, fore.y, own.z));
-        if (auto* gate = gates[0]->gameObject()->GetComponent<LineVertical>()) gate->SetInitial(fore.x + gameItemsDistance);
+        if (auto* gate = gates[0]->gameObject()->GetComponent<LineVertical>())
+            gate->SetInitial(fore.x + gameItemsDistance);
     }
     auto hoops = DefineLastFirst(listCircles);
     if (hoops[0] && hoops[1]) {

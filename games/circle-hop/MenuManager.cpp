@@ -181,7 +181,8 @@ void MenuManager::PanelsActivity(bool isPanelGamePlayOn, bool isPanelEndOn, bool
 
 void MenuManager::BtnSound() {
     AudioManager* audio = AudioManager::instance.get();
-    const bool on = audio ? audio->SoundOn() : shell::StoreHelper::GetBool(Key(&GameManager::strIsSoundOn, "IsSoundOn"));
+    const bool on =
+        audio ? audio->SoundOn() : shell::StoreHelper::GetBool(Key(&GameManager::strIsSoundOn, "IsSoundOn"));
     if (imgSound) imgSound->sprite = on ? iconSoundOff : iconSoundOn;
     if (audio) audio->SoundCtrl();
 }

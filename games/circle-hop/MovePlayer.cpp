@@ -113,15 +113,11 @@ void MovePlayer::OnTriggerEnter2D(Collider2D* other) {
         if (AudioManager* audio = AudioManager::instance.get()) audio->PlayAcornPickup();
         OnScoreUp.Invoke(1, obj);
     } else if (name == "AboveCircle") {
-        if (BallFlyTo == Direction::Up)
-            CircleCross(3, obj);
-        else if (BallFlyTo == Direction::None)
-            BallFlyTo = Direction::Down;
+        if (BallFlyTo == Direction::Up) CircleCross(3, obj);
+        else if (BallFlyTo == Direction::None) BallFlyTo = Direction::Down;
     } else if (name == "UnderCircle") {
-        if (BallFlyTo == Direction::Down)
-            CircleCross(2, obj);
-        else if (BallFlyTo == Direction::None)
-            BallFlyTo = Direction::Up;
+        if (BallFlyTo == Direction::Down) CircleCross(2, obj);
+        else if (BallFlyTo == Direction::None) BallFlyTo = Direction::Up;
     }
 }
 

@@ -175,7 +175,8 @@ TEST_F(CircleHopTest, OwnedCharactersAreShownAndChosenForTheNextRunLockedSlotsDo
     EXPECT_FALSE(Active("Canvas/PanelCharacters/Char0/Lock"));
     EXPECT_FALSE(Active("Canvas/PanelCharacters/Char3/Lock"));
     EXPECT_TRUE(Active("Canvas/PanelCharacters/Char1/Lock"));
-    EXPECT_EQ(GameObject::Find("Canvas/PanelCharacters/Char3")->GetComponent<Image>()->sprite, "circle-hop/characters/Piggy");
+    EXPECT_EQ(GameObject::Find("Canvas/PanelCharacters/Char3")->GetComponent<Image>()->sprite,
+              "circle-hop/characters/Piggy");
     ASSERT_TRUE(TapObject("Canvas/PanelCharacters/Char1"));  // locked
     Step(1);
     EXPECT_TRUE(Active("Canvas/PanelCharacters"));

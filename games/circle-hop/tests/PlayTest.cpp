@@ -70,10 +70,19 @@ TEST_F(CircleHopTest, HoopZoneSequencesScoreByDirection) {
     const std::vector<Case> cases = {
         {"down", {{0, "AboveCircle"}, {0, "UnderCircle"}}, 2, MovePlayer::Direction::None},
         {"up", {{0, "UnderCircle"}, {0, "AboveCircle"}}, 3, MovePlayer::Direction::None},
-        {"upper zone twice", {{0, "AboveCircle"}, {0, "AboveCircle"}, {0, "UnderCircle"}}, 2, MovePlayer::Direction::None},
-        {"lower zone twice", {{0, "UnderCircle"}, {0, "UnderCircle"}, {0, "AboveCircle"}}, 3, MovePlayer::Direction::None},
+        {"upper zone twice",
+         {{0, "AboveCircle"}, {0, "AboveCircle"}, {0, "UnderCircle"}},
+         2,
+         MovePlayer::Direction::None},
+        {"lower zone twice",
+         {{0, "UnderCircle"}, {0, "UnderCircle"}, {0, "AboveCircle"}},
+         3,
+         MovePlayer::Direction::None},
         {"half pass", {{0, "AboveCircle"}}, 0, MovePlayer::Direction::Down},
-        {"half pass, then the next hoop's lower zone", {{0, "AboveCircle"}, {1, "UnderCircle"}}, 2, MovePlayer::Direction::None},
+        {"half pass, then the next hoop's lower zone",
+         {{0, "AboveCircle"}, {1, "UnderCircle"}},
+         2,
+         MovePlayer::Direction::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +139,7 @@ TEST_F(CircleHopTest, TheLowerHalfBouncesAndLinesAndTheCameraEdgeEndTheRun) {
             player()->OnTriggerEnter2D(GameObject::Find("Main Camera/CameraEdge")->GetComponent<Collider2D>());
         } else {
             Collision2D col;
-            GameObject* other = name == "LineDown" ? GameObject::Find("Line/LineDown")
+            GameObject* other = name == "LineDown"         ? GameObject::Find("Line/LineDown")
                                 : name == "LineVerticalUp" ? GameObject::Find("LineVertical/LineVerticalUp")
                                                            : hoop(0)->circleDown->gameObject();
             col.gameObject = other;
