@@ -37,8 +37,8 @@ void Arena() {
     Part(nullptr, {.name = "WallFront", .pos = {0, 1.5f, 47.5f}, .scale = {34, 3, 1}, .color = wall, .solid = true});
 
     // Spawn points first (the lower half of each list), then the points bots walk to.
-    const Vector3 team1[] = {{-8, 0, -18}, {0, 0, -18}, {8, 0, -18}, {-9, 0, -4}, {0, 0, -2}, {9, 0, -4}};
-    const Vector3 team2[] = {{-9, 0, 26}, {0, 0, 24}, {9, 0, 26}, {-8, 0, 40}, {0, 0, 40}, {8, 0, 40}};
+    const Vector3 team1[] = {{-8, 0, -18}, {0, 0, -18}, {8, 0, -18}, {-9, 0, 0}, {0, 0, 2}, {9, 0, 0}};
+    const Vector3 team2[] = {{-9, 0, 22}, {0, 0, 20}, {9, 0, 22}, {-8, 0, 40}, {0, 0, 40}, {8, 0, 40}};
     for (const Vector3& p : team1) {
         GameObject* go = GameObject::Create("Pivot1");
         go->setTag("Pivot1");
