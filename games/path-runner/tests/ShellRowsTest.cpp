@@ -141,3 +141,30 @@ TEST_F(PathRunnerTest, TheFrameRateIsPutBackWhenTheGameIsLeft) {
 }
 
 }  // namespace path_runner::test
+
+namespace path_runner::test {
+
+// After a game over, "Gameplay" entered from the hub skips its start screen (the flag is kept).
+TEST_F(PathRunnerTest, AfterAGameOverTheGameFromTheHubPlaysAtOnce) {
+    StartPlaying();
+    Manager()->GameOver();
+    Seconds(0.6f);
+    ASSERT_TRUE(Load("Mainmenu"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/game1/BallShoot"));
+    Step(3);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Gameplay");
+    EXPECT_EQ(Manager()->GameState(), GameState1::Playing);
+    EXPECT_EQ(Active("Canvas/GameOverUI"), nullptr);
+}
+
+// The debug key that ended the run from a keyboard is left out: O does nothing.
+TEST_F(PathRunnerTest, TheOKeyDoesNothing) {
+    StartPlaying();
+    runner().Key(platform::KeyCode::O);
+    Step(2);
+    EXPECT_EQ(Manager()->GameState(), GameState1::Playing);
+    EXPECT_FALSE(GameManager1::isRestart);
+}
+
+}  // namespace path_runner::test
