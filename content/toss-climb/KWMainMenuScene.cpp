@@ -17,35 +17,70 @@ void BuildKWMainMenu() {
     TossCamera(kDay);
     Music();
 
-    Figure(nullptr, {.name = "Ground", .sprite = "toss-climb/ground", .pos = {0, -5.2f, 0}, .scale = {8, 2.4f},
-                     .color = Color::FromRGBA8(92, 170, 86), .order = 0});
-    Figure(nullptr, {.name = "Cloud", .sprite = "toss-climb/cloud", .pos = {-1.5f, 3.6f, 0},
-                     .color = Color(1, 1, 1, 0.85f), .order = 0});
-    Figure(nullptr, {.name = "Cloud", .sprite = "toss-climb/cloud", .pos = {1.6f, 2.6f, 0}, .scale = {0.8f, 0.8f},
-                     .color = Color(1, 1, 1, 0.85f), .order = 0});
+    Figure(nullptr, {.name = "Ground",
+                     .sprite = "toss-climb/ground",
+                     .pos = {0, -5.2f, 0},
+                     .scale = {8, 2.4f},
+                     .color = Color::FromRGBA8(92, 170, 86),
+                     .order = 0});
+    Figure(nullptr, {.name = "Cloud",
+                     .sprite = "toss-climb/cloud",
+                     .pos = {-1.5f, 3.6f, 0},
+                     .color = Color(1, 1, 1, 0.85f),
+                     .order = 0});
+    Figure(nullptr, {.name = "Cloud",
+                     .sprite = "toss-climb/cloud",
+                     .pos = {1.6f, 2.6f, 0},
+                     .scale = {0.8f, 0.8f},
+                     .color = Color(1, 1, 1, 0.85f),
+                     .order = 0});
 
-    SpriteRenderer* figure = Figure(nullptr, {.name = "Character", .sprite = "toss-climb/body", .pos = {0, 1.2f, 0},
-                                              .scale = {1.4f, 1.4f}, .color = Color::FromRGBA8(250, 150, 60), .order = 3});
+    SpriteRenderer* figure = Figure(nullptr, {.name = "Character",
+                                              .sprite = "toss-climb/body",
+                                              .pos = {0, 1.2f, 0},
+                                              .scale = {1.4f, 1.4f},
+                                              .color = Color::FromRGBA8(250, 150, 60),
+                                              .order = 3});
     for (float x : {-0.13f, 0.13f})
-        Figure(figure->transform(), {.name = "Eye", .sprite = "toss-climb/eye", .pos = {x, 0.22f, 0}, .color = kInk, .order = 4});
+        Figure(figure->transform(),
+               {.name = "Eye", .sprite = "toss-climb/eye", .pos = {x, 0.22f, 0}, .color = kInk, .order = 4});
     figure->gameObject()->AddComponent<RotateBody>();
 
-    SpriteRenderer* play = Figure(nullptr, {.name = "PlayButton", .sprite = "toss-climb/play", .pos = {0, -1.6f, 0},
-                                            .color = Color::FromRGBA8(240, 90, 70), .order = 5, .press = Press::Circle});
+    SpriteRenderer* play = Figure(nullptr, {.name = "PlayButton",
+                                            .sprite = "toss-climb/play",
+                                            .pos = {0, -1.6f, 0},
+                                            .color = Color::FromRGBA8(240, 90, 70),
+                                            .order = 5,
+                                            .press = Press::Circle});
     Caption(play->transform(), {.name = "Label", .text = "开始", .size = 0.6f, .order = 6});
     play->gameObject()->AddComponent<PlayButtonScript>();
 
-    Figure(nullptr, {.name = "Fade", .sprite = "toss-climb/cover", .pos = {0, 0, 0}, .scale = {40, 40},
-                     .color = Color(0, 0, 0, 0), .order = 100, .tag = "Fade"});
+    Figure(nullptr, {.name = "Fade",
+                     .sprite = "toss-climb/cover",
+                     .pos = {0, 0, 0},
+                     .scale = {40, 40},
+                     .color = Color(0, 0, 0, 0),
+                     .order = 100,
+                     .tag = "Fade"});
 
     GameObject* canvas = kit::Canvas(nullptr);
-    kit::Label(canvas->transform(), {.name = "Title", .pos = {0, 470}, .size = {640, 120}, .text = "抛投攀登",
-                                     .fontSize = 84, .color = kInk, .bold = true});
-    Text* best = kit::Label(canvas->transform(), {.name = "BestScore", .pos = {0, 350}, .size = {640, 80}, .text = " ",
-                                                  .fontSize = 48, .color = kInk});
+    kit::Label(canvas->transform(), {.name = "Title",
+                                     .pos = {0, 470},
+                                     .size = {640, 120},
+                                     .text = "抛投攀登",
+                                     .fontSize = 84,
+                                     .color = kInk,
+                                     .bold = true});
+    Text* best = kit::Label(
+        canvas->transform(),
+        {.name = "BestScore", .pos = {0, 350}, .size = {640, 80}, .text = " ", .fontSize = 48, .color = kInk});
     best->gameObject()->AddComponent<BestScoreScript>();
-    kit::Button(canvas->transform(), {.name = "Back_Btn", .anchor = {0, 1}, .pos = {110, -80}, .size = {170, 84},
-                                      .label = "返回", .color = Color::FromRGBA8(70, 90, 130)});
+    kit::Button(canvas->transform(), {.name = "Back_Btn",
+                                      .anchor = {0, 1},
+                                      .pos = {110, -80},
+                                      .size = {170, 84},
+                                      .label = "返回",
+                                      .color = Color::FromRGBA8(70, 90, 130)});
     canvas->AddComponent<BackButton>();
 }
 

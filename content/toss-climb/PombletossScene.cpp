@@ -40,18 +40,28 @@ Color Shade(Color c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
 void Arm(Transform* parent, const std::string& name, Vector3 shoulder, Color color, int order) {
     GameObject* pivot = GameObject::Create(name, parent);
     pivot->transform()->setLocalPosition(shoulder);
-    Figure(pivot->transform(), {.name = "Limb", .sprite = "toss-climb/limb", .pos = {0, -0.26f, 0}, .color = color, .order = order});
+    Figure(pivot->transform(),
+           {.name = "Limb", .sprite = "toss-climb/limb", .pos = {0, -0.26f, 0}, .color = color, .order = order});
 }
 
 void Shooter(int i) {
     const float x = i % 2 == 0 ? -0.95f : 0.95f;
     const Color color = kShooterColors[i % 4];
     // Shooters on the right are mirrored so that they throw toward the middle.
-    SpriteRenderer* body = Figure(nullptr, {.name = "Shooter" + std::to_string(i + 1), .sprite = "toss-climb/shooter",
-                                            .pos = {x, kTopShooter - kShooterStep * i, 0}, .scale = {x < 0 ? 1.0f : -1.0f, 1},
-                                            .color = color, .order = 4, .tag = "Shooter", .kinematicBody = true});
+    SpriteRenderer* body = Figure(nullptr, {.name = "Shooter" + std::to_string(i + 1),
+                                            .sprite = "toss-climb/shooter",
+                                            .pos = {x, kTopShooter - kShooterStep * i, 0},
+                                            .scale = {x < 0 ? 1.0f : -1.0f, 1},
+                                            .color = color,
+                                            .order = 4,
+                                            .tag = "Shooter",
+                                            .kinematicBody = true});
     Transform* t = body->transform();
-    Figure(t, {.name = "Head", .sprite = "toss-climb/head", .pos = {0, 0.82f, 0}, .color = Color::FromRGBA8(246, 206, 170), .order = 5});
+    Figure(t, {.name = "Head",
+               .sprite = "toss-climb/head",
+               .pos = {0, 0.82f, 0},
+               .color = Color::FromRGBA8(246, 206, 170),
+               .order = 5});
     Arm(t, "Arm", {0.2f, 0.4f, 0}, Shade(color, 0.8f), 6);
     body->gameObject()->AddComponent<Animator>()->setController(ShooterController());
     body->gameObject()->AddComponent<ShooterBehav>();
@@ -59,17 +69,25 @@ void Shooter(int i) {
 
 void Character() {
     const Color skin = Color::FromRGBA8(250, 150, 60);
-    SpriteRenderer* body = Figure(nullptr, {.name = "Character", .sprite = "toss-climb/body", .color = skin, .order = 8,
-                                            .kinematicBody = true});
+    SpriteRenderer* body = Figure(
+        nullptr, {.name = "Character", .sprite = "toss-climb/body", .color = skin, .order = 8, .kinematicBody = true});
     Transform* t = body->transform();
     for (float x : {-0.13f, 0.13f})
         Figure(t, {.name = "Eye", .sprite = "toss-climb/eye", .pos = {x, 0.2f, 0}, .color = kInk, .order = 10});
     Arm(t, "ArmL", {-0.36f, 0.3f, 0}, Shade(skin, 0.85f), 9);
     Arm(t, "ArmR", {0.36f, 0.3f, 0}, Shade(skin, 0.85f), 9);
-    Figure(t, {.name = "FlyingImage", .sprite = "toss-climb/flying", .color = Color::FromRGBA8(255, 214, 90), .order = 7,
-               .tag = "FlyingImage", .visible = false});
-    Figure(t, {.name = "FallingImage", .sprite = "toss-climb/falling", .color = Color::FromRGBA8(255, 120, 90), .order = 7,
-               .tag = "FallingImage", .visible = false});
+    Figure(t, {.name = "FlyingImage",
+               .sprite = "toss-climb/flying",
+               .color = Color::FromRGBA8(255, 214, 90),
+               .order = 7,
+               .tag = "FlyingImage",
+               .visible = false});
+    Figure(t, {.name = "FallingImage",
+               .sprite = "toss-climb/falling",
+               .color = Color::FromRGBA8(255, 120, 90),
+               .order = 7,
+               .tag = "FallingImage",
+               .visible = false});
 
     GameObject* go = body->gameObject();
     go->AddComponent<Animator>()->setController(CharacterController());
@@ -82,41 +100,80 @@ void Character() {
 }
 
 void StartSign() {
-    SpriteRenderer* sign = Figure(nullptr, {.name = "TapTostart", .sprite = "toss-climb/sign", .pos = {0, 2.4f, 0},
-                                            .color = Color::FromRGBA8(240, 90, 70), .order = 12, .press = Press::Circle});
+    SpriteRenderer* sign = Figure(nullptr, {.name = "TapTostart",
+                                            .sprite = "toss-climb/sign",
+                                            .pos = {0, 2.4f, 0},
+                                            .color = Color::FromRGBA8(240, 90, 70),
+                                            .order = 12,
+                                            .press = Press::Circle});
     sign->gameObject()->AddComponent<TapTostart>();
-    Caption(nullptr, {.name = "StartLabel", .text = "开始", .pos = {0, 2.4f, 0}, .size = 0.45f, .color = kInk, .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint1", .text = "角色靠近投手时点击屏幕", .pos = {0, 3.75f, 0}, .size = 0.28f, .color = kInk, .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint2", .text = "把它抛得更高更快", .pos = {0, 3.35f, 0}, .size = 0.28f, .color = kInk, .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint3", .text = "落到投手下方太远就输了", .pos = {0, -3.65f, 0}, .size = 0.28f,
-                      .color = Color::white(), .tag = "Tuto"});
+    Caption(nullptr,
+            {.name = "StartLabel", .text = "开始", .pos = {0, 2.4f, 0}, .size = 0.45f, .color = kInk, .tag = "Tuto"});
+    Caption(nullptr, {.name = "Hint1",
+                      .text = "角色靠近投手时点击屏幕",
+                      .pos = {0, 3.75f, 0},
+                      .size = 0.28f,
+                      .color = kInk,
+                      .tag = "Tuto"});
+    Caption(nullptr, {.name = "Hint2",
+                      .text = "把它抛得更高更快",
+                      .pos = {0, 3.35f, 0},
+                      .size = 0.28f,
+                      .color = kInk,
+                      .tag = "Tuto"});
+    Caption(nullptr, {.name = "Hint3",
+                      .text = "落到投手下方太远就输了",
+                      .pos = {0, -3.65f, 0},
+                      .size = 0.28f,
+                      .color = Color::white(),
+                      .tag = "Tuto"});
 }
 
 void Sounds() {
     GameObject* go = GameObject::Create("PombleGameMusic");
     kit::Source(go->transform(), {.name = ""});
     auto* music = go->AddComponent<PombleGameMusic>();
-    music->GameMusic = {"toss-climb/over", "toss-climb/throw1", "toss-climb/throw2", "toss-climb/fall1", "toss-climb/fall2"};
+    music->GameMusic = {"toss-climb/over", "toss-climb/throw1", "toss-climb/throw2", "toss-climb/fall1",
+                        "toss-climb/fall2"};
 }
 
 void Screen() {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
     // A dark copy under the live height keeps it readable on the day and the night sky.
-    Text* shadow = kit::Label(c, {.name = "ScoreShadow", .anchor = {0.5f, 1}, .pos = {4, -84}, .size = {420, 110},
-                                  .text = "", .fontSize = 64, .color = Color(0.05f, 0.06f, 0.12f, 0.7f), .bold = true});
+    Text* shadow = kit::Label(c, {.name = "ScoreShadow",
+                                  .anchor = {0.5f, 1},
+                                  .pos = {4, -84},
+                                  .size = {420, 110},
+                                  .text = "",
+                                  .fontSize = 64,
+                                  .color = Color(0.05f, 0.06f, 0.12f, 0.7f),
+                                  .bold = true});
     shadow->gameObject()->AddComponent<ScoreTextScript>();
-    Text* score = kit::Label(c, {.name = "ScoreText", .anchor = {0.5f, 1}, .pos = {0, -80}, .size = {420, 110},
-                                 .text = "", .fontSize = 64, .bold = true});
+    Text* score = kit::Label(c, {.name = "ScoreText",
+                                 .anchor = {0.5f, 1},
+                                 .pos = {0, -80},
+                                 .size = {420, 110},
+                                 .text = "",
+                                 .fontSize = 64,
+                                 .bold = true});
     score->gameObject()->AddComponent<ScoreTextScript>();
-    Text* last = kit::Label(c, {.name = "LastScore", .pos = {0, 40}, .size = {600, 80}, .text = " ", .fontSize = 60,
-                                .bold = true});
+    Text* last = kit::Label(
+        c, {.name = "LastScore", .pos = {0, 40}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});
     last->gameObject()->AddComponent<LastScore>();
-    Text* best = kit::Label(c, {.name = "HighScore", .pos = {0, -42}, .size = {600, 60}, .text = " ", .fontSize = 38,
+    Text* best = kit::Label(c, {.name = "HighScore",
+                                .pos = {0, -42},
+                                .size = {600, 60},
+                                .text = " ",
+                                .fontSize = 38,
                                 .color = kit::colors::gold});
     best->gameObject()->AddComponent<HighScoreOnPombletossscene>();
-    kit::Button(c, {.name = "VideoBtn", .pos = {0, -400}, .size = {420, 100}, .label = "看视频 +500金币",
-                    .color = kit::colors::accept, .active = false});
+    kit::Button(c, {.name = "VideoBtn",
+                    .pos = {0, -400},
+                    .size = {420, 100},
+                    .label = "看视频 +500金币",
+                    .color = kit::colors::accept,
+                    .active = false});
     canvas->AddComponent<VideoBtn>();
 }
 
@@ -128,10 +185,17 @@ void BuildPombletoss() {
     Sounds();
 
     for (float y : {3.2f, -2.0f, -9.0f, -17.0f, -30.0f, -44.0f})
-        Figure(nullptr, {.name = "Cloud", .sprite = "toss-climb/cloud", .pos = {y > 0 ? -1.6f : 1.5f, y, 0},
-                         .color = Color(1, 1, 1, 0.7f), .order = 0});
-    SpriteRenderer* ground = Figure(nullptr, {.name = "Ground", .sprite = "toss-climb/ground", .pos = {0, -66.6f, 0},
-                                              .scale = {60, 6}, .color = Color::FromRGBA8(92, 170, 86), .order = 1,
+        Figure(nullptr, {.name = "Cloud",
+                         .sprite = "toss-climb/cloud",
+                         .pos = {y > 0 ? -1.6f : 1.5f, y, 0},
+                         .color = Color(1, 1, 1, 0.7f),
+                         .order = 0});
+    SpriteRenderer* ground = Figure(nullptr, {.name = "Ground",
+                                              .sprite = "toss-climb/ground",
+                                              .pos = {0, -66.6f, 0},
+                                              .scale = {60, 6},
+                                              .color = Color::FromRGBA8(92, 170, 86),
+                                              .order = 1,
                                               .kinematicBody = true});
     ground->gameObject()->AddComponent<GroundBehav>();
     for (int i = 0; i < kShooters; ++i) Shooter(i);
@@ -139,8 +203,9 @@ void BuildPombletoss() {
     StartSign();
     Screen();
 
-    SpriteRenderer* cover = Figure(nullptr, {.name = "Fadeout", .sprite = "toss-climb/cover", .scale = {40, 40},
-                                             .color = Color::black(), .order = 100});
+    SpriteRenderer* cover = Figure(
+        nullptr,
+        {.name = "Fadeout", .sprite = "toss-climb/cover", .scale = {40, 40}, .color = Color::black(), .order = 100});
     cover->gameObject()->AddComponent<Fadeout>();
 }
 

@@ -20,8 +20,7 @@ AnimTrack Turn(const std::string& path, std::vector<Keyframe> keys) {
     return AnimTrack{path, AnimProperty::LocalEulerZ, AnimationCurve(std::move(keys)), {}};
 }
 
-AnimatorControllerPtr BoolController(const std::string& name, const std::string& param, AnimState off,
-                                     AnimState on) {
+AnimatorControllerPtr BoolController(const std::string& name, const std::string& param, AnimState off, AnimState on) {
     auto c = std::make_shared<AnimatorController>();
     c->name = name;
     c->parameters.push_back({param, AnimParamType::Bool, 0});
@@ -69,19 +68,43 @@ void RegisterAssets() {
     kit::Shape({.name = "toss-climb/cover", .shape = SpriteShape::Rect, .size = {1, 1}});
     kit::Shape({.name = "toss-climb/cloud", .shape = SpriteShape::RoundedRect, .size = {1.6f, 0.5f}});
 
-    kit::Clip({.name = kMusic, .wave = Waveform::Triangle, .frequency = 262, .duration = 6.4f, .volume = 0.16f,
-               .arpeggio = {1.0f, 1.26f, 1.5f, 2.0f, 1.5f, 1.26f, 1.12f, 1.34f, 1.68f, 1.34f, 1.12f, 1.0f, 0.89f,
-                            1.0f, 1.26f, 1.5f}});
-    kit::Clip({.name = "toss-climb/over", .wave = Waveform::Square, .frequency = 392, .frequencyEnd = 130,
-               .duration = 0.7f, .volume = 0.3f});
-    kit::Clip({.name = "toss-climb/throw1", .wave = Waveform::Sine, .frequency = 300, .frequencyEnd = 700,
-               .duration = 0.15f, .volume = 0.35f});
-    kit::Clip({.name = "toss-climb/throw2", .wave = Waveform::Sine, .frequency = 350, .frequencyEnd = 820,
-               .duration = 0.15f, .volume = 0.35f});
-    kit::Clip({.name = "toss-climb/fall1", .wave = Waveform::Triangle, .frequency = 880, .frequencyEnd = 440,
-               .duration = 0.3f, .volume = 0.3f});
-    kit::Clip({.name = "toss-climb/fall2", .wave = Waveform::Triangle, .frequency = 780, .frequencyEnd = 360,
-               .duration = 0.3f, .volume = 0.3f});
+    kit::Clip({.name = kMusic,
+               .wave = Waveform::Triangle,
+               .frequency = 262,
+               .duration = 6.4f,
+               .volume = 0.16f,
+               .arpeggio = {1.0f, 1.26f, 1.5f, 2.0f, 1.5f, 1.26f, 1.12f, 1.34f, 1.68f, 1.34f, 1.12f, 1.0f, 0.89f, 1.0f,
+                            1.26f, 1.5f}});
+    kit::Clip({.name = "toss-climb/over",
+               .wave = Waveform::Square,
+               .frequency = 392,
+               .frequencyEnd = 130,
+               .duration = 0.7f,
+               .volume = 0.3f});
+    kit::Clip({.name = "toss-climb/throw1",
+               .wave = Waveform::Sine,
+               .frequency = 300,
+               .frequencyEnd = 700,
+               .duration = 0.15f,
+               .volume = 0.35f});
+    kit::Clip({.name = "toss-climb/throw2",
+               .wave = Waveform::Sine,
+               .frequency = 350,
+               .frequencyEnd = 820,
+               .duration = 0.15f,
+               .volume = 0.35f});
+    kit::Clip({.name = "toss-climb/fall1",
+               .wave = Waveform::Triangle,
+               .frequency = 880,
+               .frequencyEnd = 440,
+               .duration = 0.3f,
+               .volume = 0.3f});
+    kit::Clip({.name = "toss-climb/fall2",
+               .wave = Waveform::Triangle,
+               .frequency = 780,
+               .frequencyEnd = 360,
+               .duration = 0.3f,
+               .volume = 0.3f});
 }
 
 }  // namespace toss_climb::content

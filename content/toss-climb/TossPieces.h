@@ -22,7 +22,7 @@ struct FigureDef {
     platform::Color color = platform::Color::white();
     int order = 0;
     std::string tag{};
-    Press press = Press::None;  // a collider sized to the sprite, for presses on the object
+    Press press = Press::None;   // a collider sized to the sprite, for presses on the object
     bool kinematicBody = false;  // moved by velocity
     bool visible = true;
 };

@@ -12,22 +12,30 @@ using namespace platform;
 
 void RegisterTemplates() {
     Templates::Register("toss-climb/MainMenu", [] {
-        SpriteRenderer* sr = Figure(nullptr, {.name = "MainMenu", .sprite = "toss-climb/menu",
-                                              .color = Color::FromRGBA8(66, 120, 220), .order = 20, .press = Press::Circle});
+        SpriteRenderer* sr = Figure(nullptr, {.name = "MainMenu",
+                                              .sprite = "toss-climb/menu",
+                                              .color = Color::FromRGBA8(66, 120, 220),
+                                              .order = 20,
+                                              .press = Press::Circle});
         Caption(sr->transform(), {.name = "Label", .text = "菜单", .size = 0.36f, .order = 21});
         sr->gameObject()->AddComponent<MainMenuButton>();
         return sr->gameObject();
     });
     Templates::Register("toss-climb/Retry", [] {
-        SpriteRenderer* sr = Figure(nullptr, {.name = "Retry", .sprite = "toss-climb/retry", .scale = {0.5f, 0.5f},
-                                              .color = Color::FromRGBA8(60, 176, 96), .order = 20, .press = Press::Circle});
+        SpriteRenderer* sr = Figure(nullptr, {.name = "Retry",
+                                              .sprite = "toss-climb/retry",
+                                              .scale = {0.5f, 0.5f},
+                                              .color = Color::FromRGBA8(60, 176, 96),
+                                              .order = 20,
+                                              .press = Press::Circle});
         Caption(sr->transform(), {.name = "Label", .text = "再来", .size = 0.42f, .order = 21});
         sr->gameObject()->AddComponent<RetryBbutton>();
         return sr->gameObject();
     });
     Templates::Register("toss-climb/Dash", [] {
-        SpriteRenderer* sr = Figure(nullptr, {.name = "Dash", .sprite = "toss-climb/dash",
-                                              .color = Color(0.08f, 0.09f, 0.16f, 0.82f), .order = 15});
+        SpriteRenderer* sr = Figure(
+            nullptr,
+            {.name = "Dash", .sprite = "toss-climb/dash", .color = Color(0.08f, 0.09f, 0.16f, 0.82f), .order = 15});
         sr->gameObject()->AddComponent<MoveDash>();
         return sr->gameObject();
     });

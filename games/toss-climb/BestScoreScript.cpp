@@ -1,7 +1,5 @@
 #include "games/toss-climb/BestScoreScript.h"
 
-#include "games/ragdoll-duel/Global.h"
-#include "games/toss-climb/MoveShootedCharacter.h"
 #include "games/toss-climb/TwoDecimals.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
@@ -9,7 +7,6 @@
 namespace toss_climb {
 
 using namespace platform;
-using ragdoll_duel::Global;
 
 void BestScoreScript::Start() { BestScore = GetComponent<Text>(); }
 

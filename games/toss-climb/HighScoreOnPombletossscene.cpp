@@ -1,7 +1,6 @@
 #include "games/toss-climb/HighScoreOnPombletossscene.h"
 
 #include "games/ragdoll-duel/Global.h"
-#include "games/toss-climb/MoveShootedCharacter.h"
 #include "games/toss-climb/TwoDecimals.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"

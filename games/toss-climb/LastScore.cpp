@@ -3,7 +3,6 @@
 #include "games/ragdoll-duel/Global.h"
 #include "games/toss-climb/MoveShootedCharacter.h"
 #include "games/toss-climb/TwoDecimals.h"
-#include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 
 namespace toss_climb {

@@ -15,13 +15,13 @@ void RegisterModule() {
     content::RegisterContent();
 
     // Back during a run that was started from the sign stays; before it and after its end, the menu.
-    shell::Module::AddBackRoute(
-        shell::Router::BackMainScene,
-        {shell::BackMainRoute::TossGame, "toss play -> toss menu",
-         [](const shell::BackContext& c) {
-             return c.scene == "pombletoss" && (ragdoll_duel::Global::GameOver || !TapTostart::affichscore);
-         },
-         [](const shell::BackContext&) { SceneManager::LoadScene("KWMainMenu"); }});
+    shell::Module::AddBackRoute(shell::Router::BackMainScene,
+                                {shell::BackMainRoute::TossGame, "toss play -> toss menu",
+                                 [](const shell::BackContext& c) {
+                                     return c.scene == "pombletoss" &&
+                                            (ragdoll_duel::Global::GameOver || !TapTostart::affichscore);
+                                 },
+                                 [](const shell::BackContext&) { SceneManager::LoadScene("KWMainMenu"); }});
     shell::Module::AddBackRoute(shell::Router::BackMainScene,
                                 {shell::BackMainRoute::ToHub, "toss menu -> hub",
                                  [](const shell::BackContext& c) { return c.scene == "KWMainMenu"; },

@@ -14,7 +14,7 @@ namespace toss_climb {
 class PombleGameMusic : public platform::Behaviour {
 public:
     static inline platform::Ref<PombleGameMusic> _instance;  // the latest created
-    std::vector<std::string> GameMusic;                     // clip names
+    std::vector<std::string> GameMusic;                      // clip names
     platform::Ref<platform::AudioSource> audioMusic;
 
     void Awake() override;

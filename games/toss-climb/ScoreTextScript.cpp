@@ -1,10 +1,8 @@
 #include "games/toss-climb/ScoreTextScript.h"
 
 #include "games/ragdoll-duel/Global.h"
-#include "games/toss-climb/MoveShootedCharacter.h"
 #include "games/toss-climb/TapTostart.h"
 #include "games/toss-climb/TwoDecimals.h"
-#include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 
 namespace toss_climb {

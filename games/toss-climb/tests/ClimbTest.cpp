@@ -130,7 +130,9 @@ TEST_F(TossTest, GameOverFiresOnceBelowAShooterAndStoresABeatenBestAsAFloat) {
         bool storedAsInt;
         float stored;
         float expected;
-    } cases[] = {{"no best", false, 0, 70}, {"beaten", false, 50, 70}, {"not beaten", false, 100, 100},
+    } cases[] = {{"no best", false, 0, 70},
+                 {"beaten", false, 50, 70},
+                 {"not beaten", false, 100, 100},
                  {"an int under the key reads as 0", true, 500, 70}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -135,7 +135,9 @@ TEST_F(TossTest, BackKeyInThePlaySceneOverEndFlagAndSign) {
     struct Case {
         bool gameOver, affichscore;
         const char* scene;
-    } cases[] = {{false, false, "KWMainMenu"}, {false, true, "pombletoss"}, {true, true, "KWMainMenu"},
+    } cases[] = {{false, false, "KWMainMenu"},
+                 {false, true, "pombletoss"},
+                 {true, true, "KWMainMenu"},
                  {true, false, "KWMainMenu"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "GameOver " << c.gameOver << " affichscore " << c.affichscore);
