@@ -309,6 +309,13 @@ TEST_F(CircleHopTest, TheWiringRemovesExactlyWhatItAddedAfterTheCharacterChanged
     EXPECT_FALSE(anim->GetBool("IsHop"));
     Seconds(0.4f);
     EXPECT_TRUE(anim->IsInState("idle"));
+    // Chosen back to the default one, then the scene unloads: nothing of it stays subscribed.
+    chars()->SetCharacter("MovedEye");
+    ASSERT_TRUE(SceneManager::LoadScene("Mainmenu"));
+    Step(2);
+    EXPECT_TRUE(MovePlayer::OnGameOver.empty());
+    EXPECT_TRUE(MovePlayer::OnEyeInCircle.empty());
+    EXPECT_TRUE(MovePlayer::OnHop.empty());
 }
 
 TEST_F(CircleHopTest, TheBackKeyLeavesDuringTheTapPromptAndReplaysFromTheEndPanel) {
