@@ -265,7 +265,8 @@ void BuildBall() {
     skins->transform()->setLocalPosition(Vector3(0, 0.4f, 0));
     skins->AddComponent<ShopBallsContainer>();
     for (const Skin& s : kSkins) {
-        kit::Shape({.name = std::string("ball-shooter/skin/") + s.name, .shape = SpriteShape::Circle, .color = s.color});
+        kit::Shape(
+            {.name = std::string("ball-shooter/skin/") + s.name, .shape = SpriteShape::Circle, .color = s.color});
         GameObject* skin = GameObject::Create(s.name, skins->transform());
         skin->transform()->setLocalScale(Vector3(0.3f, 0.3f, 1));
         auto* sr = Picture(skin, std::string("ball-shooter/skin/") + s.name, Color::white(), 5);
@@ -289,49 +290,113 @@ void BuildBall() {
     // The in-game bar: hits, best hits, points, pause.
     RectTransform* hud = MakeScreen(g, "InGameGUI", true);
     auto* inGame = hud->gameObject()->AddComponent<BInGameGUI>();
-    kit::Image(hud, {.name = "Bar", .anchor = {0.5f, 1}, .pos = {0, -95}, .size = {720, 190}, .color = Color(0.06f, 0.07f, 0.11f, 1), .raycastTarget = false});
+    kit::Image(hud, {.name = "Bar",
+                     .anchor = {0.5f, 1},
+                     .pos = {0, -95},
+                     .size = {720, 190},
+                     .color = Color(0.06f, 0.07f, 0.11f, 1),
+                     .raycastTarget = false});
     Caption(hud, "ScoreCaption", {-250, 600}, "击中", 26);
-    Text* scoreText = kit::Label(hud, {.name = "ScoreText", .pos = {-250, 545}, .size = {200, 60}, .text = "0", .fontSize = 46, .bold = true});
+    Text* scoreText = kit::Label(
+        hud, {.name = "ScoreText", .pos = {-250, 545}, .size = {200, 60}, .text = "0", .fontSize = 46, .bold = true});
     scoreText->gameObject()->AddComponent<ScoreText>();
     Caption(hud, "HighScoreCaption", {-60, 600}, "最佳", 26);
-    Text* best = kit::Label(hud, {.name = "HighScoreText", .pos = {-60, 545}, .size = {200, 60}, .text = "0", .fontSize = 46, .bold = true});
+    Text* best = kit::Label(
+        hud,
+        {.name = "HighScoreText", .pos = {-60, 545}, .size = {200, 60}, .text = "0", .fontSize = 46, .bold = true});
     best->gameObject()->AddComponent<HighScoreText>();
     Caption(hud, "CoinCaption", {130, 600}, "积分", 26);
-    Text* coin = kit::Label(hud, {.name = "CoinText", .pos = {130, 545}, .size = {200, 60}, .text = "0", .fontSize = 46, .color = kit::colors::gold, .bold = true});
+    Text* coin = kit::Label(hud, {.name = "CoinText",
+                                  .pos = {130, 545},
+                                  .size = {200, 60},
+                                  .text = "0",
+                                  .fontSize = 46,
+                                  .color = kit::colors::gold,
+                                  .bold = true});
     coin->gameObject()->AddComponent<CoinText>();
-    kit::Button(hud, {.name = "OnPauseButtonClick", .pos = {290, 570}, .size = {110, 90}, .label = "暂停", .color = kButtonDark, .onClick = {inGame, "OnPauseButtonClick"}});
+    kit::Button(hud, {.name = "OnPauseButtonClick",
+                      .pos = {290, 570},
+                      .size = {110, 90},
+                      .label = "暂停",
+                      .color = kButtonDark,
+                      .onClick = {inGame, "OnPauseButtonClick"}});
 
     // Main menu.
     RectTransform* menu = MakeScreen(g, "MainMenuGUI", true);
     auto* mainMenu = menu->gameObject()->AddComponent<BMainMenuGUI>();
     menu->gameObject()->AddComponent<GUICanvas>();
     kit::Image(menu, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 0.82f)});
-    Text* title = kit::Label(menu, {.name = "Title", .pos = {0, 330}, .size = {640, 140}, .text = "弹球打砖块", .fontSize = 84, .bold = true});
+    Text* title = kit::Label(
+        menu,
+        {.name = "Title", .pos = {0, 330}, .size = {640, 140}, .text = "弹球打砖块", .fontSize = 84, .bold = true});
     SlideIn(Element(title->gameObject()), {.screen = menu, .side = SpawnFromSide::Side::top, .offset = 40});
-    Text* hint = kit::Label(menu, {.name = "Hint", .pos = {0, 200}, .size = {640, 60}, .text = "向下拖动瞄准，松手发射", .fontSize = 34});
+    Text* hint = kit::Label(
+        menu, {.name = "Hint", .pos = {0, 200}, .size = {640, 60}, .text = "向下拖动瞄准，松手发射", .fontSize = 34});
     Fade(Element(hint->gameObject(), {.delay = 0.3f}));
-    Button* play = kit::Button(menu, {.name = "OnPlayButtonClick", .pos = {0, 0}, .size = {360, 130}, .label = "开始", .fontSize = 56, .bold = true, .color = kButton, .onClick = {mainMenu, "OnPlayButtonClick"}});
+    Button* play = kit::Button(menu, {.name = "OnPlayButtonClick",
+                                      .pos = {0, 0},
+                                      .size = {360, 130},
+                                      .label = "开始",
+                                      .fontSize = 56,
+                                      .bold = true,
+                                      .color = kButton,
+                                      .onClick = {mainMenu, "OnPlayButtonClick"}});
     GUIElement* playEl = Element(play->gameObject(), {.delay = 0.1f});
     GrowIn(playEl);
-    Button* shopBtn = kit::Button(menu, {.name = "OnShopButtonClick", .pos = {-150, -190}, .size = {260, 110}, .label = "皮肤商店", .color = kButtonDark, .onClick = {mainMenu, "OnShopButtonClick"}});
+    Button* shopBtn = kit::Button(menu, {.name = "OnShopButtonClick",
+                                         .pos = {-150, -190},
+                                         .size = {260, 110},
+                                         .label = "皮肤商店",
+                                         .color = kButtonDark,
+                                         .onClick = {mainMenu, "OnShopButtonClick"}});
     SlideIn(Element(shopBtn->gameObject(), {.delay = 0.2f}), {.screen = menu, .side = SpawnFromSide::Side::left});
-    Button* rate = kit::Button(menu, {.name = "OnRateButtonClick", .pos = {150, -190}, .size = {260, 110}, .label = "评分", .color = kButtonDark, .onClick = {mainMenu, "OnRateButtonClick"}});
+    Button* rate = kit::Button(menu, {.name = "OnRateButtonClick",
+                                      .pos = {150, -190},
+                                      .size = {260, 110},
+                                      .label = "评分",
+                                      .color = kButtonDark,
+                                      .onClick = {mainMenu, "OnRateButtonClick"}});
     SlideIn(Element(rate->gameObject(), {.delay = 0.2f}), {.screen = menu, .side = SpawnFromSide::Side::right});
     auto* back = managers->GetComponent<BBackManager>();
-    Button* home = kit::Button(menu, {.name = "OnBackBtnClick", .pos = {0, -360}, .size = {300, 100}, .label = "返回大厅", .color = Color::FromRGBA8(110, 110, 130), .onClick = {back, "OnBackBtnClick"}});
+    Button* home = kit::Button(menu, {.name = "OnBackBtnClick",
+                                      .pos = {0, -360},
+                                      .size = {300, 100},
+                                      .label = "返回大厅",
+                                      .color = Color::FromRGBA8(110, 110, 130),
+                                      .onClick = {back, "OnBackBtnClick"}});
     SlideIn(Element(home->gameObject(), {.delay = 0.3f}), {.screen = menu, .side = SpawnFromSide::Side::bottom});
 
     // Pause and tutorial: both stop game time and carry the sound toggle.
     auto soundScreen = [&](RectTransform* screen, auto* comp, const std::string& heading, const std::string& body) {
-        screen->gameObject()->AddComponent<GUICanvas>();
         kit::Image(screen, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
-        Image* panel = kit::Image(screen, {.name = "Panel", .pos = {0, 0}, .size = {600, 720}, .color = kPanel, .sprite = kit::kRounded});
-        GrowIn(Element(panel->gameObject()), {.velocity = 8, .overshoot = 0.08f});
-        kit::Label(screen, {.name = "Title", .pos = {0, 270}, .size = {520, 90}, .text = heading, .fontSize = 58, .bold = true});
-        if (!body.empty()) kit::Label(screen, {.name = "Body", .pos = {0, 120}, .size = {520, 200}, .text = body, .fontSize = 32});
-        kit::Button(screen, {.name = "OnCloseButtonClick", .pos = {0, -40}, .size = {360, 110}, .label = "继续", .color = kButton, .onClick = {comp, "OnCloseButtonClick"}});
-        kit::Button(screen, {.name = "onHomeButtonClick", .pos = {0, -170}, .size = {360, 110}, .label = "主菜单", .color = kButtonDark, .onClick = {comp, "onHomeButtonClick"}});
-        Button* sound = kit::Button(screen, {.name = "soundButton", .pos = {0, -290}, .size = {100, 100}, .label = "♪", .fontSize = 44, .color = Color::white(), .sprite = "ball-shooter/ui/sound-on", .onClick = {comp, "OnSoundButtonClick"}});
+        // No entrance here: these screens stop game time, in which the kit's effects run.
+        kit::Image(screen,
+                   {.name = "Panel", .pos = {0, 0}, .size = {600, 720}, .color = kPanel, .sprite = kit::kRounded});
+        kit::Label(
+            screen,
+            {.name = "Title", .pos = {0, 270}, .size = {520, 90}, .text = heading, .fontSize = 58, .bold = true});
+        if (!body.empty())
+            kit::Label(screen, {.name = "Body", .pos = {0, 120}, .size = {520, 200}, .text = body, .fontSize = 32});
+        kit::Button(screen, {.name = "OnCloseButtonClick",
+                             .pos = {0, -40},
+                             .size = {360, 110},
+                             .label = "继续",
+                             .color = kButton,
+                             .onClick = {comp, "OnCloseButtonClick"}});
+        kit::Button(screen, {.name = "onHomeButtonClick",
+                             .pos = {0, -170},
+                             .size = {360, 110},
+                             .label = "主菜单",
+                             .color = kButtonDark,
+                             .onClick = {comp, "onHomeButtonClick"}});
+        Button* sound = kit::Button(screen, {.name = "soundButton",
+                                             .pos = {0, -290},
+                                             .size = {100, 100},
+                                             .label = "♪",
+                                             .fontSize = 44,
+                                             .color = Color::white(),
+                                             .sprite = "ball-shooter/ui/sound-on",
+                                             .onClick = {comp, "OnSoundButtonClick"}});
         comp->soundButton = sound;
         comp->soundEnabledImage = "ball-shooter/ui/sound-on";
         comp->soundDisabledImage = "ball-shooter/ui/sound-off";
@@ -342,7 +407,8 @@ void BuildBall() {
     pauseScreen->gameObject()->SetActive(false);
     RectTransform* tutorialScreen = MakeScreen(g, "TutorialGUI", true);
     auto* tutorial = tutorialScreen->gameObject()->AddComponent<TutorialGUI>();
-    soundScreen(tutorialScreen, tutorial, "玩法", "按住屏幕向下拖动瞄准，\n松手发射一排小球。\n砖块上的数字为剩余次数，\n砖块到达底线则游戏结束。");
+    soundScreen(tutorialScreen, tutorial, "玩法",
+                "按住屏幕向下拖动瞄准，\n松手发射一排小球。\n砖块上的数字为剩余次数，\n砖块到达底线则游戏结束。");
     tutorialScreen->gameObject()->SetActive(false);
     kit::Bind(play->onClick, {tutorial, "ShowIfNeverAppeared"});
 
@@ -352,16 +418,46 @@ void BuildBall() {
     chance->service = service;
     revive->gameObject()->AddComponent<GUICanvas>();
     kit::Image(revive, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
-    Image* rpanel = kit::Image(revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 640}, .color = kPanel, .sprite = kit::kRounded});
+    Image* rpanel = kit::Image(
+        revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 640}, .color = kPanel, .sprite = kit::kRounded});
     GrowIn(Element(rpanel->gameObject()), {.velocity = 8, .overshoot = 0.08f});
-    kit::Label(revive, {.name = "Title", .pos = {0, 230}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
-    kit::Label(revive, {.name = "CoinCaption", .pos = {-90, 130}, .size = {200, 60}, .text = "金币", .fontSize = 34, .color = kit::colors::gold});
-    chance->cointCount = kit::Label(revive, {.name = "cointCount", .pos = {80, 130}, .size = {200, 60}, .text = "0", .fontSize = 40, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft, .bold = true});
-    Button* videoRelife = kit::Button(revive, {.name = "VideoRelife", .pos = {0, 0}, .size = {400, 120}, .label = "看视频复活", .color = kVideo, .onClick = {chance, "OnVideioRelifeButtonClick"}});
-    Button* coinRelife = kit::Button(revive, {.name = "CoinRelife", .pos = {0, 0}, .size = {400, 120}, .label = "免费复活", .color = kButton, .onClick = {chance, "OnCoinRelifeButtonClick"}});
+    kit::Label(
+        revive,
+        {.name = "Title", .pos = {0, 230}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
+    kit::Label(revive, {.name = "CoinCaption",
+                        .pos = {-90, 130},
+                        .size = {200, 60},
+                        .text = "金币",
+                        .fontSize = 34,
+                        .color = kit::colors::gold});
+    chance->cointCount = kit::Label(revive, {.name = "cointCount",
+                                             .pos = {80, 130},
+                                             .size = {200, 60},
+                                             .text = "0",
+                                             .fontSize = 40,
+                                             .color = kit::colors::gold,
+                                             .align = TextAnchor::MiddleLeft,
+                                             .bold = true});
+    Button* videoRelife = kit::Button(revive, {.name = "VideoRelife",
+                                               .pos = {0, 0},
+                                               .size = {400, 120},
+                                               .label = "看视频复活",
+                                               .color = kVideo,
+                                               .onClick = {chance, "OnVideioRelifeButtonClick"}});
+    Button* coinRelife = kit::Button(revive, {.name = "CoinRelife",
+                                              .pos = {0, 0},
+                                              .size = {400, 120},
+                                              .label = "免费复活",
+                                              .color = kButton,
+                                              .onClick = {chance, "OnCoinRelifeButtonClick"}});
     Beat(Element(videoRelife->gameObject(), {.delay = 0.2f}));
     Beat(Element(coinRelife->gameObject(), {.delay = 0.2f}));
-    kit::Button(revive, {.name = "OnGameOverButtonClick", .pos = {0, -170}, .size = {400, 110}, .label = "放弃", .color = kButtonDark, .onClick = {chance, "OnGameOverButtonClick"}});
+    kit::Button(revive, {.name = "OnGameOverButtonClick",
+                         .pos = {0, -170},
+                         .size = {400, 110},
+                         .label = "放弃",
+                         .color = kButtonDark,
+                         .onClick = {chance, "OnGameOverButtonClick"}});
     gm->VideoRelife = videoRelife->gameObject();
     gm->CoinRelife = coinRelife->gameObject();
     revive->gameObject()->SetActive(false);
@@ -373,23 +469,59 @@ void BuildBall() {
     over->gameObject()->AddComponent<GUICanvas>();
     Image* overBack = kit::Image(over, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 0.88f)});
     Fade(Element(overBack->gameObject()));
-    Text* overTitle = kit::Label(over, {.name = "Title", .pos = {0, 380}, .size = {600, 110}, .text = "游戏结束", .fontSize = 76, .bold = true});
+    Text* overTitle = kit::Label(
+        over, {.name = "Title", .pos = {0, 380}, .size = {600, 110}, .text = "游戏结束", .fontSize = 76, .bold = true});
     SlideIn(Element(overTitle->gameObject()), {.screen = over, .side = SpawnFromSide::Side::top, .offset = 40});
     Caption(over, "ScoreCaption", {-150, 260}, "本局击中", 32);
-    overGui->scoreText = kit::Label(over, {.name = "scoreText", .pos = {-150, 190}, .size = {280, 90}, .text = "0", .fontSize = 70, .bold = true});
+    overGui->scoreText = kit::Label(
+        over, {.name = "scoreText", .pos = {-150, 190}, .size = {280, 90}, .text = "0", .fontSize = 70, .bold = true});
     GrowIn(Element(overGui->scoreText->gameObject(), {.delay = 0.1f}));
     Caption(over, "HighScoreCaption", {150, 260}, "最佳击中", 32);
-    overGui->highScoreText = kit::Label(over, {.name = "highScoreText", .pos = {150, 190}, .size = {280, 90}, .text = "0", .fontSize = 70, .color = kit::colors::gold, .bold = true});
+    overGui->highScoreText = kit::Label(over, {.name = "highScoreText",
+                                               .pos = {150, 190},
+                                               .size = {280, 90},
+                                               .text = "0",
+                                               .fontSize = 70,
+                                               .color = kit::colors::gold,
+                                               .bold = true});
     GrowIn(Element(overGui->highScoreText->gameObject(), {.delay = 0.15f}));
-    Button* again = kit::Button(over, {.name = "OnPlayButtonClick", .pos = {0, 40}, .size = {400, 120}, .label = "再玩一次", .fontSize = 46, .color = kButton, .onClick = {overGui, "OnPlayButtonClick"}});
+    Button* again = kit::Button(over, {.name = "OnPlayButtonClick",
+                                       .pos = {0, 40},
+                                       .size = {400, 120},
+                                       .label = "再玩一次",
+                                       .fontSize = 46,
+                                       .color = kButton,
+                                       .onClick = {overGui, "OnPlayButtonClick"}});
     SlideIn(Element(again->gameObject(), {.delay = 0.2f}), {.screen = over, .side = SpawnFromSide::Side::left});
-    Button* reload = kit::Button(over, {.name = "OnReturnMenuGui", .pos = {-150, -110}, .size = {260, 100}, .label = "重新载入", .color = kButtonDark, .onClick = {overGui, "OnReturnMenuGui"}});
+    Button* reload = kit::Button(over, {.name = "OnReturnMenuGui",
+                                        .pos = {-150, -110},
+                                        .size = {260, 100},
+                                        .label = "重新载入",
+                                        .color = kButtonDark,
+                                        .onClick = {overGui, "OnReturnMenuGui"}});
     SlideIn(Element(reload->gameObject(), {.delay = 0.25f}), {.screen = over, .side = SpawnFromSide::Side::left});
-    Button* toShop = kit::Button(over, {.name = "OnBallShopClick", .pos = {150, -110}, .size = {260, 100}, .label = "皮肤商店", .color = kButtonDark, .onClick = {overGui, "OnBallShopClick"}});
+    Button* toShop = kit::Button(over, {.name = "OnBallShopClick",
+                                        .pos = {150, -110},
+                                        .size = {260, 100},
+                                        .label = "皮肤商店",
+                                        .color = kButtonDark,
+                                        .onClick = {overGui, "OnBallShopClick"}});
     SlideIn(Element(toShop->gameObject(), {.delay = 0.25f}), {.screen = over, .side = SpawnFromSide::Side::right});
-    Button* video = kit::Button(over, {.name = "video", .pos = {-150, -250}, .size = {260, 100}, .label = "看视频 +500金币", .fontSize = 28, .color = kVideo, .onClick = {overGui, "OnVideoBtnClick"}});
+    Button* video = kit::Button(over, {.name = "video",
+                                       .pos = {-150, -250},
+                                       .size = {260, 100},
+                                       .label = "看视频 +500金币",
+                                       .fontSize = 28,
+                                       .color = kVideo,
+                                       .onClick = {overGui, "OnVideoBtnClick"}});
     SlideIn(Element(video->gameObject(), {.delay = 0.3f}), {.screen = over, .side = SpawnFromSide::Side::bottom});
-    Button* comment = kit::Button(over, {.name = "comment", .pos = {150, -250}, .size = {260, 100}, .label = "好评 +5000金币", .fontSize = 28, .color = Color::FromRGBA8(90, 120, 210), .onClick = {overGui, "OnCommentBtnClick"}});
+    Button* comment = kit::Button(over, {.name = "comment",
+                                         .pos = {150, -250},
+                                         .size = {260, 100},
+                                         .label = "好评 +5000金币",
+                                         .fontSize = 28,
+                                         .color = Color::FromRGBA8(90, 120, 210),
+                                         .onClick = {overGui, "OnCommentBtnClick"}});
     SlideIn(Element(comment->gameObject(), {.delay = 0.3f}), {.screen = over, .side = SpawnFromSide::Side::bottom});
     gm->video = video->gameObject();
     gm->comment = comment->gameObject();
@@ -399,15 +531,48 @@ void BuildBall() {
     RectTransform* shopScreen = MakeScreen(g, "ShopGUI", true);
     auto* shopGui = shopScreen->gameObject()->AddComponent<BShopGUI>();
     shopScreen->gameObject()->AddComponent<GUICanvas>();
-    Text* shopTitle = kit::Label(shopScreen, {.name = "Title", .pos = {0, 380}, .size = {600, 100}, .text = "皮肤商店", .fontSize = 64, .bold = true});
+    Text* shopTitle = kit::Label(
+        shopScreen,
+        {.name = "Title", .pos = {0, 380}, .size = {600, 100}, .text = "皮肤商店", .fontSize = 64, .bold = true});
     SlideIn(Element(shopTitle->gameObject()), {.screen = shopScreen, .side = SpawnFromSide::Side::top});
-    kit::Label(shopScreen, {.name = "SwipeHint", .pos = {0, 300}, .size = {600, 50}, .text = "左右滑动挑选", .fontSize = 30});
+    kit::Label(shopScreen,
+               {.name = "SwipeHint", .pos = {0, 300}, .size = {600, 50}, .text = "左右滑动挑选", .fontSize = 30});
     Caption(shopScreen, "PriceCaption", {-90, -250}, "价格", 34);
-    shopGui->selectedItemPriceText = kit::Label(shopScreen, {.name = "selectedItemPriceText", .pos = {70, -250}, .size = {200, 60}, .text = "0", .fontSize = 44, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft, .bold = true});
-    Button* unlock = kit::Button(shopScreen, {.name = "unlockButton", .pos = {0, -360}, .size = {360, 120}, .label = "解锁", .fontSize = 48, .color = kButton, .onClick = {shopGui, "onUnlockButtonClick"}});
-    Button* use = kit::Button(shopScreen, {.name = "playButton", .pos = {0, -360}, .size = {360, 120}, .label = "使用", .fontSize = 48, .color = kit::colors::accept, .onClick = {shopGui, "onPlayButtonClick"}});
-    Button* shopVideo = kit::Button(shopScreen, {.name = "ShopVideoBtn", .pos = {-170, -510}, .size = {300, 100}, .label = "看视频 +2积分", .fontSize = 30, .color = kVideo, .onClick = {service, "CallVideo", 14}});
-    kit::Button(shopScreen, {.name = "OnBackButtonClick", .pos = {170, -510}, .size = {300, 100}, .label = "返回", .color = kButtonDark, .onClick = {shopGui, "OnBackButtonClick"}});
+    shopGui->selectedItemPriceText = kit::Label(shopScreen, {.name = "selectedItemPriceText",
+                                                             .pos = {70, -250},
+                                                             .size = {200, 60},
+                                                             .text = "0",
+                                                             .fontSize = 44,
+                                                             .color = kit::colors::gold,
+                                                             .align = TextAnchor::MiddleLeft,
+                                                             .bold = true});
+    Button* unlock = kit::Button(shopScreen, {.name = "unlockButton",
+                                              .pos = {0, -360},
+                                              .size = {360, 120},
+                                              .label = "解锁",
+                                              .fontSize = 48,
+                                              .color = kButton,
+                                              .onClick = {shopGui, "onUnlockButtonClick"}});
+    Button* use = kit::Button(shopScreen, {.name = "playButton",
+                                           .pos = {0, -360},
+                                           .size = {360, 120},
+                                           .label = "使用",
+                                           .fontSize = 48,
+                                           .color = kit::colors::accept,
+                                           .onClick = {shopGui, "onPlayButtonClick"}});
+    Button* shopVideo = kit::Button(shopScreen, {.name = "ShopVideoBtn",
+                                                 .pos = {-170, -510},
+                                                 .size = {300, 100},
+                                                 .label = "看视频 +2积分",
+                                                 .fontSize = 30,
+                                                 .color = kVideo,
+                                                 .onClick = {service, "CallVideo", 14}});
+    kit::Button(shopScreen, {.name = "OnBackButtonClick",
+                             .pos = {170, -510},
+                             .size = {300, 100},
+                             .label = "返回",
+                             .color = kButtonDark,
+                             .onClick = {shopGui, "OnBackButtonClick"}});
     shopGui->unlockButton = unlock->gameObject();
     shopGui->playButton = use->gameObject();
     shopGui->ShopVideoBtn = shopVideo->gameObject();

@@ -18,8 +18,7 @@ void Arrow::Update() {
     if (drag && drag->isDragging) {
         if (drag->DistanceBetweenStartTouchPointAndCurrentTouchPoint() > dragSensibility && drag->isDraggingDown())
             Show();
-        else
-            Hide();
+        else Hide();
     } else {
         isShowing = false;
         StopAllRoutines();

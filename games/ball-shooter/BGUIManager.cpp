@@ -38,7 +38,8 @@ void BGUIManager::HideOneMoreChanceGUI() {
 }
 
 void BGUIManager::ShowGameOverGUI() {
-    if (Store::GetInt("HighScoreIndex", 0) < BGameOverGUI::ScoreIndex) Store::SetInt("HighScoreIndex", BGameOverGUI::ScoreIndex);
+    if (Store::GetInt("HighScoreIndex", 0) < BGameOverGUI::ScoreIndex)
+        Store::SetInt("HighScoreIndex", BGameOverGUI::ScoreIndex);
     Store::SetInt("ScoreIndex", BGameOverGUI::ScoreIndex);
     BGameOverGUI::ScoreIndex = 0;
     if (gameOverGUI) gameOverGUI->gameObject()->SetActive(true);

@@ -55,7 +55,9 @@ void BShopHandler::Start() {
     Input::setMultiTouchEnabled(false);
     Camera* cam = shopCamera ? shopCamera->currentCamera.get() : nullptr;
     if (cam) {
-        centerScreen = cam->ScreenToWorldPoint(Vector3(std::floor(platform::Screen::width() / 2.0f), std::floor(platform::Screen::height() / 2.0f), cam->nearClipPlane));
+        centerScreen =
+            cam->ScreenToWorldPoint(Vector3(std::floor(platform::Screen::width() / 2.0f),
+                                            std::floor(platform::Screen::height() / 2.0f), cam->nearClipPlane));
         centerScreen.x += cam->transform()->localPosition().x;
     }
     if (ShopBallsContainer::instance && !shopItems.empty()) {
@@ -104,10 +106,12 @@ void BShopHandler::Update() {
     for (const Ref<BShopItem>& item : shopItems) {
         if (!item) continue;
         Vector3 p = item->transform()->position();
-        item->transform()->setPosition(Vec::MoveTowards(p, Vector3(p.x + dx, p.y, p.z), std::fabs(dx) * 10 * Time::deltaTime()));
+        item->transform()->setPosition(
+            Vec::MoveTowards(p, Vector3(p.x + dx, p.y, p.z), std::fabs(dx) * 10 * Time::deltaTime()));
     }
     Vector3 s = nearest->transform()->localScale();
-    if (Vector2(s.x, s.y) == nearest->originalScale) nearest->transform()->setLocalScale(Vector3(s.x * 3, s.y * 3, s.z));
+    if (Vector2(s.x, s.y) == nearest->originalScale)
+        nearest->transform()->setLocalScale(Vector3(s.x * 3, s.y * 3, s.z));
 }
 
 void BShopHandler::Activate() {

@@ -20,12 +20,17 @@ void ElasticSpawnFromSide::Initialize() {
 
 Routine ElasticSpawnFromSide::effect() {
     if (!rect) co_return;
-    auto power = [this] { return distanceToCover > 0 ? elasticPower * DistanceTo(rect, pointToReachWhenResistanceEqualPower) / distanceToCover : 0.0f; };
+    auto power = [this] {
+        return distanceToCover > 0
+                   ? elasticPower * DistanceTo(rect, pointToReachWhenResistanceEqualPower) / distanceToCover
+                   : 0.0f;
+    };
     float p = power();
     while (Mathf::Round(p) > elasticPower / 100 * 20) {
         p = power();
         Vector3 target = pointToReachWhenResistanceEqualPower;
-        rect->setAnchoredPosition(Vec::MoveTowards(rect->anchoredPosition(), Vector2(target.x, target.y), p * Time::deltaTime() * 25));
+        rect->setAnchoredPosition(
+            Vec::MoveTowards(rect->anchoredPosition(), Vector2(target.x, target.y), p * Time::deltaTime() * 25));
         co_await WaitForEndOfFrame{};
     }
     p = 0;

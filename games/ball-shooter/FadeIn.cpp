@@ -1,5 +1,7 @@
 #include "games/ball-shooter/FadeIn.h"
 
+#include "platform/ui/ScreenEffectMath.h"
+
 namespace ball_shooter {
 
 using namespace platform;
@@ -21,9 +23,10 @@ Routine FadeIn::startEffect() {
 
 void FadeIn::EffectUpdate() {
     if (!canvasRenderer) return;
-    float a = Mathf::MoveTowards(canvasRenderer->GetAlpha(), originalAlpha, animationVelocity * Time::deltaTime());
+    float a = canvasRenderer->GetAlpha();
+    bool there = ScreenEffect::FadeStep(a, originalAlpha, animationVelocity * Time::deltaTime());
     canvasRenderer->SetAlpha(a);
-    if (a == originalAlpha) isExecuting = false;
+    if (there) isExecuting = false;
 }
 
 void FadeIn::reset() {

@@ -1,5 +1,7 @@
 #include "games/ball-shooter/FadeOut.h"
 
+#include "platform/ui/ScreenEffectMath.h"
+
 namespace ball_shooter {
 
 using namespace platform;
@@ -17,9 +19,10 @@ Routine FadeOut::startEffect() {
 
 void FadeOut::EffectUpdate() {
     if (!canvasRenderer) return;
-    float a = Mathf::MoveTowards(canvasRenderer->GetAlpha(), 0, animationVelocity * Time::deltaTime());
+    float a = canvasRenderer->GetAlpha();
+    bool there = ScreenEffect::FadeStep(a, 0, animationVelocity * Time::deltaTime());
     canvasRenderer->SetAlpha(a);
-    if (a == 0) isExecuting = false;
+    if (there) isExecuting = false;
 }
 
 void FadeOut::reset() {

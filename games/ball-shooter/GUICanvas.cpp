@@ -14,7 +14,8 @@ void GUICanvas::Awake() {
     guiElements.clear();
     for (GUIElement* e : GetComponentsInChildren<GUIElement>(true)) {
         bool active = true;
-        for (Transform* t = e->transform(); t && t != transform(); t = t->parent()) active = active && t->gameObject()->activeSelf();
+        for (Transform* t = e->transform(); t && t != transform(); t = t->parent())
+            active = active && t->gameObject()->activeSelf();
         if (active) guiElements.emplace_back(e);
     }
 }

@@ -24,7 +24,8 @@ void HorizontalBonus::OnTriggerEnter2D(Collider2D* other) {
     if (row) {
         std::vector<Ref<RowObject>> objects = row->rowObjects;
         for (const Ref<RowObject>& o : objects)
-            if (o && o->objectType == RowObject::ObjectType::BRICK && o->brickComponent) o->brickComponent->TakeDamage();
+            if (o && o->objectType == RowObject::ObjectType::BRICK && o->brickComponent)
+                o->brickComponent->TakeDamage();
     }
     if (laserEffect) laserEffect->TriggerLaserEffect();
     if (rowObject) rowObject->hasToBeDestroyedAtNextRowMoveDown = true;

@@ -16,10 +16,8 @@ Routine IntermittentVisibility::Blink() {
     while (canvasRenderer) {
         canvasRenderer->SetAlpha(0);
         // A zero wait still leaves it hidden for one frame.
-        if (hiddenDuration > 0)
-            co_await WaitForSeconds{hiddenDuration};
-        else
-            co_await NextFrame{};
+        if (hiddenDuration > 0) co_await WaitForSeconds{hiddenDuration};
+        else co_await NextFrame{};
         if (!canvasRenderer) break;
         canvasRenderer->SetAlpha(originalAlpha);
         co_await WaitForSeconds{visibleDuration};

@@ -17,7 +17,8 @@ void MoveOffScreen::StartStep() {
 
 void MoveOffScreen::setTargetPosition() {
     if (!rect) return;
-    targetPoint = ScreenEffect::OffScreenPoint(static_cast<ScreenEffect::Side>(side), parentCanvasSize, rect->size(), targetPoint);
+    targetPoint = ScreenEffect::OffScreenPoint(static_cast<ScreenEffect::Side>(side), parentCanvasSize, rect->size(),
+                                               targetPoint);
 }
 
 void MoveOffScreen::setCurrentPositionAsTargetPosition() {

@@ -18,8 +18,8 @@ Routine Pulsate::startEffect() {
 void Pulsate::EffectUpdate() {
     Vector3 s = transform()->localScale();
     Vector2 xy(s.x, s.y);
-    if (ScreenEffect::Dilate(xy, Vector2(finalSize.x, finalSize.y), maxDilatationOffset, enlargmentVelocity * Time::deltaTime(),
-                             reachedMaxDilatation))
+    if (ScreenEffect::Dilate(xy, Vector2(finalSize.x, finalSize.y), maxDilatationOffset,
+                             enlargmentVelocity * Time::deltaTime(), reachedMaxDilatation))
         reachedMaxDilatation = false;
     transform()->setLocalScale(Vector3(xy.x, xy.y, s.z));
 }

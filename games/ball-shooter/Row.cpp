@@ -28,8 +28,8 @@ Routine Row::MoveDown() {
     Vector3 p = transform()->position();
     Vector3 target(p.x, p.y - step, p.z);
     while (self && !Vec::Equal(self->transform()->position(), target)) {
-        self->transform()->setPosition(Vec::MoveTowards(self->transform()->position(), target,
-                                                        self->moveDownVelocity * Time::deltaTime()));
+        self->transform()->setPosition(
+            Vec::MoveTowards(self->transform()->position(), target, self->moveDownVelocity * Time::deltaTime()));
         co_await WaitForEndOfFrame{};
     }
     if (self) self->isScrollingDown = false;
@@ -44,8 +44,9 @@ void Row::DestroyObjectThatNeedToBeDestroyedAtRowMoveDown() {
 void Row::DestroyThisRow() {
     if (RowsManager* m = RowsManager::instance) {
         auto& rows = m->rows;
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [this](const Ref<Row>& r) { return !r || r.get() == this; }),
-                   rows.end());
+        rows.erase(
+            std::remove_if(rows.begin(), rows.end(), [this](const Ref<Row>& r) { return !r || r.get() == this; }),
+            rows.end());
     }
     Destroy(gameObject());
 }

@@ -31,8 +31,9 @@ void RowObject::DestroySelf() {
     if (!parentRow) parentRow = GetComponentInParent<Row>();
     if (Row* row = parentRow) {
         auto& list = row->rowObjects;
-        list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<RowObject>& r) { return !r || r.get() == this; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [this](const Ref<RowObject>& r) { return !r || r.get() == this; }),
+            list.end());
     }
     Destroy(gameObject());
 }

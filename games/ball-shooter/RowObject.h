@@ -14,7 +14,15 @@ class BounceBonus;
 // One brick, bonus or coin of a row; every removal goes through DestroySelf.
 class RowObject : public platform::Behaviour {
 public:
-    enum class ObjectType { BRICK = 0, PLUS = 1, COIN = 2, HORIZONTALBONUS = 3, VERTICALBONUS = 4, BOUNCEBONUS = 5, NONE = 6 };
+    enum class ObjectType {
+        BRICK = 0,
+        PLUS = 1,
+        COIN = 2,
+        HORIZONTALBONUS = 3,
+        VERTICALBONUS = 4,
+        BOUNCEBONUS = 5,
+        NONE = 6
+    };
 
     platform::Ref<Row> parentRow;
     platform::Ref<Brick> brickComponent;

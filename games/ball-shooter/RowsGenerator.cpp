@@ -12,7 +12,8 @@ using namespace platform;
 
 void RowsGenerator::Awake() {
     instance = this;
-    GameObject* probe = Instantiate(Templates::Get(TemplateFor(RowObjectType::brick)), Vector3(10000, 10000, 10000), Quat::identity);
+    GameObject* probe =
+        Instantiate(Templates::Get(TemplateFor(RowObjectType::brick)), Vector3(10000, 10000, 10000), Quat::identity);
     if (!probe) return;
     auto* sprite = probe->GetComponent<SpriteRenderer>();
     float width = sprite ? sprite->bounds().size().x : 0.0f;
@@ -55,7 +56,9 @@ RowsGenerator::RowObjectType RowsGenerator::TypeForDraw(int a) const {
     return t;
 }
 
-RowsGenerator::RowObjectType RowsGenerator::GetObjectTypeToSpawn() const { return TypeForDraw(Random::Range(0, totalprob)); }
+RowsGenerator::RowObjectType RowsGenerator::GetObjectTypeToSpawn() const {
+    return TypeForDraw(Random::Range(0, totalprob));
+}
 
 Row* RowsGenerator::NewRow(float y) {
     GameObject* go = Instantiate(Templates::Get("ball-shooter/Row"), transform(), false);

@@ -8,7 +8,16 @@ class Row;
 // Builds the rows: one draw of the spawn table per cell.
 class RowsGenerator : public platform::Behaviour {
 public:
-    enum class RowObjectType { empty = 0, brick = 1, halfBrick = 2, plusBonus = 3, horizontalBouns = 4, verticalBonus = 5, bounceBonus = 6, coinBonus = 7 };
+    enum class RowObjectType {
+        empty = 0,
+        brick = 1,
+        halfBrick = 2,
+        plusBonus = 3,
+        horizontalBouns = 4,
+        verticalBonus = 5,
+        bounceBonus = 6,
+        coinBonus = 7
+    };
 
     static inline platform::Ref<RowsGenerator> instance;
     int numberOfBrickPerRow = 7;

@@ -53,7 +53,8 @@ void RowsManager::RefreshBrickColors() {
     Prune();
     for (const Ref<Row>& r : rows)
         for (const Ref<RowObject>& o : r->rowObjects)
-            if (o && o->objectType == RowObject::ObjectType::BRICK && o->brickComponent) o->brickComponent->SetColorBasedOnLife();
+            if (o && o->objectType == RowObject::ObjectType::BRICK && o->brickComponent)
+                o->brickComponent->SetColorBasedOnLife();
 }
 
 void RowsManager::DestroyFirstRow() {

@@ -49,8 +49,12 @@ void ScoreHandler::incrementNumberOfGames() {
 
 void ScoreHandler::loadHighScoreFromPrefs() { highScore = Store::GetInt(highScorePlayerPrefsName, 0); }
 void ScoreHandler::loadLifetimeScoreFromPrefs() { lifetimeScore = Store::GetInt(lifetimeScorePlayerPrefsName, 0); }
-void ScoreHandler::loadSpecialPointsFromPlayerPrefs() { specialPoints = Store::GetInt(specialPointsPlayerPrefsName, 0); }
-void ScoreHandler::loadNumberOfGamesFromPlayerPrefs() { numberOfGames = Store::GetInt(numberOfGamesPlayerPrefsName, 0); }
+void ScoreHandler::loadSpecialPointsFromPlayerPrefs() {
+    specialPoints = Store::GetInt(specialPointsPlayerPrefsName, 0);
+}
+void ScoreHandler::loadNumberOfGamesFromPlayerPrefs() {
+    numberOfGames = Store::GetInt(numberOfGamesPlayerPrefsName, 0);
+}
 
 void ScoreHandler::DeclareMethods(platform::Methods& m) {
     m.Add("increaseScore", &ScoreHandler::increaseScore);

@@ -38,15 +38,11 @@ Routine SpawnFromSide::startEffect() {
 void SpawnFromSide::EffectUpdate() {
     if (!rect) return;
     float dt = Time::deltaTime();
-    if (!maxPointReached) {
-        Vector2 p = Vec::MoveTowards(rect->anchoredPosition(), maxTargetPoint, animationVelocity * dt);
-        rect->setAnchoredPosition(p);
-        if (p == maxTargetPoint) maxPointReached = true;
-        return;
-    }
-    Vector2 p = Vec::MoveTowards(rect->anchoredPosition(), targetPoint, afterMaxPointReachedAnimationVelocity * dt);
+    Vector2 p = rect->anchoredPosition();
+    bool landed = ScreenEffect::SlideStep(p, maxTargetPoint, targetPoint, animationVelocity * dt,
+                                          afterMaxPointReachedAnimationVelocity * dt, maxPointReached);
     rect->setAnchoredPosition(p);
-    if (p == targetPoint) {
+    if (landed) {
         isExecuting = false;
         isFinished = true;
     }

@@ -33,4 +33,19 @@ bool Dilate(Vector2& scale, Vector2 finalSize, float offset, float maxStep, bool
     return scale.x == finalSize.x;
 }
 
+bool FadeStep(float& alpha, float target, float maxStep) {
+    alpha = Mathf::MoveTowards(alpha, target, maxStep);
+    return alpha == target;
+}
+
+bool SlideStep(Vector2& position, Vector2 peak, Vector2 rest, float fastStep, float slowStep, bool& peakReached) {
+    if (!peakReached) {
+        position = Vec::MoveTowards(position, peak, fastStep);
+        if (position == peak) peakReached = true;
+        return false;
+    }
+    position = Vec::MoveTowards(position, rest, slowStep);
+    return position == rest;
+}
+
 }  // namespace platform::ScreenEffect

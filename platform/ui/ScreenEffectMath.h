@@ -20,4 +20,12 @@ Vector2 Overshoot(Side side, Vector2 target, float offset);
 // in the call that lands back on finalSize (reachedPeak stays true; the caller decides what follows).
 bool Dilate(Vector2& scale, Vector2 finalSize, float offset, float maxStep, bool& reachedPeak);
 
+// One frame of a fade: `alpha` towards `target` by at most `maxStep`. True once it is there.
+bool FadeStep(float& alpha, float target, float maxStep);
+
+// One frame of a two-phase slide: towards `peak` by at most `fastStep` until it is reached
+// (peakReached becomes true; that call returns false), then towards `rest` by at most `slowStep`.
+// True in the call that lands on `rest`.
+bool SlideStep(Vector2& position, Vector2 peak, Vector2 rest, float fastStep, float slowStep, bool& peakReached);
+
 }  // namespace platform::ScreenEffect

@@ -25,7 +25,8 @@ int InFlight() { return BallsContainer::instance ? BallsContainer::instance->chi
 // A fresh game with eight rows and a full volley just shot.
 bool LayOut(bench::SceneInPlay& play) {
     BGameManager* gm = BGameManager::instance;
-    if (!gm || !RowsManager::instance || !RowsGenerator::instance || !ShootHandler::instance || !Pointer::instance) return false;
+    if (!gm || !RowsManager::instance || !RowsGenerator::instance || !ShootHandler::instance || !Pointer::instance)
+        return false;
     gm->StartGame();
     play.Step(2);
     while (RowsManager::instance->rows.size() < kRows)

@@ -58,7 +58,8 @@ protected:
     // A downward drag from the middle of the field; dx turns the aim (positive: to the left).
     void Shoot(float dx = 0) { runner().Drag(Vector2(360, 800), Vector2(360 - dx, 500), 0.3f); }
     bool WaitVolleyOver(int frames = 3000) {
-        return StepUntil([] { return BallsContainer::instance->childCount() == 0 && !ShootHandler::instance->isShooting; }, frames);
+        return StepUntil(
+            [] { return BallsContainer::instance->childCount() == 0 && !ShootHandler::instance->isShooting; }, frames);
     }
     // A row built by the generator, appended as the turn loop would.
     Row* AddRow() {

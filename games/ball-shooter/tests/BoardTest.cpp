@@ -16,9 +16,19 @@ TEST_F(BallTest, SpawnTableThresholds) {
         int draw;
         RT type;
     };
-    for (Case c : std::vector<Case>{{0, RT::empty}, {35, RT::empty}, {36, RT::brick}, {65, RT::brick}, {66, RT::halfBrick},
-                                    {79, RT::halfBrick}, {80, RT::plusBonus}, {88, RT::horizontalBouns}, {93, RT::verticalBonus},
-                                    {95, RT::bounceBonus}, {97, RT::bounceBonus}, {98, RT::coinBonus}, {99, RT::coinBonus}})
+    for (Case c : std::vector<Case>{{0, RT::empty},
+                                    {35, RT::empty},
+                                    {36, RT::brick},
+                                    {65, RT::brick},
+                                    {66, RT::halfBrick},
+                                    {79, RT::halfBrick},
+                                    {80, RT::plusBonus},
+                                    {88, RT::horizontalBouns},
+                                    {93, RT::verticalBonus},
+                                    {95, RT::bounceBonus},
+                                    {97, RT::bounceBonus},
+                                    {98, RT::coinBonus},
+                                    {99, RT::coinBonus}})
         EXPECT_EQ(gen->TypeForDraw(c.draw), c.type) << "draw " << c.draw;
 }
 

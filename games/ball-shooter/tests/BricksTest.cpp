@@ -24,8 +24,9 @@ Row* RowOf(const std::vector<std::string>& kinds) {
     go->transform()->setPosition(Vector3(0, y, 0));
     for (size_t i = 0; i < kinds.size(); ++i) {
         if (kinds[i].empty()) continue;
-        GameObject* o = Instantiate(Templates::Get("ball-shooter/" + kinds[i]), Vector3(-4 + side / 2 + gap + i * (side + gap), y, 0),
-                                    Quat::identity, go->transform());
+        GameObject* o =
+            Instantiate(Templates::Get("ball-shooter/" + kinds[i]),
+                        Vector3(-4 + side / 2 + gap + i * (side + gap), y, 0), Quat::identity, go->transform());
         row->rowObjects.emplace_back(o->GetComponent<RowObject>());
     }
     RowsManager::instance->rows.emplace_back(row);
@@ -134,8 +135,8 @@ TEST_F(BallTest, BounceRedirectTable) {
         int k;
         Vector2 force;
     };
-    for (Case c : {Case{0, {0, 400}}, Case{1, {400 / 1.5f, 400 / 1.5f}}, Case{2, {-400 / 1.5f, 400 / 1.5f}}, Case{3, {-400, -40}},
-                   Case{4, {400, -40}}}) {
+    for (Case c : {Case{0, {0, 400}}, Case{1, {400 / 1.5f, 400 / 1.5f}}, Case{2, {-400 / 1.5f, 400 / 1.5f}},
+                   Case{3, {-400, -40}}, Case{4, {400, -40}}}) {
         Vector2 f = BounceBonus::RedirectForce(c.k, v);
         EXPECT_NEAR(f.x, c.force.x, 1e-3f) << c.k;
         EXPECT_NEAR(f.y, c.force.y, 1e-3f) << c.k;

@@ -6,19 +6,12 @@
 #include "games/ball-shooter/tests/BallFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Image.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Image.h"
 #include "shell/GlobalValue.h"
 #include "shell/ServiceBase.h"
 
 namespace ball_shooter::test {
-
-namespace {
-OneMoreChanceGUI* Panel() {
-    GameObject* go = GameObject::Find("GUIs")->transform()->Find("OneMoreChanceGUI")->gameObject();
-    return go->GetComponent<OneMoreChanceGUI>();
-}
-}  // namespace
 
 TEST_F(BallTest, ReviveRemovesUpToThreeOldestRows) {
     for (int n : {0, 1, 2, 3, 4}) {
@@ -34,7 +27,9 @@ TEST_F(BallTest, ReviveRemovesUpToThreeOldestRows) {
         EXPECT_EQ(gm()->gameState, State::game);
         EXPECT_TRUE(gm()->oneMoreChanceUsed);
         ASSERT_EQ(rows()->rows.size(), static_cast<size_t>(n > 3 ? n - 3 : 0)) << n;
-        if (n == 4) EXPECT_EQ(rows()->rows.front(), made.back());
+        if (n == 4) {
+            EXPECT_EQ(rows()->rows.front(), made.back());
+        }
         // The next crossing goes straight to the interstitial and the game-over screen.
         gm()->GameOver();
         Step();

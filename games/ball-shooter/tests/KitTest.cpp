@@ -46,8 +46,8 @@ TEST_F(BallTest, SpawnFromSideStartsOffScreenOnEachSide) {
         Vector2 start, peak;
     };
     const Vector2 rest(100, 200);
-    for (Case c : {Case{S::top, {100, 690}, {100, 170}}, Case{S::bottom, {100, -690}, {100, 230}}, Case{S::left, {-460, 200}, {130, 200}},
-                   Case{S::right, {460, 200}, {70, 200}}}) {
+    for (Case c : {Case{S::top, {100, 690}, {100, 170}}, Case{S::bottom, {100, -690}, {100, 230}},
+                   Case{S::left, {-460, 200}, {130, 200}}, Case{S::right, {460, 200}, {70, 200}}}) {
         Kit k = MakeScreen();
         Image* img = Box(k, "Slide", rest);
         auto* e = img->gameObject()->AddComponent<GUIElement>();

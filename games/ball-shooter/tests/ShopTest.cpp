@@ -45,7 +45,8 @@ TEST_F(BallShopTest, FirstStartWearsTheFirstSkin) {
     OpenShop();
     EXPECT_EQ(shop()->shopItemToUse->gameObject()->name(), "White");
     EXPECT_EQ(RestingSkin(), "White");
-    for (const Ref<BShopItem>& i : shop()->shopItems) EXPECT_EQ(i->unlocked, i->unlockedByDefault) << i->gameObject()->name();
+    for (const Ref<BShopItem>& i : shop()->shopItems)
+        EXPECT_EQ(i->unlocked, i->unlockedByDefault) << i->gameObject()->name();
     EXPECT_TRUE(Active("GUIs/ShopGUI/playButton"));  // the first skin is free
 }
 

@@ -68,7 +68,8 @@ TEST_F(BallTest, VolleyLeavesATenthApartAndAPlusJoinsIt) {
     // The first ball takes a plus bonus before the third has left: four balls.
     GameObject* first = BallsContainer::instance->transform()->GetChild(0)->gameObject();
     Row* row = RowsGenerator::instance->GenerateRow();
-    GameObject* plus = Instantiate(Templates::Get("ball-shooter/PlusBonus"), Vector3(0, 0, 0), Quat::identity, row->transform());
+    GameObject* plus =
+        Instantiate(Templates::Get("ball-shooter/PlusBonus"), Vector3(0, 0, 0), Quat::identity, row->transform());
     plus->GetComponent<PlusBonus>()->OnTriggerEnter2D(first->GetComponentInChildren<Collider2D>());
     EXPECT_EQ(shooter()->ammos, 4);
     Seconds(0.1f);
