@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-const Color kCard = Color(0.10f, 0.11f, 0.16f, 0.94f);
+const Color kCard = Color(0.10f, 0.11f, 0.16f, 1);
 const Color kBar = Color(0.10f, 0.11f, 0.16f, 0.55f);
 
 kit::Call On(Behaviour* target, const char* method) { return kit::Call{target, method, {}}; }
@@ -56,7 +56,7 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     bc->oneStar = "pen-levels/level-1star";
     bc->twoStar = "pen-levels/level-2star";
     bc->threeStar = "pen-levels/level-3star";
-    bc->rateLink = "https://play.google.com/store/apps/details?id=com.casual.games";
+    bc->rateLink = "https://example.com/casual-games/rate";
 
     // Top bar: pen coins, always in view.
     Image* coinBar = kit::Image(c, {.name = "CoinBar", .anchor = {0, 1}, .pos = {150, -60}, .size = {260, 80},
@@ -101,10 +101,10 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     GameObject* game = kit::Rect(c, {.name = "GamePanel", .fill = true, .active = false});
     bc->gamePanel = game;
     Transform* g = game->transform();
-    bc->levelNumbers.emplace_back(kit::Label(g, {.name = "LevelNumber", .anchor = {0.5f, 1}, .pos = {0, -150},
+    bc->levelNumbers.emplace_back(kit::Label(g, {.name = "LevelNumber", .anchor = {0.5f, 1}, .pos = {0, -130},
                                                  .size = {400, 60}, .text = "关 卡 ", .fontSize = 38,
                                                  .color = kit::colors::darkText, .bold = true}));
-    Slider* bar = kit::Slider(g, {.name = "ProgressBar", .anchor = {0.5f, 1}, .pos = {0, -210}, .size = {520, 34},
+    Slider* bar = kit::Slider(g, {.name = "ProgressBar", .anchor = {0.5f, 1}, .pos = {0, -240}, .size = {520, 34},
                                   .minValue = 0, .maxValue = 100, .value = 0, .fill = Color::white()});
     // The bar only shows progress: it takes no touches (a steering drag may start on it).
     for (Image* img : bar->GetComponentsInChildren<Image>(true)) img->raycastTarget = false;

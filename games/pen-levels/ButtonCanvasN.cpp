@@ -24,6 +24,10 @@ std::string SceneName() { return SceneManager::GetActiveScene().name; }
 
 Animator* AnimatorOf(GameObject* go) { return go ? go->GetComponent<Animator>() : nullptr; }
 
+void SetSprite(Image* img, const std::string& sprite) {
+    if (img->sprite != sprite) img->sprite = sprite;
+}
+
 void PlayOn(GameObject* go, const char* state) {
     if (Animator* a = AnimatorOf(go)) a->Play(state);
 }
@@ -41,6 +45,13 @@ int ButtonCanvasN::LevelOf(const std::string& sceneName) {
 }
 
 void ButtonCanvasN::Start() {
+    for (size_t i = 0; i < allLevels.size(); ++i) {
+        openKeys_.push_back("PX" + std::to_string(i));
+        starKeys_.push_back("PX" + std::to_string(i + 1) + "stars");
+        numberTexts_.push_back(std::to_string(i + 1));
+    }
+    const int level = LevelOf(SceneName());
+    levelLabel_ = "关 卡 " + (level > 0 ? std::to_string(level) : std::string());
     if (GameObject* cam = GameObject::Find("Main Camera")) service = cam->GetComponent<shell::Service>();
     const bool video = shell::GlobalValue::VideoAppear() == 1;
     if (ShopVideoBtn1) ShopVideoBtn1->SetActive(video);
@@ -77,14 +88,13 @@ void ButtonCanvasN::Update() {
     }
     GiftTimer();
     LevelSelectionInitialization();
-    const int level = LevelOf(SceneName());
-    const std::string label = "关 卡 " + (level > 0 ? std::to_string(level) : std::string());
     for (auto& t : levelNumbers)
-        if (t && t->text != label) t->text = label;
+        if (t && t->text != levelLabel_) t->text = levelLabel_;
     isActive = mainMenuPanel && mainMenuPanel->activeInHierarchy();
-    if (coinText) {
-        std::string c = std::to_string(Store::GetInt(VarnelGames::CoinManagerN::kKey, 0)) + "     ";
-        if (coinText->text != c) coinText->text = c;
+    const int coins = Store::GetInt(VarnelGames::CoinManagerN::kKey, 0);
+    if (coinText && coins != shownCoins_) {
+        shownCoins_ = coins;
+        coinText->text = std::to_string(coins) + "     ";
     }
 }
 
@@ -292,28 +302,27 @@ void ButtonCanvasN::GiftTimer() {
 
 void ButtonCanvasN::LevelSelectionInitialization() {
     if (Store::GetInt("PX0", 0) != 1) Store::SetInt("PX0", 1);
-    for (size_t i = 0; i < allLevels.size(); ++i) {
+    for (size_t i = 0; i < allLevels.size() && i < openKeys_.size(); ++i) {
         Button* b = allLevels[i].get();
         if (!b) continue;
         Text* label = b->GetComponentInChildren<Text>(true);
-        const std::string n = std::to_string(i + 1);
-        if (label && label->text != n) label->text = n;
+        if (label && label->text != numberTexts_[i]) label->text = numberTexts_[i];
         auto* img = b->GetComponent<Image>();
-        if (Store::GetInt("PX" + std::to_string(i), 0) == 1) {
+        if (Store::GetInt(openKeys_[i], 0) == 1) {
             if (label) label->setEnabled(true);
             b->setEnabled(true);
             b->setInteractable(true);
             if (img) {
-                switch (Store::GetInt("PX" + std::to_string(i + 1) + "stars", 0)) {
-                    case 0: img->sprite = unlockedSprite; break;
-                    case 1: img->sprite = oneStar; break;
-                    case 2: img->sprite = twoStar; break;
-                    case 3: img->sprite = threeStar; break;
+                switch (Store::GetInt(starKeys_[i], 0)) {
+                    case 0: SetSprite(img, unlockedSprite); break;
+                    case 1: SetSprite(img, oneStar); break;
+                    case 2: SetSprite(img, twoStar); break;
+                    case 3: SetSprite(img, threeStar); break;
                     default: break;
                 }
             }
         } else {
-            if (img) img->sprite = lockedSprite;
+            if (img) SetSprite(img, lockedSprite);
             if (label) label->setEnabled(false);
             b->setInteractable(false);
         }

@@ -84,6 +84,10 @@ private:
     platform::Routine LoseSequence();
     platform::Routine HideAfter(platform::Ref<platform::GameObject> panel, float seconds);
     void StoreGiftTimer();
+    // Built once per canvas: the grid's stored keys and the level label (no strings made per frame).
+    std::vector<std::string> openKeys_, starKeys_, numberTexts_;
+    std::string levelLabel_;
+    int shownCoins_ = -1;
 };
 
 }  // namespace pen_levels
