@@ -43,7 +43,7 @@ TEST_F(BallTest, BrickLifeIsTheTurnScoreItEnteredWith) {
     StartPlaying();
     for (int turn : {1, 12}) {
         scores()->score = turn;
-        Row* r = RowOf({"Brick"});
+        Ref<Row> r = RowOf({"Brick"});
         Step(2);
         Brick* b = BrickAt(r, 0);
         EXPECT_EQ(b->life, turn);
@@ -60,7 +60,7 @@ TEST_F(BallTest, ColourRuleBlendsByLifeOverTurnScore) {
     StartPlaying();
     BColorsManager* c = BColorsManager::instance;
     scores()->score = 5;
-    Row* r = RowOf({"Brick"});
+    Ref<Row> r = RowOf({"Brick"});
     Step(2);
     Brick* b = BrickAt(r, 0);
     struct Case {
@@ -83,7 +83,7 @@ TEST_F(BallTest, ColourRuleBlendsByLifeOverTurnScore) {
 TEST_F(BallTest, BrickHitWhileItsRemovalIsPendingBreaksOnce) {
     StartPlaying();
     scores()->score = 1;
-    Row* r = RowOf({"Brick", "Brick"});
+    Ref<Row> r = RowOf({"Brick", "Brick"});
     Step(2);
     int hits = BGameOverGUI::ScoreIndex;
     Ref<Brick> b = BrickAt(r, 0);
@@ -100,9 +100,9 @@ TEST_F(BallTest, LasersHitOnlyBricksOfTheirRowOrColumn) {
     StartPlaying();
     Shoot();
     scores()->score = 5;
-    Row* top = RowOf({"Brick", "HorizontalBonus", "Brick", "Coin", "HalfBrick"});
-    Row* under = RowOf({"Brick", "VerticalBonus", "Brick", "", ""});
-    Row* below = RowOf({"PlusBonus", "Brick", "", "", ""});
+    Ref<Row> top = RowOf({"Brick", "HorizontalBonus", "Brick", "Coin", "HalfBrick"});
+    Ref<Row> under = RowOf({"Brick", "VerticalBonus", "Brick", "", ""});
+    Ref<Row> below = RowOf({"PlusBonus", "Brick", "", "", ""});
     Step(2);
     Collider2D* ball = BallCollider();
     ASSERT_NE(ball, nullptr);
@@ -147,19 +147,24 @@ TEST_F(BallTest, CoinAddsAStoredPointAndVanishes) {
     Store::SetInt("SPECIALPOINTS", 2);
     StartPlaying();
     Shoot();
-    Row* r = RowOf({"Coin", "Coin", "Coin"});
+    Ref<Row> r = RowOf({"Coin", "Coin", "Coin"});
     Step(2);
-    for (int i = 0; i < 3; ++i) r->rowObjects[0]->coinComponent->OnTriggerEnter2D(BallCollider()), Step(1);
+    for (int i = 0; i < 3; ++i) {
+        r->rowObjects[0]->coinComponent->OnTriggerEnter2D(BallCollider());
+        if (i < 2) Step(1);
+    }
     EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), 5);
     EXPECT_EQ(scores()->specialPoints, 5);
     EXPECT_TRUE(r->rowObjects.empty());
+    Step(3);
+    EXPECT_FALSE(r);  // the emptied row goes
     EXPECT_EQ(CountNamed("CoinPlus1"), 3);
 }
 
 TEST_F(BallTest, GameOverLineEndsOnceAndSweepsOthers) {
     StartPlaying();
     auto* line = GameObject::Find("GameOverBound")->GetComponent<BGameOverBound>();
-    Row* r = RowOf({"Brick", "Brick", "Coin"});
+    Ref<Row> r = RowOf({"Brick", "Brick", "Coin"});
     Step(2);
     // A coin on the line vanishes without ending the game.
     Ref<RowObject> coin = r->rowObjects[2];
