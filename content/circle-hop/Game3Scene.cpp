@@ -227,6 +227,7 @@ void BuildGame3() {
                                    .order = -5});
 
     GameObject* hurt = WorldSprite(nullptr, {.name = "HurtsEffect", .sprite = "circle-hop/hurt", .order = 8});
+    hurt->GetComponent<SpriteRenderer>()->setEnabled(false);  // shown at the end of the run
     hurt->AddComponent<Animator>()->setController(
         BoolController("circle-hop/hurt", "IsHurt",
                        ScaleClip("hurt", "", 0.35f, {{0, 0.3f}, {0.2f, 1.5f}, {0.35f, 1.1f}},
