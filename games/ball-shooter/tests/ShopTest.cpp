@@ -85,6 +85,16 @@ TEST_F(BallShopTest, BuyingPaysStoresAndShowsPlayAtOnce) {
     EXPECT_EQ(scores()->specialPoints, 7);
 }
 
+TEST_F(BallShopTest, PayingIsBasedOnTheStoredBalance) {
+    Store::SetInt("SPECIALPOINTS", 12);
+    OpenShop();
+    Store::SetInt("SPECIALPOINTS", 20);  // paid in meanwhile, say by the host
+    Select("Ruby");
+    ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+    EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), 15);
+    EXPECT_EQ(scores()->specialPoints, 15);
+}
+
 TEST_F(BallShopTest, ANameInsideAnotherBoughtNameStillCounts) {
     // "Rub" is part of "Ruby": the stored names are compared whole.
     Store::SetString("BOUGHTITEMS", "Ruby,");
@@ -109,13 +119,24 @@ TEST_F(BallShopTest, AFastSwipeGlidesToAnEndAndCentresIt) {
     OpenShop();
     BScrollHandler* scroll = BScrollHandler::instance;
     ASSERT_TRUE(scroll->enabled());
-    scroll->scrollPower = -400;  // toward the last skins
+    // A fast swipe to the left, toward the last skins.
+    float x = 650;
+    runner().Press(Vector2(x, 640));
+    Step();
+    for (int i = 0; i < 5; ++i) {
+        runner().Move(Vector2(x -= 60, 640));
+        Step();
+    }
+    runner().Release();
+    Step();
+    EXPECT_LT(scroll->scrollPower, 0.0f);
     ASSERT_TRUE(StepUntil([&] { return scroll->scrollPower == 0; }, 600));
     Seconds(2);
     BShopItem* last = shop()->shopItems.back();
     BShopItem* first = shop()->shopItems.front();
     BShopItem* sel = shop()->selectedItem;
-    EXPECT_TRUE(sel == last || sel == first || sel == shop()->Nearest());
+    EXPECT_EQ(sel, last);
+    EXPECT_NE(sel, first);
     EXPECT_NEAR(sel->transform()->position().x, shop()->centerScreen.x, 0.01f);
     EXPECT_NEAR(sel->transform()->localScale().x, sel->originalScale.x * 3, 1e-4f);
     // Back: the menu, the shop's camera and swipe off, the choice unchanged.
