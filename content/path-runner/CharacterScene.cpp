@@ -27,31 +27,75 @@ void BuildCharacter() {
     auto* shop = GameObject::Create("CharacterScroller")->AddComponent<CharacterScroller>();
 
     Transform* c = kit::Canvas(nullptr)->transform();
-    kit::Label(c, {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -90}, .size = {400, 90}, .text = "角色",
-                   .fontSize = 64, .bold = true});
-    kit::Button(c, {.name = "BackBtn", .anchor = {0, 1}, .pos = {100, -90}, .size = {160, 90}, .label = "返回",
+    kit::Label(c, {.name = "Title",
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -90},
+                   .size = {400, 90},
+                   .text = "角色",
+                   .fontSize = 64,
+                   .bold = true});
+    kit::Button(c, {.name = "BackBtn",
+                    .anchor = {0, 1},
+                    .pos = {100, -90},
+                    .size = {160, 90},
+                    .label = "返回",
                     .onClick = On(shop, "BackBtn")});
-    kit::Image(c, {.name = "CoinIcon", .anchor = {1, 1}, .pos = {-215, -90}, .size = {52, 52},
-                   .sprite = "path-runner/coin-icon", .raycastTarget = false});
-    Text* total = kit::Label(c, {.name = "totalCoinsTxt", .anchor = {1, 1}, .pos = {-100, -90}, .size = {150, 60},
-                                 .text = "0", .fontSize = 44, .align = TextAnchor::MiddleLeft, .bold = true});
-    kit::Label(c, {.name = "Hint", .pos = {0, 330}, .size = {600, 60}, .text = "左右滑动选择角色", .fontSize = 32,
+    kit::Image(c, {.name = "CoinIcon",
+                   .anchor = {1, 1},
+                   .pos = {-215, -90},
+                   .size = {52, 52},
+                   .sprite = "path-runner/coin-icon",
+                   .raycastTarget = false});
+    Text* total = kit::Label(c, {.name = "totalCoinsTxt",
+                                 .anchor = {1, 1},
+                                 .pos = {-100, -90},
+                                 .size = {150, 60},
+                                 .text = "0",
+                                 .fontSize = 44,
+                                 .align = TextAnchor::MiddleLeft,
+                                 .bold = true});
+    kit::Label(c, {.name = "Hint",
+                   .pos = {0, 330},
+                   .size = {600, 60},
+                   .text = "左右滑动选择角色",
+                   .fontSize = 32,
                    .color = Color(0.80f, 0.83f, 0.90f)});
 
     GameObject* price = kit::Rect(c, {.name = "characterPriceUI", .pos = {0, -300}, .size = {300, 80}});
-    kit::Image(price->transform(), {.name = "CoinIcon", .pos = {-75, 0}, .size = {52, 52},
-                                    .sprite = "path-runner/coin-icon", .raycastTarget = false});
-    Text* priceTxt = kit::Label(price->transform(), {.name = "characterPriceTxt", .pos = {40, 0}, .size = {160, 70},
-                                                     .text = "0", .fontSize = 48, .color = kit::colors::gold,
-                                                     .align = TextAnchor::MiddleLeft, .bold = true});
+    kit::Image(price->transform(), {.name = "CoinIcon",
+                                    .pos = {-75, 0},
+                                    .size = {52, 52},
+                                    .sprite = "path-runner/coin-icon",
+                                    .raycastTarget = false});
+    Text* priceTxt = kit::Label(price->transform(), {.name = "characterPriceTxt",
+                                                     .pos = {40, 0},
+                                                     .size = {160, 70},
+                                                     .text = "0",
+                                                     .fontSize = 48,
+                                                     .color = kit::colors::gold,
+                                                     .align = TextAnchor::MiddleLeft,
+                                                     .bold = true});
 
-    Button* unlock = kit::Button(c, {.name = "unlockButton", .pos = {0, -430}, .size = {380, 120}, .label = "解锁",
-                                     .labelColor = kit::colors::darkText, .color = kit::colors::gold,
+    Button* unlock = kit::Button(c, {.name = "unlockButton",
+                                     .pos = {0, -430},
+                                     .size = {380, 120},
+                                     .label = "解锁",
+                                     .labelColor = kit::colors::darkText,
+                                     .color = kit::colors::gold,
                                      .onClick = On(shop, "UnlockBtn")});
-    Button* select = kit::Button(c, {.name = "selectButon", .pos = {0, -430}, .size = {380, 120}, .label = "选择",
-                                     .color = kit::colors::accept, .onClick = On(shop, "SelectBtn"), .active = false});
-    Button* video = kit::Button(c, {.name = "ShopVideoBtn", .pos = {0, -570}, .size = {380, 100},
-                                    .label = "看视频 +30币", .fontSize = 34, .color = kit::colors::warn,
+    Button* select = kit::Button(c, {.name = "selectButon",
+                                     .pos = {0, -430},
+                                     .size = {380, 120},
+                                     .label = "选择",
+                                     .color = kit::colors::accept,
+                                     .onClick = On(shop, "SelectBtn"),
+                                     .active = false});
+    Button* video = kit::Button(c, {.name = "ShopVideoBtn",
+                                    .pos = {0, -570},
+                                    .size = {380, 100},
+                                    .label = "看视频 +30币",
+                                    .fontSize = 34,
+                                    .color = kit::colors::warn,
                                     .onClick = kit::Call{service, "CallVideo", 3}});
 
     shop->totalCoinsTxt = total;

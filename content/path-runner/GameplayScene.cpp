@@ -56,11 +56,8 @@ Animator* GroupAnimator(GameObject* group, const std::string& show, const std::s
 void BuildGameplay() {
     AddManagers();
 
-    Camera* cam = kit::Camera({.background = kSky,
-                               .orthographic = false,
-                               .fieldOfView = 60,
-                               .position = {0, 6, -10},
-                               .euler = {30, 0, 0}});
+    Camera* cam = kit::Camera(
+        {.background = kSky, .orthographic = false, .fieldOfView = 60, .position = {0, 6, -10}, .euler = {30, 0, 0}});
     GameObject* camGo = cam->gameObject();
     camGo->AddComponent<shell::Service>();
     auto* camControl = camGo->AddComponent<CameraController>();
@@ -160,9 +157,16 @@ void BuildGameplay() {
                                   .sprite = kit::kCircle,
                                   .raycastTarget = false});
     cover->type = ImageType::Filled;
-    kit::Button(r, {.name = "ReviveBtn", .pos = {0, -120}, .size = {360, 110}, .label = "复活", .color = kit::colors::accept,
+    kit::Button(r, {.name = "ReviveBtn",
+                    .pos = {0, -120},
+                    .size = {360, 110},
+                    .label = "复活",
+                    .color = kit::colors::accept,
                     .onClick = On(ui, "ReviveBtn")});
-    kit::Button(r, {.name = "SkipReviveBtn", .pos = {0, -260}, .size = {360, 100}, .label = "跳过",
+    kit::Button(r, {.name = "SkipReviveBtn",
+                    .pos = {0, -260},
+                    .size = {360, 100},
+                    .label = "跳过",
                     .onClick = On(ui, "SkipReviveBtn")});
 
     GameObject* over = kit::Rect(c, {.name = "GameOverUI", .fill = true});
@@ -174,60 +178,124 @@ void BuildGameplay() {
                                  .fontSize = 100,
                                  .color = Color(0.20f, 0.45f, 0.80f),
                                  .bold = true});
-    Button* playBtn = kit::Button(o, {.name = "PlayBtn", .pos = {0, 120}, .size = {380, 140}, .label = "开始",
-                                      .color = kit::colors::accept, .onClick = On(ui, "PlayBtn")});
-    Button* backBtn = kit::Button(o, {.name = "backBtn", .anchor = {0, 1}, .pos = {100, -70}, .size = {160, 90},
-                                      .label = "返回", .onClick = On(ui, "BackMainBtn")});
-    Button* restart = kit::Button(o, {.name = "RestartBtn", .pos = {0, 120}, .size = {380, 140}, .label = "再来一局",
-                                      .color = kit::colors::accept, .onClick = On(ui, "RestartBtn", 0.0f),
+    Button* playBtn = kit::Button(o, {.name = "PlayBtn",
+                                      .pos = {0, 120},
+                                      .size = {380, 140},
+                                      .label = "开始",
+                                      .color = kit::colors::accept,
+                                      .onClick = On(ui, "PlayBtn")});
+    Button* backBtn = kit::Button(o, {.name = "backBtn",
+                                      .anchor = {0, 1},
+                                      .pos = {100, -70},
+                                      .size = {160, 90},
+                                      .label = "返回",
+                                      .onClick = On(ui, "BackMainBtn")});
+    Button* restart = kit::Button(o, {.name = "RestartBtn",
+                                      .pos = {0, 120},
+                                      .size = {380, 140},
+                                      .label = "再来一局",
+                                      .color = kit::colors::accept,
+                                      .onClick = On(ui, "RestartBtn", 0.0f),
                                       .active = false});
-    Button* toStart = kit::Button(o, {.name = "backgamestartBtn", .pos = {0, -20}, .size = {380, 100},
-                                      .label = "回到开始", .onClick = On(ui, "BackgamestartBtn")});
-    Button* award = kit::Button(o, {.name = "buttonawardBtn", .pos = {0, -140}, .size = {380, 100}, .label = "角色商店",
-                                    .color = Color(0.55f, 0.36f, 0.80f), .onClick = On(ui, "CharacterBtn")});
-    Button* daily = kit::Button(o, {.name = "dailyRewardBtn", .pos = {0, 300}, .size = {380, 110}, .label = "领取",
-                                    .labelColor = kit::colors::darkText, .color = kit::colors::gold,
+    Button* toStart = kit::Button(o, {.name = "backgamestartBtn",
+                                      .pos = {0, -20},
+                                      .size = {380, 100},
+                                      .label = "回到开始",
+                                      .onClick = On(ui, "BackgamestartBtn")});
+    Button* award = kit::Button(o, {.name = "buttonawardBtn",
+                                    .pos = {0, -140},
+                                    .size = {380, 100},
+                                    .label = "角色商店",
+                                    .color = Color(0.55f, 0.36f, 0.80f),
+                                    .onClick = On(ui, "CharacterBtn")});
+    Button* daily = kit::Button(o, {.name = "dailyRewardBtn",
+                                    .pos = {0, 300},
+                                    .size = {380, 110},
+                                    .label = "领取",
+                                    .labelColor = kit::colors::darkText,
+                                    .color = kit::colors::gold,
                                     .onClick = On(ui, "DailyRewardBtn")});
     // The caption sits on a pill of its own, readable over the path behind it.
-    Image* pill = kit::Image(daily->transform(), {.name = "CaptionBack", .pos = {0, 85}, .size = {220, 54},
-                                                  .color = Color(1, 1, 1, 0.9f), .sprite = kit::kRounded,
+    Image* pill = kit::Image(daily->transform(), {.name = "CaptionBack",
+                                                  .pos = {0, 85},
+                                                  .size = {220, 54},
+                                                  .color = Color(1, 1, 1, 0.9f),
+                                                  .sprite = kit::kRounded,
                                                   .raycastTarget = false});
-    kit::Label(pill->transform(), {.name = "Caption", .fill = true, .text = "免费金币", .fontSize = 32,
-                                   .color = kit::colors::darkText});
-    Button* video = kit::Button(o, {.name = "VideoBtn", .pos = {-175, -300}, .size = {330, 100},
-                                    .label = "看视频 +500金币", .fontSize = 32, .color = kit::colors::warn,
+    kit::Label(pill->transform(),
+               {.name = "Caption", .fill = true, .text = "免费金币", .fontSize = 32, .color = kit::colors::darkText});
+    Button* video = kit::Button(o, {.name = "VideoBtn",
+                                    .pos = {-175, -300},
+                                    .size = {330, 100},
+                                    .label = "看视频 +500金币",
+                                    .fontSize = 32,
+                                    .color = kit::colors::warn,
                                     .onClick = {}});
-    Button* video1 = kit::Button(o, {.name = "VideoBtn1", .pos = {175, -300}, .size = {330, 100},
-                                     .label = "看视频 +30币", .fontSize = 32, .color = kit::colors::warn,
+    Button* video1 = kit::Button(o, {.name = "VideoBtn1",
+                                     .pos = {175, -300},
+                                     .size = {330, 100},
+                                     .label = "看视频 +30币",
+                                     .fontSize = 32,
+                                     .color = kit::colors::warn,
                                      .onClick = {}});
-    Button* comment = kit::Button(o, {.name = "CommentBtn", .pos = {0, -420}, .size = {330, 100},
-                                      .label = "好评 +5000金币", .fontSize = 32, .onClick = {}});
+    Button* comment = kit::Button(o, {.name = "CommentBtn",
+                                      .pos = {0, -420},
+                                      .size = {330, 100},
+                                      .label = "好评 +5000金币",
+                                      .fontSize = 32,
+                                      .onClick = {}});
 
     // Settings (sound) and services (share, rate, shop): one group shows while the other hides.
-    kit::Button(o, {.name = "SettingBtn", .pos = {-270, -560}, .size = {130, 100}, .label = "设置",
-                    .color = Color(0.35f, 0.38f, 0.45f), .onClick = On(ui, "SettingBtn")});
+    kit::Button(o, {.name = "SettingBtn",
+                    .pos = {-270, -560},
+                    .size = {130, 100},
+                    .label = "设置",
+                    .color = Color(0.35f, 0.38f, 0.45f),
+                    .onClick = On(ui, "SettingBtn")});
     GameObject* settings = kit::Rect(o, {.name = "SettingGroup", .pos = {60, -560}, .size = {300, 100}});
-    kit::Button(settings->transform(), {.name = "ToggleSound", .pos = {-75, 0}, .size = {140, 100}, .label = "音效",
+    kit::Button(settings->transform(), {.name = "ToggleSound",
+                                        .pos = {-75, 0},
+                                        .size = {140, 100},
+                                        .label = "音效",
                                         .onClick = On(ui, "ToggleSound")});
-    kit::Button(settings->transform(), {.name = "BackBtn", .pos = {75, 0}, .size = {140, 100}, .label = "收起",
-                                        .color = Color(0.35f, 0.38f, 0.45f), .onClick = On(ui, "BackBtn")});
+    kit::Button(settings->transform(), {.name = "BackBtn",
+                                        .pos = {75, 0},
+                                        .size = {140, 100},
+                                        .label = "收起",
+                                        .color = Color(0.35f, 0.38f, 0.45f),
+                                        .onClick = On(ui, "BackBtn")});
     GameObject* services = kit::Rect(o, {.name = "ServicesGroup", .pos = {90, -560}, .size = {420, 100}});
-    kit::Button(services->transform(), {.name = "ShareBtn", .pos = {-140, 0}, .size = {130, 100}, .label = "分享",
-                                        .onClick = On(ui, "ShareBtn")});
-    kit::Button(services->transform(), {.name = "RateAppBtn", .pos = {0, 0}, .size = {130, 100}, .label = "评分",
-                                        .onClick = On(ui, "RateAppBtn")});
-    kit::Button(services->transform(), {.name = "CharacterBtn", .pos = {140, 0}, .size = {130, 100}, .label = "角色",
-                                        .color = Color(0.55f, 0.36f, 0.80f), .onClick = On(ui, "CharacterBtn")});
+    kit::Button(
+        services->transform(),
+        {.name = "ShareBtn", .pos = {-140, 0}, .size = {130, 100}, .label = "分享", .onClick = On(ui, "ShareBtn")});
+    kit::Button(
+        services->transform(),
+        {.name = "RateAppBtn", .pos = {0, 0}, .size = {130, 100}, .label = "评分", .onClick = On(ui, "RateAppBtn")});
+    kit::Button(services->transform(), {.name = "CharacterBtn",
+                                        .pos = {140, 0},
+                                        .size = {130, 100},
+                                        .label = "角色",
+                                        .color = Color(0.55f, 0.36f, 0.80f),
+                                        .onClick = On(ui, "CharacterBtn")});
 
     GameObject* popup = kit::Rect(c, {.name = "RewardedCoins", .fill = true, .active = false});
     Transform* q = popup->transform();
     kit::Image(q, {.name = "Backdrop", .fill = true, .color = kit::colors::dim});
-    Image* rays = kit::Image(q, {.name = "sunbrust", .pos = {0, 60}, .size = {460, 460}, .sprite = "path-runner/rays",
-                                 .raycastTarget = false});
-    kit::Image(q, {.name = "Coin", .pos = {0, 60}, .size = {220, 220}, .sprite = "path-runner/coin-icon",
+    Image* rays = kit::Image(
+        q,
+        {.name = "sunbrust", .pos = {0, 60}, .size = {460, 460}, .sprite = "path-runner/rays", .raycastTarget = false});
+    kit::Image(q, {.name = "Coin",
+                   .pos = {0, 60},
+                   .size = {220, 220},
+                   .sprite = "path-runner/coin-icon",
                    .raycastTarget = false});
-    Text* coinTxt = kit::Label(q, {.name = "coinTxt", .pos = {0, -260}, .size = {400, 120}, .text = "0",
-                                   .fontSize = 90, .color = kit::colors::gold, .bold = true});
+    Text* coinTxt = kit::Label(q, {.name = "coinTxt",
+                                   .pos = {0, -260},
+                                   .size = {400, 120},
+                                   .text = "0",
+                                   .fontSize = 90,
+                                   .color = kit::colors::gold,
+                                   .bold = true});
     auto* rewarded = popup->AddComponent<RewardedCoinsController>();
     rewarded->sunbrust = rays->gameObject();
     rewarded->coinTxt = coinTxt;
@@ -260,8 +328,7 @@ void BuildGameplay() {
     ui->servicesAnim = GroupAnimator(services, ui->servicesBtns_Show, ui->servicesBtns_Hide, true);
 
     // The second video button asks the host for this game's own coin order.
-    if (auto* service = camGo->GetComponent<shell::Service>())
-        kit::Bind(video1->onClick, On(service, "CallVideo", 3));
+    if (auto* service = camGo->GetComponent<shell::Service>()) kit::Bind(video1->onClick, On(service, "CallVideo", 3));
 }
 
 }  // namespace path_runner::content

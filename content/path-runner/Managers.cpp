@@ -24,7 +24,9 @@ void AddManagers() {
     source->setPlayOnAwake(false);
     auto* sound = soundGo->AddComponent<SoundManager>();
     sound->audioSource = source;
-    const auto clip = [](const char* name) { return SoundManager::Sound{AudioClips::Get(std::string("path-runner/") + name), 0}; };
+    const auto clip = [](const char* name) {
+        return SoundManager::Sound{AudioClips::Get(std::string("path-runner/") + name), 0};
+    };
     sound->button = clip("button");
     sound->coin = clip("coin");
     sound->hitGround = clip("hitGround");

@@ -51,7 +51,8 @@ std::shared_ptr<platform::Mesh> PrismMesh(int sides, float diameter, float heigh
 
 void RegisterAssets() {
     kit::Shape({.name = "path-runner/rays", .shape = SpriteShape::Ring, .size = {1, 1}, .color = kit::colors::gold});
-    kit::Shape({.name = "path-runner/coin-icon", .shape = SpriteShape::Circle, .size = {1, 1}, .color = kit::colors::gold});
+    kit::Shape(
+        {.name = "path-runner/coin-icon", .shape = SpriteShape::Circle, .size = {1, 1}, .color = kit::colors::gold});
     // Character surface colours: the shop paints every character white, which tints these and keeps them.
     const struct {
         const char* name;
@@ -61,7 +62,9 @@ void RegisterAssets() {
                  {"sky", Color(0.28f, 0.62f, 0.95f)},   {"violet", Color(0.58f, 0.36f, 0.86f)},
                  {"gold", Color(0.98f, 0.80f, 0.22f)},  {"night", Color(0.22f, 0.24f, 0.34f)}};
     for (const auto& l : looks)
-        kit::Shape({.name = std::string("path-runner/look-") + l.name, .shape = SpriteShape::Rect, .size = {1, 1},
+        kit::Shape({.name = std::string("path-runner/look-") + l.name,
+                    .shape = SpriteShape::Rect,
+                    .size = {1, 1},
                     .color = l.color});
 
     struct ClipRow {

@@ -58,8 +58,8 @@ void RegisterTemplates() {
 
     Templates::Register(kGroundTemplate, [] {
         GameObject* tile = GameObject::Create("Ground");
-        Look(tile, BoxMesh({kTileWidth, kTileHeight, kTileWidth}),
-             Colored(kTileMaterial, Color(0.35f, 0.78f, 0.86f)), 0);
+        Look(tile, BoxMesh({kTileWidth, kTileHeight, kTileWidth}), Colored(kTileMaterial, Color(0.35f, 0.78f, 0.86f)),
+             0);
         tile->AddComponent<BoxCollider>()->setSize(Vector3(kTileWidth, kTileHeight, kTileWidth));
         auto* path = tile->AddComponent<PathController>();
 
@@ -67,8 +67,7 @@ void RegisterTemplates() {
         GameObject* mark = GameObject::Create("CenterPoint", tile->transform());
         mark->setTag("CenterPoint");
         mark->transform()->setLocalPosition(Vector3(0, kTileHeight * 0.5f + 0.02f, 0));
-        Look(mark, PrismMesh(24, 0.9f, 0.04f),
-             Colored("path-runner/mark", Color(1.0f, 0.96f, 0.70f)));
+        Look(mark, PrismMesh(24, 0.9f, 0.04f), Colored("path-runner/mark", Color(1.0f, 0.96f, 0.70f)));
         auto* markBox = mark->AddComponent<BoxCollider>();
         markBox->setSize(Vector3(0.9f, 0.04f, 0.9f));
         markBox->setIsTrigger(true);
@@ -120,8 +119,7 @@ void RegisterTemplates() {
         GameObject* body = GameObject::Create("Body", block->transform());
         body->setLayer(ignoreRaycast);
         body->transform()->setLocalPosition(Vector3(0, 0.45f, 0));
-        Look(body, BoxMesh({0.5f, 0.9f, 0.5f}),
-             Colored("path-runner/obstacle", Color(0.90f, 0.25f, 0.30f)));
+        Look(body, BoxMesh({0.5f, 0.9f, 0.5f}), Colored("path-runner/obstacle", Color(0.90f, 0.25f, 0.30f)));
         return block;
     });
 

@@ -175,8 +175,7 @@ void CharacterScroller::Update() {
     } else if (Input::GetMouseButtonUp(0) && isMoving) {
         lastCurrentCharacter = currentCharacter;
         currentCharacter = NearestCharacter();
-        if (currentCharacter)
-            StartRoutine(Snap(characterPosition.x - currentCharacter->transform()->position().x));
+        if (currentCharacter) StartRoutine(Snap(characterPosition.x - currentCharacter->transform()->position().x));
     }
 
     CoinManager* coins = CoinManager::Instance.get();

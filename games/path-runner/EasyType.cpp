@@ -11,9 +11,7 @@ float EasyType::EaseOutCubic(float t) {
     float u = t - 1;
     return u * u * u + 1;
 }
-float EasyType::EaseInOutCubic(float t) {
-    return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-}
+float EasyType::EaseInOutCubic(float t) { return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1; }
 float EasyType::EaseInQuart(float t) { return t * t * t * t; }
 float EasyType::EaseOutQuart(float t) {
     float u = t - 1;

@@ -127,7 +127,8 @@ Routine GameManager1::ChangingGroundColor() {
     previousColorIndex = index;
     const Color color = groundColors[static_cast<size_t>(index)];
     if (groundPrefab)
-        if (auto* r = groundPrefab->GetComponent<MeshRenderer>(); r && r->sharedMaterial()) r->sharedMaterial()->color = color;
+        if (auto* r = groundPrefab->GetComponent<MeshRenderer>(); r && r->sharedMaterial())
+            r->sharedMaterial()->color = color;
     for (const Ref<PathController>& tile : list) {
         if (tile) tile->ChangeGroundColor(color);
         co_await WaitForSeconds{0.08f};

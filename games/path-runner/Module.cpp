@@ -25,27 +25,27 @@ void RegisterModule() {
         s.Keep("backBtn", shell::ServiceBase::FindUnder("Canvas", "GameOverUI/backBtn"));
         s.Keep("RestartBtn", shell::ServiceBase::FindUnder("Canvas", "GameOverUI/RestartBtn"));
     });
-    shell::Module::AddBackRoute(shell::Router::Service,
-                                {shell::ServiceRoute::GameplayRestart, "Gameplay game over",
-                                 [](const shell::BackContext& c) {
-                                     return c.scene == "Gameplay" && c.service && c.service->KeptActive("RestartBtn");
-                                 },
-                                 [](const shell::BackContext&) {
-                                     GameManager1::isRestart = false;
-                                     SceneManager::LoadScene("Gameplay");
-                                 }});
-    shell::Module::AddBackRoute(shell::Router::Service,
-                                {shell::ServiceRoute::GameplayBack, "Gameplay start screen",
-                                 [](const shell::BackContext& c) {
-                                     return c.scene == "Gameplay" && c.service && c.service->KeptActive("backBtn");
-                                 },
-                                 [](const shell::BackContext& c) {
-                                     // The stored type is read right after the new query, so the answer
-                                     // only counts for later reads.
-                                     c.service->CallUIType();
-                                     SceneManager::LoadScene(shell::GlobalValue::UITpyeAppear() == 1 ? "Mainmenu"
-                                                                                                     : "Mainmenu1");
-                                 }});
+    shell::Module::AddBackRoute(shell::Router::Service, {shell::ServiceRoute::GameplayRestart, "Gameplay game over",
+                                                         [](const shell::BackContext& c) {
+                                                             return c.scene == "Gameplay" && c.service &&
+                                                                    c.service->KeptActive("RestartBtn");
+                                                         },
+                                                         [](const shell::BackContext&) {
+                                                             GameManager1::isRestart = false;
+                                                             SceneManager::LoadScene("Gameplay");
+                                                         }});
+    shell::Module::AddBackRoute(
+        shell::Router::Service,
+        {shell::ServiceRoute::GameplayBack, "Gameplay start screen",
+         [](const shell::BackContext& c) {
+             return c.scene == "Gameplay" && c.service && c.service->KeptActive("backBtn");
+         },
+         [](const shell::BackContext& c) {
+             // The stored type is read right after the new query, so the answer
+             // only counts for later reads.
+             c.service->CallUIType();
+             SceneManager::LoadScene(shell::GlobalValue::UITpyeAppear() == 1 ? "Mainmenu" : "Mainmenu1");
+         }});
 }
 
 }  // namespace path_runner

@@ -163,10 +163,8 @@ Routine PlayerController::Spin() {
                     if (playerState == PlayerState::Die) co_return;
                     t += Time::deltaTime();
                     const float k = Mathf::Clamp01(t / duration);
-                    if (sign > 0)
-                        transform()->setEulerAngles(Vec::Lerp(fromEuler, Vector3(0, yaw, 0), k));
-                    else
-                        transform()->setRotation(Quat::Lerp(fromRot, toRot, k));
+                    if (sign > 0) transform()->setEulerAngles(Vec::Lerp(fromEuler, Vector3(0, yaw, 0), k));
+                    else transform()->setRotation(Quat::Lerp(fromRot, toRot, k));
                     co_await NextFrame{};
                 }
             }
@@ -237,7 +235,8 @@ void PlayerController::CheckLanding() {
         const Color color = tileRender ? tileRender->materialColor() : Color::white();
         PlaySound(kHitCenter);
         if (score) score->AddScore(2);
-        if (auto* path = tile ? tile->GetComponent<PathController>() : nullptr) path->StartRoutine(path->FadingCenterPoint());
+        if (auto* path = tile ? tile->GetComponent<PathController>() : nullptr)
+            path->StartRoutine(path->FadingCenterPoint());
         if (gm) gm->CreateFadingGround(hitObject->transform()->position(), color, gm->centerGrowingScale);
         centerPointCount += 1;
         if (gm && centerPointCount == gm->centerPointCount) {

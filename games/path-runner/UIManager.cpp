@@ -8,6 +8,7 @@
 #include "games/path-runner/ScoreManager.h"
 #include "games/path-runner/ShareManager.h"
 #include "games/path-runner/SoundManager.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Services.h"
 #include "shell/GlobalValue.h"
 #include "shell/Service.h"
@@ -52,8 +53,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::OnEnable() {
-    subscription_ =
-        GameManager1::GameStateChanged().Subscribe([this](GameState1 s) { OnGameStateChanged(s); }, this);
+    subscription_ = GameManager1::GameStateChanged().Subscribe([this](GameState1 s) { OnGameStateChanged(s); }, this);
 }
 
 void UIManager::OnDisable() { GameManager1::GameStateChanged().Unsubscribe(subscription_); }

@@ -64,8 +64,8 @@ TEST_F(PathRunnerTest, SteeringFollowsTheChangeOfDistanceFromTheMiddle) {
         float from, to, moved;
     };
     const float k = 30.0f / 60.0f;  // thresholdSpeed x one frame
-    for (const Case& c : {Case{-1, 1, 0}, Case{0, 1, k}, Case{1, 0, -k}, Case{-1, -2, -k}, Case{-2, -1, k},
-                          Case{2, -1, -k}}) {
+    for (const Case& c :
+         {Case{-1, 1, 0}, Case{0, 1, k}, Case{1, 0, -k}, Case{-1, -2, -k}, Case{-2, -1, k}, Case{2, -1, -k}}) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         const float x0 = Ball()->transform()->position().x;
         runner().Press(Vector2(screenX(c.from), 300));

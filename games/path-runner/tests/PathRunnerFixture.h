@@ -55,7 +55,9 @@ protected:
     struct StateLog {
         std::vector<GameState1> seen;
         uint64_t id = 0;
-        StateLog() { id = GameManager1::GameStateChanged().Subscribe([this](GameState1 s) { seen.push_back(s); }); }
+        StateLog() {
+            id = GameManager1::GameStateChanged().Subscribe([this](GameState1 s) { seen.push_back(s); });
+        }
         ~StateLog() { GameManager1::GameStateChanged().Unsubscribe(id); }
     };
 };

@@ -170,3 +170,25 @@ TEST_F(ShopTest, BackReturnsToTheStartScreen) {
 }
 
 }  // namespace path_runner::test
+
+namespace path_runner::test {
+
+// Two readings of the pointer at the same instant give no speed: nothing moves (no division by zero).
+TEST_F(ShopTest, APointerStepWithNoTimeBetweenScrollsNothing) {
+    OpenShop();
+    runner().Press(Vector2(400, 640));
+    Step(1);
+    runner().Move(Vector2(450, 640));
+    Step(1);
+    const float x0 = shop->listCharacter[1]->transform()->position().x;
+    shop->firstPos = Vector3(300, 640, 0);
+    shop->firstTime = Time::realtimeSinceStartup();
+    shop->Update();  // the same instant as the step above
+    const float x1 = shop->listCharacter[1]->transform()->position().x;
+    EXPECT_TRUE(std::isfinite(x1));
+    EXPECT_FLOAT_EQ(x1, x0);
+    runner().Release();
+    Step(1);
+}
+
+}  // namespace path_runner::test
