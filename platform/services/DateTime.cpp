@@ -213,8 +213,8 @@ int64_t DateTime::ToBinary() const {
         case DateTimeKind::Local: {
             // UTC ticks, wrapped into 62 bits when the offset takes them below year 1.
             int64_t utc = ticks_ - UtcOffsetTicks(ticks_ - UtcOffsetTicks(ticks_));
-            uint64_t bits = utc < 0 ? static_cast<uint64_t>(utc + static_cast<int64_t>(kUtcMask))
-                                    : static_cast<uint64_t>(utc);
+            uint64_t bits =
+                utc < 0 ? static_cast<uint64_t>(utc + static_cast<int64_t>(kUtcMask)) : static_cast<uint64_t>(utc);
             return static_cast<int64_t>(bits | kLocalMask);
         }
         case DateTimeKind::Utc: return static_cast<int64_t>(static_cast<uint64_t>(ticks_) | kUtcMask);
