@@ -57,7 +57,7 @@ void BuildGameplay() {
     AddManagers();
 
     Camera* cam = kit::Camera(
-        {.background = kSky, .orthographic = false, .fieldOfView = 60, .position = {0, 6, -10}, .euler = {30, 0, 0}});
+        {.background = kSky, .orthographic = false, .fieldOfView = 60, .position = {0, 6, -10}, .euler = {25, 0, 0}});
     GameObject* camGo = cam->gameObject();
     camGo->AddComponent<shell::Service>();
     auto* camControl = camGo->AddComponent<CameraController>();
