@@ -120,6 +120,22 @@ platform::Slider* Slider(Transform* parent, const SliderDef& d) {
     return s;
 }
 
+GameObject* WorldSprite(Transform* parent, const SpriteDef& d) {
+    GameObject* go = GameObject::Create(d.name, parent);
+    go->transform()->setLocalPosition(d.pos);
+    go->transform()->setLocalScale(d.scale);
+    go->transform()->setLocalEulerAngles(d.euler);
+    if (!d.tag.empty()) go->setTag(d.tag);
+    if (!d.sprite.empty()) {
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->setSprite(d.sprite);
+        sr->color = d.color;
+        sr->sortingOrder = d.order;
+    }
+    if (!d.active) go->SetActive(false);
+    return go;
+}
+
 void Shape(const ShapeDef& d) {
     Sprite s;
     s.shape = d.shape;

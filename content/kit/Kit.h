@@ -156,6 +156,22 @@ struct SliderDef {
 // A slider with a "Fill Area/Fill" bar and a "Handle".
 platform::Slider* Slider(Transform* parent, const SliderDef& d);
 
+// ---- world objects ----
+
+struct SpriteDef {
+    std::string name{};
+    platform::Vector3 pos{0, 0, 0};  // local
+    platform::Vector3 scale{1, 1, 1};
+    platform::Vector3 euler{0, 0, 0};
+    Color color = Color::white();
+    std::string sprite = kSquare;  // a 1x1 unit sprite makes the scale the world size; empty: no renderer
+    int order = 0;                 // sorting order
+    std::string tag{};
+    bool active = true;
+};
+// A world object under `parent` (a root object when null) with a sprite renderer.
+platform::GameObject* WorldSprite(Transform* parent, const SpriteDef& d);
+
 // ---- assets ----
 
 struct ShapeDef {

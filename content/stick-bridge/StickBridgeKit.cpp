@@ -7,22 +7,6 @@ namespace stick_bridge::content {
 
 using namespace platform;
 
-GameObject* WorldSprite(Transform* parent, const SpriteDef& d) {
-    GameObject* go = GameObject::Create(d.name, parent);
-    go->transform()->setLocalPosition(d.pos);
-    go->transform()->setLocalScale(d.scale);
-    go->transform()->setLocalEulerAngles(d.euler);
-    if (!d.tag.empty()) go->setTag(d.tag);
-    if (!d.sprite.empty()) {
-        auto* sr = go->AddComponent<SpriteRenderer>();
-        sr->setSprite(d.sprite);
-        sr->color = d.color;
-        sr->sortingOrder = d.order;
-    }
-    if (!d.active) go->SetActive(false);
-    return go;
-}
-
 BoxCollider* Box(GameObject* go, const BoxDef& d) {
     auto* box = go->AddComponent<BoxCollider>();
     box->setSize(d.size);
