@@ -1,5 +1,7 @@
 #include "games/stacking/TFade.h"
 
+#include "platform/ui/ScreenEffectMath.h"
+
 namespace stacking {
 
 using namespace platform;
@@ -22,10 +24,10 @@ void TFade::startEffect() {
 
 void TFade::EffectUpdate() {
     if (!canvasRenderer) return;
-    const float end = endAlpha();
-    const float a = Mathf::MoveTowards(canvasRenderer->GetAlpha(), end, animationVelocity * Time::deltaTime());
+    float a = canvasRenderer->GetAlpha();
+    const bool done = ScreenEffect::FadeStep(a, endAlpha(), animationVelocity * Time::deltaTime());
     canvasRenderer->SetAlpha(a);
-    if (a == end) isExecuting = false;
+    if (done) isExecuting = false;
 }
 
 void TFade::reset() {

@@ -31,15 +31,11 @@ void TSpawnFromSide::startEffect() {
 void TSpawnFromSide::EffectUpdate() {
     if (!rect) return;
     const float dt = Time::deltaTime();
-    if (!maxPointReached) {
-        const Vector2 p = Vec::MoveTowards(rect->anchoredPosition(), maxTargetPoint, animationVelocity * dt);
-        rect->setAnchoredPosition(p);
-        if (p == maxTargetPoint) maxPointReached = true;
-        return;
-    }
-    const Vector2 p = Vec::MoveTowards(rect->anchoredPosition(), targetPoint, afterMaxPointReachedAnimationVelocity * dt);
+    Vector2 p = rect->anchoredPosition();
+    const bool landed = ScreenEffect::SlideStep(p, maxTargetPoint, targetPoint, animationVelocity * dt,
+                                                afterMaxPointReachedAnimationVelocity * dt, maxPointReached);
     rect->setAnchoredPosition(p);
-    if (p == targetPoint) {
+    if (landed) {
         isExecuting = false;
         isFinished = true;
     }
