@@ -48,8 +48,8 @@ void BM_UpdateDispatch(benchmark::State& state) {
     for (int i = 0; i < kObjects; ++i) GameObject::Create("s")->AddComponent<Spinner>();
     World::Get().Tick(1.0f / 60.0f);  // starts
     for (auto _ : state) World::Get().Tick(1.0f / 60.0f);
-    state.counters["per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateDispatch);
 
@@ -61,8 +61,8 @@ void BM_RoutineResume(benchmark::State& state) {
     }
     World::Get().Tick(1.0f / 60.0f);
     for (auto _ : state) World::Get().Tick(1.0f / 60.0f);
-    state.counters["per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_resume"] = benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResume);
 
@@ -74,8 +74,8 @@ void BM_InvokeFiring(benchmark::State& state) {
     }
     World::Get().Tick(1.0f / 60.0f);
     for (auto _ : state) World::Get().Tick(0.001f);
-    state.counters["per_call"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InvokeFiring);
 

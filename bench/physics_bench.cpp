@@ -55,10 +55,8 @@ double Engine2D() {
         auto* g = GameObject::Create("body");
         g->transform()->setPosition(Vector3(Spot2D(i), 0));
         g->AddComponent<Rigidbody2D>();
-        if (i % 2)
-            g->AddComponent<CircleCollider2D>()->setRadius(0.4f);
-        else
-            g->AddComponent<BoxCollider2D>()->setSize({0.8f, 0.8f});
+        if (i % 2) g->AddComponent<CircleCollider2D>()->setRadius(0.4f);
+        else g->AddComponent<BoxCollider2D>()->setSize({0.8f, 0.8f});
         g->AddComponent<Listener>();
     }
     World::Get().Tick(0);  // starts
@@ -126,10 +124,8 @@ double Engine3D() {
         auto* g = GameObject::Create("body");
         g->transform()->setPosition(Spot3D(i));
         g->AddComponent<Rigidbody>();
-        if (i % 2)
-            g->AddComponent<SphereCollider>()->setRadius(0.5f);
-        else
-            g->AddComponent<BoxCollider>();
+        if (i % 2) g->AddComponent<SphereCollider>()->setRadius(0.5f);
+        else g->AddComponent<BoxCollider>();
         g->AddComponent<Listener>();
     }
     World::Get().Tick(0);
@@ -232,8 +228,14 @@ int PileIterations() {
 
 }  // namespace
 
-BENCHMARK(BM_Physics2D_500Bodies_600Steps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(PileIterations());
-BENCHMARK(BM_Physics3D_500Bodies_600Steps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(PileIterations());
+BENCHMARK(BM_Physics2D_500Bodies_600Steps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(PileIterations());
+BENCHMARK(BM_Physics3D_500Bodies_600Steps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(PileIterations());
 BENCHMARK(BM_IdleScene50StaticColliders)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

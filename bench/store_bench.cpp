@@ -174,7 +174,8 @@ void BM_StoreFrameCommitWhileWritesFail(benchmark::State& state) {
     }
     FillKeys(100);
     Store::CommitFrame();
-    struct sigaction ignore {}, previous{};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &previous);
     rlimit saved{};

@@ -46,7 +46,8 @@ void BuildScene() {
         for (int b = 0; b < 20; ++b) {
             GameObject* btn = GameObject::CreateWith<RectTransform>("btn", panel->transform());
             static_cast<RectTransform*>(btn->transform())
-                ->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {80 + (b % 4) * 180.0f, 100 + (b / 4) * 200.0f + p * 20}, {160, 80});
+                ->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {80 + (b % 4) * 180.0f, 100 + (b / 4) * 200.0f + p * 20},
+                      {160, 80});
             btn->AddComponent<Image>();
             btn->AddComponent<Button>()->onClick.AddListener([] {});
             GameObject* label = GameObject::CreateWith<RectTransform>("label", btn->transform());

@@ -39,8 +39,7 @@ void AudioController::Start() {
     }
     audioSource = GetComponent<AudioSource>();
     GlobalValue::SetAllSoundPlay(true);
-    if (platform::SceneManager::GetActiveScene().name == "TGame3")
-        isSound = platform::Store::GetInt("IsSound", 1) == 1;
+    if (platform::SceneManager::GetActiveScene().name == "TGame3") isSound = platform::Store::GetInt("IsSound", 1) == 1;
 }
 
 void AudioController::Update() {

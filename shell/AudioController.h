@@ -6,17 +6,18 @@
 
 // The sources a game's scene may bring to the shared player, and its single clips, each listed once:
 // the fields and the take-over of what a later copy brings are both made from these lists.
-#define CG_AUDIO_CONTROLLER_SOURCES(X) \
-    X(inGamePlaySound)                 \
-    X(collectableSound)                \
-    X(menuMusic)                       \
-    X(lineIncreaseSound)               \
-    X(playerfall)                      \
-    X(midPointSound)                   \
-    X(game5Bgm)                        \
+#define CG_AUDIO_CONTROLLER_SOURCES(X)           \
+    X(inGamePlaySound)                           \
+    X(collectableSound)                          \
+    X(menuMusic)                                 \
+    X(lineIncreaseSound)                         \
+    X(playerfall)                                \
+    X(midPointSound)                             \
+    X(game5Bgm)                                  \
     X(dropSound) /* the stacking game's drops */ \
     X(wrongDropSound)
-#define CG_AUDIO_CONTROLLER_CLIPS(X) X(BackgroundMusic) X(bgm4) X(StartClip) X(IconClip) X(FailClip) X(btnSfx) X(timeSfx)
+#define CG_AUDIO_CONTROLLER_CLIPS(X) \
+    X(BackgroundMusic) X(bgm4) X(StartClip) X(IconClip) X(FailClip) X(btnSfx) X(timeSfx)
 
 namespace shell {
 

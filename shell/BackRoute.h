@@ -16,22 +16,22 @@ enum class Router { Service, BackMainScene };
 // Positions of the rows of Service's back-key table; the first row that matches wins.
 namespace ServiceRoute {
 enum : int {
-    LevelMenu = 1,         // "LevelMenu" -> "game1MainMenu"
-    WaterLevel = 2,        // level 2..150 -> "LevelMenu"
-    LevelSelection = 3,    // "LevelSelection" -> "game1MainMenu"
-    GlassLevel = 4,        // level 1001..1100 -> "LevelSelection"
-    Game1MainMenu = 5,     // "game1MainMenu" -> "Mainmenu"
-    SnakeGameOver = 6,     // "Snake", game over visible -> "Snake"
-    GameplayRestart = 7,   // "Gameplay", RestartBtn visible -> "Gameplay"
-    MainReplay = 8,        // "Main", B_Replay visible -> back to its menu
-    Game2GameOver = 9,     // "game2", gameOverMenu visible -> "game2"
-    Game3End = 10,         // "game3", PanelEnd visible -> "game3"
-    GameplayBack = 11,     // "Gameplay", backBtn visible -> the hub of the stored UI type
-    MainBack = 12,         // "Main", backbtn visible -> "Mainmenu"
-    Game2Back = 13,        // "game2", backgame visible -> "Mainmenu"
-    Game3Back = 14,        // "game3", BackButton visible -> "Mainmenu"
-    SnakeMenu = 15,        // "Snake", MainMenu visible -> "Mainmenu"
-    Hub = 16,              // "Mainmenu"/"Mainmenu1" -> "firstScene"
+    LevelMenu = 1,        // "LevelMenu" -> "game1MainMenu"
+    WaterLevel = 2,       // level 2..150 -> "LevelMenu"
+    LevelSelection = 3,   // "LevelSelection" -> "game1MainMenu"
+    GlassLevel = 4,       // level 1001..1100 -> "LevelSelection"
+    Game1MainMenu = 5,    // "game1MainMenu" -> "Mainmenu"
+    SnakeGameOver = 6,    // "Snake", game over visible -> "Snake"
+    GameplayRestart = 7,  // "Gameplay", RestartBtn visible -> "Gameplay"
+    MainReplay = 8,       // "Main", B_Replay visible -> back to its menu
+    Game2GameOver = 9,    // "game2", gameOverMenu visible -> "game2"
+    Game3End = 10,        // "game3", PanelEnd visible -> "game3"
+    GameplayBack = 11,    // "Gameplay", backBtn visible -> the hub of the stored UI type
+    MainBack = 12,        // "Main", backbtn visible -> "Mainmenu"
+    Game2Back = 13,       // "game2", backgame visible -> "Mainmenu"
+    Game3Back = 14,       // "game3", BackButton visible -> "Mainmenu"
+    SnakeMenu = 15,       // "Snake", MainMenu visible -> "Mainmenu"
+    Hub = 16,             // "Mainmenu"/"Mainmenu1" -> "firstScene"
 };
 }
 

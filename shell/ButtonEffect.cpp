@@ -6,10 +6,8 @@ using platform::Vector3;
 void ButtonEffect::Start() { Instance = this; }
 
 void ButtonEffect::Update() {
-    if (CompareTag("ButtonScale1"))
-        SingleDirectionPulse();
-    else if (CompareTag("ButtonScale2"))
-        SlowPulse();
+    if (CompareTag("ButtonScale1")) SingleDirectionPulse();
+    else if (CompareTag("ButtonScale2")) SlowPulse();
 }
 
 void ButtonEffect::SingleDirectionPulse() {
@@ -36,14 +34,10 @@ void ButtonEffect::SingleDirectionPulse() {
 void ButtonEffect::SlowPulse() {
     timer2 += platform::Time::deltaTime();
     Vector3 s = transform()->localScale();
-    if (timer2 >= 0 && timer2 < 0.6f)
-        s += s * scaleSpeed2;
-    else if (timer2 >= 0.6f && timer2 < 1.2f)
-        s -= s * scaleSpeed2;
-    else if (s.x < 1)
-        s = Vector3(1, 1, 1);
-    else
-        timer2 = 0;
+    if (timer2 >= 0 && timer2 < 0.6f) s += s * scaleSpeed2;
+    else if (timer2 >= 0.6f && timer2 < 1.2f) s -= s * scaleSpeed2;
+    else if (s.x < 1) s = Vector3(1, 1, 1);
+    else timer2 = 0;
     transform()->setLocalScale(s);
 }
 

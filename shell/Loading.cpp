@@ -15,10 +15,8 @@ platform::Routine Loading::Load() {
     if (service) service->CallUIType();
     co_await platform::WaitForSecondsRealtime{3};
     platform::Log::Info("检测：", GlobalValue::UITpyeAppear());
-    if (GlobalValue::UITpyeAppear() == 1)
-        platform::SceneManager::LoadScene("JovelMain");
-    else if (GlobalValue::UITpyeAppear() == 2)
-        platform::SceneManager::LoadScene("Main");
+    if (GlobalValue::UITpyeAppear() == 1) platform::SceneManager::LoadScene("JovelMain");
+    else if (GlobalValue::UITpyeAppear() == 2) platform::SceneManager::LoadScene("Main");
 }
 
 void Loading::DeclareMethods(platform::Methods& m) { m.Add("Load", &Loading::Load); }

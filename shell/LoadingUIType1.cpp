@@ -13,10 +13,8 @@ void LoadingUIType1::Awake() {
 void LoadingUIType1::Start() { Invoke("GotoNext", 3); }
 
 void LoadingUIType1::GotoNext() {
-    if (GlobalValue::UITpyeAppear() == 1)
-        platform::SceneManager::LoadScene("MainMenu");
-    else if (GlobalValue::UITpyeAppear() == 2)
-        platform::SceneManager::LoadScene("MainMenu1");
+    if (GlobalValue::UITpyeAppear() == 1) platform::SceneManager::LoadScene("MainMenu");
+    else if (GlobalValue::UITpyeAppear() == 2) platform::SceneManager::LoadScene("MainMenu1");
 }
 
 void LoadingUIType1::DeclareMethods(platform::Methods& m) { m.Add("GotoNext", &LoadingUIType1::GotoNext); }

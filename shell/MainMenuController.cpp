@@ -42,10 +42,8 @@ void MainMenuController::Start() {
     if (CoinShowText) CoinShowText->text = std::to_string(_Coin);
 
     ShowMusicIcons(GlobalValue::AllSoundPlay());
-    if (AudioController::instance)
-        AudioController::instance->PlayBgm();
-    else
-        platform::Log::Warn("MainMenuController: no AudioController to play the hub music");
+    if (AudioController::instance) AudioController::instance->PlayBgm();
+    else platform::Log::Warn("MainMenuController: no AudioController to play the hub music");
 }
 
 void MainMenuController::Update() {
@@ -59,10 +57,8 @@ void MainMenuController::PlayGame1() {
 }
 void MainMenuController::PlayGame2() { platform::SceneManager::LoadScene("Home2"); }
 void MainMenuController::PlayGame3() {
-    if (!RateLock::Locked())
-        platform::SceneManager::LoadScene("TGame3");
-    else if (service)
-        service->CallComment(2);
+    if (!RateLock::Locked()) platform::SceneManager::LoadScene("TGame3");
+    else if (service) service->CallComment(2);
 }
 void MainMenuController::PlayGame4() { platform::SceneManager::LoadScene("Game4"); }
 void MainMenuController::PlayGame5() { platform::SceneManager::LoadScene("Game5"); }

@@ -46,7 +46,8 @@ void MainScene::Start() {
     });
     OnClick(Snowball_Img, [] { SceneManager::LoadScene("EnterName"); });
 
-    if (platform::GameObject* gold = platform::GameObject::Find("Gold_txt")) gold_txt = gold->GetComponent<platform::Text>();
+    if (platform::GameObject* gold = platform::GameObject::Find("Gold_txt"))
+        gold_txt = gold->GetComponent<platform::Text>();
     if (Game5Lock) Game5Lock->SetActive(RateLock::Locked());
 }
 

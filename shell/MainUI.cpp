@@ -29,10 +29,8 @@ void MainUI::Update() {
 void MainUI::BallDownword() { Load("Main"); }
 void MainUI::BallSplash() { Load("game2"); }
 void MainUI::BallPass() {
-    if (!RateLock::Locked())
-        Load("game3");
-    else if (service)
-        service->CallComment(2);
+    if (!RateLock::Locked()) Load("game3");
+    else if (service) service->CallComment(2);
 }
 void MainUI::BallRotate() { Load("Snake"); }
 void MainUI::BallShoot() {

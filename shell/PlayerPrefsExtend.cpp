@@ -55,8 +55,8 @@ std::vector<T> Read(const std::string& key, Parse parse) {
     for (const std::string& piece : Split(text, '|')) {
         std::optional<T> v = parse(piece);
         if (!v) {
-            platform::Log::Warn("PlayerPrefsExtend: stored ", key, " does not read as an array: ",
-                                platform::host::Printable(text));
+            platform::Log::Warn("PlayerPrefsExtend: stored ", key,
+                                " does not read as an array: ", platform::host::Printable(text));
             return {};
         }
         out.push_back(*v);

@@ -14,7 +14,8 @@ public:
     static constexpr Table kPeriodBasedScore{0, 72, 80, 90, 99.2f};
 
     static float Percent(float score, const Table& scoredPeriod = kScoredPeriod,
-                         const Table& periodUpLimit = kPeriodUpLimit, const Table& periodBasedScore = kPeriodBasedScore);
+                         const Table& periodUpLimit = kPeriodUpLimit,
+                         const Table& periodBasedScore = kPeriodBasedScore);
     // The value rounded to one decimal, halves to even, in its shortest form ("72", "0.7").
     static std::string Format(float percent);
     // "超越了全国" + Format(percent) + "% 的玩家".

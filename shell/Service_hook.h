@@ -15,8 +15,7 @@ public:
     // Extra round time bought in this run (order 34 adds 50); the arena resets and reads it.
     static inline int reviveCount = 0;
 
-    Service_hook()
-        : ServiceBase(ServiceStatics{&order_num1, &order_num2, &order_num3, BridgeKind::Service_hook}) {}
+    Service_hook() : ServiceBase(ServiceStatics{&order_num1, &order_num2, &order_num3, BridgeKind::Service_hook}) {}
 
     void Awake() override;
     void CallCheckAgain() override;

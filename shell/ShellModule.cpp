@@ -44,10 +44,11 @@ void AddMainLookups() {
 }
 
 void AddRoutes() {
-    Module::AddBackRoute(Router::Service,
-                         {ServiceRoute::MainBack, "Main menu back",
-                          [](const BackContext& c) { return c.scene == "Main" && c.service && c.service->KeptActive("backbtn"); },
-                          [](const BackContext&) { SceneManager::LoadScene("Mainmenu"); }});
+    Module::AddBackRoute(
+        Router::Service,
+        {ServiceRoute::MainBack, "Main menu back",
+         [](const BackContext& c) { return c.scene == "Main" && c.service && c.service->KeptActive("backbtn"); },
+         [](const BackContext&) { SceneManager::LoadScene("Mainmenu"); }});
     Module::AddBackRoute(Router::Service,
                          {ServiceRoute::Hub, "hub to launch scene",
                           [](const BackContext& c) { return c.scene == "Mainmenu" || c.scene == "Mainmenu1"; },
@@ -57,13 +58,13 @@ void AddRoutes() {
                               SceneManager::LoadScene("firstScene");
                           }});
     // The shell's case of the "to the hub" row; the toss and pen games add theirs.
-    Module::AddBackRoute(Router::BackMainScene,
-                         {BackMainRoute::ToHub, "EnterName to the hub",
-                          [](const BackContext& c) { return c.scene == "EnterName"; },
-                          [](const BackContext&) {
-                              if (BGMusic::instance) platform::Destroy(BGMusic::instance->gameObject());
-                              SceneManager::LoadScene("Mainmenu");
-                          }});
+    Module::AddBackRoute(Router::BackMainScene, {BackMainRoute::ToHub, "EnterName to the hub",
+                                                 [](const BackContext& c) { return c.scene == "EnterName"; },
+                                                 [](const BackContext&) {
+                                                     if (BGMusic::instance)
+                                                         platform::Destroy(BGMusic::instance->gameObject());
+                                                     SceneManager::LoadScene("Mainmenu");
+                                                 }});
     Module::AddBackRoute(Router::BackMainScene,
                          {BackMainRoute::HubExit, "hub closes the app",
                           [](const BackContext& c) { return c.scene == "JovelMain" || c.scene == "Main"; },

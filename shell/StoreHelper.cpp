@@ -115,8 +115,7 @@ std::vector<int> StoreHelper::GetIntArray(const std::string& key, int defaultVal
     std::optional<std::vector<int>> v;
     if (Store::HasKey(key)) v = DecodeIntArray(Store::GetString(key));
     if (v) return *v;
-    if (Store::HasKey(key))
-        platform::Log::Warn("stored ", key, " is not an int array; using defaults");
+    if (Store::HasKey(key)) platform::Log::Warn("stored ", key, " is not an int array; using defaults");
     return defaultSize > 0 ? std::vector<int>(static_cast<size_t>(defaultSize), defaultValue) : std::vector<int>{};
 }
 

@@ -12,8 +12,8 @@
 #include <system_error>
 
 #include "app/lib/Modules.h"
-#include "platform/core/Registrations.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registrations.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/Desktop.h"
@@ -130,10 +130,8 @@ void RegisterOnce(const Environment& env) {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    if (env.registerModules)
-        env.registerModules();
-    else
-        RegisterModules();
+    if (env.registerModules) env.registerModules();
+    else RegisterModules();
 }
 
 // Closes the store on every way out of a run.
@@ -193,13 +191,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             return true;
         };
         if (name == "--headless" || name == "--list-scenes" || name == "--help" || name == "--monkey-all") {
-            bool& f = name == "--headless" ? o.headless : name == "--list-scenes" ? o.listScenes
-                    : name == "--monkey-all" ? o.monkeyAll : o.help;
+            bool& f = name == "--headless"      ? o.headless
+                      : name == "--list-scenes" ? o.listScenes
+                      : name == "--monkey-all"  ? o.monkeyAll
+                                                : o.help;
             if (!flag(f)) return fail(name + " takes no value");
             continue;
         }
-        static const char* kValued[] = {"--scene",    "--data-dir", "--ui-type", "--video-button", "--rating-button",
-                                        "--language", "--frames",   "--seed",    "--script",       "--screenshot", "--monkey"};
+        static const char* kValued[] = {"--scene",         "--data-dir",   "--ui-type", "--video-button",
+                                        "--rating-button", "--language",   "--frames",  "--seed",
+                                        "--script",        "--screenshot", "--monkey"};
         bool known = false;
         for (const char* k : kValued) known = known || name == k;
         if (!known) return fail("unknown option " + Q(name));
@@ -221,7 +222,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (value != "0" && value != "1") return fail(name + ": " + Q(value) + " is not 0 or 1");
             (name == "--video-button" ? o.videoButton : o.ratingButton) = value == "1";
         } else if (name == "--language") {
-            if (!ValidLanguage(value)) return fail("--language: " + Q(value) + " is not a known language (e.g. en, zh-CN, German)");
+            if (!ValidLanguage(value))
+                return fail("--language: " + Q(value) + " is not a known language (e.g. en, zh-CN, German)");
             o.language = value;
         } else if (name == "--frames") {
             int v = 0;
@@ -243,8 +245,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.screenshot = value;
         }
     }
-    if (!o.script.empty() && o.frames) return fail("--frames cannot be combined with --script (the script sets the frames)");
-    if (o.monkey && (!o.script.empty() || o.frames)) return fail("--monkey cannot be combined with --script or --frames");
+    if (!o.script.empty() && o.frames)
+        return fail("--frames cannot be combined with --script (the script sets the frames)");
+    if (o.monkey && (!o.script.empty() || o.frames))
+        return fail("--monkey cannot be combined with --script or --frames");
     if (o.monkeyAll && !o.monkey) return fail("--monkey-all needs --monkey EVENTS");
     r.ok = true;
     return r;
@@ -351,7 +355,8 @@ int Run(const Options& o, const Environment& env) {
     }
     if (!window) platform::desktop::InstallPngWriter();
     platform::Application::ClearQuit();
-    if (!platform::SceneManager::LoadImmediately(o.scene)) return usageError("scene " + Q(o.scene) + " could not be built");
+    if (!platform::SceneManager::LoadImmediately(o.scene))
+        return usageError("scene " + Q(o.scene) + " could not be built");
 
     int code = 0;
     if (window) {

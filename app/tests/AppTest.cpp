@@ -9,8 +9,8 @@
 #include "platform/Engine.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/host/StandInHost.h"
-#include "platform/services/Services.h"
 #include "platform/input/Input.h"
+#include "platform/services/Services.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -102,8 +102,8 @@ TEST(AppOptions, RejectsBadValuesNamingTheProblem) {
 
 TEST(AppOptions, ParsesEveryOption) {
     auto r = app::ParseOptions({"--scene", "other", "--data-dir=/tmp/x", "--ui-type", "2", "--video-button", "0",
-                                "--rating-button", "0", "--language", "zh-CN", "--headless", "--frames", "12",
-                                "--seed", "18446744073709551615", "--screenshot", "a.PNG", "--list-scenes"});
+                                "--rating-button", "0", "--language", "zh-CN", "--headless", "--frames", "12", "--seed",
+                                "18446744073709551615", "--screenshot", "a.PNG", "--list-scenes"});
     ASSERT_TRUE(r.ok) << r.error;
     const app::Options& o = r.options;
     EXPECT_EQ(o.scene, "other");

@@ -37,7 +37,8 @@ TEST(ModuleClash, TwoModulesRegisteringOneSceneFailStartUpNamingBoth) {
         SceneManager::Register("Shared", Camera);
         shell::Module::EndRegistration();
     };
-    const int rc = app::Run(app::ParseOptions({"--headless", "--frames", "1", "--data-dir", "/nonexistent"}).options, env);
+    const int rc =
+        app::Run(app::ParseOptions({"--headless", "--frames", "1", "--data-dir", "/nonexistent"}).options, env);
     EXPECT_EQ(rc, 1);
     EXPECT_NE(err.str().find("scene \"Shared\" registered by both \"fixture-a\" and \"fixture-b\""), std::string::npos)
         << err.str();

@@ -23,7 +23,9 @@ struct Replay {
 const Replay kReplays[] = {
     // Every tap: the handle copy of the pointer state read the copy-in-progress slot through a
     // thread-local wrapper that the sanitizer build saw as a null pointer.
-    {"monkey seed 1, first event on the launch scene", {"--headless", "--monkey", "1", "--seed", "1", "--scene", "firstScene"}, ""},
+    {"monkey seed 1, first event on the launch scene",
+     {"--headless", "--monkey", "1", "--seed", "1", "--scene", "firstScene"},
+     ""},
     {"one tap", {"--script", "SCRIPT"}, "tap 100 100\n"},
 };
 

@@ -162,8 +162,9 @@ TEST_F(Monkey, EventsPerSceneAreSpentInThatScene) {
     const auto leaver = std::find_if(r.visited.begin(), r.visited.end(), [](auto& v) { return v.first == "Leaver"; });
     ASSERT_NE(leaver, r.visited.end());
     EXPECT_EQ(leaver->second, 200);
-    EXPECT_NE(out.str().find("Leaver: 200 events in the scene, " + std::to_string(r.perStart[0].elsewhere) + " elsewhere"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("Leaver: 200 events in the scene, " + std::to_string(r.perStart[0].elsewhere) + " elsewhere"),
+        std::string::npos)
         << out.str();
 }
 

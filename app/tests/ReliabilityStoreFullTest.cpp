@@ -1,7 +1,7 @@
 // The app binary of this build on a disk that takes large commits and on one that refuses writes: a
 // run never ends 0 with a change that did not reach the file, and what was stored stays whole.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -93,12 +93,15 @@ TEST_F(StoreFull, AFrameLargerThanOneWriteIsStoredWithTheFramesAfterIt) {
 TEST_F(StoreFull, WritesThatFailEndTheRunNonZeroNamingTheLossAndKeepWhatWasStored) {
     Child full;
     full.fileSizeLimit = 64 * 1024;
-    Outcome run = Script("set-int before 1\nset-string name ann\nframes 2\n"
-                         "set-string big \"" + kBig + "\"\nset-int after 5\nframes 200\n",
-                         full);
+    Outcome run = Script(
+        "set-int before 1\nset-string name ann\nframes 2\n"
+        "set-string big \"" +
+            kBig + "\"\nset-int after 5\nframes 200\n",
+        full);
     EXPECT_EQ(run.code, 1) << run.err;
     // The two changes of the script and whatever the scene itself stored meanwhile.
-    EXPECT_TRUE(std::regex_search(run.err, std::regex("casual-games: [0-9]+ changes could not be saved to \".*store.db\"")))
+    EXPECT_TRUE(
+        std::regex_search(run.err, std::regex("casual-games: [0-9]+ changes could not be saved to \".*store.db\"")))
         << run.err;
     Outcome check = Script("expect-int before 1\nexpect-string name ann\nexpect-missing big\nexpect-missing after\n");
     EXPECT_EQ(check.code, 0) << check.err;

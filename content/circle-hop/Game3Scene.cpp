@@ -83,7 +83,12 @@ GameObject* MakeLine(Transform* parent) {
     line->transform()->setPosition(Vector3(-5, 0, 0));
     // The first child's box (y size x y scale) is the length of one piece along x.
     for (auto [name, y] : {std::pair{"LineDown", kLineDownY}, std::pair{"LineUp", kLineUpY}}) {
-        GameObject* bar = kit::WorldSprite(line->transform(), {.name = name, .pos = {0, y, 0}, .scale = {1, kLineLength, 1}, .euler = {0, 0, 90}, .sprite = "circle-hop/line", .order = 2});
+        GameObject* bar = kit::WorldSprite(line->transform(), {.name = name,
+                                                               .pos = {0, y, 0},
+                                                               .scale = {1, kLineLength, 1},
+                                                               .euler = {0, 0, 90},
+                                                               .sprite = "circle-hop/line",
+                                                               .order = 2});
         Box(bar, Vector2(0.14f, 1));
     }
     return line;
@@ -93,9 +98,17 @@ GameObject* MakeGate(Transform* parent) {
     GameObject* gate = GameObject::Create("LineVertical", parent);
     gate->transform()->setPosition(Vector3(8, 0, 0));
     const float upLen = kLineUpY, downLen = -kLineDownY;
-    GameObject* up = kit::WorldSprite(gate->transform(), {.name = "LineVerticalUp", .pos = {0, upLen / 2, 0}, .scale = {1, upLen, 1}, .sprite = "circle-hop/gateBar", .order = 2});
+    GameObject* up = kit::WorldSprite(gate->transform(), {.name = "LineVerticalUp",
+                                                          .pos = {0, upLen / 2, 0},
+                                                          .scale = {1, upLen, 1},
+                                                          .sprite = "circle-hop/gateBar",
+                                                          .order = 2});
     Box(up, Vector2(0.22f, 1));
-    GameObject* down = kit::WorldSprite(gate->transform(), {.name = "LineVerticalDown", .pos = {0, -downLen / 2, 0}, .scale = {1, downLen, 1}, .sprite = "circle-hop/gateBar", .order = 2});
+    GameObject* down = kit::WorldSprite(gate->transform(), {.name = "LineVerticalDown",
+                                                            .pos = {0, -downLen / 2, 0},
+                                                            .scale = {1, downLen, 1},
+                                                            .sprite = "circle-hop/gateBar",
+                                                            .order = 2});
     Box(down, Vector2(0.22f, 1));
     gate->AddComponent<LineVertical>()->velocity = 9;
     return gate;
@@ -110,7 +123,8 @@ GameObject* MakeHoop(Transform* parent) {
     // The rim's two ends are solid; the player bounces on them.
     for (float x : {-0.82f, 0.82f})
         Box(down, Vector2(0.18f, 0.2f), Vector2(x, 0))->setSharedMaterial(PhysicsMaterial2D{0, 0.6f});
-    kit::WorldSprite(t, {.name = kForAnim, .scale = {1.8f, 0.52f, 1}, .sprite = "circle-hop/hoopRing", .order = 7, .active = false});
+    kit::WorldSprite(
+        t, {.name = kForAnim, .scale = {1.8f, 0.52f, 1}, .sprite = "circle-hop/hoopRing", .order = 7, .active = false});
     Box(GameObject::Create("AboveCircle", t), Vector2(1.3f, 0.5f), Vector2(0, 0.3f), true);
     Box(GameObject::Create("UnderCircle", t), Vector2(1.3f, 0.5f), Vector2(0, -0.3f), true);
     hoop->AddComponent<Animator>()->setController(HoopController());
@@ -121,7 +135,8 @@ GameObject* MakeHoop(Transform* parent) {
 GameObject* MakeAcorn(Transform* parent) {
     GameObject* acorn =
         kit::WorldSprite(parent, {.name = "Acorn", .pos = {4, 0, 0}, .sprite = "circle-hop/acorn", .order = 3});
-    kit::WorldSprite(acorn->transform(), {.name = "Cap", .pos = {0, 0.16f, 0}, .sprite = "circle-hop/acornCap", .order = 4});
+    kit::WorldSprite(acorn->transform(),
+                     {.name = "Cap", .pos = {0, 0.16f, 0}, .sprite = "circle-hop/acornCap", .order = 4});
     auto* c = acorn->AddComponent<CircleCollider2D>();
     c->setRadius(0.22f);
     c->setIsTrigger(true);
@@ -137,7 +152,11 @@ void MakeBackground(Parallax* px) {
         piece->transform()->setPosition(Vector3(-4 + cloudW * i, 2.6f + 0.3f * (i % 2), 0));
         Box(piece, Vector2(cloudW, 1))->setEnabled(false);
         for (int k = 0; k < 3; ++k)
-            kit::WorldSprite(piece->transform(), {.name = "Puff", .pos = {-0.6f + 0.6f * k, k == 1 ? 0.2f : 0, 0}, .scale = {k == 1 ? 1.1f : 0.8f, k == 1 ? 0.8f : 0.6f, 1}, .sprite = "circle-hop/cloud", .order = -8});
+            kit::WorldSprite(piece->transform(), {.name = "Puff",
+                                                  .pos = {-0.6f + 0.6f * k, k == 1 ? 0.2f : 0, 0},
+                                                  .scale = {k == 1 ? 1.1f : 0.8f, k == 1 ? 0.8f : 0.6f, 1},
+                                                  .sprite = "circle-hop/cloud",
+                                                  .order = -8});
         px->clouds.emplace_back(piece->transform());
     }
     const float mountainW = 10;
@@ -146,8 +165,18 @@ void MakeBackground(Parallax* px) {
         piece->transform()->setPosition(Vector3(-4 + mountainW * i, kLineDownY, 0));
         Box(piece, Vector2(mountainW, 1))->setEnabled(false);
         const float h1 = 3.2f + (i % 2), h2 = 2.2f + 0.6f * (i % 3);
-        kit::WorldSprite(piece->transform(), {.name = "Peak", .pos = {-2, h1 / 2, 0}, .scale = {6, h1, 1}, .color = Color(0.55f, 0.66f, 0.8f), .sprite = "circle-hop/mountain", .order = -9});
-        kit::WorldSprite(piece->transform(), {.name = "Peak", .pos = {2.5f, h2 / 2, 0}, .scale = {5, h2, 1}, .color = Color(0.62f, 0.72f, 0.85f), .sprite = "circle-hop/mountain", .order = -9});
+        kit::WorldSprite(piece->transform(), {.name = "Peak",
+                                              .pos = {-2, h1 / 2, 0},
+                                              .scale = {6, h1, 1},
+                                              .color = Color(0.55f, 0.66f, 0.8f),
+                                              .sprite = "circle-hop/mountain",
+                                              .order = -9});
+        kit::WorldSprite(piece->transform(), {.name = "Peak",
+                                              .pos = {2.5f, h2 / 2, 0},
+                                              .scale = {5, h2, 1},
+                                              .color = Color(0.62f, 0.72f, 0.85f),
+                                              .sprite = "circle-hop/mountain",
+                                              .order = -9});
         px->mountains.emplace_back(piece->transform());
     }
     px->speedClouds = 0.3f;
@@ -168,7 +197,11 @@ void BuildGame3() {
     GameObject* edge = GameObject::Create("CameraEdge", cam->transform());
     edge->transform()->setLocalPosition(Vector3(-3.1f, 0, 10));
     Box(edge, Vector2(0.3f, 14), {0, 0}, true);
-    kit::WorldSprite(cam->transform(), {.name = "Ground", .pos = {0, kLineDownY - 0.4f - 2.5f, 10}, .scale = {8, 5, 1}, .sprite = "circle-hop/ground", .order = -5});
+    kit::WorldSprite(cam->transform(), {.name = "Ground",
+                                        .pos = {0, kLineDownY - 0.4f - 2.5f, 10},
+                                        .scale = {8, 5, 1},
+                                        .sprite = "circle-hop/ground",
+                                        .order = -5});
 
     GameObject* hurt = kit::WorldSprite(nullptr, {.name = "HurtsEffect", .sprite = "circle-hop/hurt", .order = 8});
     hurt->GetComponent<SpriteRenderer>()->setEnabled(false);  // shown at the end of the run

@@ -26,9 +26,19 @@ const Color kPanel = Color(0.08f, 0.12f, 0.22f, 0.92f);
 const Color kGrey = Color::FromRGBA8(110, 110, 130);
 
 void Arena() {
-    Part(nullptr, {.name = "Floor", .pos = {0, -0.5f, 11}, .scale = {32, 1, 72}, .color = Color::FromRGBA8(226, 200, 150), .solid = true});
-    Part(nullptr, {.name = "Team1Zone", .pos = {0, 0.01f, -11}, .scale = {32, 0.02f, 28}, .color = Color::FromRGBA8(170, 200, 240)});
-    Part(nullptr, {.name = "Team2Zone", .pos = {0, 0.01f, 33}, .scale = {32, 0.02f, 28}, .color = Color::FromRGBA8(240, 180, 170)});
+    Part(nullptr, {.name = "Floor",
+                   .pos = {0, -0.5f, 11},
+                   .scale = {32, 1, 72},
+                   .color = Color::FromRGBA8(226, 200, 150),
+                   .solid = true});
+    Part(nullptr, {.name = "Team1Zone",
+                   .pos = {0, 0.01f, -11},
+                   .scale = {32, 0.02f, 28},
+                   .color = Color::FromRGBA8(170, 200, 240)});
+    Part(nullptr, {.name = "Team2Zone",
+                   .pos = {0, 0.01f, 33},
+                   .scale = {32, 0.02f, 28},
+                   .color = Color::FromRGBA8(240, 180, 170)});
     Part(nullptr, {.name = "MidLine", .pos = {0, 0.02f, 11}, .scale = {32, 0.02f, 0.4f}, .color = Color::white()});
     const Color wall = Color::FromRGBA8(120, 100, 80);
     Part(nullptr, {.name = "WallLeft", .pos = {-16.5f, 1.5f, 11}, .scale = {1, 3, 74}, .color = wall, .solid = true});
@@ -73,8 +83,11 @@ std::vector<Ref<GameObject>> Layouts() {
         GameObject* level = GameObject::Create("Level" + std::to_string(i + 1));
         int k = 0;
         for (const Block& b : plans[i]) {
-            GameObject* block = Part(level->transform(), {.name = "Obstacle" + std::to_string(++k), .pos = {b.x, 1.25f, b.z},
-                                                           .scale = {b.w, 2.5f, b.d}, .color = Color::FromRGBA8(96, 140, 90), .solid = true});
+            GameObject* block = Part(level->transform(), {.name = "Obstacle" + std::to_string(++k),
+                                                          .pos = {b.x, 1.25f, b.z},
+                                                          .scale = {b.w, 2.5f, b.d},
+                                                          .color = Color::FromRGBA8(96, 140, 90),
+                                                          .solid = true});
             block->AddComponent<Hooked>();
         }
         level->SetActive(false);
@@ -86,12 +99,41 @@ std::vector<Ref<GameObject>> Layouts() {
 // A board row: rank badge with its number, nickname, kills.
 GameObject* Row(Transform* board, int i, Vector2 size, int fontSize) {
     GameObject* row = kit::Rect(board, {.name = "Row" + std::to_string(i), .pos = {0, 240 - 40.0f * i}, .size = size});
-    kit::Image(row->transform(), {.name = "Back", .fill = true, .color = Color(0, 0, 0, 0.45f), .sprite = kit::kRounded, .raycastTarget = false});
+    kit::Image(row->transform(), {.name = "Back",
+                                  .fill = true,
+                                  .color = Color(0, 0, 0, 0.45f),
+                                  .sprite = kit::kRounded,
+                                  .raycastTarget = false});
     const float h = size.y;
-    kit::Image(row->transform(), {.name = "Image (1)", .anchor = {0, 0.5f}, .pos = {h * 0.6f, 0}, .size = {h * 0.9f, h * 0.9f}, .color = Color::black(), .sprite = kit::kCircle, .raycastTarget = false});
-    kit::Label(row->transform(), {.name = "t_num", .anchor = {0, 0.5f}, .pos = {h * 0.6f, 0}, .size = {h, h}, .text = std::to_string(i + 1), .fontSize = fontSize, .bold = true});
-    kit::Label(row->transform(), {.name = "t_playerName", .anchor = {0, 0.5f}, .pos = {h * 1.3f + size.x * 0.3f, 0}, .size = {size.x * 0.6f, h}, .text = "", .fontSize = fontSize, .align = TextAnchor::MiddleLeft});
-    kit::Label(row->transform(), {.name = "t_playerKills", .anchor = {1, 0.5f}, .pos = {-h * 0.8f, 0}, .size = {h * 1.4f, h}, .text = "0", .fontSize = fontSize, .color = kit::colors::gold, .bold = true});
+    kit::Image(row->transform(), {.name = "Image (1)",
+                                  .anchor = {0, 0.5f},
+                                  .pos = {h * 0.6f, 0},
+                                  .size = {h * 0.9f, h * 0.9f},
+                                  .color = Color::black(),
+                                  .sprite = kit::kCircle,
+                                  .raycastTarget = false});
+    kit::Label(row->transform(), {.name = "t_num",
+                                  .anchor = {0, 0.5f},
+                                  .pos = {h * 0.6f, 0},
+                                  .size = {h, h},
+                                  .text = std::to_string(i + 1),
+                                  .fontSize = fontSize,
+                                  .bold = true});
+    kit::Label(row->transform(), {.name = "t_playerName",
+                                  .anchor = {0, 0.5f},
+                                  .pos = {h * 1.3f + size.x * 0.3f, 0},
+                                  .size = {size.x * 0.6f, h},
+                                  .text = "",
+                                  .fontSize = fontSize,
+                                  .align = TextAnchor::MiddleLeft});
+    kit::Label(row->transform(), {.name = "t_playerKills",
+                                  .anchor = {1, 0.5f},
+                                  .pos = {-h * 0.8f, 0},
+                                  .size = {h * 1.4f, h},
+                                  .text = "0",
+                                  .fontSize = fontSize,
+                                  .color = kit::colors::gold,
+                                  .bold = true});
     return row;
 }
 
@@ -106,26 +148,59 @@ void MakeBoard(Transform* parent, const std::string& name, Vector2 pos, float sc
 GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) {
     GameObject* hud = kit::Rect(c, {.name = "finished2", .fill = true});
     Transform* h = hud->transform();
-    Image* top = kit::Image(h, {.name = "TopBar", .pos = {0, 580}, .size = {720, 120}, .color = Color(0, 0, 0, 0.45f), .raycastTarget = false});
+    Image* top = kit::Image(h, {.name = "TopBar",
+                                .pos = {0, 580},
+                                .size = {720, 120},
+                                .color = Color(0, 0, 0, 0.45f),
+                                .raycastTarget = false});
     Transform* t = top->transform();
     kit::Label(t, {.name = "BestCaption", .pos = {-250, 28}, .size = {200, 40}, .text = "最高击杀", .fontSize = 26});
-    kit::Label(t, {.name = "t_bestScore", .pos = {-250, -18}, .size = {200, 60}, .text = "0", .fontSize = 46, .color = kit::colors::gold, .bold = true});
+    kit::Label(t, {.name = "t_bestScore",
+                   .pos = {-250, -18},
+                   .size = {200, 60},
+                   .text = "0",
+                   .fontSize = 46,
+                   .color = kit::colors::gold,
+                   .bold = true});
     kit::Label(t, {.name = "TimeCaption", .pos = {0, 28}, .size = {200, 40}, .text = "剩余时间", .fontSize = 26});
     kit::Label(t, {.name = "t_timer", .pos = {0, -18}, .size = {200, 60}, .text = "0", .fontSize = 50, .bold = true});
     kit::Label(t, {.name = "KillsCaption", .pos = {250, 28}, .size = {200, 40}, .text = "我的击杀", .fontSize = 26});
-    kit::Label(t, {.name = "t_yourScore", .pos = {250, -18}, .size = {200, 60}, .text = "0", .fontSize = 46, .color = kit::colors::gold, .bold = true});
+    kit::Label(t, {.name = "t_yourScore",
+                   .pos = {250, -18},
+                   .size = {200, 60},
+                   .text = "0",
+                   .fontSize = 46,
+                   .color = kit::colors::gold,
+                   .bold = true});
     gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 488}, .size = {300, 50}, .text = "", .fontSize = 30});
-    kit::Label(h, {.name = "t_gold", .pos = {250, 488}, .size = {200, 50}, .text = "", .fontSize = 30, .color = kit::colors::gold});
+    kit::Label(h, {.name = "t_gold",
+                   .pos = {250, 488},
+                   .size = {200, 50},
+                   .text = "",
+                   .fontSize = 30,
+                   .color = kit::colors::gold});
 
     MakeBoard<guiRankSystem>(h, "RankBoard", {-250, 250}, 0.8f, {250, 36}, 22);
 
     // The stick: pressed and dragged by one finger; the rest of the screen stays free.
-    Image* stick = kit::Image(h, {.name = "Joystick", .pos = {0, -430}, .size = {280, 280}, .color = Color(1, 1, 1, 0.25f), .sprite = kit::kCircle});
-    Image* knob = kit::Image(stick->transform(), {.name = "Handle", .size = {120, 120}, .color = Color(1, 1, 1, 0.8f), .sprite = kit::kCircle, .raycastTarget = false});
+    Image* stick = kit::Image(h, {.name = "Joystick",
+                                  .pos = {0, -430},
+                                  .size = {280, 280},
+                                  .color = Color(1, 1, 1, 0.25f),
+                                  .sprite = kit::kCircle});
+    Image* knob = kit::Image(stick->transform(), {.name = "Handle",
+                                                  .size = {120, 120},
+                                                  .color = Color(1, 1, 1, 0.8f),
+                                                  .sprite = kit::kCircle,
+                                                  .raycastTarget = false});
     auto* js = stick->gameObject()->AddComponent<Joystick>();
     js->handle = static_cast<RectTransform*>(knob->transform());
     js->handleRange = 0.6f;
-    kit::Label(h, {.name = "StickHint", .pos = {0, -600}, .size = {600, 44}, .text = "拖动摇杆移动瞄准，松手出钩", .fontSize = 26});
+    kit::Label(h, {.name = "StickHint",
+                   .pos = {0, -600},
+                   .size = {600, 44},
+                   .text = "拖动摇杆移动瞄准，松手出钩",
+                   .fontSize = 26});
     (void)manager;
     return hud;
 }
@@ -135,12 +210,30 @@ GameObject* RespawnBanner(Transform* c, SceneManager_hook* manager) {
     banner->AddComponent<textRespawn>();
     Transform* b = banner->transform();
     kit::Image(b, {.name = "Back", .fill = true, .color = kPanel, .sprite = kit::kRounded});
-    kit::Label(b, {.name = "Caption", .pos = {0, 150}, .size = {520, 70}, .text = "你被钩走了！", .fontSize = 46, .color = kit::colors::warn, .bold = true});
-    Image* circle = kit::Image(b, {.name = "circleResp", .pos = {0, 20}, .size = {150, 150}, .color = kit::colors::accept, .sprite = kit::kCircle, .raycastTarget = false});
+    kit::Label(b, {.name = "Caption",
+                   .pos = {0, 150},
+                   .size = {520, 70},
+                   .text = "你被钩走了！",
+                   .fontSize = 46,
+                   .color = kit::colors::warn,
+                   .bold = true});
+    Image* circle = kit::Image(b, {.name = "circleResp",
+                                   .pos = {0, 20},
+                                   .size = {150, 150},
+                                   .color = kit::colors::accept,
+                                   .sprite = kit::kCircle,
+                                   .raycastTarget = false});
     circle->type = ImageType::Filled;
     circle->fillMethod = FillMethod::Radial360;
     kit::Label(b, {.name = "t_respawn", .pos = {0, 20}, .size = {150, 150}, .text = "3", .fontSize = 64, .bold = true});
-    kit::Button(b, {.name = "ButtonReviveNow", .pos = {0, -140}, .size = {320, 96}, .label = "立即复活", .fontSize = 38, .bold = true, .color = kit::colors::accept, .onClick = {manager, "ButtonReviveNow"}});
+    kit::Button(b, {.name = "ButtonReviveNow",
+                    .pos = {0, -140},
+                    .size = {320, 96},
+                    .label = "立即复活",
+                    .fontSize = 38,
+                    .bold = true,
+                    .color = kit::colors::accept,
+                    .onClick = {manager, "ButtonReviveNow"}});
     banner->transform()->setLocalPosition(Vector3(0, 9999, 0));
     return banner;
 }
@@ -150,10 +243,30 @@ GameObject* ExtraTimeOffer(Transform* c, SceneManager_hook* manager) {
     Transform* p = panel->transform();
     kit::Image(p, {.name = "Dim", .fill = true, .color = kit::colors::dim});
     Image* box = kit::Image(p, {.name = "Box", .size = {600, 520}, .color = kPanel, .sprite = kit::kRounded});
-    kit::Label(box->transform(), {.name = "Title", .pos = {0, 180}, .size = {560, 80}, .text = "时间到！", .fontSize = 56, .color = kit::colors::gold, .bold = true});
-    kit::Label(box->transform(), {.name = "Note", .pos = {0, 80}, .size = {540, 80}, .text = "看一段视频，再战一分钟", .fontSize = 36});
-    kit::Button(box->transform(), {.name = "ClickTime", .pos = {0, -50}, .size = {420, 110}, .label = "看视频 +60 秒", .fontSize = 40, .bold = true, .color = kit::colors::accept, .onClick = {manager, "ClickTime"}});
-    Button* over = kit::Button(box->transform(), {.name = "ClickOver", .pos = {0, -180}, .size = {300, 90}, .label = "结束本局", .fontSize = 34, .color = kGrey, .onClick = {manager, "ClickOver"}});
+    kit::Label(box->transform(), {.name = "Title",
+                                  .pos = {0, 180},
+                                  .size = {560, 80},
+                                  .text = "时间到！",
+                                  .fontSize = 56,
+                                  .color = kit::colors::gold,
+                                  .bold = true});
+    kit::Label(box->transform(),
+               {.name = "Note", .pos = {0, 80}, .size = {540, 80}, .text = "看一段视频，再战一分钟", .fontSize = 36});
+    kit::Button(box->transform(), {.name = "ClickTime",
+                                   .pos = {0, -50},
+                                   .size = {420, 110},
+                                   .label = "看视频 +60 秒",
+                                   .fontSize = 40,
+                                   .bold = true,
+                                   .color = kit::colors::accept,
+                                   .onClick = {manager, "ClickTime"}});
+    Button* over = kit::Button(box->transform(), {.name = "ClickOver",
+                                                  .pos = {0, -180},
+                                                  .size = {300, 90},
+                                                  .label = "结束本局",
+                                                  .fontSize = 34,
+                                                  .color = kGrey,
+                                                  .onClick = {manager, "ClickOver"}});
     panel->AddComponent<rewardedWindow>()->b_nothx = over->gameObject();
     panel->SetActive(false);
     return panel;
@@ -163,22 +276,55 @@ GameObject* FinishPanel(Transform* c, GameManager_hook* gm) {
     GameObject* panel = kit::Rect(c, {.name = "finishedPanal", .fill = true});
     Transform* p = panel->transform();
     kit::Image(p, {.name = "Dim", .fill = true, .color = Color(0.05f, 0.07f, 0.12f, 0.88f)});
-    kit::Label(p, {.name = "Title", .pos = {0, 520}, .size = {640, 100}, .text = "本局结束", .fontSize = 66, .color = kit::colors::gold, .bold = true});
+    kit::Label(p, {.name = "Title",
+                   .pos = {0, 520},
+                   .size = {640, 100},
+                   .text = "本局结束",
+                   .fontSize = 66,
+                   .color = kit::colors::gold,
+                   .bold = true});
     const struct {
         const char* caption;
         const char* name;
         float x;
     } stats[] = {{"名次", "t_place", -220}, {"击杀", "t_killsMax", 0}, {"金币", "t_goldEarn", 220}};
     for (const auto& s : stats) {
-        Image* card = kit::Image(p, {.name = std::string(s.name) + "Card", .pos = {s.x, 360}, .size = {200, 160}, .color = kPanel, .sprite = kit::kRounded, .raycastTarget = false});
-        kit::Label(card->transform(), {.name = "Caption", .pos = {0, 45}, .size = {180, 50}, .text = s.caption, .fontSize = 32});
-        kit::Label(card->transform(), {.name = s.name, .pos = {0, -20}, .size = {180, 80}, .text = "0", .fontSize = 60, .color = kit::colors::gold, .bold = true});
+        Image* card = kit::Image(p, {.name = std::string(s.name) + "Card",
+                                     .pos = {s.x, 360},
+                                     .size = {200, 160},
+                                     .color = kPanel,
+                                     .sprite = kit::kRounded,
+                                     .raycastTarget = false});
+        kit::Label(card->transform(),
+                   {.name = "Caption", .pos = {0, 45}, .size = {180, 50}, .text = s.caption, .fontSize = 32});
+        kit::Label(card->transform(), {.name = s.name,
+                                       .pos = {0, -20},
+                                       .size = {180, 80},
+                                       .text = "0",
+                                       .fontSize = 60,
+                                       .color = kit::colors::gold,
+                                       .bold = true});
     }
     kit::Label(p, {.name = "BoardCaption", .pos = {0, 230}, .size = {600, 50}, .text = "本局排名", .fontSize = 34});
     // Two columns of five; the board's slots are in its own units, shown at 0.3 scale.
     MakeBoard<guiRankSystemIngame>(p, "RankBoardFinal", {-258, 1250}, 0.3f, {1050, 100}, 64);
-    kit::Button(p, {.name = "ButtonRestart", .pos = {0, -330}, .size = {460, 120}, .label = "看视频 三倍金币", .fontSize = 44, .labelColor = kit::colors::darkText, .bold = true, .color = kit::colors::gold, .onClick = {gm, "ButtonRestart"}});
-    kit::Button(p, {.name = "ButtonMenu", .pos = {0, -480}, .size = {340, 100}, .label = "返回菜单", .fontSize = 40, .bold = true, .color = kGrey, .onClick = {gm, "ButtonMenu"}});
+    kit::Button(p, {.name = "ButtonRestart",
+                    .pos = {0, -330},
+                    .size = {460, 120},
+                    .label = "看视频 三倍金币",
+                    .fontSize = 44,
+                    .labelColor = kit::colors::darkText,
+                    .bold = true,
+                    .color = kit::colors::gold,
+                    .onClick = {gm, "ButtonRestart"}});
+    kit::Button(p, {.name = "ButtonMenu",
+                    .pos = {0, -480},
+                    .size = {340, 100},
+                    .label = "返回菜单",
+                    .fontSize = 40,
+                    .bold = true,
+                    .color = kGrey,
+                    .onClick = {gm, "ButtonMenu"}});
     panel->transform()->setLocalPosition(Vector3(0, 9999, 0));
     return panel;
 }

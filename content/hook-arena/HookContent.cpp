@@ -30,8 +30,11 @@ GameObject* Part(Transform* parent, const PartDef& d) {
 }
 
 GameObject* MainCamera(Vector3 position, Vector3 euler, float fieldOfView, Color background) {
-    Camera* cam = kit::Camera({.background = background, .orthographic = false, .fieldOfView = fieldOfView,
-                               .position = position, .euler = euler});
+    Camera* cam = kit::Camera({.background = background,
+                               .orthographic = false,
+                               .fieldOfView = fieldOfView,
+                               .position = position,
+                               .euler = euler});
     cam->nearClipPlane = 0.5f;
     cam->farClipPlane = 300;
     cam->gameObject()->AddComponent<shell::Service_hook>();

@@ -65,8 +65,11 @@ GameObject* Hook() {
     GameObject* root = GameObject::Create("Hook");
     auto* oh = root->AddComponent<OnHook>();
     oh->maxDist = 26;
-    GameObject* head = Part(root->transform(), {.name = "head", .mesh = PrimitiveMesh::Sphere, .pos = {0, 1.5f, 0},
-                                                 .scale = {0.9f, 0.9f, 0.9f}, .color = Color::FromRGBA8(90, 90, 100)});
+    GameObject* head = Part(root->transform(), {.name = "head",
+                                                .mesh = PrimitiveMesh::Sphere,
+                                                .pos = {0, 1.5f, 0},
+                                                .scale = {0.9f, 0.9f, 0.9f},
+                                                .color = Color::FromRGBA8(90, 90, 100)});
     auto* trigger = head->AddComponent<SphereCollider>();
     trigger->setIsTrigger(true);
     trigger->setRadius(0.9f);
@@ -95,11 +98,25 @@ GameObject* Fighter(int skin) {
 
     GameObject* model = GameObject::Create("Model", root->transform());
     model->AddComponent<Animator>()->setController(FighterController());
-    Part(model->transform(), {.name = "Body", .mesh = PrimitiveMesh::Capsule, .pos = {0, 1, 0}, .scale = {1.2f, 1, 1.2f}, .color = look.body});
-    Part(model->transform(), {.name = "Head", .mesh = PrimitiveMesh::Sphere, .pos = {0, 2.4f, 0}, .scale = {1, 1, 1}, .color = look.head});
-    Part(model->transform(), {.name = "Hat", .mesh = PrimitiveMesh::Cylinder, .pos = {0, 3.0f, 0}, .scale = {1.1f, 0.2f, 1.1f}, .color = look.hat});
-    Part(model->transform(), {.name = "Nose", .pos = {0, 2.4f, 0.5f}, .scale = {0.25f, 0.25f, 0.3f}, .color = look.hat});
-    Part(model->transform(), {.name = "Hand", .mesh = PrimitiveMesh::Sphere, .pos = {0.7f, 1.4f, 0.5f}, .scale = {0.45f, 0.45f, 0.45f}, .color = Color::FromRGBA8(90, 90, 100)});
+    Part(model->transform(), {.name = "Body",
+                              .mesh = PrimitiveMesh::Capsule,
+                              .pos = {0, 1, 0},
+                              .scale = {1.2f, 1, 1.2f},
+                              .color = look.body});
+    Part(model->transform(),
+         {.name = "Head", .mesh = PrimitiveMesh::Sphere, .pos = {0, 2.4f, 0}, .scale = {1, 1, 1}, .color = look.head});
+    Part(model->transform(), {.name = "Hat",
+                              .mesh = PrimitiveMesh::Cylinder,
+                              .pos = {0, 3.0f, 0},
+                              .scale = {1.1f, 0.2f, 1.1f},
+                              .color = look.hat});
+    Part(model->transform(),
+         {.name = "Nose", .pos = {0, 2.4f, 0.5f}, .scale = {0.25f, 0.25f, 0.3f}, .color = look.hat});
+    Part(model->transform(), {.name = "Hand",
+                              .mesh = PrimitiveMesh::Sphere,
+                              .pos = {0.7f, 1.4f, 0.5f},
+                              .scale = {0.45f, 0.45f, 0.45f},
+                              .color = Color::FromRGBA8(90, 90, 100)});
 
     GameObject* label = GameObject::Create("NameText", root->transform());
     label->AddComponent<textName>();
@@ -152,33 +169,53 @@ void RegisterTemplates() {
         Templates::Register("hook-arena/Skins/Skin" + std::to_string(s), [s] { return Fighter(s); });
     Templates::Register("hook-arena/HookAim", [] {
         GameObject* root = GameObject::Create("HookAim");
-        Part(root->transform(), {.name = "Arrow", .pos = {0, 0.15f, 7}, .scale = {0.35f, 0.1f, 12}, .color = Color(1, 1, 1, 0.55f)});
-        Part(root->transform(), {.name = "Tip", .pos = {0, 0.15f, 13.2f}, .euler = {0, 45, 0}, .scale = {0.9f, 0.1f, 0.9f}, .color = Color(1, 1, 1, 0.7f)});
+        Part(root->transform(),
+             {.name = "Arrow", .pos = {0, 0.15f, 7}, .scale = {0.35f, 0.1f, 12}, .color = Color(1, 1, 1, 0.55f)});
+        Part(root->transform(), {.name = "Tip",
+                                 .pos = {0, 0.15f, 13.2f},
+                                 .euler = {0, 45, 0},
+                                 .scale = {0.9f, 0.1f, 0.9f},
+                                 .color = Color(1, 1, 1, 0.7f)});
         return root;
     });
     Templates::Register("hook-arena/Crown", [] {
         GameObject* root = GameObject::Create("Crown");
-        GameObject* crown = Part(root->transform(), {.name = "CrownModel", .mesh = PrimitiveMesh::Cylinder, .pos = {0, 4.0f, 0},
-                                                      .scale = {0.9f, 0.3f, 0.9f}, .color = Color::FromRGBA8(255, 200, 40)});
+        GameObject* crown = Part(root->transform(), {.name = "CrownModel",
+                                                     .mesh = PrimitiveMesh::Cylinder,
+                                                     .pos = {0, 4.0f, 0},
+                                                     .scale = {0.9f, 0.3f, 0.9f},
+                                                     .color = Color::FromRGBA8(255, 200, 40)});
         crown->AddComponent<Rotate_hook>()->RotVector3 = Vector3(0, 90, 0);
-        Part(crown->transform(), {.name = "Jewel", .mesh = PrimitiveMesh::Sphere, .pos = {0, 1.2f, 0.5f}, .scale = {0.3f, 0.9f, 0.3f}, .color = Color::FromRGBA8(230, 40, 60)});
+        Part(crown->transform(), {.name = "Jewel",
+                                  .mesh = PrimitiveMesh::Sphere,
+                                  .pos = {0, 1.2f, 0.5f},
+                                  .scale = {0.3f, 0.9f, 0.3f},
+                                  .color = Color::FromRGBA8(230, 40, 60)});
         return root;
     });
     Templates::Register("hook-arena/DeathPlayerPoint", [] {
         GameObject* root = GameObject::Create("DeathPlayerPoint");
         root->AddComponent<DeathPlayerPoint>();
-        Part(root->transform(), {.name = "Mark", .mesh = PrimitiveMesh::Cylinder, .pos = {0, 0.05f, 0}, .scale = {1.6f, 0.05f, 1.6f},
+        Part(root->transform(), {.name = "Mark",
+                                 .mesh = PrimitiveMesh::Cylinder,
+                                 .pos = {0, 0.05f, 0},
+                                 .scale = {1.6f, 0.05f, 1.6f},
                                  .color = Color(0.2f, 0.2f, 0.2f, 0.6f)});
         return root;
     });
     Templates::Register("hook-arena/playerCircle", [] {
         GameObject* root = GameObject::Create("playerCircle");
-        Part(root->transform(), {.name = "Ring", .mesh = PrimitiveMesh::Cylinder, .pos = {0, 0.04f, 0}, .scale = {2.6f, 0.04f, 2.6f},
+        Part(root->transform(), {.name = "Ring",
+                                 .mesh = PrimitiveMesh::Cylinder,
+                                 .pos = {0, 0.04f, 0},
+                                 .scale = {2.6f, 0.04f, 2.6f},
                                  .color = Color::FromRGBA8(80, 230, 120)});
         return root;
     });
-    Templates::Register("hook-arena/Effects/Home", [] { return Effect("EffectHome", Color::FromRGBA8(255, 210, 60), 14); });
-    Templates::Register("hook-arena/Effects/Caught", [] { return Effect("EffectCaught", Color::FromRGBA8(240, 70, 60), 18); });
+    Templates::Register("hook-arena/Effects/Home",
+                        [] { return Effect("EffectHome", Color::FromRGBA8(255, 210, 60), 14); });
+    Templates::Register("hook-arena/Effects/Caught",
+                        [] { return Effect("EffectCaught", Color::FromRGBA8(240, 70, 60), 18); });
 }
 
 }  // namespace hook_arena::content

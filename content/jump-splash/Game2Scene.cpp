@@ -79,8 +79,7 @@ void Buildgame2() {
 
     playerScript* player = nullptr;
     GameObject* ball = Ball(player);
-    player->spawnedObje = {Tile("forward", "Untagged", {0, -1, 0}, 1.0f),
-                           Tile("forward", "splash", {0, -1, 2}, 0.7f),
+    player->spawnedObje = {Tile("forward", "Untagged", {0, -1, 0}, 1.0f), Tile("forward", "splash", {0, -1, 2}, 0.7f),
                            Tile("forward", "splash", {0, -1, 4}, 0.7f)};
     player->Splash = Templates::Get(kSplashTemplate);
     player->splashTexture = Templates::Get(kSplashTextureTemplate);
@@ -104,12 +103,8 @@ void Buildgame2() {
 
     GameObject* mainMenu = kit::Rect(c, {.name = "mainMenu", .fill = true});
     Transform* m = mainMenu->transform();
-    Text* title = kit::Label(m, {.name = "gameName",
-                                 .pos = {0, 400},
-                                 .size = {660, 150},
-                                 .text = "",
-                                 .fontSize = 96,
-                                 .color = kTitle});
+    Text* title = kit::Label(
+        m, {.name = "gameName", .pos = {0, 400}, .size = {660, 150}, .text = "", .fontSize = 96, .color = kTitle});
     title->fontStyle = FontStyle::Bold;
     Text* hint = kit::Label(m, {.name = "splashText",
                                 .pos = {0, 270},
@@ -160,8 +155,7 @@ void Buildgame2() {
                                        .raycastTarget = false});
         kit::Label(lock->transform(), {.name = "Text", .fill = true, .text = "锁", .fontSize = 28});
         chose->level.push_back({entry, lock});
-        chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open",
-                                                       "jump-splash/" + n + "-selected"};
+        chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open", "jump-splash/" + n + "-selected"};
     }
 
     GameObject* gameMenu = kit::Rect(c, {.name = "gameMenu", .fill = true});
@@ -190,13 +184,10 @@ void Buildgame2() {
                                  .sprite = kit::kRounded,
                                  .raycastTarget = false});
     Transform* k = card->transform();
-    kit::Label(k,
-               {.name = "ScoreCaption", .pos = {0, 120}, .size = {400, 60}, .text = "得分", .fontSize = 40});
-    Text* runScore =
-        kit::Label(k, {.name = "score", .pos = {0, 40}, .size = {400, 110}, .text = "0", .fontSize = 90});
+    kit::Label(k, {.name = "ScoreCaption", .pos = {0, 120}, .size = {400, 60}, .text = "得分", .fontSize = 40});
+    Text* runScore = kit::Label(k, {.name = "score", .pos = {0, 40}, .size = {400, 110}, .text = "0", .fontSize = 90});
     runScore->fontStyle = FontStyle::Bold;
-    kit::Label(k,
-               {.name = "BestCaption", .pos = {0, -70}, .size = {400, 60}, .text = "最高分", .fontSize = 36});
+    kit::Label(k, {.name = "BestCaption", .pos = {0, -70}, .size = {400, 60}, .text = "最高分", .fontSize = 36});
     Text* best = kit::Label(k, {.name = "Hscore",
                                 .pos = {0, -130},
                                 .size = {400, 70},

@@ -10,17 +10,12 @@ using platform::SpriteShape;
 using platform::Waveform;
 
 void RegisterAssets() {
+    kit::Shape({.name = "jump-splash/lamp-day", .shape = SpriteShape::Circle, .color = Color(0.16f, 0.18f, 0.30f)});
+    kit::Shape({.name = "jump-splash/lamp-night", .shape = SpriteShape::Circle, .color = Color(0.90f, 0.50f, 0.10f)});
     kit::Shape(
-        {.name = "jump-splash/lamp-day", .shape = SpriteShape::Circle, .color = Color(0.16f, 0.18f, 0.30f)});
-    kit::Shape({.name = "jump-splash/lamp-night",
-                .shape = SpriteShape::Circle,
-                .color = Color(0.90f, 0.50f, 0.10f)});
-    kit::Shape({.name = "jump-splash/back-night",
-                .shape = SpriteShape::RoundedRect,
-                .color = Color(0.32f, 0.36f, 0.62f)});
-    kit::Shape({.name = "jump-splash/back-day",
-                .shape = SpriteShape::RoundedRect,
-                .color = Color(0.18f, 0.50f, 0.86f)});
+        {.name = "jump-splash/back-night", .shape = SpriteShape::RoundedRect, .color = Color(0.32f, 0.36f, 0.62f)});
+    kit::Shape(
+        {.name = "jump-splash/back-day", .shape = SpriteShape::RoundedRect, .color = Color(0.18f, 0.50f, 0.86f)});
     // Selector entries: a square when open, a ring around it when selected.
     for (int i = 0; i < 4; ++i) {
         const std::string n = "jump-splash/level" + std::to_string(i);

@@ -33,17 +33,15 @@ AnimatorControllerPtr TileController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "jump-splash/tile";
     c->states.push_back({"idle", nullptr, true, 1});
-    c->states.push_back(
-        {"splashDown",
-         Clip("splashDown", 0.3f, {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 3}, {0.3f, 0}})}), false,
-         1});
-    c->states.push_back(
-        {"splash",
-         Clip("splash", 0.3f,
-              {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 0}, {0.12f, -0.15f}, {0.3f, -0.1f}}),
-               Track("Mesh", AnimProperty::LocalScaleX, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}}),
-               Track("Mesh", AnimProperty::LocalScaleY, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}})}),
-         false, 1});
+    c->states.push_back({"splashDown",
+                         Clip("splashDown", 0.3f, {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 3}, {0.3f, 0}})}),
+                         false, 1});
+    c->states.push_back({"splash",
+                         Clip("splash", 0.3f,
+                              {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 0}, {0.12f, -0.15f}, {0.3f, -0.1f}}),
+                               Track("Mesh", AnimProperty::LocalScaleX, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}}),
+                               Track("Mesh", AnimProperty::LocalScaleY, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}})}),
+                         false, 1});
     c->defaultState = "idle";
     return c;
 }
@@ -52,9 +50,7 @@ AnimatorControllerPtr CoinController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "jump-splash/coin";
     c->states.push_back(
-        {"spin",
-         Clip("spin", 1.2f,
-              {Track("", AnimProperty::LocalEulerY, {{0, 0, 300, 300}, {1.2f, 360, 300, 300}})}),
+        {"spin", Clip("spin", 1.2f, {Track("", AnimProperty::LocalEulerY, {{0, 0, 300, 300}, {1.2f, 360, 300, 300}})}),
          true, 1});
     return c;
 }

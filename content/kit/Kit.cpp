@@ -10,10 +10,8 @@ namespace {
 RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size, bool fill, Vector2 fillMin = {0, 0},
                      Vector2 fillMax = {1, 1}) {
     auto* rt = static_cast<RectTransform*>(go->transform());
-    if (fill)
-        rt->Set(fillMin, fillMax, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
-    else
-        rt->Set(anchor, anchor, Vector2(0.5f, 0.5f), pos, size);
+    if (fill) rt->Set(fillMin, fillMax, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
+    else rt->Set(anchor, anchor, Vector2(0.5f, 0.5f), pos, size);
     return rt;
 }
 }  // namespace
@@ -39,8 +37,13 @@ GameObject* Rect(Transform* parent, const RectDef& d) {
 }
 
 platform::Image* Image(Transform* parent, const ImageDef& d) {
-    GameObject* go = Rect(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .fill = d.fill,
-                                   .fillMin = d.fillMin, .fillMax = d.fillMax});
+    GameObject* go = Rect(parent, {.name = d.name,
+                                   .anchor = d.anchor,
+                                   .pos = d.pos,
+                                   .size = d.size,
+                                   .fill = d.fill,
+                                   .fillMin = d.fillMin,
+                                   .fillMax = d.fillMax});
     auto* img = go->AddComponent<platform::Image>();
     img->color = d.color;
     img->sprite = d.sprite;
@@ -64,7 +67,8 @@ Text* Label(Transform* parent, const LabelDef& d) {
 
 platform::Button* Button(Transform* parent, const ButtonDef& d) {
     platform::Image* bg =
-        Image(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .color = d.color, .sprite = d.sprite});
+        Image(parent,
+              {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .color = d.color, .sprite = d.sprite});
     auto* b = bg->gameObject()->AddComponent<platform::Button>();
     b->targetGraphic = bg;
     Bind(b->onClick, d.onClick);
@@ -79,8 +83,9 @@ platform::Button* Button(Transform* parent, const ButtonDef& d) {
 }
 
 platform::Toggle* Toggle(Transform* parent, const ToggleDef& d) {
-    platform::Image* box =
-        Image(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .color = d.boxColor, .sprite = d.sprite});
+    platform::Image* box = Image(
+        parent,
+        {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .color = d.boxColor, .sprite = d.sprite});
     auto* t = box->gameObject()->AddComponent<platform::Toggle>();
     t->targetGraphic = box;
     platform::Image* check = Image(box->transform(), {.name = "Checkmark",
@@ -101,15 +106,18 @@ platform::Toggle* Toggle(Transform* parent, const ToggleDef& d) {
 }
 
 platform::Slider* Slider(Transform* parent, const SliderDef& d) {
-    platform::Image* track = Image(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size,
-                                            .color = d.track, .sprite = kRounded});
+    platform::Image* track =
+        Image(parent,
+              {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size, .color = d.track, .sprite = kRounded});
     auto* s = track->gameObject()->AddComponent<platform::Slider>();
     s->targetGraphic = track;
     GameObject* area = Rect(track->transform(), {.name = "Fill Area", .fill = true});
-    platform::Image* fill = Image(area->transform(), {.name = "Fill", .fill = true, .color = d.fill,
-                                                      .sprite = kRounded, .raycastTarget = false});
-    platform::Image* handle = Image(track->transform(), {.name = "Handle", .size = {d.size.y * 1.4f, d.size.y * 1.4f},
-                                                         .color = Color::white(), .sprite = kCircle,
+    platform::Image* fill = Image(
+        area->transform(), {.name = "Fill", .fill = true, .color = d.fill, .sprite = kRounded, .raycastTarget = false});
+    platform::Image* handle = Image(track->transform(), {.name = "Handle",
+                                                         .size = {d.size.y * 1.4f, d.size.y * 1.4f},
+                                                         .color = Color::white(),
+                                                         .sprite = kCircle,
                                                          .raycastTarget = false});
     s->fillRect = static_cast<RectTransform*>(fill->transform());
     s->handleRect = static_cast<RectTransform*>(handle->transform());

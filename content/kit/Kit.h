@@ -39,8 +39,7 @@ void Bind(Event& event, const Call& c) {
         [&](const auto& a) {
             if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::monostate>)
                 event.AddPersistent(c.target, c.method);
-            else
-                event.AddPersistent(c.target, c.method, a);
+            else event.AddPersistent(c.target, c.method, a);
         },
         c.arg);
 }
@@ -117,7 +116,7 @@ struct ButtonDef {
     Vector2 pos{0, 0};
     Vector2 size{280, 100};
     std::string label{};  // empty: no label child
-    int fontSize = 0;   // 0: 40 % of the height
+    int fontSize = 0;     // 0: 40 % of the height
     Color labelColor = colors::text;
     bool bold = false;
     Color color = colors::button;

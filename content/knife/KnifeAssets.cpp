@@ -33,9 +33,9 @@ void RegisterAssets() {
     const Color boss[kBossCount] = {Color(0.70f, 0.18f, 0.22f), Color(0.55f, 0.25f, 0.65f), Color(0.20f, 0.55f, 0.35f)};
     for (int b = 0; b < kBossCount; ++b)
         Shape("knife/boss" + std::to_string(b), SpriteShape::Circle, {2.8f, 2.8f}, boss[b]);
-    const Color design[kDesignCount] = {Color(0.85f, 0.87f, 0.90f), Color(0.95f, 0.80f, 0.25f), Color(0.90f, 0.35f, 0.30f),
-                                        Color(0.35f, 0.75f, 0.45f), Color(0.35f, 0.55f, 0.95f), Color(0.70f, 0.40f, 0.90f),
-                                        Color(0.95f, 0.55f, 0.20f), Color(0.20f, 0.20f, 0.25f)};
+    const Color design[kDesignCount] = {
+        Color(0.85f, 0.87f, 0.90f), Color(0.95f, 0.80f, 0.25f), Color(0.90f, 0.35f, 0.30f), Color(0.35f, 0.75f, 0.45f),
+        Color(0.35f, 0.55f, 0.95f), Color(0.70f, 0.40f, 0.90f), Color(0.95f, 0.55f, 0.20f), Color(0.20f, 0.20f, 0.25f)};
     for (int i = 0; i < kDesignCount; ++i)
         Shape("knife/knife" + std::to_string(i), SpriteShape::Rect, {0.2f, 1.0f}, design[i]);
     Shape("knife/handle", SpriteShape::Rect, {0.24f, 0.4f}, Color(0.35f, 0.22f, 0.12f));

@@ -1,5 +1,5 @@
-#include "content/knife/KnifeScenes.h"
 #include "content/kit/Kit.h"
+#include "content/knife/KnifeScenes.h"
 #include "games/knife/GeneralFunction.h"
 #include "games/knife/Knife.h"
 #include "games/knife/KnifeShop.h"
@@ -15,8 +15,7 @@ namespace knife::content {
 
 using namespace platform;
 
-namespace {
-}
+namespace {}
 
 GameObject* MakeMainCamera() {
     GameObject* go = GameObject::Create("Main Camera");
@@ -50,29 +49,112 @@ GameObject* MakeGeneralFunction() {
     (void)gf;
     auto* shop = root->AddComponent<KnifeShop>();
 
-    GameObject* corner = kit::Rect(root->transform(), {.name = "TopRightCorner", .anchor = Vector2(1, 1), .pos = Vector2(-110, -60), .size = Vector2(180, 64)});
-    kit::Image(corner->transform(), {.name = "Icon", .pos = Vector2(-60, 0), .size = Vector2(44, 44), .color = Color(0.9f, 0.15f, 0.15f), .sprite = "knife/ui/circle"})
+    GameObject* corner = kit::Rect(
+        root->transform(),
+        {.name = "TopRightCorner", .anchor = Vector2(1, 1), .pos = Vector2(-110, -60), .size = Vector2(180, 64)});
+    kit::Image(corner->transform(), {.name = "Icon",
+                                     .pos = Vector2(-60, 0),
+                                     .size = Vector2(44, 44),
+                                     .color = Color(0.9f, 0.15f, 0.15f),
+                                     .sprite = "knife/ui/circle"})
         ->raycastTarget = false;
-    kit::Label(corner->transform(), {.name = "Text", .pos = Vector2(24, 0), .size = Vector2(120, 60), .text = "0", .fontSize = 38, .color = Color::white(), .align = TextAnchor::MiddleLeft});
+    kit::Label(corner->transform(), {.name = "Text",
+                                     .pos = Vector2(24, 0),
+                                     .size = Vector2(120, 60),
+                                     .text = "0",
+                                     .fontSize = 38,
+                                     .color = Color::white(),
+                                     .align = TextAnchor::MiddleLeft});
     corner->SetActive(false);
 
     GameObject* ui = kit::Rect(root->transform(), {.name = "ShopUI", .fill = true});
-    Image* bg = kit::Image(ui->transform(), {.name = "ParentBG", .pos = Vector2(0, 0), .size = Vector2(720, 1280), .color = Color(0.10f, 0.11f, 0.16f, 0.97f)});
+    Image* bg = kit::Image(ui->transform(), {.name = "ParentBG",
+                                             .pos = Vector2(0, 0),
+                                             .size = Vector2(720, 1280),
+                                             .color = Color(0.10f, 0.11f, 0.16f, 0.97f)});
     Transform* p = bg->transform();
-    kit::Label(p, {.name = "Title", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -70), .size = Vector2(500, 80), .text = "飞刀商店", .fontSize = 50});
-    Text* counter = kit::Label(p, {.name = "Counter", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -130), .size = Vector2(300, 50), .text = "1/8", .fontSize = 32, .color = Color(0.9f, 0.9f, 0.6f)});
-    GameObject* effect1 = kit::Image(p, {.name = "BackEffect1", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(260, 260), .color = Color(1, 0.9f, 0.4f, 0.25f), .sprite = "knife/ui/circle"})->gameObject();
-    GameObject* effect2 = kit::Image(p, {.name = "BackEffect2", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(200, 200), .color = Color(1, 0.9f, 0.4f, 0.35f), .sprite = "knife/ui/ring"})->gameObject();
-    Image* unlockImg = kit::Image(p, {.name = "SelectedUnlock", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(44, 220), .color = Color::white()});
-    Image* lockImg = kit::Image(p, {.name = "SelectedLock", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -300), .size = Vector2(44, 220), .color = Color(0.1f, 0.1f, 0.1f)});
-    Text* selName = kit::Label(p, {.name = "SelectedName", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -450), .size = Vector2(400, 50), .text = "", .fontSize = 34});
+    kit::Label(p, {.name = "Title",
+                   .anchor = Vector2(0.5f, 1),
+                   .pos = Vector2(0, -70),
+                   .size = Vector2(500, 80),
+                   .text = "飞刀商店",
+                   .fontSize = 50});
+    Text* counter = kit::Label(p, {.name = "Counter",
+                                   .anchor = Vector2(0.5f, 1),
+                                   .pos = Vector2(0, -130),
+                                   .size = Vector2(300, 50),
+                                   .text = "1/8",
+                                   .fontSize = 32,
+                                   .color = Color(0.9f, 0.9f, 0.6f)});
+    GameObject* effect1 = kit::Image(p, {.name = "BackEffect1",
+                                         .anchor = Vector2(0.5f, 1),
+                                         .pos = Vector2(0, -300),
+                                         .size = Vector2(260, 260),
+                                         .color = Color(1, 0.9f, 0.4f, 0.25f),
+                                         .sprite = "knife/ui/circle"})
+                              ->gameObject();
+    GameObject* effect2 = kit::Image(p, {.name = "BackEffect2",
+                                         .anchor = Vector2(0.5f, 1),
+                                         .pos = Vector2(0, -300),
+                                         .size = Vector2(200, 200),
+                                         .color = Color(1, 0.9f, 0.4f, 0.35f),
+                                         .sprite = "knife/ui/ring"})
+                              ->gameObject();
+    Image* unlockImg = kit::Image(p, {.name = "SelectedUnlock",
+                                      .anchor = Vector2(0.5f, 1),
+                                      .pos = Vector2(0, -300),
+                                      .size = Vector2(44, 220),
+                                      .color = Color::white()});
+    Image* lockImg = kit::Image(p, {.name = "SelectedLock",
+                                    .anchor = Vector2(0.5f, 1),
+                                    .pos = Vector2(0, -300),
+                                    .size = Vector2(44, 220),
+                                    .color = Color(0.1f, 0.1f, 0.1f)});
+    Text* selName = kit::Label(p, {.name = "SelectedName",
+                                   .anchor = Vector2(0.5f, 1),
+                                   .pos = Vector2(0, -450),
+                                   .size = Vector2(400, 50),
+                                   .text = "",
+                                   .fontSize = 34});
     GameObject* content = kit::Rect(p, {.name = "Content", .pos = Vector2(0, -60), .size = Vector2(640, 360)});
-    kit::Label(p, {.name = "UnlockCaption", .pos = Vector2(-150, -340), .size = Vector2(260, 40), .text = "解锁此刀", .fontSize = 28});
-    Button* unlockNow = kit::Button(p, {.name = "UnlockNowBtn", .pos = Vector2(-150, -400), .size = Vector2(240, 80), .label = "250", .color = Color(0.20f, 0.65f, 0.35f), .sprite = "knife/ui/rounded", .onClick = {shop, "UnlockKnife"}});
-    kit::Label(p, {.name = "RandomCaption", .pos = Vector2(150, -340), .size = Vector2(260, 40), .text = "随机解锁", .fontSize = 28});
-    Button* unlockRandom = kit::Button(p, {.name = "UnlockRandomBtn", .pos = Vector2(150, -400), .size = Vector2(240, 80), .label = "250", .color = Color(0.25f, 0.45f, 0.85f), .sprite = "knife/ui/rounded", .onClick = {shop, "UnlockRandomKnife"}});
-    Button* ads = kit::Button(p, {.name = "AdsBtn", .pos = Vector2(0, -510), .size = Vector2(320, 80), .label = "免费苹果 +50", .color = Color(0.85f, 0.45f, 0.15f), .sprite = "knife/ui/rounded"});
-    kit::Button(p, {.name = "CloseBtn", .anchor = Vector2(0, 1), .pos = Vector2(70, -70), .size = Vector2(90, 90), .label = "X", .color = Color(0.6f, 0.2f, 0.2f), .sprite = "knife/ui/rounded", .onClick = {shop, "hideShop"}});
+    kit::Label(p, {.name = "UnlockCaption",
+                   .pos = Vector2(-150, -340),
+                   .size = Vector2(260, 40),
+                   .text = "解锁此刀",
+                   .fontSize = 28});
+    Button* unlockNow = kit::Button(p, {.name = "UnlockNowBtn",
+                                        .pos = Vector2(-150, -400),
+                                        .size = Vector2(240, 80),
+                                        .label = "250",
+                                        .color = Color(0.20f, 0.65f, 0.35f),
+                                        .sprite = "knife/ui/rounded",
+                                        .onClick = {shop, "UnlockKnife"}});
+    kit::Label(p, {.name = "RandomCaption",
+                   .pos = Vector2(150, -340),
+                   .size = Vector2(260, 40),
+                   .text = "随机解锁",
+                   .fontSize = 28});
+    Button* unlockRandom = kit::Button(p, {.name = "UnlockRandomBtn",
+                                           .pos = Vector2(150, -400),
+                                           .size = Vector2(240, 80),
+                                           .label = "250",
+                                           .color = Color(0.25f, 0.45f, 0.85f),
+                                           .sprite = "knife/ui/rounded",
+                                           .onClick = {shop, "UnlockRandomKnife"}});
+    Button* ads = kit::Button(p, {.name = "AdsBtn",
+                                  .pos = Vector2(0, -510),
+                                  .size = Vector2(320, 80),
+                                  .label = "免费苹果 +50",
+                                  .color = Color(0.85f, 0.45f, 0.15f),
+                                  .sprite = "knife/ui/rounded"});
+    kit::Button(p, {.name = "CloseBtn",
+                    .anchor = Vector2(0, 1),
+                    .pos = Vector2(70, -70),
+                    .size = Vector2(90, 90),
+                    .label = "X",
+                    .color = Color(0.6f, 0.2f, 0.2f),
+                    .sprite = "knife/ui/rounded",
+                    .onClick = {shop, "hideShop"}});
     ui->SetActive(false);
     corner->transform()->SetAsLastSibling();  // the apple count stays visible over the shop
 
@@ -102,11 +184,18 @@ GameObject* MakeGeneralFunction() {
 
 GameObject* MakeToast() {
     GameObject* canvas = kit::Canvas(nullptr, {.name = "ToastCanvas", .sortingOrder = 30});
-    GameObject* go = kit::Rect(canvas->transform(), {.name = "Toast", .pos = Vector2(0, -380), .size = Vector2(600, 80)});
+    GameObject* go =
+        kit::Rect(canvas->transform(), {.name = "Toast", .pos = Vector2(0, -380), .size = Vector2(600, 80)});
     auto* toast = go->AddComponent<Toast>();
-    Image* bg = kit::Image(go->transform(), {.name = "Background", .pos = Vector2(0, 0), .size = Vector2(300, 80), .color = Color(0, 0, 0, 0.8f), .sprite = "knife/ui/rounded"});
+    Image* bg = kit::Image(go->transform(), {.name = "Background",
+                                             .pos = Vector2(0, 0),
+                                             .size = Vector2(300, 80),
+                                             .color = Color(0, 0, 0, 0.8f),
+                                             .sprite = "knife/ui/rounded"});
     bg->raycastTarget = false;
-    Text* msg = kit::Label(go->transform(), {.name = "Message", .pos = Vector2(0, 0), .size = Vector2(600, 80), .text = "", .fontSize = 34});
+    Text* msg =
+        kit::Label(go->transform(),
+                   {.name = "Message", .pos = Vector2(0, 0), .size = Vector2(600, 80), .text = "", .fontSize = 34});
     toast->backgroundTransform = static_cast<RectTransform*>(bg->transform());
     toast->messageTransform = static_cast<RectTransform*>(msg->transform());
     return canvas;
@@ -119,11 +208,31 @@ GameObject* MakeSettings(int sortingOrder) {
     GameObject* panel = kit::Rect(holder->transform(), {.name = "Panel", .fill = true});
     Image* dim = panel->AddComponent<Image>();
     dim->color = Color(0, 0, 0, 0.7f);
-    Image* box = kit::Image(panel->transform(), {.name = "Box", .pos = Vector2(0, 0), .size = Vector2(560, 520), .color = Color(0.22f, 0.24f, 0.32f), .sprite = "knife/ui/rounded"});
-    kit::Label(box->transform(), {.name = "Title", .anchor = Vector2(0.5f, 1), .pos = Vector2(0, -60), .size = Vector2(400, 70), .text = "设置", .fontSize = 48});
-    Toggle* sound = kit::Toggle(box->transform(), {.name = "SoundToggle", .pos = Vector2(120, 60), .label = "声音", .sprite = "knife/ui/rounded"});
-    Toggle* vib = kit::Toggle(box->transform(), {.name = "VibrationToggle", .pos = Vector2(120, -60), .label = "震动", .sprite = "knife/ui/rounded"});
-    kit::Button(box->transform(), {.name = "CloseBtn", .anchor = Vector2(0.5f, 0), .pos = Vector2(0, 70), .size = Vector2(220, 80), .label = "关闭", .color = Color(0.6f, 0.2f, 0.2f), .sprite = "knife/ui/rounded", .onClick = {s, "hideUI"}});
+    Image* box = kit::Image(panel->transform(), {.name = "Box",
+                                                 .pos = Vector2(0, 0),
+                                                 .size = Vector2(560, 520),
+                                                 .color = Color(0.22f, 0.24f, 0.32f),
+                                                 .sprite = "knife/ui/rounded"});
+    kit::Label(box->transform(), {.name = "Title",
+                                  .anchor = Vector2(0.5f, 1),
+                                  .pos = Vector2(0, -60),
+                                  .size = Vector2(400, 70),
+                                  .text = "设置",
+                                  .fontSize = 48});
+    Toggle* sound =
+        kit::Toggle(box->transform(),
+                    {.name = "SoundToggle", .pos = Vector2(120, 60), .label = "声音", .sprite = "knife/ui/rounded"});
+    Toggle* vib = kit::Toggle(
+        box->transform(),
+        {.name = "VibrationToggle", .pos = Vector2(120, -60), .label = "震动", .sprite = "knife/ui/rounded"});
+    kit::Button(box->transform(), {.name = "CloseBtn",
+                                   .anchor = Vector2(0.5f, 0),
+                                   .pos = Vector2(0, 70),
+                                   .size = Vector2(220, 80),
+                                   .label = "关闭",
+                                   .color = Color(0.6f, 0.2f, 0.2f),
+                                   .sprite = "knife/ui/rounded",
+                                   .onClick = {s, "hideUI"}});
     panel->SetActive(false);
     s->soundToggle = sound;
     s->vibrationToggle = vib;

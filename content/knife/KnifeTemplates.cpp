@@ -1,13 +1,13 @@
 #include <string>
 
-#include "content/knife/KnifeScenes.h"
 #include "content/kit/Kit.h"
+#include "content/knife/KnifeScenes.h"
 #include "games/knife/Apple.h"
 #include "games/knife/Circle.h"
 #include "games/knife/GameMaster.h"
 #include "games/knife/JobWorker.h"
-#include "games/knife/KnifeShop.h"
 #include "games/knife/Knife.h"
+#include "games/knife/KnifeShop.h"
 #include "games/knife/ShopItem.h"
 #include "games/knife/Sound2Manager.h"
 #include "platform/anim/ParticleSystem.h"
@@ -99,7 +99,8 @@ std::vector<LevelVariation> Layouts(int n) {
     for (int v = 0; v < 3; ++v) {
         LevelVariation lv;
         lv.applePosibility = 0.5f;
-        for (int o = 0; o < obstacles; ++o) lv.KnifeAngles.push_back(static_cast<float>(30 + v * 40 + o * (360 / (obstacles + 1))));
+        for (int o = 0; o < obstacles; ++o)
+            lv.KnifeAngles.push_back(static_cast<float>(30 + v * 40 + o * (360 / (obstacles + 1))));
         // Apples sit half-way between two obstacle slots so they never overlap a knife.
         lv.AppleAngles.push_back(static_cast<float>(10 + v * 40 + 180 / (obstacles + 1)));
         if (n > 10) lv.AppleAngles.push_back(static_cast<float>(190 + v * 40 + 180 / (obstacles + 1)));
@@ -141,14 +142,30 @@ GameObject* ShopItemTemplate() {
     auto* btn = go->AddComponent<Button>();
     btn->targetGraphic = bg;
     btn->onClick.AddPersistent(item, "OnClick");
-    Image* knifeImg = kit::Image(go->transform(), {.name = "KnifeImage", .pos = Vector2(0, 12), .size = Vector2(26, 110), .color = Color::white()});
+    Image* knifeImg =
+        kit::Image(go->transform(),
+                   {.name = "KnifeImage", .pos = Vector2(0, 12), .size = Vector2(26, 110), .color = Color::white()});
     knifeImg->raycastTarget = false;
     auto* dim = knifeImg->gameObject()->AddComponent<CanvasGroup>();  // the locked look
     dim->alpha = 0.5f;
-    Image* lock = kit::Image(knifeImg->transform(), {.name = "Lock", .pos = Vector2(0, 0), .size = Vector2(60, 60), .color = Color::black(), .sprite = "knife/ui/circle"});
+    Image* lock = kit::Image(knifeImg->transform(), {.name = "Lock",
+                                                     .pos = Vector2(0, 0),
+                                                     .size = Vector2(60, 60),
+                                                     .color = Color::black(),
+                                                     .sprite = "knife/ui/circle"});
     lock->raycastTarget = false;
-    Text* name = kit::Label(go->transform(), {.name = "Name", .anchor = Vector2(0.5f, 0.0f), .pos = Vector2(0, 18), .size = Vector2(136, 30), .text = "", .fontSize = 20, .color = Color(0.1f, 0.1f, 0.1f)});
-    Image* frame = kit::Image(go->transform(), {.name = "Select", .pos = Vector2(0, 15), .size = Vector2(124, 124), .color = Color(1.0f, 0.85f, 0.1f), .sprite = "knife/ui/ring"});
+    Text* name = kit::Label(go->transform(), {.name = "Name",
+                                              .anchor = Vector2(0.5f, 0.0f),
+                                              .pos = Vector2(0, 18),
+                                              .size = Vector2(136, 30),
+                                              .text = "",
+                                              .fontSize = 20,
+                                              .color = Color(0.1f, 0.1f, 0.1f)});
+    Image* frame = kit::Image(go->transform(), {.name = "Select",
+                                                .pos = Vector2(0, 15),
+                                                .size = Vector2(124, 124),
+                                                .color = Color(1.0f, 0.85f, 0.1f),
+                                                .sprite = "knife/ui/ring"});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     item->bgImage = bg;
@@ -171,7 +188,8 @@ void RegisterTemplates() {
     Templates::Register("Knife/FX/Hit", [] { return Fx("HitFx", Color(1, 1, 0.8f), 8, 3); });
     Templates::Register("Knife/FX/Splash", [] { return Fx("SplashFx", Color(0.8f, 0.6f, 0.4f), 6, 2); });
     Templates::Register("Knife/FX/WoodSplat", [] { return Fx("WoodSplat", Color(0.62f, 0.40f, 0.20f), 30, 6); });
-    Templates::Register("Knife/FX/BlueWoodSplat", [] { return Fx("BlueWoodSplat", Color(0.30f, 0.48f, 0.78f), 30, 6); });
+    Templates::Register("Knife/FX/BlueWoodSplat",
+                        [] { return Fx("BlueWoodSplat", Color(0.30f, 0.48f, 0.78f), 30, 6); });
     Templates::Register("Knife/FX/AppleSplat", [] { return Fx("AppleSplat", Color(0.9f, 0.15f, 0.15f), 16, 4); });
     Templates::Register("Knife/FX/Gift", [] { return Fx("GiftFx", Color(1.0f, 0.85f, 0.2f), 40, 5); });
 
@@ -199,14 +217,13 @@ void RegisterTemplates() {
     });
 
     for (int n = 1; n <= kLogCount; ++n)
-        Templates::Register("Knife/Logs/" + std::to_string(n), [n] {
-            return Log("knife/wood", 5 + (n / 10), Steps(n), Layouts(n), false);
-        });
+        Templates::Register("Knife/Logs/" + std::to_string(n),
+                            [n] { return Log("knife/wood", 5 + (n / 10), Steps(n), Layouts(n), false); });
 
     for (int b = 0; b < kBossCount; ++b)
         Templates::Register("Knife/Bosses/" + std::to_string(b), [b] {
-            std::vector<RotationVariation> steps = {{0.8f, 200.0f, Curve(1)}, {0.4f, 0.0f, Curve(0)},
-                                                    {0.9f, -260.0f, Curve(2)}, {0.5f, 90.0f, Curve(0)}};
+            std::vector<RotationVariation> steps = {
+                {0.8f, 200.0f, Curve(1)}, {0.4f, 0.0f, Curve(0)}, {0.9f, -260.0f, Curve(2)}, {0.5f, 90.0f, Curve(0)}};
             std::vector<LevelVariation> layouts;
             for (int v = 0; v < 2; ++v) {
                 LevelVariation lv;

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "content/knife/KnifeScenes.h"
 #include "content/kit/Kit.h"
+#include "content/knife/KnifeScenes.h"
 #include "games/knife/Circle.h"
 #include "games/knife/Game2Manager.h"
 #include "games/knife/GameController.h"
@@ -36,23 +36,50 @@ void BuildTGame2() {
     const Color active(1.0f, 0.80f, 0.25f), normal(0.45f, 0.45f, 0.50f);
     GameObject* canvas = kit::Canvas(nullptr, {.name = "Canvas", .sortingOrder = 0});
     Transform* t = canvas->transform();
-    Text* score = kit::Label(t, {.name = "lblScore", .anchor = Vector2(0, 1), .pos = Vector2(110, -70), .size = Vector2(180, 90), .text = "0", .fontSize = 64});
-    Text* stage = kit::Label(t, {.name = "lblStage", .anchor = top, .pos = Vector2(0, -80), .size = Vector2(420, 60), .text = "关卡 1", .fontSize = 38, .color = normal});
+    Text* score = kit::Label(t, {.name = "lblScore",
+                                 .anchor = Vector2(0, 1),
+                                 .pos = Vector2(110, -70),
+                                 .size = Vector2(180, 90),
+                                 .text = "0",
+                                 .fontSize = 64});
+    Text* stage = kit::Label(t, {.name = "lblStage",
+                                 .anchor = top,
+                                 .pos = Vector2(0, -80),
+                                 .size = Vector2(420, 60),
+                                 .text = "关卡 1",
+                                 .fontSize = 38,
+                                 .color = normal});
     for (int i = 0; i < 5; ++i) {
-        Image* icon = kit::Image(t, {.name = "StageIcon" + std::to_string(i), .anchor = top, .pos = Vector2(-120.0f + 60.0f * i, -140), .size = Vector2(i == 4 ? 44.0f : 34.0f, i == 4 ? 44.0f : 34.0f), .color = normal, .sprite = i == 4 ? "knife/ui/circle" : "knife/ui/rounded"});
+        Image* icon = kit::Image(t, {.name = "StageIcon" + std::to_string(i),
+                                     .anchor = top,
+                                     .pos = Vector2(-120.0f + 60.0f * i, -140),
+                                     .size = Vector2(i == 4 ? 44.0f : 34.0f, i == 4 ? 44.0f : 34.0f),
+                                     .color = normal,
+                                     .sprite = i == 4 ? "knife/ui/circle" : "knife/ui/rounded"});
         icon->raycastTarget = false;
         gm->stageIcons.emplace_back(icon);
     }
-    GameObject* counterGo = kit::Rect(t, {.name = "KnifeCounter", .anchor = Vector2(0, 0), .pos = Vector2(60, 110), .size = Vector2(40, 40)});
+    GameObject* counterGo = kit::Rect(
+        t, {.name = "KnifeCounter", .anchor = Vector2(0, 0), .pos = Vector2(60, 110), .size = Vector2(40, 40)});
     auto* counter = counterGo->AddComponent<KnifeCounter>();
     counter->knifeIcon = Templates::Get("Knife/KnifeIcon");
     counter->activeColor = Color::white();
     counter->deactiveColor = Color(0.25f, 0.25f, 0.3f);
 
     auto banner = [&](const std::string& name, const std::string& text, Color color) {
-        Image* b = kit::Image(t, {.name = name, .anchor = c, .pos = Vector2(0, 150), .size = Vector2(720, 200), .color = Color(0, 0, 0, 0.75f)});
+        Image* b = kit::Image(t, {.name = name,
+                                  .anchor = c,
+                                  .pos = Vector2(0, 150),
+                                  .size = Vector2(720, 200),
+                                  .color = Color(0, 0, 0, 0.75f)});
         b->raycastTarget = false;
-        kit::Label(b->transform(), {.name = "Text", .anchor = c, .pos = Vector2(0, 0), .size = Vector2(700, 160), .text = text, .fontSize = 72, .color = color});
+        kit::Label(b->transform(), {.name = "Text",
+                                    .anchor = c,
+                                    .pos = Vector2(0, 0),
+                                    .size = Vector2(700, 160),
+                                    .text = text,
+                                    .fontSize = 72,
+                                    .color = color});
         b->gameObject()->SetActive(false);
         return b->gameObject();
     };
@@ -63,39 +90,176 @@ void BuildTGame2() {
     GameObject* ads = kit::Rect(t, {.name = "AdsShowView", .fill = true});
     ads->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
     Transform* a = ads->transform();
-    kit::Label(a, {.name = "Title", .anchor = c, .pos = Vector2(0, 380), .size = Vector2(600, 90), .text = "再来一次?", .fontSize = 60});
-    Image* ring = kit::Image(a, {.name = "TimerBack", .anchor = c, .pos = Vector2(0, 120), .size = Vector2(280, 280), .color = Color(1, 1, 1, 0.15f), .sprite = "knife/ui/circle"});
+    kit::Label(a, {.name = "Title",
+                   .anchor = c,
+                   .pos = Vector2(0, 380),
+                   .size = Vector2(600, 90),
+                   .text = "再来一次?",
+                   .fontSize = 60});
+    Image* ring = kit::Image(a, {.name = "TimerBack",
+                                 .anchor = c,
+                                 .pos = Vector2(0, 120),
+                                 .size = Vector2(280, 280),
+                                 .color = Color(1, 1, 1, 0.15f),
+                                 .sprite = "knife/ui/circle"});
     ring->raycastTarget = false;
-    Image* timer = kit::Image(a, {.name = "TimerImage", .anchor = c, .pos = Vector2(0, 120), .size = Vector2(280, 280), .color = Color(1, 0.8f, 0.25f), .sprite = "knife/ui/circle"});
+    Image* timer = kit::Image(a, {.name = "TimerImage",
+                                  .anchor = c,
+                                  .pos = Vector2(0, 120),
+                                  .size = Vector2(280, 280),
+                                  .color = Color(1, 0.8f, 0.25f),
+                                  .sprite = "knife/ui/circle"});
     timer->type = ImageType::Filled;
     timer->fillMethod = FillMethod::Radial360;
     timer->fillOrigin = 2;
     timer->raycastTarget = false;
-    Text* adScore = kit::Label(a, {.name = "ScoreLbl", .anchor = c, .pos = Vector2(0, 120), .size = Vector2(240, 120), .text = "0", .fontSize = 80, .color = Color(0.1f, 0.1f, 0.1f)});
-    kit::Label(a, {.name = "CoinCaption", .anchor = c, .pos = Vector2(-60, -90), .size = Vector2(200, 50), .text = "金币:", .fontSize = 32, .color = Color::white(), .align = TextAnchor::MiddleRight});
-    Text* coin = kit::Label(a, {.name = "CoinText", .anchor = c, .pos = Vector2(150, -90), .size = Vector2(200, 50), .text = "0", .fontSize = 32, .color = Color(1, 0.85f, 0.3f), .align = TextAnchor::MiddleLeft});
-    Button* cont = kit::Button(a, {.name = "ContinueBtn", .anchor = c, .pos = Vector2(0, -200), .size = Vector2(360, 110), .label = "继续", .color = Color::white(), .sprite = "knife/ui/continue_video", .onClick = {gm, "OnShowAds"}});
-    kit::Label(cont->transform(), {.name = "Price", .anchor = c, .pos = Vector2(0, -75), .size = Vector2(360, 40), .text = "视频 / 200 金币", .fontSize = 26});
-    kit::Button(a, {.name = "NoThanksBtn", .anchor = c, .pos = Vector2(0, -360), .size = Vector2(260, 80), .label = "不用了", .color = Color(0.4f, 0.4f, 0.45f), .sprite = "knife/ui/rounded", .onClick = {gm, "CancleAdsShow"}});
+    Text* adScore = kit::Label(a, {.name = "ScoreLbl",
+                                   .anchor = c,
+                                   .pos = Vector2(0, 120),
+                                   .size = Vector2(240, 120),
+                                   .text = "0",
+                                   .fontSize = 80,
+                                   .color = Color(0.1f, 0.1f, 0.1f)});
+    kit::Label(a, {.name = "CoinCaption",
+                   .anchor = c,
+                   .pos = Vector2(-60, -90),
+                   .size = Vector2(200, 50),
+                   .text = "金币:",
+                   .fontSize = 32,
+                   .color = Color::white(),
+                   .align = TextAnchor::MiddleRight});
+    Text* coin = kit::Label(a, {.name = "CoinText",
+                                .anchor = c,
+                                .pos = Vector2(150, -90),
+                                .size = Vector2(200, 50),
+                                .text = "0",
+                                .fontSize = 32,
+                                .color = Color(1, 0.85f, 0.3f),
+                                .align = TextAnchor::MiddleLeft});
+    Button* cont = kit::Button(a, {.name = "ContinueBtn",
+                                   .anchor = c,
+                                   .pos = Vector2(0, -200),
+                                   .size = Vector2(360, 110),
+                                   .label = "继续",
+                                   .color = Color::white(),
+                                   .sprite = "knife/ui/continue_video",
+                                   .onClick = {gm, "OnShowAds"}});
+    kit::Label(cont->transform(), {.name = "Price",
+                                   .anchor = c,
+                                   .pos = Vector2(0, -75),
+                                   .size = Vector2(360, 40),
+                                   .text = "视频 / 200 金币",
+                                   .fontSize = 26});
+    kit::Button(a, {.name = "NoThanksBtn",
+                    .anchor = c,
+                    .pos = Vector2(0, -360),
+                    .size = Vector2(260, 80),
+                    .label = "不用了",
+                    .color = Color(0.4f, 0.4f, 0.45f),
+                    .sprite = "knife/ui/rounded",
+                    .onClick = {gm, "CancleAdsShow"}});
     ads->SetActive(false);
 
     // Result panel.
     GameObject* over = kit::Rect(t, {.name = "GameOverView", .fill = true});
     over->AddComponent<Image>()->color = Color(0.05f, 0.06f, 0.10f, 0.92f);
     Transform* o = over->transform();
-    kit::Label(o, {.name = "Title", .anchor = top, .pos = Vector2(0, -180), .size = Vector2(600, 90), .text = "游戏结束", .fontSize = 64});
-    Text* overScore = kit::Label(o, {.name = "GameOverScore", .anchor = top, .pos = Vector2(0, -320), .size = Vector2(400, 140), .text = "0", .fontSize = 120, .color = Color(1, 0.85f, 0.3f)});
-    Text* overStage = kit::Label(o, {.name = "GameOverStage", .anchor = top, .pos = Vector2(0, -440), .size = Vector2(400, 60), .text = "", .fontSize = 40});
-    Text* best = kit::Label(o, {.name = "HighScore", .anchor = top, .pos = Vector2(0, -510), .size = Vector2(500, 50), .text = "", .fontSize = 32});
-    Text* reward = kit::Label(o, {.name = "CoinReward", .anchor = top, .pos = Vector2(0, -570), .size = Vector2(500, 50), .text = "", .fontSize = 32, .color = Color(1, 0.85f, 0.3f)});
-    GameObject* newBest = kit::Label(o, {.name = "NewBest", .anchor = top, .pos = Vector2(0, -240), .size = Vector2(400, 60), .text = "新纪录!", .fontSize = 44, .color = Color(0.4f, 1, 0.5f)})->gameObject();
-    kit::Button(o, {.name = "RestartBtn", .anchor = c, .pos = Vector2(0, -80), .size = Vector2(360, 110), .label = "再玩一次", .color = Color(0.20f, 0.65f, 0.35f), .sprite = "knife/ui/rounded", .onClick = {gm, "RestartGame"}});
-    kit::Button(o, {.name = "HomeBtn", .anchor = c, .pos = Vector2(-190, -230), .size = Vector2(160, 90), .label = "主页", .color = Color(0.45f, 0.45f, 0.55f), .sprite = "knife/ui/rounded", .onClick = {gm, "BackToHome"}});
-    kit::Button(o, {.name = "ShopBtn", .anchor = c, .pos = Vector2(0, -230), .size = Vector2(160, 90), .label = "商店", .color = Color(0.25f, 0.45f, 0.85f), .sprite = "knife/ui/rounded", .onClick = {gm, "OpenShop"}});
-    kit::Button(o, {.name = "ShareBtn", .anchor = c, .pos = Vector2(190, -230), .size = Vector2(160, 90), .label = "分享", .color = Color(0.55f, 0.35f, 0.75f), .sprite = "knife/ui/rounded", .onClick = {gm, "ShareClick"}});
-    kit::Button(o, {.name = "SettingBtn", .anchor = c, .pos = Vector2(-190, -360), .size = Vector2(160, 90), .label = "设置", .color = Color(0.45f, 0.45f, 0.55f), .sprite = "knife/ui/rounded", .onClick = {gm, "SettingClick"}});
-    Button* star = kit::Button(o, {.name = "StarBtn", .anchor = c, .pos = Vector2(0, -360), .size = Vector2(160, 90), .label = "评分", .color = Color(0.9f, 0.75f, 0.2f), .sprite = "knife/ui/rounded", .onClick = {gm, "OnStarClick"}});
-    Button* video = kit::Button(o, {.name = "VideoBtn", .anchor = c, .pos = Vector2(190, -360), .size = Vector2(160, 90), .label = "+500", .color = Color(0.85f, 0.45f, 0.15f), .sprite = "knife/ui/rounded", .onClick = {gm, "OnVideoClick"}});
+    kit::Label(o, {.name = "Title",
+                   .anchor = top,
+                   .pos = Vector2(0, -180),
+                   .size = Vector2(600, 90),
+                   .text = "游戏结束",
+                   .fontSize = 64});
+    Text* overScore = kit::Label(o, {.name = "GameOverScore",
+                                     .anchor = top,
+                                     .pos = Vector2(0, -320),
+                                     .size = Vector2(400, 140),
+                                     .text = "0",
+                                     .fontSize = 120,
+                                     .color = Color(1, 0.85f, 0.3f)});
+    Text* overStage = kit::Label(o, {.name = "GameOverStage",
+                                     .anchor = top,
+                                     .pos = Vector2(0, -440),
+                                     .size = Vector2(400, 60),
+                                     .text = "",
+                                     .fontSize = 40});
+    Text* best = kit::Label(o, {.name = "HighScore",
+                                .anchor = top,
+                                .pos = Vector2(0, -510),
+                                .size = Vector2(500, 50),
+                                .text = "",
+                                .fontSize = 32});
+    Text* reward = kit::Label(o, {.name = "CoinReward",
+                                  .anchor = top,
+                                  .pos = Vector2(0, -570),
+                                  .size = Vector2(500, 50),
+                                  .text = "",
+                                  .fontSize = 32,
+                                  .color = Color(1, 0.85f, 0.3f)});
+    GameObject* newBest = kit::Label(o, {.name = "NewBest",
+                                         .anchor = top,
+                                         .pos = Vector2(0, -240),
+                                         .size = Vector2(400, 60),
+                                         .text = "新纪录!",
+                                         .fontSize = 44,
+                                         .color = Color(0.4f, 1, 0.5f)})
+                              ->gameObject();
+    kit::Button(o, {.name = "RestartBtn",
+                    .anchor = c,
+                    .pos = Vector2(0, -80),
+                    .size = Vector2(360, 110),
+                    .label = "再玩一次",
+                    .color = Color(0.20f, 0.65f, 0.35f),
+                    .sprite = "knife/ui/rounded",
+                    .onClick = {gm, "RestartGame"}});
+    kit::Button(o, {.name = "HomeBtn",
+                    .anchor = c,
+                    .pos = Vector2(-190, -230),
+                    .size = Vector2(160, 90),
+                    .label = "主页",
+                    .color = Color(0.45f, 0.45f, 0.55f),
+                    .sprite = "knife/ui/rounded",
+                    .onClick = {gm, "BackToHome"}});
+    kit::Button(o, {.name = "ShopBtn",
+                    .anchor = c,
+                    .pos = Vector2(0, -230),
+                    .size = Vector2(160, 90),
+                    .label = "商店",
+                    .color = Color(0.25f, 0.45f, 0.85f),
+                    .sprite = "knife/ui/rounded",
+                    .onClick = {gm, "OpenShop"}});
+    kit::Button(o, {.name = "ShareBtn",
+                    .anchor = c,
+                    .pos = Vector2(190, -230),
+                    .size = Vector2(160, 90),
+                    .label = "分享",
+                    .color = Color(0.55f, 0.35f, 0.75f),
+                    .sprite = "knife/ui/rounded",
+                    .onClick = {gm, "ShareClick"}});
+    kit::Button(o, {.name = "SettingBtn",
+                    .anchor = c,
+                    .pos = Vector2(-190, -360),
+                    .size = Vector2(160, 90),
+                    .label = "设置",
+                    .color = Color(0.45f, 0.45f, 0.55f),
+                    .sprite = "knife/ui/rounded",
+                    .onClick = {gm, "SettingClick"}});
+    Button* star = kit::Button(o, {.name = "StarBtn",
+                                   .anchor = c,
+                                   .pos = Vector2(0, -360),
+                                   .size = Vector2(160, 90),
+                                   .label = "评分",
+                                   .color = Color(0.9f, 0.75f, 0.2f),
+                                   .sprite = "knife/ui/rounded",
+                                   .onClick = {gm, "OnStarClick"}});
+    Button* video = kit::Button(o, {.name = "VideoBtn",
+                                    .anchor = c,
+                                    .pos = Vector2(190, -360),
+                                    .size = Vector2(160, 90),
+                                    .label = "+500",
+                                    .color = Color(0.85f, 0.45f, 0.15f),
+                                    .sprite = "knife/ui/rounded",
+                                    .onClick = {gm, "OnVideoClick"}});
     over->SetActive(false);
 
     gm->service = cam->GetComponent<shell::Service>();

@@ -99,33 +99,62 @@ Player* MakeFigure() {
 }
 
 void MakeRelifePanel(Player* p, Transform* canvas) {
-    GameObject* panel = kit::Image(canvas, {.name = "RelifePanel", .fill = true, .color = kit::colors::dim})->gameObject();
+    GameObject* panel =
+        kit::Image(canvas, {.name = "RelifePanel", .fill = true, .color = kit::colors::dim})->gameObject();
     Transform* t = panel->transform();
-    GameObject* box = kit::Image(t, {.name = "Box", .pos = {0, 40}, .size = {600, 760}, .color = kPanel,
-                                     .sprite = kit::kRounded})
-                          ->gameObject();
+    GameObject* box =
+        kit::Image(t, {.name = "Box", .pos = {0, 40}, .size = {600, 760}, .color = kPanel, .sprite = kit::kRounded})
+            ->gameObject();
     Transform* b = box->transform();
     kit::Label(b, {.name = "Title", .pos = {0, 300}, .size = {560, 80}, .text = "继续游戏?", .fontSize = 56});
-    kit::Image(b, {.name = "RingBack", .pos = {0, 90}, .size = {260, 260}, .color = Color(1, 1, 1, 0.15f),
-                   .sprite = kit::kCircle, .raycastTarget = false});
-    Image* ring = kit::Image(b, {.name = "adTimerImage", .pos = {0, 90}, .size = {260, 260},
-                                 .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
+    kit::Image(b, {.name = "RingBack",
+                   .pos = {0, 90},
+                   .size = {260, 260},
+                   .color = Color(1, 1, 1, 0.15f),
+                   .sprite = kit::kCircle,
+                   .raycastTarget = false});
+    Image* ring = kit::Image(b, {.name = "adTimerImage",
+                                 .pos = {0, 90},
+                                 .size = {260, 260},
+                                 .color = kit::colors::gold,
+                                 .sprite = kit::kCircle,
+                                 .raycastTarget = false});
     ring->type = ImageType::Filled;
     ring->fillMethod = FillMethod::Radial360;
     ring->fillOrigin = 2;
-    kit::Image(b, {.name = "RingHole", .pos = {0, 90}, .size = {200, 200}, .color = Color(0.10f, 0.11f, 0.16f),
-                   .sprite = kit::kCircle, .raycastTarget = false});
+    kit::Image(b, {.name = "RingHole",
+                   .pos = {0, 90},
+                   .size = {200, 200},
+                   .color = Color(0.10f, 0.11f, 0.16f),
+                   .sprite = kit::kCircle,
+                   .raycastTarget = false});
     p->adTimerImage = ring;
-    p->timeOutText = kit::Label(b, {.name = "timeOutText", .pos = {0, 90}, .size = {200, 120}, .text = "5",
-                                    .fontSize = 90});
-    kit::Label(b, {.name = "CoinCaption", .pos = {-110, -110}, .size = {200, 50}, .text = "金币:", .fontSize = 34,
+    p->timeOutText =
+        kit::Label(b, {.name = "timeOutText", .pos = {0, 90}, .size = {200, 120}, .text = "5", .fontSize = 90});
+    kit::Label(b, {.name = "CoinCaption",
+                   .pos = {-110, -110},
+                   .size = {200, 50},
+                   .text = "金币:",
+                   .fontSize = 34,
                    .align = TextAnchor::MiddleRight});
-    p->gameReliveCoin = kit::Label(b, {.name = "gameReliveCoin", .pos = {100, -110}, .size = {200, 50}, .text = "0",
-                                       .fontSize = 34, .color = kit::colors::gold, .align = TextAnchor::MiddleLeft});
-    p->RelifeButton = kit::Button(b, {.name = "RelifeButton", .pos = {0, -220}, .size = {360, 110}, .label = "复活",
-                                      .labelColor = kit::colors::darkText, .color = Color::white(),
+    p->gameReliveCoin = kit::Label(b, {.name = "gameReliveCoin",
+                                       .pos = {100, -110},
+                                       .size = {200, 50},
+                                       .text = "0",
+                                       .fontSize = 34,
+                                       .color = kit::colors::gold,
+                                       .align = TextAnchor::MiddleLeft});
+    p->RelifeButton = kit::Button(b, {.name = "RelifeButton",
+                                      .pos = {0, -220},
+                                      .size = {360, 110},
+                                      .label = "复活",
+                                      .labelColor = kit::colors::darkText,
+                                      .color = Color::white(),
                                       .sprite = "platform-jump/ui/coin"});
-    kit::Label(b, {.name = "RelifeHint", .pos = {0, -320}, .size = {560, 50}, .text = "看视频或花200金币复活一次",
+    kit::Label(b, {.name = "RelifeHint",
+                   .pos = {0, -320},
+                   .size = {560, 50},
+                   .text = "看视频或花200金币复活一次",
                    .fontSize = 30});
     p->relifeBtnSprite = {"platform-jump/ui/coin", "platform-jump/ui/video"};
     p->RelifePanel = panel;
@@ -133,40 +162,59 @@ void MakeRelifePanel(Player* p, Transform* canvas) {
 }
 
 void MakeRankPanel(Player* p, Transform* canvas) {
-    GameObject* panel = kit::Image(canvas, {.name = "RankPanel", .fill = true, .color = kit::colors::dim})->gameObject();
+    GameObject* panel =
+        kit::Image(canvas, {.name = "RankPanel", .fill = true, .color = kit::colors::dim})->gameObject();
     Transform* t = panel->transform();
-    GameObject* box = kit::Image(t, {.name = "Box", .pos = {0, 20}, .size = {640, 1000}, .color = kPanel,
-                                     .sprite = kit::kRounded})
-                          ->gameObject();
+    GameObject* box =
+        kit::Image(t, {.name = "Box", .pos = {0, 20}, .size = {640, 1000}, .color = kPanel, .sprite = kit::kRounded})
+            ->gameObject();
     Transform* b = box->transform();
-    p->ExitButton = kit::Button(b, {.name = "ExitButton", .pos = {260, 440}, .size = {80, 80}, .label = "X",
-                                    .color = kit::colors::warn});
+    p->ExitButton = kit::Button(
+        b, {.name = "ExitButton", .pos = {260, 440}, .size = {80, 80}, .label = "X", .color = kit::colors::warn});
     kit::Label(b, {.name = "Caption", .pos = {0, 380}, .size = {400, 60}, .text = "本局得分", .fontSize = 40});
-    p->RankScore = kit::Label(b, {.name = "RankScore", .pos = {0, 270}, .size = {500, 150}, .text = "0",
-                                  .fontSize = 130})
-                       ->gameObject();
-    p->AwardText = kit::Label(b, {.name = "AwardText", .pos = {0, 150}, .size = {560, 60}, .text = "",
-                                  .fontSize = 38, .color = kit::colors::gold});
-    p->TotalRankScore = kit::Label(b, {.name = "TotalRankScore", .pos = {0, 80}, .size = {560, 60}, .text = "",
-                                       .fontSize = 36})
-                            ->gameObject();
+    p->RankScore =
+        kit::Label(b, {.name = "RankScore", .pos = {0, 270}, .size = {500, 150}, .text = "0", .fontSize = 130})
+            ->gameObject();
+    p->AwardText = kit::Label(b, {.name = "AwardText",
+                                  .pos = {0, 150},
+                                  .size = {560, 60},
+                                  .text = "",
+                                  .fontSize = 38,
+                                  .color = kit::colors::gold});
+    p->TotalRankScore =
+        kit::Label(b, {.name = "TotalRankScore", .pos = {0, 80}, .size = {560, 60}, .text = "", .fontSize = 36})
+            ->gameObject();
     p->RankText = kit::Label(b, {.name = "RankText", .pos = {0, 10}, .size = {600, 60}, .text = "", .fontSize = 36});
-    p->RestartButton = kit::Button(b, {.name = "RestartButton", .pos = {0, -120}, .size = {420, 120},
-                                       .label = "再来一局", .color = kit::colors::accept});
-    p->BackStartButton = kit::Button(b, {.name = "BackStartButton", .pos = {0, -260}, .size = {420, 110},
-                                         .label = "返回菜单"});
-    p->VideoBtn = kit::Button(b, {.name = "VideoBtn", .pos = {-150, -400}, .size = {280, 100},
-                                  .label = "看视频 +500金币", .fontSize = 30, .color = Color::FromRGBA8(60, 170, 100)});
-    p->CommentBtn = kit::Button(b, {.name = "CommentBtn", .pos = {150, -400}, .size = {280, 100},
-                                    .label = "好评 +5000金币", .fontSize = 30, .color = Color::FromRGBA8(90, 120, 210)});
+    p->RestartButton = kit::Button(b, {.name = "RestartButton",
+                                       .pos = {0, -120},
+                                       .size = {420, 120},
+                                       .label = "再来一局",
+                                       .color = kit::colors::accept});
+    p->BackStartButton =
+        kit::Button(b, {.name = "BackStartButton", .pos = {0, -260}, .size = {420, 110}, .label = "返回菜单"});
+    p->VideoBtn = kit::Button(b, {.name = "VideoBtn",
+                                  .pos = {-150, -400},
+                                  .size = {280, 100},
+                                  .label = "看视频 +500金币",
+                                  .fontSize = 30,
+                                  .color = Color::FromRGBA8(60, 170, 100)});
+    p->CommentBtn = kit::Button(b, {.name = "CommentBtn",
+                                    .pos = {150, -400},
+                                    .size = {280, 100},
+                                    .label = "好评 +5000金币",
+                                    .fontSize = 30,
+                                    .color = Color::FromRGBA8(90, 120, 210)});
     p->RankPanel = panel;
     panel->SetActive(false);
 }
 }  // namespace
 
 void BuildJumpJump() {
-    Camera* cam = kit::Camera({.background = Color::FromRGBA8(214, 226, 236), .orthographic = false,
-                               .fieldOfView = 42, .position = kCameraPosition, .euler = {42, 45, 0}});
+    Camera* cam = kit::Camera({.background = Color::FromRGBA8(214, 226, 236),
+                               .orthographic = false,
+                               .fieldOfView = 42,
+                               .position = kCameraPosition,
+                               .euler = {42, 45, 0}});
     auto* service = cam->gameObject()->AddComponent<shell::Service>();
     MakeAudioController();
 
@@ -191,11 +239,19 @@ void BuildJumpJump() {
     player->service = service;
 
     Transform* canvas = kit::Canvas(nullptr)->transform();
-    player->TotalScoreText = kit::Label(canvas, {.name = "TotalScoreText", .anchor = {0, 1}, .pos = {120, -100},
-                                                 .size = {220, 120}, .text = "0", .fontSize = 90,
+    player->TotalScoreText = kit::Label(canvas, {.name = "TotalScoreText",
+                                                 .anchor = {0, 1},
+                                                 .pos = {120, -100},
+                                                 .size = {220, 120},
+                                                 .text = "0",
+                                                 .fontSize = 90,
                                                  .color = kit::colors::darkText});
-    player->SingleScoreText = kit::Label(canvas, {.name = "SingleScoreText", .anchor = {0, 0}, .pos = {-400, -400},
-                                                  .size = {240, 80}, .text = "", .fontSize = 52,
+    player->SingleScoreText = kit::Label(canvas, {.name = "SingleScoreText",
+                                                  .anchor = {0, 0},
+                                                  .pos = {-400, -400},
+                                                  .size = {240, 80},
+                                                  .text = "",
+                                                  .fontSize = 52,
                                                   .color = Color::black()});
     MakeRelifePanel(player, canvas);
     MakeRankPanel(player, canvas);

@@ -37,20 +37,43 @@ void RegisterLooks() {
 void RegisterClips() {
     const std::array<float, 5> combo{523, 659, 784, 988, 1175};
     for (size_t i = 0; i < combo.size(); ++i)
-        kit::Clip({.name = "platform-jump/combo" + std::to_string(i), .wave = Waveform::Triangle,
-                   .frequency = combo[i], .duration = 0.18f, .volume = 0.45f, .secondFrequency = combo[i] * 1.5f});
-    kit::Clip({.name = "platform-jump/charge_start", .wave = Waveform::Sine, .frequency = 220, .frequencyEnd = 440,
-               .duration = 0.4f, .volume = 0.35f});
-    kit::Clip({.name = "platform-jump/charge_loop", .wave = Waveform::Sine, .frequency = 440, .frequencyEnd = 470,
-               .duration = 0.3f, .volume = 0.3f});
-    kit::Clip({.name = "platform-jump/start", .wave = Waveform::Square, .frequency = 392, .duration = 0.3f,
-               .volume = 0.25f, .arpeggio = {392, 523, 659}});
-    kit::Clip({.name = "platform-jump/icon", .wave = Waveform::Triangle, .frequency = 660, .duration = 0.15f,
+        kit::Clip({.name = "platform-jump/combo" + std::to_string(i),
+                   .wave = Waveform::Triangle,
+                   .frequency = combo[i],
+                   .duration = 0.18f,
+                   .volume = 0.45f,
+                   .secondFrequency = combo[i] * 1.5f});
+    kit::Clip({.name = "platform-jump/charge_start",
+               .wave = Waveform::Sine,
+               .frequency = 220,
+               .frequencyEnd = 440,
+               .duration = 0.4f,
                .volume = 0.35f});
-    kit::Clip({.name = "platform-jump/fail", .wave = Waveform::Saw, .frequency = 330, .frequencyEnd = 110,
-               .duration = 0.5f, .volume = 0.3f});
-    kit::Clip({.name = "platform-jump/tick", .wave = Waveform::Square, .frequency = 880, .duration = 0.08f,
-               .volume = 0.2f});
+    kit::Clip({.name = "platform-jump/charge_loop",
+               .wave = Waveform::Sine,
+               .frequency = 440,
+               .frequencyEnd = 470,
+               .duration = 0.3f,
+               .volume = 0.3f});
+    kit::Clip({.name = "platform-jump/start",
+               .wave = Waveform::Square,
+               .frequency = 392,
+               .duration = 0.3f,
+               .volume = 0.25f,
+               .arpeggio = {392, 523, 659}});
+    kit::Clip({.name = "platform-jump/icon",
+               .wave = Waveform::Triangle,
+               .frequency = 660,
+               .duration = 0.15f,
+               .volume = 0.35f});
+    kit::Clip({.name = "platform-jump/fail",
+               .wave = Waveform::Saw,
+               .frequency = 330,
+               .frequencyEnd = 110,
+               .duration = 0.5f,
+               .volume = 0.3f});
+    kit::Clip(
+        {.name = "platform-jump/tick", .wave = Waveform::Square, .frequency = 880, .duration = 0.08f, .volume = 0.2f});
 }
 
 void RegisterUiSprites() {

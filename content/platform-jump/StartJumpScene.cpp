@@ -10,8 +10,11 @@ namespace platform_jump::content {
 using namespace platform;
 
 void BuildStartJump() {
-    Camera* cam = kit::Camera({.background = Color::FromRGBA8(214, 226, 236), .orthographic = false,
-                               .fieldOfView = 40, .position = {-4, 5.5f, -4}, .euler = {42, 45, 0}});
+    Camera* cam = kit::Camera({.background = Color::FromRGBA8(214, 226, 236),
+                               .orthographic = false,
+                               .fieldOfView = 40,
+                               .position = {-4, 5.5f, -4},
+                               .euler = {42, 45, 0}});
     auto* service = cam->gameObject()->AddComponent<shell::Service>();
     MakeAudioController();
 
@@ -33,14 +36,26 @@ void BuildStartJump() {
     start->service = service;
 
     Transform* canvas = kit::Canvas(nullptr)->transform();
-    kit::Label(canvas, {.name = "Title", .pos = {0, 420}, .size = {640, 150}, .text = "跳一跳", .fontSize = 110,
+    kit::Label(canvas, {.name = "Title",
+                        .pos = {0, 420},
+                        .size = {640, 150},
+                        .text = "跳一跳",
+                        .fontSize = 110,
                         .color = kit::colors::darkText});
-    kit::Label(canvas, {.name = "Hint", .pos = {0, 300}, .size = {640, 60}, .text = "按住屏幕蓄力, 松开跳跃",
-                        .fontSize = 36, .color = kit::colors::darkText});
-    kit::Button(canvas, {.name = "StartGame", .pos = {0, -330}, .size = {380, 120}, .label = "开始游戏",
-                         .color = kit::colors::accept, .onClick = {start, "StartGame"}});
-    kit::Button(canvas, {.name = "Back", .pos = {0, -480}, .size = {300, 100}, .label = "返回",
-                         .onClick = {start, "Back"}});
+    kit::Label(canvas, {.name = "Hint",
+                        .pos = {0, 300},
+                        .size = {640, 60},
+                        .text = "按住屏幕蓄力, 松开跳跃",
+                        .fontSize = 36,
+                        .color = kit::colors::darkText});
+    kit::Button(canvas, {.name = "StartGame",
+                         .pos = {0, -330},
+                         .size = {380, 120},
+                         .label = "开始游戏",
+                         .color = kit::colors::accept,
+                         .onClick = {start, "StartGame"}});
+    kit::Button(canvas,
+                {.name = "Back", .pos = {0, -480}, .size = {300, 100}, .label = "返回", .onClick = {start, "Back"}});
 }
 
 }  // namespace platform_jump::content

@@ -36,18 +36,47 @@ GameObject* HubKit::MainCamera(const Color& background) {
 }
 
 GameObject* HubKit::LockOverlay(Transform* parent, const std::string& name, const std::string& text) {
-    GameObject* go = kit::Image(parent, {.name = name, .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = Color(0.16f, 0.18f, 0.24f, 0.95f), .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
-    kit::Label(go->transform(), {.name = "Text", .pos = {0, 0}, .size = {280, 120}, .text = text, .fontSize = 30, .color = Color::FromRGBA8(255, 214, 102)});
+    GameObject* go = kit::Image(parent, {.name = name,
+                                         .fill = true,
+                                         .fillMin = {0, 0},
+                                         .fillMax = {1, 1},
+                                         .color = Color(0.16f, 0.18f, 0.24f, 0.95f),
+                                         .sprite = "shell/Rounded",
+                                         .raycastTarget = false})
+                         ->gameObject();
+    kit::Label(go->transform(), {.name = "Text",
+                                 .pos = {0, 0},
+                                 .size = {280, 120},
+                                 .text = text,
+                                 .fontSize = 30,
+                                 .color = Color::FromRGBA8(255, 214, 102)});
     return go;
 }
 
 Text* HubKit::CoinBadge(Transform* parent, const std::string& labelName, Vector2 pos) {
     GameObject* badge = kit::Rect(parent, {.name = "CoinBadge", .pos = pos, .size = {220, 70}});
-    GameObject* back = kit::Image(badge->transform(), {.name = "Back", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = Color(0, 0, 0, 0.25f), .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
+    GameObject* back = kit::Image(badge->transform(), {.name = "Back",
+                                                       .fill = true,
+                                                       .fillMin = {0, 0},
+                                                       .fillMax = {1, 1},
+                                                       .color = Color(0, 0, 0, 0.25f),
+                                                       .sprite = "shell/Rounded",
+                                                       .raycastTarget = false})
+                           ->gameObject();
     (void)back;
-    kit::Image(badge->transform(), {.name = "CoinIcon", .pos = {-75, 0}, .size = {50, 50}, .color = Color::FromRGBA8(255, 204, 51), .sprite = "shell/Coin"})
+    kit::Image(badge->transform(), {.name = "CoinIcon",
+                                    .pos = {-75, 0},
+                                    .size = {50, 50},
+                                    .color = Color::FromRGBA8(255, 204, 51),
+                                    .sprite = "shell/Coin"})
         ->raycastTarget = false;
-    return kit::Label(badge->transform(), {.name = labelName, .pos = {25, 0}, .size = {140, 60}, .text = "0", .fontSize = 34, .color = Color::white(), .align = TextAnchor::MiddleLeft});
+    return kit::Label(badge->transform(), {.name = labelName,
+                                           .pos = {25, 0},
+                                           .size = {140, 60},
+                                           .text = "0",
+                                           .fontSize = 34,
+                                           .color = Color::white(),
+                                           .align = TextAnchor::MiddleLeft});
 }
 
 GameObject* HubKit::AudioControllerObject() {

@@ -24,21 +24,52 @@ using Theme = HubKit::Theme;
 const Color kWhite = Color::white();
 
 void TopBar(Transform* canvas, const Theme& th, const std::string& title) {
-    GameObject* bar = kit::Image(canvas, {.name = "TopBar", .fill = true, .fillMin = {0, 0.9f}, .fillMax = {1, 1}, .color = th.bar, .raycastTarget = false})->gameObject();
+    GameObject* bar = kit::Image(canvas, {.name = "TopBar",
+                                          .fill = true,
+                                          .fillMin = {0, 0.9f},
+                                          .fillMax = {1, 1},
+                                          .color = th.bar,
+                                          .raycastTarget = false})
+                          ->gameObject();
     (void)bar;
-    kit::Label(canvas, {.name = "Title", .pos = {-30, 576}, .size = {320, 90}, .text = title, .fontSize = 46, .color = kWhite, .align = TextAnchor::MiddleLeft})->fontStyle =
-        FontStyle::Bold;
+    kit::Label(canvas, {.name = "Title",
+                        .pos = {-30, 576},
+                        .size = {320, 90},
+                        .text = title,
+                        .fontSize = 46,
+                        .color = kWhite,
+                        .align = TextAnchor::MiddleLeft})
+        ->fontStyle = FontStyle::Bold;
 }
 
 void Launch(const Theme& th, const std::string& subtitle) {
     HubKit::MainCamera(th.background)->AddComponent<Service>();
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
-    kit::Image(c, {.name = "Badge", .fill = true, .fillMin = {0.17f, 0.53f}, .fillMax = {0.83f, 0.67f}, .color = th.button, .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
-    kit::Label(c, {.name = "Logo", .pos = {0, 128}, .size = {460, 120}, .text = "欢乐小游戏", .fontSize = 64, .color = kWhite})->fontStyle = FontStyle::Bold;
-    kit::Label(c, {.name = "Subtitle", .pos = {0, -10}, .size = {600, 60}, .text = subtitle, .fontSize = 34, .color = th.text});
-    kit::Label(c, {.name = "Loading", .pos = {0, -140}, .size = {400, 60}, .text = "加载中…", .fontSize = 36, .color = th.text});
+    kit::Image(c, {.name = "Background",
+                   .fill = true,
+                   .fillMin = {0, 0},
+                   .fillMax = {1, 1},
+                   .color = th.background,
+                   .raycastTarget = false})
+        ->gameObject();
+    kit::Image(c, {.name = "Badge",
+                   .fill = true,
+                   .fillMin = {0.17f, 0.53f},
+                   .fillMax = {0.83f, 0.67f},
+                   .color = th.button,
+                   .sprite = "shell/Rounded",
+                   .raycastTarget = false})
+        ->gameObject();
+    kit::Label(
+        c, {.name = "Logo", .pos = {0, 128}, .size = {460, 120}, .text = "欢乐小游戏", .fontSize = 64, .color = kWhite})
+        ->fontStyle = FontStyle::Bold;
+    kit::Label(
+        c,
+        {.name = "Subtitle", .pos = {0, -10}, .size = {600, 60}, .text = subtitle, .fontSize = 34, .color = th.text});
+    kit::Label(
+        c,
+        {.name = "Loading", .pos = {0, -140}, .size = {400, 60}, .text = "加载中…", .fontSize = 36, .color = th.text});
     HubKit::AudioControllerObject();
 }
 
@@ -50,15 +81,41 @@ void MainmenuScene(const Theme& th) {
 
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
+    kit::Image(c, {.name = "Background",
+                   .fill = true,
+                   .fillMin = {0, 0},
+                   .fillMax = {1, 1},
+                   .color = th.background,
+                   .raycastTarget = false})
+        ->gameObject();
     TopBar(c, th, "欢乐小游戏");
     hub->CoinShowText = HubKit::CoinBadge(c, "CoinShowText", {225, 576});
-    kit::Button(c, {.name = "HomeBtn", .pos = {-290, 576}, .size = {110, 70}, .label = "首页", .fontSize = 30, .bold = true, .color = th.accent, .sprite = "shell/Rounded"})->onClick.AddPersistent(hub, "BackMainGame");
+    kit::Button(c, {.name = "HomeBtn",
+                    .pos = {-290, 576},
+                    .size = {110, 70},
+                    .label = "首页",
+                    .fontSize = 30,
+                    .bold = true,
+                    .color = th.accent,
+                    .sprite = "shell/Rounded"})
+        ->onClick.AddPersistent(hub, "BackMainGame");
 
     // Page one.
     GameObject* picture = kit::Rect(c, {.name = "Picture", .pos = {0, 400}, .size = {640, 150}});
-    kit::Image(picture->transform(), {.name = "Back", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.accent, .sprite = "shell/Rounded", .raycastTarget = false})->gameObject();
-    kit::Label(picture->transform(), {.name = "Text", .pos = {0, 0}, .size = {620, 120}, .text = "精选小游戏 · 点一下就开玩", .fontSize = 36, .color = kWhite});
+    kit::Image(picture->transform(), {.name = "Back",
+                                      .fill = true,
+                                      .fillMin = {0, 0},
+                                      .fillMax = {1, 1},
+                                      .color = th.accent,
+                                      .sprite = "shell/Rounded",
+                                      .raycastTarget = false})
+        ->gameObject();
+    kit::Label(picture->transform(), {.name = "Text",
+                                      .pos = {0, 0},
+                                      .size = {620, 120},
+                                      .text = "精选小游戏 · 点一下就开玩",
+                                      .fontSize = 36,
+                                      .color = kWhite});
     hub->picture = picture;
 
     GameObject* game1 = kit::Rect(c, {.name = "game1", .pos = {0, 20}, .size = {720, 560}});
@@ -71,27 +128,44 @@ void MainmenuScene(const Theme& th) {
         Vector2 pos;
     };
     const Entry pageOne[] = {
-        {"BallDownword", "奶酪塔", "BallDownword", {-165, 190}}, {"BallSplash", "跳跃溅射", "BallSplash", {165, 190}},
-        {"BallPass", "跳圈圈", "BallPass", {-165, 10}},           {"BallRotate", "贪吃蛇方块", "BallRotate", {165, 10}},
-        {"BallShoot", "弹跳跑酷", "BallShoot", {-165, -170}},     {"BallSpring", "弹球打砖块", "BallSpring", {165, -170}},
+        {"BallDownword", "奶酪塔", "BallDownword", {-165, 190}},
+        {"BallSplash", "跳跃溅射", "BallSplash", {165, 190}},
+        {"BallPass", "跳圈圈", "BallPass", {-165, 10}},
+        {"BallRotate", "贪吃蛇方块", "BallRotate", {165, 10}},
+        {"BallShoot", "弹跳跑酷", "BallShoot", {-165, -170}},
+        {"BallSpring", "弹球打砖块", "BallSpring", {165, -170}},
     };
     for (const Entry& e : pageOne) {
-        platform::Button* b = kit::Button(g1, {.name = e.name, .pos = e.pos, .size = big, .label = e.label, .fontSize = 38, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+        platform::Button* b = kit::Button(g1, {.name = e.name,
+                                               .pos = e.pos,
+                                               .size = big,
+                                               .label = e.label,
+                                               .fontSize = 38,
+                                               .bold = true,
+                                               .color = th.button,
+                                               .sprite = "shell/Rounded"});
         b->onClick.AddPersistent(hub, e.method);
         if (std::string(e.name) == "BallPass")
             hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
     }
     hub->game1 = game1;
-    platform::Button* more = kit::Button(c, {.name = "toMore", .pos = {0, -470}, .size = {400, 110}, .label = "更多游戏", .fontSize = 40, .bold = true, .color = th.accent, .sprite = "shell/Rounded"});
+    platform::Button* more = kit::Button(c, {.name = "toMore",
+                                             .pos = {0, -470},
+                                             .size = {400, 110},
+                                             .label = "更多游戏",
+                                             .fontSize = 40,
+                                             .bold = true,
+                                             .color = th.accent,
+                                             .sprite = "shell/Rounded"});
     more->onClick.AddPersistent(hub, "OnToMore");
     hub->toMore = more->gameObject();
 
     // Page two.
     const Entry pageTwo[] = {
-        {"Game7", "跳一跳", "Game7", {-165, 0}},      {"Game8", "飞刀达人", "Game8", {165, 0}},
-        {"Game9", "搭桥小英雄", "Game9", {-165, 0}},  {"Game10", "叠方块", "Game10", {165, 0}},
-        {"Game11", "画线装水", "Game11", {-165, 0}},  {"Game12", "抛投攀登", "Game12", {165, 0}},
-        {"Game13", "布偶对决", "Game13", {0, 0}},     {"Game14", "画笔跑酷", "Game14", {0, 0}},
+        {"Game7", "跳一跳", "Game7", {-165, 0}},     {"Game8", "飞刀达人", "Game8", {165, 0}},
+        {"Game9", "搭桥小英雄", "Game9", {-165, 0}}, {"Game10", "叠方块", "Game10", {165, 0}},
+        {"Game11", "画线装水", "Game11", {-165, 0}}, {"Game12", "抛投攀登", "Game12", {165, 0}},
+        {"Game13", "布偶对决", "Game13", {0, 0}},    {"Game14", "画笔跑酷", "Game14", {0, 0}},
     };
     const char* groups[] = {"game2", "game3", "game4", "game5", "game6"};
     const Vector2 groupPos[] = {{0, 380}, {0, 200}, {0, 20}, {-165, -160}, {165, -160}};
@@ -101,7 +175,14 @@ void MainmenuScene(const Theme& th) {
     for (int g = 0; g < 5; ++g) {
         GameObject* group = kit::Rect(c, {.name = groups[g], .pos = groupPos[g], .size = groupSize[g]});
         for (int i = firstEntry[g]; i < firstEntry[g + 1]; ++i)
-            kit::Button(group->transform(), {.name = pageTwo[i].name, .pos = pageTwo[i].pos, .size = big, .label = pageTwo[i].label, .fontSize = 38, .bold = true, .color = th.button, .sprite = "shell/Rounded"})
+            kit::Button(group->transform(), {.name = pageTwo[i].name,
+                                             .pos = pageTwo[i].pos,
+                                             .size = big,
+                                             .label = pageTwo[i].label,
+                                             .fontSize = 38,
+                                             .bold = true,
+                                             .color = th.button,
+                                             .sprite = "shell/Rounded"})
                 ->onClick.AddPersistent(hub, pageTwo[i].method);
         group->SetActive(false);
         *slots[g] = group;
@@ -113,18 +194,47 @@ void MainmenuScene(const Theme& th) {
         rt->setSizeDelta({150, 160});
         if (Transform* label = pen->Find("Text")) label->gameObject()->GetComponent<Text>()->fontSize = 34;
     }
-    platform::Button* hook = kit::Button(hub->game6->transform(), {.name = "HookArena", .pos = {80, 0}, .size = {150, 160}, .label = "钩子大战", .fontSize = 34, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+    platform::Button* hook = kit::Button(hub->game6->transform(), {.name = "HookArena",
+                                                                   .pos = {80, 0},
+                                                                   .size = {150, 160},
+                                                                   .label = "钩子大战",
+                                                                   .fontSize = 34,
+                                                                   .bold = true,
+                                                                   .color = th.button,
+                                                                   .sprite = "shell/Rounded"});
     auto* hookLink = hook->gameObject()->AddComponent<SceneLink>();
     hookLink->scene = "HookEntry";
     hookLink->backKeyOpens = false;
     hook->onClick.AddPersistent(hookLink, "Open");
-    platform::Button* back = kit::Button(c, {.name = "backMainMenu", .pos = {0, -470}, .size = {400, 110}, .label = "上一页", .fontSize = 40, .bold = true, .color = th.accent, .sprite = "shell/Rounded"});
+    platform::Button* back = kit::Button(c, {.name = "backMainMenu",
+                                             .pos = {0, -470},
+                                             .size = {400, 110},
+                                             .label = "上一页",
+                                             .fontSize = 40,
+                                             .bold = true,
+                                             .color = th.accent,
+                                             .sprite = "shell/Rounded"});
     back->onClick.AddPersistent(hub, "OnBackMainMenu");
     back->gameObject()->SetActive(false);
     hub->backMainMenu = back->gameObject();
 
-    hub->videoButton = kit::Button(c, {.name = "VideoBtn", .pos = {0, -330}, .size = {480, 100}, .label = "看视频领金币", .fontSize = 34, .bold = true, .color = Color::FromRGBA8(76, 175, 80), .sprite = "shell/Rounded", .onClick = {service, "CallVideo", 1}, .active = false})->gameObject();
-    kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：回到启动页", .fontSize = 26, .color = th.text});
+    hub->videoButton = kit::Button(c, {.name = "VideoBtn",
+                                       .pos = {0, -330},
+                                       .size = {480, 100},
+                                       .label = "看视频领金币",
+                                       .fontSize = 34,
+                                       .bold = true,
+                                       .color = Color::FromRGBA8(76, 175, 80),
+                                       .sprite = "shell/Rounded",
+                                       .onClick = {service, "CallVideo", 1},
+                                       .active = false})
+                           ->gameObject();
+    kit::Label(c, {.name = "Hint",
+                   .pos = {0, -590},
+                   .size = {600, 50},
+                   .text = "返回键：回到启动页",
+                   .fontSize = 26,
+                   .color = th.text});
 }
 
 // "MainMenu" and "MainMenu1": five games, the music switch and the coin badge.
@@ -136,7 +246,13 @@ void MainMenuScene(const Theme& th, const std::string& title) {
 
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
+    kit::Image(c, {.name = "Background",
+                   .fill = true,
+                   .fillMin = {0, 0},
+                   .fillMax = {1, 1},
+                   .color = th.background,
+                   .raycastTarget = false})
+        ->gameObject();
     TopBar(c, th, title);
     hub->CoinShowText = HubKit::CoinBadge(c, "CoinShowText", {225, 576});
 
@@ -144,16 +260,71 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     Transform* p = panel->transform();
     hub->MenuPanel = panel;
     const Vector2 wide{560, 140};
-    hub->Game1Btn = kit::Button(p, {.name = "Game1Btn", .pos = {0, 380}, .size = wide, .label = "跳一跳", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
-    hub->Game2Btn = kit::Button(p, {.name = "Game2Btn", .pos = {0, 220}, .size = wide, .label = "飞刀达人", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
-    hub->Game3Btn = kit::Button(p, {.name = "Game3Btn", .pos = {0, 60}, .size = wide, .label = "搭桥小英雄", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
+    hub->Game1Btn = kit::Button(p, {.name = "Game1Btn",
+                                    .pos = {0, 380},
+                                    .size = wide,
+                                    .label = "跳一跳",
+                                    .fontSize = 42,
+                                    .bold = true,
+                                    .color = th.button,
+                                    .sprite = "shell/Rounded"});
+    hub->Game2Btn = kit::Button(p, {.name = "Game2Btn",
+                                    .pos = {0, 220},
+                                    .size = wide,
+                                    .label = "飞刀达人",
+                                    .fontSize = 42,
+                                    .bold = true,
+                                    .color = th.button,
+                                    .sprite = "shell/Rounded"});
+    hub->Game3Btn = kit::Button(p, {.name = "Game3Btn",
+                                    .pos = {0, 60},
+                                    .size = wide,
+                                    .label = "搭桥小英雄",
+                                    .fontSize = 42,
+                                    .bold = true,
+                                    .color = th.button,
+                                    .sprite = "shell/Rounded"});
     hub->Game3Lock = HubKit::LockOverlay(hub->Game3Btn->transform(), "Game3Lock", "评价后解锁");
-    hub->Game4Btn = kit::Button(p, {.name = "Game4Btn", .pos = {0, -100}, .size = wide, .label = "神秘游戏", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
-    hub->Game5Btn = kit::Button(p, {.name = "Game5Btn", .pos = {0, -260}, .size = wide, .label = "叠方块", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"});
-    hub->MusicBtn = kit::Button(p, {.name = "MusicBtn", .pos = {0, -420}, .size = {300, 100}, .label = "音乐：开", .fontSize = 36, .bold = true, .color = th.accent, .sprite = "shell/Rounded"})->gameObject();
-    hub->MusicBtn0 = kit::Button(p, {.name = "MusicBtn0", .pos = {0, -420}, .size = {300, 100}, .label = "音乐：关", .fontSize = 36, .bold = true, .color = Color::FromRGBA8(128, 128, 140), .sprite = "shell/Rounded"})
+    hub->Game4Btn = kit::Button(p, {.name = "Game4Btn",
+                                    .pos = {0, -100},
+                                    .size = wide,
+                                    .label = "神秘游戏",
+                                    .fontSize = 42,
+                                    .bold = true,
+                                    .color = th.button,
+                                    .sprite = "shell/Rounded"});
+    hub->Game5Btn = kit::Button(p, {.name = "Game5Btn",
+                                    .pos = {0, -260},
+                                    .size = wide,
+                                    .label = "叠方块",
+                                    .fontSize = 42,
+                                    .bold = true,
+                                    .color = th.button,
+                                    .sprite = "shell/Rounded"});
+    hub->MusicBtn = kit::Button(p, {.name = "MusicBtn",
+                                    .pos = {0, -420},
+                                    .size = {300, 100},
+                                    .label = "音乐：开",
+                                    .fontSize = 36,
+                                    .bold = true,
+                                    .color = th.accent,
+                                    .sprite = "shell/Rounded"})
+                        ->gameObject();
+    hub->MusicBtn0 = kit::Button(p, {.name = "MusicBtn0",
+                                     .pos = {0, -420},
+                                     .size = {300, 100},
+                                     .label = "音乐：关",
+                                     .fontSize = 36,
+                                     .bold = true,
+                                     .color = Color::FromRGBA8(128, 128, 140),
+                                     .sprite = "shell/Rounded"})
                          ->gameObject();
-    kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：退出", .fontSize = 26, .color = th.text});
+    kit::Label(c, {.name = "Hint",
+                   .pos = {0, -590},
+                   .size = {600, 50},
+                   .text = "返回键：退出",
+                   .fontSize = 26,
+                   .color = th.text});
 }
 
 // `backRouter`: the back key goes through BackMainScene's table instead of the Back button's way.
@@ -171,10 +342,27 @@ void Placeholder(const std::string& title, const std::string& hub, const std::st
 
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
-    kit::Label(c, {.name = "Title", .pos = {0, 200}, .size = {640, 100}, .text = title, .fontSize = 60, .color = th.text})->fontStyle = FontStyle::Bold;
-    kit::Label(c, {.name = "Note", .pos = {0, 80}, .size = {640, 80}, .text = "敬请期待", .fontSize = 40, .color = th.text});
-    kit::Button(c, {.name = "BackBtn", .pos = {0, -160}, .size = {360, 120}, .label = "返回", .fontSize = 42, .bold = true, .color = th.button, .sprite = "shell/Rounded"})->onClick.AddPersistent(link, "Open");
+    kit::Image(c, {.name = "Background",
+                   .fill = true,
+                   .fillMin = {0, 0},
+                   .fillMax = {1, 1},
+                   .color = th.background,
+                   .raycastTarget = false})
+        ->gameObject();
+    kit::Label(c,
+               {.name = "Title", .pos = {0, 200}, .size = {640, 100}, .text = title, .fontSize = 60, .color = th.text})
+        ->fontStyle = FontStyle::Bold;
+    kit::Label(
+        c, {.name = "Note", .pos = {0, 80}, .size = {640, 80}, .text = "敬请期待", .fontSize = 40, .color = th.text});
+    kit::Button(c, {.name = "BackBtn",
+                    .pos = {0, -160},
+                    .size = {360, 120},
+                    .label = "返回",
+                    .fontSize = 42,
+                    .bold = true,
+                    .color = th.button,
+                    .sprite = "shell/Rounded"})
+        ->onClick.AddPersistent(link, "Open");
 }
 }  // namespace
 
@@ -260,7 +448,13 @@ void ShellScenes::JovelMain() {
 
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background", .fill = true, .fillMin = {0, 0}, .fillMax = {1, 1}, .color = th.background, .raycastTarget = false})->gameObject();
+    kit::Image(c, {.name = "Background",
+                   .fill = true,
+                   .fillMin = {0, 0},
+                   .fillMax = {1, 1},
+                   .color = th.background,
+                   .raycastTarget = false})
+        ->gameObject();
     TopBar(c, th, "派对游戏");
     HubKit::CoinBadge(c, "Gold_txt", {225, 576});
 
@@ -279,10 +473,23 @@ void ShellScenes::JovelMain() {
         {"Snowball_Img", "雪球大战", Color::FromRGBA8(90, 180, 210), {165, -270}},
     };
     for (const Entry& e : pics) {
-        platform::Button* b = kit::Button(c, {.name = e.name, .pos = e.pos, .size = {310, 270}, .label = e.label, .fontSize = 40, .bold = true, .color = e.color, .sprite = "shell/Rounded"});
-        if (std::string(e.name) == "Party_Img") hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
+        platform::Button* b = kit::Button(c, {.name = e.name,
+                                              .pos = e.pos,
+                                              .size = {310, 270},
+                                              .label = e.label,
+                                              .fontSize = 40,
+                                              .bold = true,
+                                              .color = e.color,
+                                              .sprite = "shell/Rounded"});
+        if (std::string(e.name) == "Party_Img")
+            hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
     }
-    kit::Label(c, {.name = "Hint", .pos = {0, -590}, .size = {600, 50}, .text = "返回键：退出", .fontSize = 26, .color = th.text});
+    kit::Label(c, {.name = "Hint",
+                   .pos = {0, -590},
+                   .size = {600, 50},
+                   .text = "返回键：退出",
+                   .fontSize = 26,
+                   .color = th.text});
 }
 
 void ShellScenes::MainMenu() { MainMenuScene(HubKit::Mint(), "经典小游戏"); }

@@ -1,7 +1,7 @@
 // The scene "Game5": the pile on a pillar, an isometric orthographic camera over a background camera,
 // the shared sound player with the game's three sources, and the three animated screens.
-#include "content/stacking/StackingContent.h"
 #include "content/kit/Kit.h"
+#include "content/stacking/StackingContent.h"
 #include "content/stacking/StackingTransitions.h"
 #include "games/stacking/Background.h"
 #include "games/stacking/Block.h"
@@ -134,18 +134,37 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     auto* menuRect = static_cast<RectTransform*>(menu->transform());
     auto* menuCanvas = menu->AddComponent<TGUICanvas>();
     menuCanvas->secondsToWaitBeforeDeactivating = 0.35f;
-    Button* start = kit::Button(menu->transform(), {.name = "TapToStart", .pos = {0, 0}, .size = {720, 1280}, .label = "", .color = Color::clear(), .sprite = "stacking/ui/rounded", .onClick = {menu5, "onTapToStart"}});
+    Button* start = kit::Button(menu->transform(), {.name = "TapToStart",
+                                                    .pos = {0, 0},
+                                                    .size = {720, 1280},
+                                                    .label = "",
+                                                    .color = Color::clear(),
+                                                    .sprite = "stacking/ui/rounded",
+                                                    .onClick = {menu5, "onTapToStart"}});
     static_cast<RectTransform*>(start->transform())->Stretch();
-    Text* title = kit::Label(menu->transform(), {.name = "Title", .pos = {0, 420}, .size = {640, 140}, .text = "叠叠高", .fontSize = 96, .color = kText});
+    Text* title = kit::Label(
+        menu->transform(),
+        {.name = "Title", .pos = {0, 420}, .size = {640, 140}, .text = "叠叠高", .fontSize = 96, .color = kText});
     title->fontStyle = FontStyle::Bold;
     TGUIElement* titleEl = Element(title->gameObject(), 0.0f);
     SlideIn(titleEl, TSpawnFromSide::Side::top, menuRect, 30);
     SlideOut(titleEl, TMoveOffScreen::Side::top, menuRect);
-    Text* hint = kit::Label(menu->transform(), {.name = "TapHint", .pos = {0, -330}, .size = {600, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
+    Text* hint = kit::Label(menu->transform(), {.name = "TapHint",
+                                                .pos = {0, -330},
+                                                .size = {600, 80},
+                                                .text = "点击屏幕开始",
+                                                .fontSize = 44,
+                                                .color = kText});
     TGUIElement* hintEl = Element(hint->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
     SlideOut(hintEl, TMoveOffScreen::Side::bottom, menuRect);
-    Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn", .pos = {250, -540}, .size = {160, 80}, .label = "商店", .color = kButtonDark, .sprite = "stacking/ui/rounded", .onClick = {gui, "activateShopGUI"}});
+    Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn",
+                                                      .pos = {250, -540},
+                                                      .size = {160, 80},
+                                                      .label = "商店",
+                                                      .color = kButtonDark,
+                                                      .sprite = "stacking/ui/rounded",
+                                                      .onClick = {gui, "activateShopGUI"}});
     TGUIElement* shopEl = Element(shopBtn->gameObject(), 0.2f);
     SlideIn(shopEl, TSpawnFromSide::Side::right, menuRect, 20);
     SlideOut(shopEl, TMoveOffScreen::Side::right, menuRect);
@@ -153,7 +172,9 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     // In-game score.
     GameObject* inGame = kit::Canvas(r, {.name = "InGameGui", .sortingOrder = 1});
     auto* inGameCanvas = inGame->AddComponent<TGUICanvas>();
-    Text* score = kit::Label(inGame->transform(), {.name = "ScoreText", .pos = {0, 460}, .size = {400, 160}, .text = "0", .fontSize = 120, .color = kText});
+    Text* score = kit::Label(
+        inGame->transform(),
+        {.name = "ScoreText", .pos = {0, 460}, .size = {400, 160}, .text = "0", .fontSize = 120, .color = kText});
     score->fontStyle = FontStyle::Bold;
     GrowIn(Element(score->gameObject(), 0.1f), 6, 0.3f);
     auto* inGameGui = inGame->AddComponent<InGameGUI>();
@@ -166,38 +187,74 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     auto* overRect = static_cast<RectTransform*>(over->transform());
     auto* overCanvas = over->AddComponent<TGUICanvas>();
     overCanvas->secondsToWaitBeforeDeactivating = 0.3f;
-    Image* dim = kit::Image(over->transform(), {.name = "Panel", .pos = {0, 0}, .size = {720, 1280}, .color = Color(0.05f, 0.06f, 0.1f, 0.55f)});
+    Image* dim =
+        kit::Image(over->transform(),
+                   {.name = "Panel", .pos = {0, 0}, .size = {720, 1280}, .color = Color(0.05f, 0.06f, 0.1f, 0.55f)});
     dim->raycastTarget = false;
     static_cast<RectTransform*>(dim->transform())->Stretch();
     FadeIn(Element(dim->gameObject(), 0.0f), 3);
-    kit::Label(over->transform(), {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
-    Text* rankScore = kit::Label(over->transform(), {.name = "RankScore", .pos = {0, 360}, .size = {500, 160}, .text = "0", .fontSize = 130, .color = kText});
+    kit::Label(over->transform(),
+               {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
+    Text* rankScore = kit::Label(
+        over->transform(),
+        {.name = "RankScore", .pos = {0, 360}, .size = {500, 160}, .text = "0", .fontSize = 130, .color = kText});
     rankScore->fontStyle = FontStyle::Bold;
     TGUIElement* rankEl = Element(rankScore->gameObject(), 0.1f);
     GrowIn(rankEl, 5, 0.25f);
-    Text* best = kit::Label(over->transform(), {.name = "TotalRankScore", .pos = {0, 230}, .size = {640, 60}, .text = "", .fontSize = 38, .color = kText});
+    Text* best = kit::Label(
+        over->transform(),
+        {.name = "TotalRankScore", .pos = {0, 230}, .size = {640, 60}, .text = "", .fontSize = 38, .color = kText});
     TGUIElement* bestEl = Element(best->gameObject(), 0.0f, rankEl);
     SlideIn(bestEl, TSpawnFromSide::Side::left, overRect, 40);
-    Text* award = kit::Label(over->transform(), {.name = "AwardText", .pos = {0, 160}, .size = {640, 60}, .text = "", .fontSize = 38, .color = Color::FromRGBA8(255, 214, 102)});
+    Text* award = kit::Label(over->transform(), {.name = "AwardText",
+                                                 .pos = {0, 160},
+                                                 .size = {640, 60},
+                                                 .text = "",
+                                                 .fontSize = 38,
+                                                 .color = Color::FromRGBA8(255, 214, 102)});
     TGUIElement* awardEl = Element(award->gameObject(), 0.1f, rankEl);
     SlideIn(awardEl, TSpawnFromSide::Side::right, overRect, 40);
-    Text* rank = kit::Label(over->transform(), {.name = "RankText", .pos = {0, 90}, .size = {680, 60}, .text = "", .fontSize = 36, .color = kText});
+    Text* rank =
+        kit::Label(over->transform(),
+                   {.name = "RankText", .pos = {0, 90}, .size = {680, 60}, .text = "", .fontSize = 36, .color = kText});
     TGUIElement* rankTextEl = Element(rank->gameObject(), 0.2f, rankEl);
     SlideIn(rankTextEl, TSpawnFromSide::Side::left, overRect, 40);
 
     auto* overGui = over->AddComponent<GameOverGUI>();
-    Button* retry = kit::Button(over->transform(), {.name = "RetryBtn", .pos = {0, -140}, .size = {420, 120}, .label = "再来一局", .color = kButton, .sprite = "stacking/ui/rounded", .onClick = {overGui, "OnRetryButtonClick"}});
+    Button* retry = kit::Button(over->transform(), {.name = "RetryBtn",
+                                                    .pos = {0, -140},
+                                                    .size = {420, 120},
+                                                    .label = "再来一局",
+                                                    .color = kButton,
+                                                    .sprite = "stacking/ui/rounded",
+                                                    .onClick = {overGui, "OnRetryButtonClick"}});
     TGUIElement* retryEl = Element(retry->gameObject(), 0.3f);
     SlideIn(retryEl, TSpawnFromSide::Side::bottom, overRect, 30);
     SlideOut(retryEl, TMoveOffScreen::Side::bottom, overRect);
-    Button* back = kit::Button(over->transform(), {.name = "BackBtn", .pos = {0, -290}, .size = {420, 110}, .label = "返回", .color = kButtonDark, .sprite = "stacking/ui/rounded", .onClick = {overGui, "OnBackButtonClick"}});
+    Button* back = kit::Button(over->transform(), {.name = "BackBtn",
+                                                   .pos = {0, -290},
+                                                   .size = {420, 110},
+                                                   .label = "返回",
+                                                   .color = kButtonDark,
+                                                   .sprite = "stacking/ui/rounded",
+                                                   .onClick = {overGui, "OnBackButtonClick"}});
     TGUIElement* backEl = Element(back->gameObject(), 0.4f);
     SlideIn(backEl, TSpawnFromSide::Side::bottom, overRect, 30);
     SlideOut(backEl, TMoveOffScreen::Side::bottom, overRect);
-    Button* video = kit::Button(over->transform(), {.name = "VideoBtn", .pos = {-170, -440}, .size = {300, 100}, .label = "看视频 +500金币", .color = Color::FromRGBA8(60, 170, 100), .sprite = "stacking/ui/rounded"});
+    Button* video = kit::Button(over->transform(), {.name = "VideoBtn",
+                                                    .pos = {-170, -440},
+                                                    .size = {300, 100},
+                                                    .label = "看视频 +500金币",
+                                                    .color = Color::FromRGBA8(60, 170, 100),
+                                                    .sprite = "stacking/ui/rounded"});
     TGUIElement* videoEl = Element(video->gameObject(), 0.5f);
     SlideIn(videoEl, TSpawnFromSide::Side::left, overRect, 20);
-    Button* comment = kit::Button(over->transform(), {.name = "CommentBtn", .pos = {170, -440}, .size = {300, 100}, .label = "好评 +5000金币", .color = Color::FromRGBA8(90, 120, 210), .sprite = "stacking/ui/rounded"});
+    Button* comment = kit::Button(over->transform(), {.name = "CommentBtn",
+                                                      .pos = {170, -440},
+                                                      .size = {300, 100},
+                                                      .label = "好评 +5000金币",
+                                                      .color = Color::FromRGBA8(90, 120, 210),
+                                                      .sprite = "stacking/ui/rounded"});
     TGUIElement* commentEl = Element(comment->gameObject(), 0.5f);
     SlideIn(commentEl, TSpawnFromSide::Side::right, overRect, 20);
     overGui->gameManager = manager;
@@ -211,10 +268,22 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
 
     // The shop holds nothing to buy yet; it only opens and closes.
     GameObject* shop = kit::Canvas(nullptr, {.name = "ShopGUI", .sortingOrder = 5});
-    Image* panel = kit::Image(shop->transform(), {.name = "Panel", .pos = {0, 0}, .size = {620, 520}, .color = Color(0.12f, 0.13f, 0.2f, 0.96f), .sprite = "stacking/ui/rounded"});
-    kit::Label(panel->transform(), {.name = "Title", .pos = {0, 170}, .size = {500, 80}, .text = "商店", .fontSize = 52, .color = kText});
-    kit::Label(panel->transform(), {.name = "Note", .pos = {0, 40}, .size = {520, 70}, .text = "敬请期待", .fontSize = 40, .color = kText});
-    kit::Button(panel->transform(), {.name = "CloseBtn", .pos = {0, -160}, .size = {300, 100}, .label = "关闭", .color = kButton, .sprite = "stacking/ui/rounded", .onClick = {gui, "deactivateShopGUI"}});
+    Image* panel = kit::Image(shop->transform(), {.name = "Panel",
+                                                  .pos = {0, 0},
+                                                  .size = {620, 520},
+                                                  .color = Color(0.12f, 0.13f, 0.2f, 0.96f),
+                                                  .sprite = "stacking/ui/rounded"});
+    kit::Label(panel->transform(),
+               {.name = "Title", .pos = {0, 170}, .size = {500, 80}, .text = "商店", .fontSize = 52, .color = kText});
+    kit::Label(panel->transform(),
+               {.name = "Note", .pos = {0, 40}, .size = {520, 70}, .text = "敬请期待", .fontSize = 40, .color = kText});
+    kit::Button(panel->transform(), {.name = "CloseBtn",
+                                     .pos = {0, -160},
+                                     .size = {300, 100},
+                                     .label = "关闭",
+                                     .color = kButton,
+                                     .sprite = "stacking/ui/rounded",
+                                     .onClick = {gui, "deactivateShopGUI"}});
     shop->SetActive(false);
 
     return {menuCanvas, inGameCanvas, overCanvas, shop};
@@ -266,9 +335,10 @@ void BuildGame5() {
     score->cameraTransform = cam->transform();
 
     colors->pileContainer = pile;
-    colors->colorList = {Color::FromRGBA8(239, 83, 80),  Color::FromRGBA8(255, 167, 38), Color::FromRGBA8(255, 238, 88),
-                         Color::FromRGBA8(102, 187, 106), Color::FromRGBA8(38, 198, 218), Color::FromRGBA8(66, 133, 244),
-                         Color::FromRGBA8(171, 71, 188),  Color::FromRGBA8(236, 64, 122)};
+    colors->colorList = {Color::FromRGBA8(239, 83, 80),  Color::FromRGBA8(255, 167, 38),
+                         Color::FromRGBA8(255, 238, 88), Color::FromRGBA8(102, 187, 106),
+                         Color::FromRGBA8(38, 198, 218), Color::FromRGBA8(66, 133, 244),
+                         Color::FromRGBA8(171, 71, 188), Color::FromRGBA8(236, 64, 122)};
 
     manager->playerController = player;
     manager->pileContainer = pile;

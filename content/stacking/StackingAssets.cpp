@@ -32,7 +32,8 @@ void RegisterAssets() {
     music.volume = 0.18f;
     music.sustain = 0.8f;
     music.release = 0.3f;
-    music.arpeggio = {1.0f, 1.5f, 1.26f, 2.0f, 1.5f, 1.26f, 1.0f, 0.84f, 1.0f, 1.26f, 1.5f, 1.68f, 1.5f, 1.26f, 1.12f, 1.0f};
+    music.arpeggio = {1.0f, 1.5f,  1.26f, 2.0f,  1.5f, 1.26f, 1.0f,  0.84f,
+                      1.0f, 1.26f, 1.5f,  1.68f, 1.5f, 1.26f, 1.12f, 1.0f};
     AudioClips::Register("stacking/bgm", music);
 
     ClipSpec drop;  // a short bell; its pitch climbs along a run of perfect drops

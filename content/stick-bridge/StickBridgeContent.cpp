@@ -31,18 +31,46 @@ void RegisterAssets() {
     kit::Shape({.name = "stick-bridge/hill", .shape = SpriteShape::Triangle});
     kit::Shape({.name = "stick-bridge/apple", .shape = SpriteShape::Circle, .color = Color(0.90f, 0.22f, 0.20f)});
 
-    kit::Clip({.name = "stick-bridge/ingame", .wave = platform::Waveform::Triangle, .frequency = 262, .duration = 2.4f,
-               .volume = 0.25f, .arpeggio = {1, 1.26f, 1.5f, 1.26f, 1.12f, 1.33f, 1.68f, 1.33f}});
-    kit::Clip({.name = "stick-bridge/menu", .wave = platform::Waveform::Sine, .frequency = 392, .duration = 3.2f,
-               .volume = 0.25f, .arpeggio = {1, 1.26f, 1.5f, 1.26f, 1.12f, 1.33f, 1.68f, 1.33f}});
-    kit::Clip({.name = "stick-bridge/collect", .wave = platform::Waveform::Square, .frequency = 880,
-               .frequencyEnd = 1320, .duration = 0.15f, .volume = 0.35f, .arpeggio = {}});
-    kit::Clip({.name = "stick-bridge/grow", .wave = platform::Waveform::Saw, .frequency = 180, .frequencyEnd = 520,
-               .duration = 1.2f, .volume = 0.25f, .arpeggio = {}});
-    kit::Clip({.name = "stick-bridge/fall", .wave = platform::Waveform::Sine, .frequency = 600, .frequencyEnd = 120,
-               .duration = 0.6f, .volume = 0.5f, .arpeggio = {}});
-    kit::Clip({.name = "stick-bridge/midpoint", .wave = platform::Waveform::Triangle, .frequency = 660,
-               .duration = 0.18f, .volume = 0.4f, .secondFrequency = 990, .arpeggio = {}});
+    kit::Clip({.name = "stick-bridge/ingame",
+               .wave = platform::Waveform::Triangle,
+               .frequency = 262,
+               .duration = 2.4f,
+               .volume = 0.25f,
+               .arpeggio = {1, 1.26f, 1.5f, 1.26f, 1.12f, 1.33f, 1.68f, 1.33f}});
+    kit::Clip({.name = "stick-bridge/menu",
+               .wave = platform::Waveform::Sine,
+               .frequency = 392,
+               .duration = 3.2f,
+               .volume = 0.25f,
+               .arpeggio = {1, 1.26f, 1.5f, 1.26f, 1.12f, 1.33f, 1.68f, 1.33f}});
+    kit::Clip({.name = "stick-bridge/collect",
+               .wave = platform::Waveform::Square,
+               .frequency = 880,
+               .frequencyEnd = 1320,
+               .duration = 0.15f,
+               .volume = 0.35f,
+               .arpeggio = {}});
+    kit::Clip({.name = "stick-bridge/grow",
+               .wave = platform::Waveform::Saw,
+               .frequency = 180,
+               .frequencyEnd = 520,
+               .duration = 1.2f,
+               .volume = 0.25f,
+               .arpeggio = {}});
+    kit::Clip({.name = "stick-bridge/fall",
+               .wave = platform::Waveform::Sine,
+               .frequency = 600,
+               .frequencyEnd = 120,
+               .duration = 0.6f,
+               .volume = 0.5f,
+               .arpeggio = {}});
+    kit::Clip({.name = "stick-bridge/midpoint",
+               .wave = platform::Waveform::Triangle,
+               .frequency = 660,
+               .duration = 0.18f,
+               .volume = 0.4f,
+               .secondFrequency = 990,
+               .arpeggio = {}});
 }
 
 void RegisterLanguages() {
@@ -64,7 +92,7 @@ void RegisterLanguages() {
         {"th", {"ฮีโร่", "ร้านค้า", "คะแนน", "ดีที่สุด", "จบเกม", "ซื้อ"}},
         {"hi", {"हीरो", "दुकान", "स्कोर", "सर्वश्रेष्ठ", "खेल खत्म", "खरीदें"}},
     };
-    static const char* kKeys[6] = {"Dornel.Hero", "Dornel.Shop", "Dornel.Score",
+    static const char* kKeys[6] = {"Dornel.Hero", "Dornel.Shop",     "Dornel.Score",
                                    "Dornel.Best", "Dornel.GameOver", "Dornel.Buy"};
     for (const Row& r : kRows) {
         std::map<std::string, std::string> table;
@@ -77,8 +105,11 @@ void RegisterLanguages() {
 void RegisterTemplates() {
     // Authored for a stand's (w, 10, 1) scale: about half a unit across and 0.4 high in the world.
     Templates::Register("stick-bridge/Cherry", [] {
-        GameObject* go = WorldSprite(nullptr, {.name = "Cherry", .scale = {0.14f, 0.04f, 1},
-                                               .sprite = "stick-bridge/cherry", .order = 4, .tag = "Cherry"});
+        GameObject* go = WorldSprite(nullptr, {.name = "Cherry",
+                                               .scale = {0.14f, 0.04f, 1},
+                                               .sprite = "stick-bridge/cherry",
+                                               .order = 4,
+                                               .tag = "Cherry"});
         Box(go, {.trigger = true});
         go->AddComponent<Cherry>();
         return go;

@@ -59,8 +59,8 @@ AnimatorControllerPtr HeroController() {
         auto walk = std::make_shared<AnimClip>();
         walk->name = "Walk";
         walk->length = 0.3f;
-        walk->tracks.push_back({"Body", AnimProperty::LocalPositionY,
-                                AnimationCurve({{0, 0.40f}, {0.15f, 0.46f}, {0.3f, 0.40f}}), {}});
+        walk->tracks.push_back(
+            {"Body", AnimProperty::LocalPositionY, AnimationCurve({{0, 0.40f}, {0.15f, 0.46f}, {0.3f, 0.40f}}), {}});
         ctl->states = {{"Idle", nullptr, true, 1}, {"Walk", walk, true, 1}};
         ctl->transitions = {{"Idle", "Walk", {{AnimCondition::Op::If, "canWalk", 0}}},
                             {"Walk", "Idle", {{AnimCondition::Op::IfNot, "canWalk", 0}}}};
@@ -77,12 +77,18 @@ struct HeroLook {
 GameObject* MakeHero(Transform* parent, int index, const HeroLook& look) {
     GameObject* hero = WorldSprite(parent, {.name = "Hero" + std::to_string(index), .sprite = ""});
     hero->AddComponent<Animator>()->setController(HeroController());
-    GameObject* body = WorldSprite(hero->transform(), {.name = "Body", .pos = {0, 0.40f, 0}, .scale = {0.55f, 0.8f, 1},
-                                                       .color = look.body, .order = 6});
-    WorldSprite(body->transform(), {.name = "Band", .pos = {0, 0.28f, -0.01f}, .scale = {1.05f, 0.12f, 1},
-                                    .color = look.band, .order = 7});
-    WorldSprite(body->transform(), {.name = "Eye", .pos = {0.22f, 0.18f, -0.01f}, .scale = {0.16f, 0.1f, 1},
-                                    .color = Color::white(), .sprite = kit::kCircle, .order = 8});
+    GameObject* body =
+        WorldSprite(hero->transform(),
+                    {.name = "Body", .pos = {0, 0.40f, 0}, .scale = {0.55f, 0.8f, 1}, .color = look.body, .order = 6});
+    WorldSprite(
+        body->transform(),
+        {.name = "Band", .pos = {0, 0.28f, -0.01f}, .scale = {1.05f, 0.12f, 1}, .color = look.band, .order = 7});
+    WorldSprite(body->transform(), {.name = "Eye",
+                                    .pos = {0.22f, 0.18f, -0.01f},
+                                    .scale = {0.16f, 0.1f, 1},
+                                    .color = Color::white(),
+                                    .sprite = kit::kCircle,
+                                    .order = 8});
     return hero;
 }
 
@@ -95,16 +101,22 @@ struct StandParts {
 };
 
 StandParts MakeStand(Transform* course, const std::string& name, float x, float width, bool markersOn) {
-    GameObject* go = WorldSprite(course, {.name = name, .pos = {x, -10.2f, 0}, .scale = {width, 10, 1},
-                                          .color = kStand, .order = 2, .tag = "Stand"});
+    GameObject* go = WorldSprite(
+        course,
+        {.name = name, .pos = {x, -10.2f, 0}, .scale = {width, 10, 1}, .color = kStand, .order = 2, .tag = "Stand"});
     Box(go, {.kinematicBody = true});
     auto* stand = go->AddComponent<Stand>();
     Transform* t = go->transform();
     // The hero's spot is a hair past the right edge, so a stick of no length lands on nothing.
     stand->playerPosition = WorldSprite(t, {.name = "playerPosition", .pos = {0.52f, 0.5f, 0}, .sprite = ""});
     auto marker = [&](const std::string& mname, float mx, const std::string& tag, Color c) {
-        GameObject* m = WorldSprite(t, {.name = mname, .pos = {mx, 0.5f, -0.01f}, .scale = {0.1f, 0.01f, 1},
-                                        .color = c, .order = 3, .tag = tag, .active = markersOn});
+        GameObject* m = WorldSprite(t, {.name = mname,
+                                        .pos = {mx, 0.5f, -0.01f},
+                                        .scale = {0.1f, 0.01f, 1},
+                                        .color = c,
+                                        .order = 3,
+                                        .tag = tag,
+                                        .active = markersOn});
         Box(m, {.trigger = true});
         return m;
     };
@@ -120,8 +132,8 @@ shell::AudioController* MakeAudio() {
     kit::Source(go->transform(), {});
     auto* ac = go->AddComponent<shell::AudioController>();
     Transform* t = go->transform();
-    ac->inGamePlaySound = kit::Source(t, {.name = "inGamePlaySound", .clip = "stick-bridge/ingame", .volume = 0.6f,
-                                          .loop = true});
+    ac->inGamePlaySound =
+        kit::Source(t, {.name = "inGamePlaySound", .clip = "stick-bridge/ingame", .volume = 0.6f, .loop = true});
     ac->collectableSound = kit::Source(t, {.name = "collectableSound", .clip = "stick-bridge/collect"});
     ac->menuMusic = kit::Source(t, {.name = "menuMusic", .clip = "stick-bridge/menu", .volume = 0.6f, .loop = true});
     ac->lineIncreaseSound = kit::Source(t, {.name = "lineIncreaseSound", .clip = "stick-bridge/grow", .loop = true});
@@ -132,14 +144,29 @@ shell::AudioController* MakeAudio() {
 
 void MakeBackdrop() {
     // Two skies to choose from; the second waits for a scene binding to pick it.
-    GameObject* day = WorldSprite(nullptr, {.name = "Environment0", .pos = {0, 0, 20}, .scale = {40, 40, 1},
-                                            .color = Color(0.55f, 0.80f, 0.95f), .order = -20});
-    WorldSprite(day->transform(), {.name = "Sun", .pos = {0.08f, 0.16f, -0.01f}, .scale = {0.07f, 0.07f, 1},
-                                   .color = Color(1, 0.93f, 0.55f), .sprite = kit::kCircle, .order = -19});
-    GameObject* dusk = WorldSprite(nullptr, {.name = "Environment1", .pos = {0, 0, 20}, .scale = {40, 40, 1},
-                                             .color = Color(0.96f, 0.62f, 0.45f), .order = -20, .active = false});
-    WorldSprite(dusk->transform(), {.name = "Sun", .pos = {-0.05f, 0.05f, -0.01f}, .scale = {0.09f, 0.09f, 1},
-                                    .color = Color(1, 0.80f, 0.40f), .sprite = kit::kCircle, .order = -19});
+    GameObject* day = WorldSprite(nullptr, {.name = "Environment0",
+                                            .pos = {0, 0, 20},
+                                            .scale = {40, 40, 1},
+                                            .color = Color(0.55f, 0.80f, 0.95f),
+                                            .order = -20});
+    WorldSprite(day->transform(), {.name = "Sun",
+                                   .pos = {0.08f, 0.16f, -0.01f},
+                                   .scale = {0.07f, 0.07f, 1},
+                                   .color = Color(1, 0.93f, 0.55f),
+                                   .sprite = kit::kCircle,
+                                   .order = -19});
+    GameObject* dusk = WorldSprite(nullptr, {.name = "Environment1",
+                                             .pos = {0, 0, 20},
+                                             .scale = {40, 40, 1},
+                                             .color = Color(0.96f, 0.62f, 0.45f),
+                                             .order = -20,
+                                             .active = false});
+    WorldSprite(dusk->transform(), {.name = "Sun",
+                                    .pos = {-0.05f, 0.05f, -0.01f},
+                                    .scale = {0.09f, 0.09f, 1},
+                                    .color = Color(1, 0.80f, 0.40f),
+                                    .sprite = kit::kCircle,
+                                    .order = -19});
     (void)dusk;
 
     // Parallax hills, wide enough for a long run.
@@ -157,21 +184,26 @@ void MakeBackdrop() {
             const float w = 6 + static_cast<float>((i * 7) % 5);
             WorldSprite(layer->transform(), {.name = "Hill" + std::to_string(i),
                                              .pos = {-10 + static_cast<float>(i) * 7.5f, l.y, 10},
-                                             .scale = {w, l.height + static_cast<float>(i % 3), 1}, .color = l.color,
-                                             .sprite = "stick-bridge/hill", .order = l.order});
+                                             .scale = {w, l.height + static_cast<float>(i % 3), 1},
+                                             .color = l.color,
+                                             .sprite = "stick-bridge/hill",
+                                             .order = l.order});
         }
     }
     // Clouds that drift left and come round again.
     for (int i = 0; i < 4; ++i) {
         GameObject* cloud = WorldSprite(nullptr, {.name = "Cloud" + std::to_string(i),
                                                   .pos = {-4 + static_cast<float>(i) * 9.0f, 4.5f + (i % 2) * 2.2f, 5},
-                                                  .scale = {2.6f, 0.9f, 1}, .color = Color(1, 1, 1, 0.9f),
-                                                  .sprite = kit::kRounded, .order = -10});
+                                                  .scale = {2.6f, 0.9f, 1},
+                                                  .color = Color(1, 1, 1, 0.9f),
+                                                  .sprite = kit::kRounded,
+                                                  .order = -10});
         Box(cloud, {.trigger = true, .kinematicBody = true});
         cloud->AddComponent<BackMovement>();
     }
     // The left edge of the view: stands and clouds that pass it are recycled.
-    GameObject* left = WorldSprite(nullptr, {.name = "LeftSide", .pos = {-8.5f, -5, 0}, .sprite = "", .tag = "LeftSide"});
+    GameObject* left =
+        WorldSprite(nullptr, {.name = "LeftSide", .pos = {-8.5f, -5, 0}, .sprite = "", .tag = "LeftSide"});
     Box(left, {.size = {1, 30, 4}, .trigger = true});
 }
 
@@ -199,13 +231,13 @@ void BuildTGame3() {
     Transform* c = course->transform();
 
     // The first gap is the tutorial's, so that its first self-grown stick lands too.
-    StandParts one = MakeStand(c, "Pillar1", 7.8f, 3, true);     // the stand ahead
-    StandParts two = MakeStand(c, "Pillar2", -4.2f, 3, false);   // the stand under the hero
+    StandParts one = MakeStand(c, "Pillar1", 7.8f, 3, true);    // the stand ahead
+    StandParts two = MakeStand(c, "Pillar2", -4.2f, 3, false);  // the stand under the hero
 
-    GameObject* player = WorldSprite(c, {.name = "Player", .pos = {-3.5f, Movement::kUprightY, 0}, .sprite = "",
-                                         .tag = "Player"});
-    BoxCollider* playerCollider = Box(player, {.size = {0.55f, 0.8f, 0.6f}, .center = {0, 0.4f, 0},
-                                               .kinematicBody = true});
+    GameObject* player =
+        WorldSprite(c, {.name = "Player", .pos = {-3.5f, Movement::kUprightY, 0}, .sprite = "", .tag = "Player"});
+    BoxCollider* playerCollider =
+        Box(player, {.size = {0.55f, 0.8f, 0.6f}, .center = {0, 0.4f, 0}, .kinematicBody = true});
     const HeroLook looks[] = {{Color(0.10f, 0.10f, 0.12f), Color(0.90f, 0.16f, 0.16f)},
                               {Color(0.18f, 0.36f, 0.78f), Color(1, 0.85f, 0.25f)},
                               {Color(0.20f, 0.62f, 0.32f), Color(0.98f, 0.98f, 0.98f)}};
@@ -222,14 +254,16 @@ void BuildTGame3() {
     body->setLayer(kIgnoreRaycast);
 
     Vector3 foot = two.stand->playerPosition->transform()->position();
-    GameObject* stick = WorldSprite(c, {.name = "Stick", .pos = foot - c->position(), .scale = {1, 0, 1},
-                                        .euler = {0, 0, 180}, .sprite = ""});
+    GameObject* stick = WorldSprite(
+        c, {.name = "Stick", .pos = foot - c->position(), .scale = {1, 0, 1}, .euler = {0, 0, 180}, .sprite = ""});
     // One unit of the stick's y scale is kStickUnit world units long.
-    WorldSprite(stick->transform(), {.name = "StickModel", .pos = {-0.175f, -0.5f * kStickUnit, 0},
+    WorldSprite(stick->transform(), {.name = "StickModel",
+                                     .pos = {-0.175f, -0.5f * kStickUnit, 0},
                                      .scale = {0.35f, kStickUnit, 1},
-                                     .color = Color(0.30f, 0.18f, 0.10f), .order = 5});
-    GameObject* tip = WorldSprite(stick->transform(), {.name = "StickEnd", .pos = {0.2f, -kStickUnit, 0}, .euler = {0, 0, 180},
-                                                       .sprite = ""});
+                                     .color = Color(0.30f, 0.18f, 0.10f),
+                                     .order = 5});
+    GameObject* tip = WorldSprite(
+        stick->transform(), {.name = "StickEnd", .pos = {0.2f, -kStickUnit, 0}, .euler = {0, 0, 180}, .sprite = ""});
 
     movement->player = player;
     movement->playerCollider = playerCollider;
@@ -264,30 +298,73 @@ void BuildTGame3() {
     GameObject* home = kit::Rect(cv, {.name = "HomePanel", .fill = true});
     auto* homeView = home->AddComponent<HomePanelView>();
     Transform* h = home->transform();
-    kit::Label(h, {.name = "Title", .anchor = kTop, .pos = {0, -170}, .size = {640, 120}, .text = "搭桥英雄",
-                   .fontSize = 84, .color = kit::colors::darkText});
-    kit::Button(h, {.name = "OnPlay", .pos = {0, 330}, .size = {360, 120}, .label = "开始", .color = kit::colors::accept,
-                    .onClick = On(homeView, "OnPlay")});
-    kit::Button(h, {.name = "OnTutorial", .pos = {0, 190}, .size = {300, 96}, .label = "教程",
-                    .onClick = On(homeView, "OnTutorial")});
-    Button* heroBtn = kit::Button(h, {.name = "OnSelectHero", .pos = {-220, 60}, .size = {200, 96}, .label = "Hero",
-                                      .onClick = On(homeView, "OnSelectHero")});
-    Button* shopBtn = kit::Button(h, {.name = "OnInAppPurchase", .pos = {0, 60}, .size = {200, 96}, .label = "Shop",
-                                      .color = kit::colors::gold, .onClick = On(homeView, "OnInAppPurchase")});
-    shopBtn->transform()->Find("Text")->gameObject()->GetComponent<Text>()->color = kit::colors::darkText;
-    kit::Button(h, {.name = "OnLanguage", .pos = {220, 60}, .size = {200, 96}, .label = "语言 / Aa",
-                    .onClick = On(homeView, "OnLanguage")});
-    kit::Button(h, {.name = "OnRelive", .pos = {-220, -60}, .size = {200, 96}, .label = "复活",
-                    .color = kit::colors::warn, .onClick = On(homeView, "OnRelive")});
-    kit::Button(h, {.name = "OnRestart", .pos = {0, -60}, .size = {200, 96}, .label = "重新开始", .fontSize = 34,
-                    .onClick = On(homeView, "OnRestart")});
-    Button* soundBtn = kit::Button(h, {.name = "sound", .pos = {220, -60}, .size = {96, 96}, .label = "",
-                                       .sprite = "stick-bridge/Sound", .onClick = On(homeView, "OnSound")});
-    soundBtn->GetComponent<Image>()->color = Color::white();
-    kit::Label(h, {.name = "SoundCaption", .pos = {220, -130}, .size = {200, 40}, .text = "声音", .fontSize = 28,
+    kit::Label(h, {.name = "Title",
+                   .anchor = kTop,
+                   .pos = {0, -170},
+                   .size = {640, 120},
+                   .text = "搭桥英雄",
+                   .fontSize = 84,
                    .color = kit::colors::darkText});
-    kit::Button(h, {.name = "OnBack", .anchor = {0, 1}, .pos = {100, -70}, .size = {160, 80}, .label = "返回",
-                    .color = kDark, .onClick = On(homeView, "OnBack")});
+    kit::Button(h, {.name = "OnPlay",
+                    .pos = {0, 330},
+                    .size = {360, 120},
+                    .label = "开始",
+                    .color = kit::colors::accept,
+                    .onClick = On(homeView, "OnPlay")});
+    kit::Button(h, {.name = "OnTutorial",
+                    .pos = {0, 190},
+                    .size = {300, 96},
+                    .label = "教程",
+                    .onClick = On(homeView, "OnTutorial")});
+    Button* heroBtn = kit::Button(h, {.name = "OnSelectHero",
+                                      .pos = {-220, 60},
+                                      .size = {200, 96},
+                                      .label = "Hero",
+                                      .onClick = On(homeView, "OnSelectHero")});
+    Button* shopBtn = kit::Button(h, {.name = "OnInAppPurchase",
+                                      .pos = {0, 60},
+                                      .size = {200, 96},
+                                      .label = "Shop",
+                                      .color = kit::colors::gold,
+                                      .onClick = On(homeView, "OnInAppPurchase")});
+    shopBtn->transform()->Find("Text")->gameObject()->GetComponent<Text>()->color = kit::colors::darkText;
+    kit::Button(h, {.name = "OnLanguage",
+                    .pos = {220, 60},
+                    .size = {200, 96},
+                    .label = "语言 / Aa",
+                    .onClick = On(homeView, "OnLanguage")});
+    kit::Button(h, {.name = "OnRelive",
+                    .pos = {-220, -60},
+                    .size = {200, 96},
+                    .label = "复活",
+                    .color = kit::colors::warn,
+                    .onClick = On(homeView, "OnRelive")});
+    kit::Button(h, {.name = "OnRestart",
+                    .pos = {0, -60},
+                    .size = {200, 96},
+                    .label = "重新开始",
+                    .fontSize = 34,
+                    .onClick = On(homeView, "OnRestart")});
+    Button* soundBtn = kit::Button(h, {.name = "sound",
+                                       .pos = {220, -60},
+                                       .size = {96, 96},
+                                       .label = "",
+                                       .sprite = "stick-bridge/Sound",
+                                       .onClick = On(homeView, "OnSound")});
+    soundBtn->GetComponent<Image>()->color = Color::white();
+    kit::Label(h, {.name = "SoundCaption",
+                   .pos = {220, -130},
+                   .size = {200, 40},
+                   .text = "声音",
+                   .fontSize = 28,
+                   .color = kit::colors::darkText});
+    kit::Button(h, {.name = "OnBack",
+                    .anchor = {0, 1},
+                    .pos = {100, -70},
+                    .size = {160, 80},
+                    .label = "返回",
+                    .color = kDark,
+                    .onClick = On(homeView, "OnBack")});
     homeView->parentObject = movement;
     homeView->sound = soundBtn->GetComponent<Image>();
     homeView->hero = LabelOf(heroBtn);
@@ -297,20 +374,37 @@ void BuildTGame3() {
     GameObject* inGame = kit::Rect(cv, {.name = "InGamePanel", .fill = true, .active = false});
     auto* inGameView = inGame->AddComponent<InGameView>();
     Transform* g = inGame->transform();
-    GameObject* scoreParent = kit::Rect(g, {.name = "ScoreParent", .anchor = kTop, .pos = {0, -150}, .size = {260, 140}});
-    kit::Image(scoreParent->transform(), {.name = "Back", .fill = true, .color = Color(0, 0, 0, 0.35f),
-                                          .sprite = kit::kRounded, .raycastTarget = false});
-    Text* scoreLabel = kit::Label(scoreParent->transform(), {.name = "score", .fill = true, .text = "0", .fontSize = 96});
-    GameObject* appleParent = kit::Rect(g, {.name = "AppleParent", .anchor = {1, 1}, .pos = {-120, -60}, .size = {200, 70}});
-    kit::Image(appleParent->transform(), {.name = "AppleIcon", .pos = {-60, 0}, .size = {50, 50},
-                                          .sprite = "stick-bridge/apple", .raycastTarget = false});
-    Text* appleLabel = kit::Label(appleParent->transform(), {.name = "apple", .pos = {30, 0}, .size = {130, 60},
-                                                              .text = "0", .fontSize = 40,
-                                                              .color = kit::colors::darkText,
-                                                              .align = TextAnchor::MiddleLeft});
+    GameObject* scoreParent =
+        kit::Rect(g, {.name = "ScoreParent", .anchor = kTop, .pos = {0, -150}, .size = {260, 140}});
+    kit::Image(scoreParent->transform(), {.name = "Back",
+                                          .fill = true,
+                                          .color = Color(0, 0, 0, 0.35f),
+                                          .sprite = kit::kRounded,
+                                          .raycastTarget = false});
+    Text* scoreLabel =
+        kit::Label(scoreParent->transform(), {.name = "score", .fill = true, .text = "0", .fontSize = 96});
+    GameObject* appleParent =
+        kit::Rect(g, {.name = "AppleParent", .anchor = {1, 1}, .pos = {-120, -60}, .size = {200, 70}});
+    kit::Image(appleParent->transform(), {.name = "AppleIcon",
+                                          .pos = {-60, 0},
+                                          .size = {50, 50},
+                                          .sprite = "stick-bridge/apple",
+                                          .raycastTarget = false});
+    Text* appleLabel = kit::Label(appleParent->transform(), {.name = "apple",
+                                                             .pos = {30, 0},
+                                                             .size = {130, 60},
+                                                             .text = "0",
+                                                             .fontSize = 40,
+                                                             .color = kit::colors::darkText,
+                                                             .align = TextAnchor::MiddleLeft});
     auto popup = [&](const std::string& name, const std::string& text, Color color) {
-        Text* t = kit::Label(g, {.name = name, .pos = {0, 150}, .size = {500, 110}, .text = text, .fontSize = 72,
-                                 .color = color, .active = false});
+        Text* t = kit::Label(g, {.name = name,
+                                 .pos = {0, 150},
+                                 .size = {500, 110},
+                                 .text = text,
+                                 .fontSize = 72,
+                                 .color = color,
+                                 .active = false});
         auto* tw = t->gameObject()->AddComponent<TweenPosition>();
         tw->from = Vector3(0, 150, 0);
         tw->to = Vector3(0, 300, 0);
@@ -323,12 +417,25 @@ void BuildTGame3() {
     inGameView->good = popup("good", "Good", Color(0.15f, 0.45f, 0.85f));
     inGameView->great = popup("great", "Great!", Color(0.95f, 0.55f, 0.10f));
     inGameView->perfect = popup("perfect", "Perfect!!", Color(0.90f, 0.15f, 0.20f));
-    Image* hand = kit::Image(g, {.name = "touch", .pos = {0, -60}, .size = {110, 140}, .sprite = "stick-bridge/hand_up",
-                                 .raycastTarget = false, .active = false});
-    kit::Label(hand->transform(), {.name = "Hint", .pos = {0, -110}, .size = {560, 60}, .text = "按住加长，点击翻转",
-                                   .fontSize = 34, .color = kit::colors::darkText});
-    Button* homeButton = kit::Button(g, {.name = "homeButton", .anchor = {0, 1}, .pos = {100, -70}, .size = {160, 80},
-                                         .label = "主页", .color = kDark, .onClick = On(inGameView, "OnBack"),
+    Image* hand = kit::Image(g, {.name = "touch",
+                                 .pos = {0, -60},
+                                 .size = {110, 140},
+                                 .sprite = "stick-bridge/hand_up",
+                                 .raycastTarget = false,
+                                 .active = false});
+    kit::Label(hand->transform(), {.name = "Hint",
+                                   .pos = {0, -110},
+                                   .size = {560, 60},
+                                   .text = "按住加长，点击翻转",
+                                   .fontSize = 34,
+                                   .color = kit::colors::darkText});
+    Button* homeButton = kit::Button(g, {.name = "homeButton",
+                                         .anchor = {0, 1},
+                                         .pos = {100, -70},
+                                         .size = {160, 80},
+                                         .label = "主页",
+                                         .color = kDark,
+                                         .onClick = On(inGameView, "OnBack"),
                                          .active = false});
     inGameView->score = scoreLabel;
     inGameView->apple = appleLabel;
@@ -340,14 +447,23 @@ void BuildTGame3() {
     GameObject* relive = kit::Rect(cv, {.name = "RelivePanel", .fill = true, .active = false});
     kit::Image(relive->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* relivePanel = relive->AddComponent<RelivePanel>();
-    kit::Label(relive->transform(), {.name = "Title", .pos = {0, 300}, .size = {600, 100}, .text = "复活?", .fontSize = 72});
-    Button* reliveVideo = kit::Button(relive->transform(), {.name = "Video", .pos = {0, 80}, .size = {400, 110},
-                                                            .label = "看视频 +500金币", .color = kit::colors::accept,
+    kit::Label(relive->transform(),
+               {.name = "Title", .pos = {0, 300}, .size = {600, 100}, .text = "复活?", .fontSize = 72});
+    Button* reliveVideo = kit::Button(relive->transform(), {.name = "Video",
+                                                            .pos = {0, 80},
+                                                            .size = {400, 110},
+                                                            .label = "看视频 +500金币",
+                                                            .color = kit::colors::accept,
                                                             .onClick = On(relivePanel, "OnClickVideo")});
-    Button* reliveCm = kit::Button(relive->transform(), {.name = "Cm", .pos = {0, -60}, .size = {400, 110},
-                                                         .label = "好评", .onClick = On(relivePanel, "OnClickCm")});
-    kit::Button(relive->transform(), {.name = "OnBack", .pos = {0, -220}, .size = {300, 100}, .label = "返回",
-                                      .color = kDark, .onClick = On(relivePanel, "OnBack")});
+    Button* reliveCm = kit::Button(
+        relive->transform(),
+        {.name = "Cm", .pos = {0, -60}, .size = {400, 110}, .label = "好评", .onClick = On(relivePanel, "OnClickCm")});
+    kit::Button(relive->transform(), {.name = "OnBack",
+                                      .pos = {0, -220},
+                                      .size = {300, 100},
+                                      .label = "返回",
+                                      .color = kDark,
+                                      .onClick = On(relivePanel, "OnBack")});
     relivePanel->Video = reliveVideo->gameObject();
     relivePanel->Cm = reliveCm->gameObject();
 
@@ -356,22 +472,44 @@ void BuildTGame3() {
     kit::Image(over->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* overPanel = over->AddComponent<GameOverPanel>();
     Transform* o = over->transform();
-    Text* overTitle = kit::Label(o, {.name = "GameOver", .anchor = kTop, .pos = {0, -200}, .size = {640, 110},
-                                     .text = "Game Over", .fontSize = 80});
-    Text* scoreTitle = kit::Label(o, {.name = "ScoreTittle", .pos = {-160, 300}, .size = {300, 60}, .text = "Score",
-                                      .fontSize = 40});
-    Text* overScore = kit::Label(o, {.name = "score", .pos = {-160, 200}, .size = {300, 130}, .text = "0",
-                                     .fontSize = 100, .color = kit::colors::gold});
-    Text* bestTitle = kit::Label(o, {.name = "BestTittle", .pos = {160, 300}, .size = {300, 60}, .text = "Best",
-                                     .fontSize = 40});
-    Text* best = kit::Label(o, {.name = "highScore", .pos = {160, 200}, .size = {300, 130}, .text = "0", .fontSize = 100});
-    Button* video = kit::Button(o, {.name = "Video", .pos = {0, 30}, .size = {440, 110}, .label = "看视频 +500金币",
-                                    .color = kit::colors::accept, .onClick = On(overPanel, "OnClickVideo")});
-    Button* cm = kit::Button(o, {.name = "Cm", .pos = {0, -110}, .size = {440, 110}, .label = "好评",
-                                 .onClick = On(overPanel, "OnClickCm")});
-    kit::Button(o, {.name = "ShareAndroid", .pos = {0, -250}, .size = {440, 110}, .label = "分享截图",
-                    .color = Color(0.55f, 0.35f, 0.75f), .onClick = On(overPanel, "ShareAndroid")});
-    kit::Button(o, {.name = "OnBack", .pos = {0, -400}, .size = {320, 110}, .label = "返回", .color = kDark,
+    Text* overTitle = kit::Label(o, {.name = "GameOver",
+                                     .anchor = kTop,
+                                     .pos = {0, -200},
+                                     .size = {640, 110},
+                                     .text = "Game Over",
+                                     .fontSize = 80});
+    Text* scoreTitle =
+        kit::Label(o, {.name = "ScoreTittle", .pos = {-160, 300}, .size = {300, 60}, .text = "Score", .fontSize = 40});
+    Text* overScore = kit::Label(o, {.name = "score",
+                                     .pos = {-160, 200},
+                                     .size = {300, 130},
+                                     .text = "0",
+                                     .fontSize = 100,
+                                     .color = kit::colors::gold});
+    Text* bestTitle =
+        kit::Label(o, {.name = "BestTittle", .pos = {160, 300}, .size = {300, 60}, .text = "Best", .fontSize = 40});
+    Text* best =
+        kit::Label(o, {.name = "highScore", .pos = {160, 200}, .size = {300, 130}, .text = "0", .fontSize = 100});
+    Button* video = kit::Button(o, {.name = "Video",
+                                    .pos = {0, 30},
+                                    .size = {440, 110},
+                                    .label = "看视频 +500金币",
+                                    .color = kit::colors::accept,
+                                    .onClick = On(overPanel, "OnClickVideo")});
+    Button* cm = kit::Button(
+        o,
+        {.name = "Cm", .pos = {0, -110}, .size = {440, 110}, .label = "好评", .onClick = On(overPanel, "OnClickCm")});
+    kit::Button(o, {.name = "ShareAndroid",
+                    .pos = {0, -250},
+                    .size = {440, 110},
+                    .label = "分享截图",
+                    .color = Color(0.55f, 0.35f, 0.75f),
+                    .onClick = On(overPanel, "ShareAndroid")});
+    kit::Button(o, {.name = "OnBack",
+                    .pos = {0, -400},
+                    .size = {320, 110},
+                    .label = "返回",
+                    .color = kDark,
                     .onClick = On(overPanel, "OnBack")});
     overPanel->score = overScore;
     overPanel->highScore = best;
@@ -385,29 +523,67 @@ void BuildTGame3() {
     GameObject* heroPanel = kit::Rect(cv, {.name = "HeroPanel", .fill = true, .active = false});
     auto* heroView = heroPanel->AddComponent<HeroSelectionView>();
     Transform* hp = heroPanel->transform();
-    kit::Image(hp, {.name = "Bar", .anchor = kTop, .pos = {0, -160}, .size = {720, 200}, .color = kPanel, .sprite = "",
+    kit::Image(hp, {.name = "Bar",
+                    .anchor = kTop,
+                    .pos = {0, -160},
+                    .size = {720, 200},
+                    .color = kPanel,
+                    .sprite = "",
                     .raycastTarget = false});
-    kit::Image(hp, {.name = "AppleIcon", .anchor = kTop, .pos = {-70, -110}, .size = {50, 50},
-                    .sprite = "stick-bridge/apple", .raycastTarget = false});
-    Text* heroApples = kit::Label(hp, {.name = "appleLabel", .anchor = kTop, .pos = {40, -110}, .size = {200, 60},
-                                       .text = "0", .fontSize = 44, .align = TextAnchor::MiddleLeft});
-    Button* leftArrow = kit::Button(hp, {.name = "leftArrow", .pos = {-260, -330}, .size = {110, 110}, .label = "<",
-                                         .fontSize = 60, .onClick = On(heroView, "OnLeftArrow")});
-    Button* rightArrow = kit::Button(hp, {.name = "rightArrow", .pos = {260, -330}, .size = {110, 110}, .label = ">",
-                                          .fontSize = 60, .onClick = On(heroView, "OnRightArrow")});
+    kit::Image(hp, {.name = "AppleIcon",
+                    .anchor = kTop,
+                    .pos = {-70, -110},
+                    .size = {50, 50},
+                    .sprite = "stick-bridge/apple",
+                    .raycastTarget = false});
+    Text* heroApples = kit::Label(hp, {.name = "appleLabel",
+                                       .anchor = kTop,
+                                       .pos = {40, -110},
+                                       .size = {200, 60},
+                                       .text = "0",
+                                       .fontSize = 44,
+                                       .align = TextAnchor::MiddleLeft});
+    Button* leftArrow = kit::Button(hp, {.name = "leftArrow",
+                                         .pos = {-260, -330},
+                                         .size = {110, 110},
+                                         .label = "<",
+                                         .fontSize = 60,
+                                         .onClick = On(heroView, "OnLeftArrow")});
+    Button* rightArrow = kit::Button(hp, {.name = "rightArrow",
+                                          .pos = {260, -330},
+                                          .size = {110, 110},
+                                          .label = ">",
+                                          .fontSize = 60,
+                                          .onClick = On(heroView, "OnRightArrow")});
     GameObject* lock = kit::Rect(hp, {.name = "lockParent", .pos = {0, 40}, .size = {520, 300}});
     kit::Image(lock->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = kit::kRounded});
-    kit::Label(lock->transform(), {.name = "Locked", .pos = {0, 95}, .size = {480, 60}, .text = "未解锁", .fontSize = 44});
-    kit::Image(lock->transform(), {.name = "PriceIcon", .pos = {-70, 15}, .size = {44, 44},
-                                   .sprite = "stick-bridge/apple", .raycastTarget = false});
-    Text* price = kit::Label(lock->transform(), {.name = "playerPriceLabel", .pos = {40, 15}, .size = {200, 60},
-                                                 .text = "100", .fontSize = 44, .color = kit::colors::gold,
+    kit::Label(lock->transform(),
+               {.name = "Locked", .pos = {0, 95}, .size = {480, 60}, .text = "未解锁", .fontSize = 44});
+    kit::Image(lock->transform(), {.name = "PriceIcon",
+                                   .pos = {-70, 15},
+                                   .size = {44, 44},
+                                   .sprite = "stick-bridge/apple",
+                                   .raycastTarget = false});
+    Text* price = kit::Label(lock->transform(), {.name = "playerPriceLabel",
+                                                 .pos = {40, 15},
+                                                 .size = {200, 60},
+                                                 .text = "100",
+                                                 .fontSize = 44,
+                                                 .color = kit::colors::gold,
                                                  .align = TextAnchor::MiddleLeft});
-    Button* buyBtn = kit::Button(lock->transform(), {.name = "OnBuyPlyer", .pos = {0, -85}, .size = {260, 96},
-                                                     .label = "Buy", .color = kit::colors::accept,
+    Button* buyBtn = kit::Button(lock->transform(), {.name = "OnBuyPlyer",
+                                                     .pos = {0, -85},
+                                                     .size = {260, 96},
+                                                     .label = "Buy",
+                                                     .color = kit::colors::accept,
                                                      .onClick = On(heroView, "OnBuyPlyer")});
-    kit::Button(hp, {.name = "OnBack", .anchor = {0.5f, 0}, .pos = {0, 120}, .size = {320, 110}, .label = "返回",
-                     .color = kDark, .onClick = On(heroView, "OnBack")});
+    kit::Button(hp, {.name = "OnBack",
+                     .anchor = {0.5f, 0},
+                     .pos = {0, 120},
+                     .size = {320, 110},
+                     .label = "返回",
+                     .color = kDark,
+                     .onClick = On(heroView, "OnBack")});
     heroView->players = heroes;
     heroView->leftArrow = leftArrow->gameObject();
     heroView->rightArrow = rightArrow->gameObject();
@@ -421,53 +597,71 @@ void BuildTGame3() {
     GameObject* shopPanelGo = kit::Rect(cv, {.name = "ShopPanel", .fill = true, .active = false});
     kit::Image(shopPanelGo->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* shop = shopPanelGo->AddComponent<ShopPanel>();
-    Text* shopTitle = kit::Label(shopPanelGo->transform(), {.name = "ShopTittle", .anchor = kTop, .pos = {0, -180},
-                                                             .size = {600, 100}, .text = "Shop", .fontSize = 72});
+    Text* shopTitle = kit::Label(
+        shopPanelGo->transform(),
+        {.name = "ShopTittle", .anchor = kTop, .pos = {0, -180}, .size = {600, 100}, .text = "Shop", .fontSize = 72});
     const int packs[] = {500, 1100, 3000, 5000};
     Ref<GameObject>* items[] = {&shop->Item1, &shop->Item2, &shop->Item3, &shop->Item4};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Item" + std::to_string(i + 1);
-        Button* b = kit::Button(shopPanelGo->transform(),
-                                {.name = name, .pos = {0, 260 - 150.0f * static_cast<float>(i)}, .size = {460, 120},
-                                 .label = "+" + std::to_string(packs[i]) + " 苹果", .color = kit::colors::gold,
-                                 .onClick = On(shop, "On" + name + "Click")});
+        Button* b = kit::Button(shopPanelGo->transform(), {.name = name,
+                                                           .pos = {0, 260 - 150.0f * static_cast<float>(i)},
+                                                           .size = {460, 120},
+                                                           .label = "+" + std::to_string(packs[i]) + " 苹果",
+                                                           .color = kit::colors::gold,
+                                                           .onClick = On(shop, "On" + name + "Click")});
         LabelOf(b)->color = kit::colors::darkText;
         b->gameObject()->AddComponent<Item>();
         *items[i] = b->gameObject();
     }
-    kit::Button(shopPanelGo->transform(), {.name = "OnBack", .pos = {0, -400}, .size = {320, 110}, .label = "返回",
-                                           .color = kDark, .onClick = On(shop, "OnBack")});
+    kit::Button(shopPanelGo->transform(), {.name = "OnBack",
+                                           .pos = {0, -400},
+                                           .size = {320, 110},
+                                           .label = "返回",
+                                           .color = kDark,
+                                           .onClick = On(shop, "OnBack")});
     shop->ShopTittle = shopTitle;
 
     // Languages.
     GameObject* lang = kit::Rect(cv, {.name = "LanguagePanel", .fill = true, .active = false});
     kit::Image(lang->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = ""});
     auto* langView = lang->AddComponent<LanguageViewPanel>();
-    kit::Label(lang->transform(), {.name = "Title", .anchor = kTop, .pos = {0, -130}, .size = {600, 90},
-                                   .text = "语言 / Language", .fontSize = 56});
+    kit::Label(lang->transform(), {.name = "Title",
+                                   .anchor = kTop,
+                                   .pos = {0, -130},
+                                   .size = {600, 90},
+                                   .text = "语言 / Language",
+                                   .fontSize = 56});
     struct LangRow {
         DataManager::Language code;
         const char* label;
     };
-    const LangRow langs[] = {{DataManager::Language::en, "English"}, {DataManager::Language::ko, "한국어"},
-                             {DataManager::Language::tr, "Türkçe"},  {DataManager::Language::ru, "Русский"},
-                             {DataManager::Language::de, "Deutsch"}, {DataManager::Language::es, "Español"},
-                             {DataManager::Language::ar, "العربية"}, {DataManager::Language::fr, "Français"},
+    const LangRow langs[] = {{DataManager::Language::en, "English"},   {DataManager::Language::ko, "한국어"},
+                             {DataManager::Language::tr, "Türkçe"},    {DataManager::Language::ru, "Русский"},
+                             {DataManager::Language::de, "Deutsch"},   {DataManager::Language::es, "Español"},
+                             {DataManager::Language::ar, "العربية"},   {DataManager::Language::fr, "Français"},
                              {DataManager::Language::pt, "Português"}, {DataManager::Language::th, "ไทย"},
                              {DataManager::Language::hi, "हिन्दी"}};
     for (int i = 0; i < 11; ++i) {
         const float x = i % 2 == 0 ? -160.0f : 160.0f;
         const float y = 390 - 120.0f * static_cast<float>(i / 2);
-        GameObject* holder = kit::Rect(lang->transform(), {.name = std::string("Item_") +
-                                                                   DataManager::LanguageName(langs[i].code),
-                                                           .pos = {x, y}, .size = {290, 100}});
+        GameObject* holder =
+            kit::Rect(lang->transform(), {.name = std::string("Item_") + DataManager::LanguageName(langs[i].code),
+                                          .pos = {x, y},
+                                          .size = {290, 100}});
         auto* item = holder->AddComponent<ItemLanguage>();
         item->myLanguage = langs[i].code;
-        kit::Button(holder->transform(), {.name = DataManager::LanguageName(langs[i].code), .size = {290, 100},
-                                          .label = langs[i].label, .onClick = On(item, "OnClick")});
+        kit::Button(holder->transform(), {.name = DataManager::LanguageName(langs[i].code),
+                                          .size = {290, 100},
+                                          .label = langs[i].label,
+                                          .onClick = On(item, "OnClick")});
     }
-    kit::Button(lang->transform(), {.name = "OnBack", .pos = {0, -420}, .size = {320, 110}, .label = "返回",
-                                    .color = kDark, .onClick = On(langView, "OnBack")});
+    kit::Button(lang->transform(), {.name = "OnBack",
+                                    .pos = {0, -420},
+                                    .size = {320, 110},
+                                    .label = "返回",
+                                    .color = kDark,
+                                    .onClick = On(langView, "OnBack")});
 
     ui->panelHome = home;
     ui->panelInGame = inGameView;

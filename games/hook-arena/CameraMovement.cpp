@@ -11,7 +11,8 @@ void CameraMovement::Start() { view = 60; }
 void CameraMovement::LateUpdate() {
     const float dt = Time::deltaTime();
     if (GameObject* h = hero.get())
-        transform()->setPosition(Vec::Lerp(transform()->position(), h->transform()->position() + vectorCorrection, dt * speed));
+        transform()->setPosition(
+            Vec::Lerp(transform()->position(), h->transform()->position() + vectorCorrection, dt * speed));
     if (!doview) return;
     auto* cam = GetComponent<Camera>();
     if (!cam) return;

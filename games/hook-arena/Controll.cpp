@@ -35,7 +35,8 @@ void Controll::StartSettings() {
     GameObject* gmObj = GameObject::Find("GameManager");
     GM = gmObj ? gmObj->GetComponent<GameManager_hook>() : nullptr;
     if (!Bot) {
-        if (GM && GM->HookAim) HookAim = Instantiate(GM->HookAim.get(), transform()->position(), transform()->rotation());
+        if (GM && GM->HookAim)
+            HookAim = Instantiate(GM->HookAim.get(), transform()->position(), transform()->rotation());
         if (rb) rb->setMass(100);
     } else {
         HookAim = GameObject::Create("fakeAim");
@@ -184,7 +185,8 @@ void Controll::OnTriggerEnter(Collider* c) {
     PlaySource(other);
     if (num != 0) {
         if (GM && GM->DeathPlayerPoint)
-            if (GameObject* mark = Instantiate(GM->DeathPlayerPoint.get(), transform()->position(), transform()->rotation()))
+            if (GameObject* mark =
+                    Instantiate(GM->DeathPlayerPoint.get(), transform()->position(), transform()->rotation()))
                 if (auto* d = mark->GetComponent<hook_arena::DeathPlayerPoint>()) d->num = num;
     } else {
         if (GameObject* banner = GameObject::Find("textRespawn"))

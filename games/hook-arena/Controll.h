@@ -9,8 +9,6 @@
 
 namespace hook_arena {
 
-
-
 // One fighter, human or bot: walking, aiming, throwing the hook and being caught.
 class Controll : public platform::Behaviour {
 public:

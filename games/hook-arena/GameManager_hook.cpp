@@ -20,10 +20,8 @@ void GameManager_hook::Start() {
     if (leveltxt) leveltxt->text = "第 " + std::to_string(level) + " 关";
     const int layouts = static_cast<int>(levelObj.size());
     int pick = -1;
-    if (level > 10)
-        pick = Random::Range(2, 10);
-    else if (level >= 1)
-        pick = level - 1;
+    if (level > 10) pick = Random::Range(2, 10);
+    else if (level >= 1) pick = level - 1;
     if (pick >= 0 && pick < layouts && levelObj[pick]) levelObj[pick]->SetActive(true);
 }
 

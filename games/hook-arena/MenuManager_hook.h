@@ -5,8 +5,6 @@
 
 namespace hook_arena {
 
-
-
 // The arena's home: level, gold, nickname, the skin stand and shop, and the way into a round.
 class MenuManager_hook : public platform::Behaviour {
 public:

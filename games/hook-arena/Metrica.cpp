@@ -23,8 +23,12 @@ void Metrica::Start() {
 void Metrica::Update() { gameTimer += Time::deltaTime(); }
 
 Metrica::Params Metrica::LevelParams(const std::string& level_name, int level_count) const {
-    return {{"level_name", level_name}, {"level_count", level_count}, {"level_diff", std::string("easy")},
-            {"level_loop", 1},          {"level_random", 1},          {"level_type", std::string("normal")},
+    return {{"level_name", level_name},
+            {"level_count", level_count},
+            {"level_diff", std::string("easy")},
+            {"level_loop", 1},
+            {"level_random", 1},
+            {"level_type", std::string("normal")},
             {"game_mode", std::string("classic")}};
 }
 
@@ -47,8 +51,8 @@ void Metrica::level_finish(int, const std::string& level_name, int level_count, 
 void Metrica::skin_unlock(const std::string& skin_type, const std::string& skin_name, const std::string& skin_rarity,
                           const std::string& unlock_type) {
     lastEvent = "skin_unlock";
-    lastParams = {{"skin_type", skin_type}, {"skin_name", skin_name}, {"skin_rarity", skin_rarity},
-                  {"unlock_type", unlock_type}};
+    lastParams = {
+        {"skin_type", skin_type}, {"skin_name", skin_name}, {"skin_rarity", skin_rarity}, {"unlock_type", unlock_type}};
 }
 
 }  // namespace hook_arena

@@ -8,8 +8,6 @@
 
 namespace hook_arena {
 
-
-
 // The round: spawns both teams, counts kills, hands out the crown, runs the round clock, the
 // extra-time offer and the human's respawn countdown, and works out place and gold.
 class SceneManager_hook : public platform::Behaviour {

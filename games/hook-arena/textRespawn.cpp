@@ -12,10 +12,8 @@ void textRespawn::Update() {
     const Vector3 away(0, 9999, 0);
     SceneManager_hook* m = SceneManager_hook::_instance.get();
     if (m && m->finished) t->setLocalPosition(Vec::Lerp(t->localPosition(), away, 2 * dt));
-    if (show)
-        t->setLocalPosition(Vec::Lerp(t->localPosition(), Vector3(0, 0, 0), 11 * dt));
-    else
-        t->setLocalPosition(Vec::Lerp(t->localPosition(), away, 2 * dt));
+    if (show) t->setLocalPosition(Vec::Lerp(t->localPosition(), Vector3(0, 0, 0), 11 * dt));
+    else t->setLocalPosition(Vec::Lerp(t->localPosition(), away, 2 * dt));
 }
 
 }  // namespace hook_arena

@@ -11,7 +11,7 @@ class ButtonKongzhi : public platform::Behaviour,
                       public platform::IPointerDownHandler,
                       public platform::IPointerUpHandler,
                       public platform::IPointerClickHandler {
-  public:
+public:
     void OnPointerEnter(platform::PointerEventData& e) override;
     void OnPointerExit(platform::PointerEventData& e) override;
     void OnPointerDown(platform::PointerEventData& e) override;

@@ -20,18 +20,15 @@ void RegisterModule() {
     shell::Module::AddBackRoute(shell::Router::Service,
                                 {shell::ServiceRoute::Game2GameOver, "game2 result",
                                  [](const shell::BackContext& c) {
-                                     return c.scene == "game2" && c.service &&
-                                            c.service->KeptActive("gameOverMenu");
+                                     return c.scene == "game2" && c.service && c.service->KeptActive("gameOverMenu");
                                  },
                                  [](const shell::BackContext&) { SceneManager::LoadScene("game2"); }});
     shell::Module::AddBackRoute(shell::Router::Service,
                                 {shell::ServiceRoute::Game2Back, "game2 start screen",
                                  [](const shell::BackContext& c) {
-                                     return c.scene == "game2" && c.service &&
-                                            c.service->KeptActive("backgame");
+                                     return c.scene == "game2" && c.service && c.service->KeptActive("backgame");
                                  },
                                  [](const shell::BackContext&) { SceneManager::LoadScene("Mainmenu"); }});
-
 }
 
 }  // namespace jump_splash

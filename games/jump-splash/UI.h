@@ -15,7 +15,7 @@ namespace jump_splash {
 // The scene's buttons (retry, night mode, back to the hub, video and rating), the day or night look
 // applied every frame from stored "lamp", and the scene's own mute from stored "sound".
 class UI : public platform::Behaviour {
-  public:
+public:
     platform::Ref<platform::Image> lampObjes, turnbackObjes;
     std::array<std::string, 2> lampSprite;      // 0 day, 1 night
     std::array<std::string, 2> turnbackSprite;  // 0 for night, 1 for day

@@ -19,8 +19,7 @@ void choseLevel::Start() {
 void choseLevel::randomColor(GameObject* decal, int i) {
     if (i < 0 || i > 3) return;
     const Color c = mainColor[static_cast<size_t>(i)];
-    Transform* first =
-        decal && decal->transform()->childCount() > 0 ? decal->transform()->GetChild(0) : nullptr;
+    Transform* first = decal && decal->transform()->childCount() > 0 ? decal->transform()->GetChild(0) : nullptr;
     if (auto* r = first ? first->GetComponent<Renderer>() : nullptr) r->material()->SetColor("_Color", c);
     if (splashMaterial) splashMaterial->SetColor("_Color", c);
 }

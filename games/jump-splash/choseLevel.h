@@ -14,7 +14,7 @@ namespace jump_splash {
 // Picks the run's palette when the scene loads, paints the tiles and the paint with it, colours each
 // new splash, and keeps the four-entry selector display up to date.
 class choseLevel : public platform::Behaviour {
-  public:
+public:
     gameManager::Palette mainColor{};
     std::shared_ptr<platform::Material> textureMaterial, splashMaterial;
     // A selector entry: its image and its lock child.

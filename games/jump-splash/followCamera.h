@@ -5,7 +5,7 @@ namespace jump_splash {
 
 // Keeps the camera at its starting offset from the ball, at a fixed height. Off until the first tap.
 class followCamera : public platform::Behaviour {
-  public:
+public:
     static constexpr float kHeight = 7;
 
     platform::Ref<platform::GameObject> gameObje;  // the ball

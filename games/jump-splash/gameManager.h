@@ -8,7 +8,7 @@ namespace jump_splash {
 
 // The game's fixed settings: the four splash palettes and the title on the start screen.
 class gameManager {
-  public:
+public:
     using Palette = std::array<platform::Color, 4>;
 
     static const Palette color0, color1, color2, color3;

@@ -7,7 +7,7 @@ namespace jump_splash {
 // Fills the result screen: the run's score and the best score (raised only when beaten), then the
 // interstitial when the main camera carries the bridge.
 class gameOver : public platform::Behaviour {
-  public:
+public:
     platform::Ref<platform::Text> score, Hscore;
 
     void gameOverVoid();

@@ -88,12 +88,10 @@ void playerScript::Land(GameObject* tile) {
     spawnTextureScale = Random::Range(0.8f, 1.1f);
     if (splashTexture) {
         Vector3 at = tile->transform()->position();
-        GameObject* decal =
-            Instantiate(splashTexture.get(), Vector3(at.x, -1.4f, at.z), Quat::Euler(90, 0, 0));
+        GameObject* decal = Instantiate(splashTexture.get(), Vector3(at.x, -1.4f, at.z), Quat::Euler(90, 0, 0));
         decal->transform()->setLocalScale(Vector3(spawnTextureScale, spawnTextureScale, spawnTextureScale));
         Camera* cam = Camera::main();
-        if (auto* chose = cam ? cam->GetComponent<choseLevel>() : nullptr)
-            chose->randomColor(decal, ColorRandom);
+        if (auto* chose = cam ? cam->GetComponent<choseLevel>() : nullptr) chose->randomColor(decal, ColorRandom);
     }
     Time::setTimeScale(0.8f);
     tile->setTag("destroy");

@@ -14,7 +14,7 @@ namespace jump_splash {
 // The ball: the bounce from tile to tile, the one slam per bounce, the path growing one tile ahead of
 // every scoring landing, coins, and the fall that ends the run. Off in the scene until the first tap.
 class playerScript : public platform::Behaviour {
-  public:
+public:
     // What a tile's name (the direction from it to the next tile) means for the ball and the path.
     struct TileDirection {
         const char* name;
@@ -66,7 +66,7 @@ class playerScript : public platform::Behaviour {
     // Appends the next tile after the path's last one (the spawn of a scoring landing).
     void SpawnTile();
 
-  private:
+private:
     platform::Rigidbody* Body() const;
     void PlayOnCamera(size_t sound) const;
     void Land(platform::GameObject* tile);

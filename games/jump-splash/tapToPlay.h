@@ -8,7 +8,7 @@ namespace jump_splash {
 // The start screen: prepares the screens, picks the camera side once, and launches the ball on the
 // first press that is not on a button.
 class tapToPlay : public platform::Behaviour {
-  public:
+public:
     platform::Ref<platform::GameObject> gameMenu, mainMenu, gameOverMenu;
     platform::Ref<platform::GameObject> gameObje;  // the ball
     bool randomState = true;
@@ -20,7 +20,7 @@ class tapToPlay : public platform::Behaviour {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     void PickCameraSide();
     void Launch();
 };

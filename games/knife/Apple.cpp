@@ -1,7 +1,7 @@
 #include "games/knife/Apple.h"
 
-#include "platform/physics2d/Collider2D.h"
 #include "games/knife/Circle.h"
+#include "platform/physics2d/Collider2D.h"
 #include "shell/AudioController.h"
 #include "shell/GlobalValue.h"
 

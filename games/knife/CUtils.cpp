@@ -31,11 +31,11 @@ double CUtils::GetDouble(const std::string& key, double defaultValue) {
 }
 
 void CUtils::SetBool(const std::string& key, bool value) { Store::SetInt(key, value ? 1 : 0); }
-bool CUtils::GetBool(const std::string& key, bool defaultValue) { return Store::GetInt(key, defaultValue ? 1 : 0) == 1; }
-
-double CUtils::GetCurrentTime() {
-    return TimeSpan(DateTime::Now().Ticks() - DateTime::UnixEpochTicks).TotalSeconds();
+bool CUtils::GetBool(const std::string& key, bool defaultValue) {
+    return Store::GetInt(key, defaultValue ? 1 : 0) == 1;
 }
+
+double CUtils::GetCurrentTime() { return TimeSpan(DateTime::Now().Ticks() - DateTime::UnixEpochTicks).TotalSeconds(); }
 double CUtils::GetCurrentTimeInDays() { return GetCurrentTime() / 86400.0; }
 double CUtils::GetCurrentTimeInMills() { return GetCurrentTime() * 1000.0; }
 

@@ -36,11 +36,9 @@ void Circle::NextRotation() {
     currentRoationIndex = (currentRoationIndex + 1) % static_cast<int>(RandomRotation.size());
     const RotationVariation& step = RandomRotation[static_cast<size_t>(currentRoationIndex)];
     Ref<Circle> self(this);
-    Tweens::LocalRotateBy(transform(), Vector3(0, 0, step.z), step.time)
-        .SetEase(step.curve)
-        .OnComplete([self] {
-            if (self) self->NextRotation();
-        });
+    Tweens::LocalRotateBy(transform(), Vector3(0, 0, step.z), step.time).SetEase(step.curve).OnComplete([self] {
+        if (self) self->NextRotation();
+    });
 }
 
 void Circle::placeApples(const LevelVariation& level) {
@@ -105,7 +103,8 @@ void Circle::OnKnifeHit(Knife* k) {
 
     if (static_cast<int>(hitedKnife.size()) < totalKnife) {
         GamePlayManager* gm = GamePlayManager::instance.get();
-        if (gm && gm->circleSpawnPoint) playParticle(gm->circleSpawnPoint->transform()->position(), splashParticle.get());
+        if (gm && gm->circleSpawnPoint)
+            playParticle(gm->circleSpawnPoint->transform()->position(), splashParticle.get());
         PlaySfx(woodHitSfx);
     } else if (!Game2Manager::isGameOver) {
         StartRoutine(RelaseAllKnife());
@@ -116,8 +115,9 @@ void Circle::OnKnifeHit(Knife* k) {
 
 Routine Circle::RelaseAllKnife() {
     Tweens::Kill(gameObject());
-    GameObject* splat = isBoss ? WoodSplatParticle.get()
-                               : (Game2Manager::Stage() % 10 > 4 ? BlueWoodSplatParticle.get() : WoodSplatParticle.get());
+    GameObject* splat = isBoss
+                            ? WoodSplatParticle.get()
+                            : (Game2Manager::Stage() % 10 > 4 ? BlueWoodSplatParticle.get() : WoodSplatParticle.get());
     playParticle(transform()->position(), splat);
     auto* sr = GetComponent<SpriteRenderer>();
     if (sr) sr->setEnabled(false);

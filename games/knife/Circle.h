@@ -30,8 +30,8 @@ public:
 
     void OnKnifeHit(Knife* k);
     void destroyMeAndAllKnives();
-    static void setPosInCircle(Circle* circle, platform::Transform* obj, float angle,
-                               float spaceBetweenCircleAndObject, float objAngelOffset);
+    static void setPosInCircle(Circle* circle, platform::Transform* obj, float angle, float spaceBetweenCircleAndObject,
+                               float objAngelOffset);
     static void playParticle(const platform::Vector3& pos, platform::GameObject* particle);
     platform::Routine RelaseAllKnife();
 

@@ -72,8 +72,7 @@ void GamePlayManager::startGame() {
 
 void GamePlayManager::setupGame() {
     spawnCircle();
-    if (KnifeCounter* kc = KnifeCounter::intance.get())
-        kc->setUpCounter(currentCircle ? currentCircle->totalKnife : 0);
+    if (KnifeCounter* kc = KnifeCounter::intance.get()) kc->setUpCounter(currentCircle ? currentCircle->totalKnife : 0);
     totalSpawnKnife = 0;
     StartRoutine(GenerateKnife());
 }

@@ -29,7 +29,8 @@ void GeneralFunction::Awake() {
 
     GameObject* holder = GameObject::Find("GeneralFunction");
     if (holder) {
-        if (Transform* t = holder->transform()->Find("TopRightCorner/Text")) appleLbl = t->gameObject()->GetComponent<Text>();
+        if (Transform* t = holder->transform()->Find("TopRightCorner/Text"))
+            appleLbl = t->gameObject()->GetComponent<Text>();
         if (IsKnifeScene(LoadedSceneName())) {
             if (Transform* corner = holder->transform()->Find("TopRightCorner")) corner->gameObject()->SetActive(true);
             UpdateApple();
@@ -45,9 +46,10 @@ void GeneralFunction::Awake() {
 
     if (Transform* t = transform()->Find("ShopUI/ParentBG/AdsBtn")) {
         adsButton = t->gameObject()->GetComponent<Button>();
-        if (adsButton) adsButton->onClick.AddListener([self] {
-            if (self) self->OnAdsClick();
-        });
+        if (adsButton)
+            adsButton->onClick.AddListener([self] {
+                if (self) self->OnAdsClick();
+            });
     }
 }
 

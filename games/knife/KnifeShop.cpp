@@ -55,7 +55,8 @@ void KnifeShop::Start() {
                 if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
                     const int cols = gridColumns > 0 ? gridColumns : 1;
                     const float col = static_cast<float>(i % cols) - (static_cast<float>(cols) - 1) / 2;
-                    rt->setAnchoredPosition(Vector2(col * gridCell.x, -static_cast<float>(i / cols) * gridCell.y + gridCell.y / 2));
+                    rt->setAnchoredPosition(
+                        Vector2(col * gridCell.x, -static_cast<float>(i / cols) * gridCell.y + gridCell.y / 2));
                 }
                 shopItems.emplace_back(item);
             }
@@ -113,9 +114,11 @@ void KnifeShop::UpdateUI() {
         if (unlockRandomBtn) unlockRandomBtn->setInteractable(false);
     }
     const int sel = selectedIndex();
-    if (sel < static_cast<int>(shopKnifeList.size())) Game2Manager::selectedKnifePrefab = shopKnifeList[static_cast<size_t>(sel)];
+    if (sel < static_cast<int>(shopKnifeList.size()))
+        Game2Manager::selectedKnifePrefab = shopKnifeList[static_cast<size_t>(sel)];
     if (MainMenu2* menu = MainMenu2::intance.get())
-        if (menu->selectedKnifeImage) menu->selectedKnifeImage->sprite = SpriteOf(Game2Manager::selectedKnifePrefab.get());
+        if (menu->selectedKnifeImage)
+            menu->selectedKnifeImage->sprite = SpriteOf(Game2Manager::selectedKnifePrefab.get());
 }
 
 void KnifeShop::UnlockKnife() {

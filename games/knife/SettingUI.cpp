@@ -11,9 +11,7 @@ void SettingUI::Awake() {
     if (!intance) intance = this;
 }
 
-void SettingUI::DeclareMethods(Methods& m) {
-    m.Add("hideUI", &SettingUI::hideUI);
-}
+void SettingUI::DeclareMethods(Methods& m) { m.Add("hideUI", &SettingUI::hideUI); }
 
 void SettingUI::Start() {
     if (soundToggle) soundToggle->onValueChanged.RemoveAllListeners();

@@ -49,7 +49,8 @@ void ShopItem::setup(int i, KnifeShop* shop) {
     shopRef = shop;
     index = i;
     knifeRef = nullptr;
-    if (shop && i >= 0 && i < static_cast<int>(shop->shopKnifeList.size())) knifeRef = shop->shopKnifeList[static_cast<size_t>(i)];
+    if (shop && i >= 0 && i < static_cast<int>(shop->shopKnifeList.size()))
+        knifeRef = shop->shopKnifeList[static_cast<size_t>(i)];
     if (knifeImage && knifeRef)
         if (auto* sr = knifeRef->GetComponentInChildren<SpriteRenderer>(true)) {
             knifeImage->sprite = sr->sprite();

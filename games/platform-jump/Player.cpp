@@ -106,8 +106,9 @@ void Player::Start() {
     _Coin = Store::GetInt(shell::GlobalValue::coin, 0);
 
     if (Camera* cam = MainCamera(); cam && _currentStage && _targetStage)
-        _cameraRelativePosition = cam->transform()->position() -
-                                  (_currentStage->transform()->position() + _targetStage->transform()->position()) / 2.0f;
+        _cameraRelativePosition =
+            cam->transform()->position() -
+            (_currentStage->transform()->position() + _targetStage->transform()->position()) / 2.0f;
 
     if (TotalScoreText) {
         TotalScoreText->text = std::to_string(_score);
@@ -167,10 +168,8 @@ void Player::Update() {
 
 void Player::OnJump(float elapse) {
     if (_rigidbody) _rigidbody->AddForce(Vector3(0, 6, 0) + _direction * elapse * Factor, ForceMode::Impulse);
-    if (_direction == Vector3(1, 0, 0))
-        Tweens::LocalRotateBy(transform(), Vector3(0, 0, -360), 1.2f);
-    else if (_direction == Vector3(0, 0, 1))
-        Tweens::LocalRotateBy(transform(), Vector3(360, 0, 0), 1.2f);
+    if (_direction == Vector3(1, 0, 0)) Tweens::LocalRotateBy(transform(), Vector3(0, 0, -360), 1.2f);
+    else if (_direction == Vector3(0, 0, 1)) Tweens::LocalRotateBy(transform(), Vector3(360, 0, 0), 1.2f);
 }
 
 void Player::OnCollisionExit(const Collision&) {
@@ -302,10 +301,8 @@ Routine Player::OnGameOver() {
     if (audioController) audioController->PlayFail();
     co_await WaitForSeconds{2};
     shell::GlobalValue::ReloadRecord();
-    if (shell::GlobalValue::RecordSlot(1) != 0)
-        ShowGameOver();
-    else
-        ShowRelife();
+    if (shell::GlobalValue::RecordSlot(1) != 0) ShowGameOver();
+    else ShowRelife();
 }
 
 void Player::ShowRelife() {
@@ -356,10 +353,8 @@ void Player::Relife() {
     // Back on the stage stood on before the fall, its top at y 0 (the first stage when only the target
     // was spawned); the stage's own centre would put the figure inside the cube.
     GameObject* back = nullptr;
-    if (stageList.size() == 1)
-        back = Stage.get();
-    else if (stageList.size() > 1)
-        back = stageList[stageList.size() - 2].get();
+    if (stageList.size() == 1) back = Stage.get();
+    else if (stageList.size() > 1) back = stageList[stageList.size() - 2].get();
     if (back) {
         const Vector3 p = back->transform()->position();
         transform()->setPosition(Vector3(p.x, 0, p.z));

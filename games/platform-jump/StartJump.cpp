@@ -23,10 +23,8 @@ void StartJump::StartGame() {
 void StartJump::Back() {
     if (service) service->CallUIType();
     const int type = shell::GlobalValue::UITpyeAppear();
-    if (type == 1)
-        SceneManager::LoadScene("MainMenu");
-    else if (type == 2)
-        SceneManager::LoadScene("MainMenu1");
+    if (type == 1) SceneManager::LoadScene("MainMenu");
+    else if (type == 2) SceneManager::LoadScene("MainMenu1");
 }
 
 void StartJump::DeclareMethods(Methods& m) {

@@ -52,10 +52,8 @@ void Block::TranslateMovementBasedOnLerper() {
     const float v = Mathf::Lerp(-movementDistance, movementDistance, Mathf::Clamp01(movementLerper));
     movValue = v;
     Vector3 p = transform()->position();
-    if (direction == Direction::left)
-        p.x = v;
-    else
-        p.z = v;
+    if (direction == Direction::left) p.x = v;
+    else p.z = v;
     transform()->setPosition(p);
 }
 
@@ -66,12 +64,14 @@ void Block::RevertDirection() {
 
 void Block::TriggerIncrement() {
     const Vector3 s = transform()->localScale();
-    specialIncrementTargetScale = Vector3(Mathf::Clamp(s.x + 0.1f, 0.0f, 1.0f), s.y, Mathf::Clamp(s.z + 0.1f, 0.0f, 1.0f));
+    specialIncrementTargetScale =
+        Vector3(Mathf::Clamp(s.x + 0.1f, 0.0f, 1.0f), s.y, Mathf::Clamp(s.z + 0.1f, 0.0f, 1.0f));
     needIncrement = true;
 }
 
 void Block::IncrementSizeForSpecialScore() {
-    const Vector3 s = Vec::MoveTowards(transform()->localScale(), specialIncrementTargetScale, 0.5f * Time::deltaTime());
+    const Vector3 s =
+        Vec::MoveTowards(transform()->localScale(), specialIncrementTargetScale, 0.5f * Time::deltaTime());
     transform()->setLocalScale(s);
     if (s == specialIncrementTargetScale) needIncrement = false;
 }

@@ -52,7 +52,8 @@ void GameOverGUI::OnEnable() {
 
 void GameOverGUI::ShowBeyond() {
     if (service) service->CallShowAds();
-    RankPercent = shell::PlayerShare::Percent(static_cast<float>(Score()), scoredPeriod, periodUpLimit, periodBasedScore);
+    RankPercent =
+        shell::PlayerShare::Percent(static_cast<float>(Score()), scoredPeriod, periodUpLimit, periodBasedScore);
     if (RankText) RankText->text = shell::PlayerShare::Text(RankPercent);
 }
 

@@ -33,8 +33,8 @@ void PileContainer::StartSequence() {
 
 void PileContainer::SpawnBlockFromCurrent(const Vector3& position) {
     if (!lastBlockAI) return;
-    GameObject* copy = Instantiate(lastBlockAI->gameObject(), position + Vector3(0, yOffset, 0),
-                                   lastBlockAI->transform()->rotation());
+    GameObject* copy =
+        Instantiate(lastBlockAI->gameObject(), position + Vector3(0, yOffset, 0), lastBlockAI->transform()->rotation());
     if (!copy) return;
     copy->setName("SpawnedBlock");
     currentBlockMesh = copy->GetComponent<Renderer>();

@@ -23,8 +23,12 @@ void ScoreHandler1::increaseScore() {
 void ScoreHandler1::reset() { score = 0; }
 void ScoreHandler1::SaveOriginHighScore() { originHighScore = highScore; }
 void ScoreHandler1::loadHighScoreFromPrefs() { highScore = Store::GetInt(highScorePlayerPrefsName, 0); }
-void ScoreHandler1::loadSpecialPointsFromPlayerPrefs() { specialPoints = Store::GetInt(specialPointsPlayerPrefsName, 0); }
-void ScoreHandler1::loadNumberOfGamesFromPlayerPrefs() { numberOfGames = Store::GetInt(numberOfGamesPlayerPrefsName, 0); }
+void ScoreHandler1::loadSpecialPointsFromPlayerPrefs() {
+    specialPoints = Store::GetInt(specialPointsPlayerPrefsName, 0);
+}
+void ScoreHandler1::loadNumberOfGamesFromPlayerPrefs() {
+    numberOfGames = Store::GetInt(numberOfGamesPlayerPrefsName, 0);
+}
 
 void ScoreHandler1::increaseSpecialPoints() {
     specialPoints += 1;

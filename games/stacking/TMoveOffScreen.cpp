@@ -15,7 +15,8 @@ void TMoveOffScreen::Start() {
 
 void TMoveOffScreen::setTargetPosition() {
     const Vector2 own = rect ? rect->size() : Vector2(0, 0);
-    targetPoint = ScreenEffect::OffScreenPoint(static_cast<ScreenEffect::Side>(side), parentCanvasSize, own, targetPoint);
+    targetPoint =
+        ScreenEffect::OffScreenPoint(static_cast<ScreenEffect::Side>(side), parentCanvasSize, own, targetPoint);
 }
 
 void TMoveOffScreen::startEffect() {

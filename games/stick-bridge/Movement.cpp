@@ -29,7 +29,8 @@ void Movement::Start() {
     isToPlaySound = true;
     canRotate = true;
     if (GameObject* m = GameObject::Find("Manager"))
-        if (Transform* t = m->transform()->Find("GameManager")) gameManager = t->gameObject()->GetComponent<GameManager>();
+        if (Transform* t = m->transform()->Find("GameManager"))
+            gameManager = t->gameObject()->GetComponent<GameManager>();
     shell::GlobalValue::ReloadRecord();
 }
 
@@ -73,7 +74,7 @@ bool Movement::CheckForBase() {
     RaycastHit hit;
     // Marker triggers sit on the stand tops; the stand's own collider is what counts here.
     if (!Physics::Raycast(player->transform()->position() + Vector3(0, 1, 0), Vector3(0, -1, 0), hit, 5,
-                         Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore))
+                          Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore))
         return false;
     return hit.collider && hit.collider->gameObject()->CompareTag("Stand");
 }

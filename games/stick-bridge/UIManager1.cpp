@@ -11,7 +11,8 @@ using namespace platform;
 void UIManager1::Awake() { instance = this; }
 
 void UIManager1::Start() {
-    if (panelHeroSelection && parentObject) parentObject->playerAnimation = panelHeroSelection->InitializeForFirstTime();
+    if (panelHeroSelection && parentObject)
+        parentObject->playerAnimation = panelHeroSelection->InitializeForFirstTime();
 }
 
 void UIManager1::ShowHome(bool on) {

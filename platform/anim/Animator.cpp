@@ -27,8 +27,14 @@ Animator::Animator() {
     InstallHook();
 }
 Animator::Animator(const Animator& o)
-    : Behaviour(o), unscaledTime(o.unscaledTime), controller_(o.controller_), speed_(o.speed_), params_(o.params_),
-      state_(o.state_), time_(o.time_), entered_(o.entered_) {
+    : Behaviour(o),
+      unscaledTime(o.unscaledTime),
+      controller_(o.controller_),
+      speed_(o.speed_),
+      params_(o.params_),
+      state_(o.state_),
+      time_(o.time_),
+      entered_(o.entered_) {
     Live().push_back(this);
     InstallHook();
 }
@@ -189,12 +195,24 @@ bool Animator::ConditionsHold(const AnimTransition& t, float normTime) const {
         if (it == params_.end()) return false;
         float v = it->second.v;
         switch (c.op) {
-            case AnimCondition::Op::If: if (v == 0) return false; break;
-            case AnimCondition::Op::IfNot: if (v != 0) return false; break;
-            case AnimCondition::Op::Greater: if (!(v > c.threshold)) return false; break;
-            case AnimCondition::Op::Less: if (!(v < c.threshold)) return false; break;
-            case AnimCondition::Op::Equals: if (v != c.threshold) return false; break;
-            case AnimCondition::Op::NotEqual: if (v == c.threshold) return false; break;
+            case AnimCondition::Op::If:
+                if (v == 0) return false;
+                break;
+            case AnimCondition::Op::IfNot:
+                if (v != 0) return false;
+                break;
+            case AnimCondition::Op::Greater:
+                if (!(v > c.threshold)) return false;
+                break;
+            case AnimCondition::Op::Less:
+                if (!(v < c.threshold)) return false;
+                break;
+            case AnimCondition::Op::Equals:
+                if (v != c.threshold) return false;
+                break;
+            case AnimCondition::Op::NotEqual:
+                if (v == c.threshold) return false;
+                break;
         }
     }
     return true;

@@ -21,9 +21,15 @@ class Transform;
 // a clip, loop flag and speed; transitions from one state or from any state, with conditions on
 // parameters and an optional exit time. No blending: a transition switches at once.
 enum class AnimProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,
     SpriteAlpha,  // through AnimatorBindings::alpha
     Sprite,       // through AnimatorBindings::sprite, with spriteKeys
 };
@@ -31,7 +37,7 @@ enum class AnimProperty {
 struct AnimTrack {
     std::string path;  // "" for the animator's own object, else a child path "Body/Head"
     AnimProperty property = AnimProperty::LocalPositionX;
-    AnimationCurve curve;                                 // every property but Sprite
+    AnimationCurve curve;                                   // every property but Sprite
     std::vector<std::pair<float, std::string>> spriteKeys;  // time -> sprite name, held until the next
 };
 
@@ -73,7 +79,7 @@ struct AnimTransition {
     std::string to;
     std::vector<AnimCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalised time of the source state (1 = one full clip)
+    float exitTime = 1;                // normalised time of the source state (1 = one full clip)
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
@@ -148,8 +154,8 @@ private:
     float speed_ = 1;
     std::map<std::string, Value> params_;
     int state_ = -1;
-    float time_ = 0;       // seconds in the current state
-    bool entered_ = false; // events at time 0 fire on the first evaluation after entering
+    float time_ = 0;                               // seconds in the current state
+    bool entered_ = false;                         // events at time 0 fire on the first evaluation after entering
     NoCopy<std::vector<Ref<Transform>>> targets_;  // per track of the current clip
     NoCopy<bool> registered_;
 };

@@ -25,7 +25,7 @@ enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Circle };
 struct ParticleBurst {
     float time = 0;
     int count = 10;
-    int cycles = 1;        // -1: every interval while playing
+    int cycles = 1;  // -1: every interval while playing
     float interval = 0.01f;
 };
 

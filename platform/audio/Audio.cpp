@@ -59,7 +59,8 @@ std::vector<float> AudioClip::Render(const ClipSpec& in) {
     const float sr = static_cast<float>(kSampleRate);
     float duration = std::clamp(Finite(in.duration, 0.0f), 0.0f, kMaxSeconds);
     float f0 = std::clamp(Finite(in.frequency, 440.0f), 1.0f, 20000.0f);
-    float f1 = in.frequencyEnd < 0 || !std::isfinite(in.frequencyEnd) ? f0 : std::clamp(in.frequencyEnd, 1.0f, 20000.0f);
+    float f1 =
+        in.frequencyEnd < 0 || !std::isfinite(in.frequencyEnd) ? f0 : std::clamp(in.frequencyEnd, 1.0f, 20000.0f);
     float vol = std::clamp(Finite(in.volume, 0.5f), 0.0f, 1.0f);
     float attack = std::max(0.0f, Finite(in.attack, 0.0f));
     float decay = std::max(0.0f, Finite(in.decay, 0.0f));
@@ -157,7 +158,12 @@ AudioSource::AudioSource() {
     InstallHook();
 }
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), clip_(o.clip_), volume_(o.volume_), pitch_(o.pitch_), loop_(o.loop_), mute_(o.mute_),
+    : Behaviour(o),
+      clip_(o.clip_),
+      volume_(o.volume_),
+      pitch_(o.pitch_),
+      loop_(o.loop_),
+      mute_(o.mute_),
       playOnAwake_(o.playOnAwake_) {
     LiveSources().push_back(this);
     InstallHook();
@@ -279,7 +285,8 @@ void AudioMixerFeed::Refresh() {
         if (s->playing_ && s->clip_)
             out.push_back({s->clip_, s->instanceId(), 0, *s->mainPos_, base, s->pitch(), s->loop()});
         int idx = 1;
-        for (auto& v : *s->voices_) out.push_back({v.clip, s->instanceId(), idx++, v.position, base * v.scale, s->pitch(), false});
+        for (auto& v : *s->voices_)
+            out.push_back({v.clip, s->instanceId(), idx++, v.position, base * v.scale, s->pitch(), false});
     }
     auto& f = Feed();
     std::lock_guard lock(f.mutex);

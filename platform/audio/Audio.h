@@ -16,18 +16,18 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 // them once into mono float samples at 44100 Hz.
 struct ClipSpec {
     Waveform waveform = Waveform::Sine;
-    float frequency = 440.0f;     // Hz at the start
-    float frequencyEnd = -1.0f;   // Hz at the end (linear sweep); < 0 keeps `frequency`
-    float duration = 0.2f;        // seconds, including the release
-    float volume = 0.5f;          // peak amplitude 0..1
-    float attack = 0.005f;        // seconds to reach the peak
-    float decay = 0.05f;          // seconds from the peak down to `sustain`
-    float sustain = 0.7f;         // level 0..1 held until the release
-    float release = 0.05f;        // seconds of fade at the end
-    float secondFrequency = 0.0f; // optional second tone mixed in (0: none)
-    float secondVolume = 0.5f;    // its level relative to the first
-    std::vector<float> arpeggio;  // optional frequency multipliers stepped evenly over the duration
-    uint64_t noiseSeed = 1;       // noise is deterministic
+    float frequency = 440.0f;      // Hz at the start
+    float frequencyEnd = -1.0f;    // Hz at the end (linear sweep); < 0 keeps `frequency`
+    float duration = 0.2f;         // seconds, including the release
+    float volume = 0.5f;           // peak amplitude 0..1
+    float attack = 0.005f;         // seconds to reach the peak
+    float decay = 0.05f;           // seconds from the peak down to `sustain`
+    float sustain = 0.7f;          // level 0..1 held until the release
+    float release = 0.05f;         // seconds of fade at the end
+    float secondFrequency = 0.0f;  // optional second tone mixed in (0: none)
+    float secondVolume = 0.5f;     // its level relative to the first
+    std::vector<float> arpeggio;   // optional frequency multipliers stepped evenly over the duration
+    uint64_t noiseSeed = 1;        // noise is deterministic
 };
 
 // Sound data shared by every source that plays it.
@@ -45,15 +45,14 @@ public:
     static std::vector<float> Render(const ClipSpec& desc);
 
     const std::string& name() const { return name_; }
-    float length() const {
-        return sampleRate_ > 0 ? static_cast<float>(samples().size()) / sampleRate_ : 0.0f;
-    }
+    float length() const { return sampleRate_ > 0 ? static_cast<float>(samples().size()) / sampleRate_ : 0.0f; }
     int frequency() const { return sampleRate_; }
     int sampleRate() const { return sampleRate_; }
     int samplesCount() const { return static_cast<int>(samples().size()); }
     int channels() const { return 1; }
     const std::vector<float>& samples() const {
-        if (pending_) std::call_once(*rendered_, [this] {
+        if (pending_)
+            std::call_once(*rendered_, [this] {
                 samples_ = Render(*pending_);
                 done_ = true;
             });
@@ -72,7 +71,8 @@ private:
 
 using ClipPtr = std::shared_ptr<AudioClip>;
 
-// Named clips from content. Register records the description (rendered on first use); Get logs and returns null for unknown names.
+// Named clips from content. Register records the description (rendered on first use); Get logs and returns null for
+// unknown names.
 class AudioClips {
 public:
     static ClipPtr Register(const std::string& name, const ClipSpec& desc);
@@ -108,7 +108,7 @@ public:
     float volume() const { return volume_; }
     void setVolume(float v);  // clamped to [0, 1]
     float pitch() const { return pitch_; }
-    void setPitch(float p);   // clamped to [0, 3]; playback speed (no reverse play)
+    void setPitch(float p);  // clamped to [0, 3]; playback speed (no reverse play)
     bool loop() const { return loop_; }
     void setLoop(bool l) { loop_ = l; }
     bool mute() const { return mute_; }
@@ -116,12 +116,12 @@ public:
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool p) { playOnAwake_ = p; }
     float time() const { return time_; }
-    void setTime(float t);    // seconds into the main clip, clamped to its length
+    void setTime(float t);  // seconds into the main clip, clamped to its length
 
-    void Play();      // restarts the main clip from the start
+    void Play();  // restarts the main clip from the start
     void Pause();
     void UnPause();
-    void Stop();      // stops the main clip and every one-shot
+    void Stop();  // stops the main clip and every one-shot
     void PlayOneShot(const ClipPtr& clip, float volumeScale = 1.0f);
 
     bool isPlaying() const;  // main clip or any one-shot still sounding (not paused)
@@ -176,11 +176,11 @@ public:
 // end of the last frame; the mixer keeps its own cursor between frames if it wants sample accuracy.
 struct MixerVoice {
     ClipPtr clip;
-    uint64_t sourceId = 0;   // the AudioSource's instance id, stable while it plays
-    int voiceIndex = 0;      // 0: main clip; 1..: one-shots in start order
-    double position = 0;     // current sample index into clip->samples()
-    float gain = 1.0f;       // source volume x one-shot scale x listener volume; 0 when muted
-    float pitch = 1.0f;      // playback rate
+    uint64_t sourceId = 0;  // the AudioSource's instance id, stable while it plays
+    int voiceIndex = 0;     // 0: main clip; 1..: one-shots in start order
+    double position = 0;    // current sample index into clip->samples()
+    float gain = 1.0f;      // source volume x one-shot scale x listener volume; 0 when muted
+    float pitch = 1.0f;     // playback rate
     bool loop = false;
 };
 class AudioMixerFeed {

@@ -21,10 +21,8 @@ void Behaviour::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     if (!go_ || go_->isTemplate() || World::Get().building()) return;
-    if (e)
-        World::Get().Enable(this);
-    else
-        World::Get().Disable(this);
+    if (e) World::Get().Enable(this);
+    else World::Get().Disable(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && go_ && go_->activeInHierarchy(); }

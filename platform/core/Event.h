@@ -18,7 +18,8 @@ public:
     uint64_t Subscribe(Fn fn, const Object* owner = nullptr) {
         uint64_t id = ++next_;
         // While raising, new subscribers wait aside so the list being walked never moves.
-        (depth_ > 0 ? adding_ : subs_).push_back({id, owner ? owner->lifeToken() : nullptr, owner != nullptr, std::move(fn)});
+        (depth_ > 0 ? adding_ : subs_)
+            .push_back({id, owner ? owner->lifeToken() : nullptr, owner != nullptr, std::move(fn)});
         return id;
     }
     void Unsubscribe(uint64_t id) {

@@ -77,10 +77,8 @@ void GameObject::RefreshActive(bool notify) {
             // change has already brought every component and child in line with the new state.
             if (activeInHierarchy_ != now) return;
             if (now) {
-                if (!b->awake_)
-                    w.Wake(b);
-                else
-                    w.Enable(b);
+                if (!b->awake_) w.Wake(b);
+                else w.Enable(b);
             } else {
                 w.Disable(b);
                 w.StopRoutines(b);

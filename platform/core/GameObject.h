@@ -93,7 +93,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool template_ = false;
-    bool kept_ = false;  // set on the root by DontDestroyOnLoad
+    bool kept_ = false;     // set on the root by DontDestroyOnLoad
     bool tearing_ = false;  // being deleted by the world right now
     uint64_t seq_ = 0;
     Transform* transform_ = nullptr;
@@ -115,8 +115,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vector3& position,
+                                                        const Quaternion& rotation, Transform* parent = nullptr) {
     if (!original) return nullptr;
     GameObject* go = Instantiate(original->gameObject(), position, rotation, parent);
     return go ? go->GetComponent<T>() : nullptr;
@@ -136,7 +136,8 @@ T* GameObject::AddComponent(A&&... args) {
         };
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         auto* b = static_cast<Behaviour*>(raw);
-        if constexpr (requires { &T::Update; }) b->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        if constexpr (requires { &T::Update; })
+            b->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
         if constexpr (requires { &T::FixedUpdate; })
             b->wantsFixed_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
         if constexpr (requires { &T::LateUpdate; })

@@ -79,8 +79,8 @@ Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 Vector2 Lerp(const Vector2& a, const Vector2& b, float t);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistance);
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                   float maxSpeed, float deltaTime);
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime);
 float Angle(const Vector3& a, const Vector3& b);  // degrees
 float SignedAngle(const Vector2& from, const Vector2& to);

@@ -54,8 +54,7 @@ public:
     Ref(T* p) { Reset(p); }
     Ref(const Ref& o) : token_(o.token_), ptr_(o.ptr_) { Note(); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
     Ref& operator=(const Ref& o) {
         token_ = o.token_;
         ptr_ = o.ptr_;

@@ -10,8 +10,12 @@ class Behaviour;
 struct RoutineState;
 
 // co_await targets inside a routine.
-struct WaitForSeconds { float seconds; };          // scaled time
-struct WaitForSecondsRealtime { float seconds; };  // unscaled time
+struct WaitForSeconds {
+    float seconds;
+};  // scaled time
+struct WaitForSecondsRealtime {
+    float seconds;
+};  // unscaled time
 struct NextFrame {};
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};

@@ -71,9 +71,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
-void Transform::setPosition(const Vector3& p) {
-    setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::setPosition(const Vector3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 Quaternion Transform::rotation() const {
     UpdateWorld();
     return worldRotation_;
@@ -101,23 +99,17 @@ void Transform::setUp(const Vector3& u) { setRotation(Quat::FromToRotation(Vecto
 void Transform::setRight(const Vector3& r) { setRotation(Quat::FromToRotation(Vector3(1, 0, 0), r)); }
 
 void Transform::Translate(const Vector3& d, Space space) {
-    if (space == Space::Self)
-        setPosition(position() + TransformDirection(d));
-    else
-        setPosition(position() + d);
+    if (space == Space::Self) setPosition(position() + TransformDirection(d));
+    else setPosition(position() + d);
 }
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quat::Euler(euler);
-    if (space == Space::Self)
-        setLocalRotation(localRotation_ * q);
-    else
-        setRotation(q * rotation());
+    if (space == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
 }
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
-    if (space == Space::Self)
-        setLocalRotation(localRotation_ * Quat::AngleAxis(degrees, axis));
-    else
-        setRotation(Quat::AngleAxis(degrees, axis) * rotation());
+    if (space == Space::Self) setLocalRotation(localRotation_ * Quat::AngleAxis(degrees, axis));
+    else setRotation(Quat::AngleAxis(degrees, axis) * rotation());
 }
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
     Quaternion q = Quat::AngleAxis(degrees, axis);
@@ -169,7 +161,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
             localPosition_ = p->InverseTransformPoint(wp);
             localRotation_ = Quat::Normalize(glm::inverse(p->rotation()) * wr);
             Vector3 ps = p->lossyScale();
-            localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+            localScale_ =
+                Vector3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         } else {
             localPosition_ = wp;
             localRotation_ = wr;

@@ -34,19 +34,15 @@ void World::RunHooks(Phase p) {
 void World::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
 void World::RegisterObject(GameObject* go) {
-    if (go->isTemplate())
-        templates_.push_back(go);
-    else
-        objects_.push_back(go);
+    if (go->isTemplate()) templates_.push_back(go);
+    else objects_.push_back(go);
 }
 
 void World::RegisterBehaviour(Behaviour* b, bool wake) {
     pendingAdd_.push_back(b);
     if (!wake) return;
-    if (building())
-        buildQueue_.push_back(b);
-    else
-        Wake(b);
+    if (building()) buildQueue_.push_back(b);
+    else Wake(b);
 }
 
 void World::BeginBuild(bool asTemplate) {
@@ -365,13 +361,12 @@ void World::FireInvokes() {
         if (now < e.at - 1e-6) continue;
         Behaviour* b = e.target;
         const Methods::Fn* fn = e.fn;
-        if (e.rate > 0)
-            e.at += e.rate;
-        else
-            e.cancelled = true;
+        if (e.rate > 0) e.at += e.rate;
+        else e.cancelled = true;
         if (b->dead_ || b->isPendingDestroy()) continue;
         // The call may add entries (the vector may grow, so `e` is not used past here) or cancel them.
-        if (!(*fn)(b, MethodArg{})) Log::Warn("Invoke: method ", invokes_[i].name, " on \"", b->name(), "\" needs an argument");
+        if (!(*fn)(b, MethodArg{}))
+            Log::Warn("Invoke: method ", invokes_[i].name, " on \"", b->name(), "\" needs an argument");
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }
@@ -491,10 +486,8 @@ void World::ProcessDestroys() {
         std::vector<Component*> comps;
         for (auto& tok : queue) {
             if (!tok->object) continue;
-            if (auto* g = dynamic_cast<GameObject*>(tok->object))
-                CollectSubtree(g, objs);
-            else if (auto* c = dynamic_cast<Component*>(tok->object))
-                comps.push_back(c);
+            if (auto* g = dynamic_cast<GameObject*>(tok->object)) CollectSubtree(g, objs);
+            else if (auto* c = dynamic_cast<Component*>(tok->object)) comps.push_back(c);
         }
         TearDown(objs, comps);
     }

@@ -222,8 +222,8 @@ int RunWindow(const DesktopOptions& options) {
 
             int ow = 0, oh = 0;
             if (SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0 && ow > 0 && oh > 0)
-                frame.SetTextScale(std::max(1.0f, std::min(ow / static_cast<float>(kLogicalW),
-                                                           oh / static_cast<float>(kLogicalH))));
+                frame.SetTextScale(
+                    std::max(1.0f, std::min(ow / static_cast<float>(kLogicalW), oh / static_cast<float>(kLogicalH))));
             frame.Render(Graphics::frame());
             screens.Draw(frame);
             frame.EndFrame();

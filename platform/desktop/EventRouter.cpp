@@ -58,8 +58,7 @@ void EventRouter::Up(int id, Vector2 p) {
 bool EventRouter::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
-        case SDL_WINDOWEVENT:
-            return e.window.event != SDL_WINDOWEVENT_CLOSE;
+        case SDL_WINDOWEVENT: return e.window.event != SDL_WINDOWEVENT_CLOSE;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 Down(0, Logical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -74,7 +73,7 @@ bool EventRouter::Handle(const SDL_Event& e) {
             return true;
         case SDL_FINGERDOWN: {
             int id = 1;
-            for (bool taken = true; taken; ) {
+            for (bool taken = true; taken;) {
                 taken = false;
                 for (auto& [f, pid] : fingers_)
                     if (pid == id) taken = true;
@@ -117,9 +116,7 @@ bool EventRouter::Handle(const SDL_Event& e) {
             if (KeyCode code = KeyOf(e.key.keysym.sym); code != KeyCode::None) Input::KeyUp(code);
             return true;
         }
-        case SDL_TEXTINPUT:
-            Input::TypeText(e.text.text);
-            return true;
+        case SDL_TEXTINPUT: Input::TypeText(e.text.text); return true;
         default: return true;
     }
 }

@@ -11,9 +11,9 @@ namespace platform::desktop {
 class HostScreens;
 
 // Turns SDL events into engine input: the left mouse button is pointer 0, touches are pointers
-// 1 and up, Escape and Backspace are the back key (Backspace edits a focused InputField instead), other keys and typed text go to Input. Event
-// coordinates are the renderer's logical pixels (SDL maps them); y is flipped to point up. A press
-// that starts on a host overlay belongs to the overlay until it is released.
+// 1 and up, Escape and Backspace are the back key (Backspace edits a focused InputField instead), other keys and typed
+// text go to Input. Event coordinates are the renderer's logical pixels (SDL maps them); y is flipped to point up. A
+// press that starts on a host overlay belongs to the overlay until it is released.
 class EventRouter {
 public:
     explicit EventRouter(HostScreens* screens = nullptr, int width = 720, int height = 1280)
@@ -28,8 +28,8 @@ private:
     void Up(int id, Vector2 p);
     HostScreens* screens_;
     int width_, height_;
-    std::map<int, bool> overlayOwns_;      // pointer id -> its press went to the overlay
-    std::map<int64_t, int> fingers_;       // SDL finger -> pointer id
+    std::map<int, bool> overlayOwns_;  // pointer id -> its press went to the overlay
+    std::map<int64_t, int> fingers_;   // SDL finger -> pointer id
 };
 
 }  // namespace platform::desktop

@@ -37,7 +37,12 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* direct)
-    : renderer_(renderer), width_(width), height_(height), direct_(direct), clip_{0, 0, width, height}, text_(renderer) {
+    : renderer_(renderer),
+      width_(width),
+      height_(height),
+      direct_(direct),
+      clip_{0, 0, width, height},
+      text_(renderer) {
     if (direct_ && (direct_->w != width || direct_->h != height || direct_->format->format != SDL_PIXELFORMAT_ARGB8888))
         direct_ = nullptr;
 }
@@ -169,9 +174,9 @@ struct SpanPaint {
         int i = 0;
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128(), ia16 = _mm_set1_epi16(static_cast<short>(ia));
-        const __m128i s16 = _mm_set_epi16(0, static_cast<short>(srb >> 16), static_cast<short>(sg),
-                                          static_cast<short>(srb & 0xFFFF), 0, static_cast<short>(srb >> 16),
-                                          static_cast<short>(sg), static_cast<short>(srb & 0xFFFF));
+        const __m128i s16 =
+            _mm_set_epi16(0, static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF), 0,
+                          static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF));
         const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         auto lanes = [&](__m128i d) {
             __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, ia16), s16);
@@ -451,8 +456,10 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
             base = m.subMeshColors[std::min(subMesh, m.subMeshColors.size() - 1)];
         }
         float shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, cam.toLight)));
-        Tri tri{{screenPts_[ia], screenPts_[ib], screenPts_[ic]}, ToSdl(base, shade),
-                glm::dot(centre - cam.position, cam.forward), seq_++};
+        Tri tri{{screenPts_[ia], screenPts_[ib], screenPts_[ic]},
+                ToSdl(base, shade),
+                glm::dot(centre - cam.position, cam.forward),
+                seq_++};
         if (tri.color.a > 0) meshTris_.push_back(tri);
     }
 }
@@ -558,8 +565,8 @@ void FrameRenderer::RenderLine(const platform::DrawLine& l) {
     for (size_t i = 0; i < n; ++i) {
         if (!Project(cam, l.points[i], pts[i])) return;
         float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        half[i] = 0.5f * std::max(0.0f, Mathf::LerpUnclamped(l.startWidth, l.endWidth, t)) *
-                  PixelsPerUnit(cam, l.points[i]);
+        half[i] =
+            0.5f * std::max(0.0f, Mathf::LerpUnclamped(l.startWidth, l.endWidth, t)) * PixelsPerUnit(cam, l.points[i]);
     }
     auto normalOf = [&](size_t a, size_t b) {
         float dx = pts[b].x - pts[a].x, dy = pts[b].y - pts[a].y, len = std::hypot(dx, dy);
@@ -672,7 +679,8 @@ void FrameRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const bool firstCoversAll = !cameras_.empty() && list.cameras[0].clears && cameras_[0].clip.x == 0 &&
-                                cameras_[0].clip.y == 0 && cameras_[0].clip.w == width_ && cameras_[0].clip.h == height_;
+                                cameras_[0].clip.y == 0 && cameras_[0].clip.w == width_ &&
+                                cameras_[0].clip.h == height_;
     if (firstCoversAll) {
         // The first camera's clear paints every pixel anyway.
     } else if (direct_) {

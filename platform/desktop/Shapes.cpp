@@ -110,8 +110,7 @@ void ApplyFill(int method, float amount, int origin, bool clockwise, std::vector
     }
     if (method == 1 || method == 2) {
         Vector2 n = method == 1 ? Vector2{1, 0} : Vector2{0, 1};
-        for (auto& p : pieces)
-            p = origin == 0 ? ClipHalfPlane(p, -n, -amount) : ClipHalfPlane(p, n, 1 - amount);
+        for (auto& p : pieces) p = origin == 0 ? ClipHalfPlane(p, -n, -amount) : ClipHalfPlane(p, n, 1 - amount);
         return;
     }
     // Radial: wedges of at most 90 degrees from the origin side, each clipped as two half-planes.

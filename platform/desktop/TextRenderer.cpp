@@ -186,8 +186,7 @@ FontSet::FontSet() {
             face.syntheticBold = s.syntheticBold;
             if (face.path.empty())
                 Log::Warn("text: font ", s.files[0], bold ? " (bold)" : "", " not found; its characters fall back");
-            else
-                available_ = true;
+            else available_ = true;
             chain.push_back(face);
         }
     };
@@ -365,8 +364,7 @@ const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelS
             for (uint32_t cp : DecodeUtf8(line)) {
                 bool space = cp == ' ';
                 bool sameToken = !tokens.empty() && !IsCjk(cp) && !tokens.back().empty() &&
-                                 (tokens.back().back() == ' ') == space &&
-                                 !IsCjk(DecodeUtf8(tokens.back()).back());
+                                 (tokens.back().back() == ' ') == space && !IsCjk(DecodeUtf8(tokens.back()).back());
                 if (!sameToken) tokens.emplace_back();
                 AppendUtf8(tokens.back(), cp);
             }

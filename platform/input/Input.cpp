@@ -121,8 +121,8 @@ void Input::BeginFrame() {
         t.fingerId = p.id;
         t.position = p.pos;
         t.deltaPosition = p.began ? Vector2(0, 0) : p.pos - p.prev;
-        t.phase = p.began   ? TouchPhase::Began
-                  : p.ended ? TouchPhase::Ended
+        t.phase = p.began                              ? TouchPhase::Began
+                  : p.ended                            ? TouchPhase::Ended
                   : (t.deltaPosition != Vector2(0, 0)) ? TouchPhase::Moved
                                                        : TouchPhase::Stationary;
         p.prev = p.pos;
@@ -193,7 +193,9 @@ Touch Input::GetTouch(int i) {
 }
 const std::vector<Touch>& Input::touches() { return touches_; }
 
-static bool ValidKey(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(KeyCode::Count); }
+static bool ValidKey(KeyCode k) {
+    return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(KeyCode::Count);
+}
 bool Input::GetKeyDown(KeyCode k) { return ValidKey(k) && keysDown_[static_cast<int>(k)]; }
 bool Input::GetKey(KeyCode k) { return ValidKey(k) && keys_[static_cast<int>(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && keysUp_[static_cast<int>(k)]; }

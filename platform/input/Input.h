@@ -17,10 +17,55 @@ struct Touch {
 };
 
 enum class KeyCode {
-    None, Escape, Backspace, Return, Space, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    LeftShift, LeftControl, Count
+    None,
+    Escape,
+    Backspace,
+    Return,
+    Space,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    LeftShift,
+    LeftControl,
+    Count
 };
 
 // Logical screen: 720x1280 portrait pixels, origin bottom-left, y up.
@@ -57,7 +102,7 @@ public:
     static bool GetKeyUp(KeyCode k);
     static bool anyKeyDown();
     static const std::string& inputString() { return text_; }  // text typed this frame (UTF-8)
-    static KeyCode KeyFromName(const std::string& name);  // "escape", "space", "a", "1", ...
+    static KeyCode KeyFromName(const std::string& name);       // "escape", "space", "a", "1", ...
 
     // Injection (front ends, scripts, tests); takes effect at the next BeginFrame.
     static void PointerDown(int id, Vector2 pos);
@@ -78,9 +123,9 @@ private:
     struct Pointer {
         int id;
         Vector2 pos, prev;
-        bool down = false;      // currently pressed (raw)
-        bool held = false;      // pressed in the snapshot
-        bool pressedRaw = false; // a press happened since the last frame
+        bool down = false;        // currently pressed (raw)
+        bool held = false;        // pressed in the snapshot
+        bool pressedRaw = false;  // a press happened since the last frame
         bool releasedRaw = false;
         bool began = false, ended = false;  // in the snapshot
         bool pendingRelease = false;        // released within the frame it was pressed

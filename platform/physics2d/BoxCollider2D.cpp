@@ -4,7 +4,6 @@
 
 namespace platform {
 
-
 void BoxCollider2D::setSize(const Vector2& s) {
     if (!std::isfinite(s.x) || !std::isfinite(s.y)) return;
     size_ = s;

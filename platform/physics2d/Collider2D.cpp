@@ -54,9 +54,7 @@ void Collider2D::setSharedMaterial(std::shared_ptr<PhysicsMaterial2D> m) {
             e->contact->ResetRestitution();
         }
 }
-float Collider2D::friction() const {
-    return material_ ? material_->friction : 0.4f;
-}
+float Collider2D::friction() const { return material_ ? material_->friction : 0.4f; }
 float Collider2D::bounciness() const { return material_ ? material_->bounciness : 0.0f; }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

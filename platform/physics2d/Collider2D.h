@@ -67,10 +67,10 @@ private:
     float density_ = 1.0f;
     std::shared_ptr<PhysicsMaterial2D> material_;
 
-    NoCopy<bool> live_;                    // registered in the world
-    NoCopy<Rigidbody2D*> rb_;              // body it is attached to (null: own static body)
-    NoCopy<b2Body*> body_;                 // native body holding the fixtures
-    NoCopy<b2Body*> ownBody_;              // own static body, when not attached
+    NoCopy<bool> live_;        // registered in the world
+    NoCopy<Rigidbody2D*> rb_;  // body it is attached to (null: own static body)
+    NoCopy<b2Body*> body_;     // native body holding the fixtures
+    NoCopy<b2Body*> ownBody_;  // own static body, when not attached
     NoCopy<std::vector<b2Fixture*>> fixtures_;
     NoCopy<uint64_t> syncedVersion_;
     NoCopy<float> key_[6];  // relative pose/scale the fixtures were built for

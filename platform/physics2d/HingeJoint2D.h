@@ -11,7 +11,7 @@ namespace platform {
 class Rigidbody2D;
 
 struct JointMotor2D {
-    float motorSpeed = 0;        // degrees per second
+    float motorSpeed = 0;  // degrees per second
     float maxMotorTorque = 10000;
 };
 struct JointAngleLimits2D {

@@ -74,10 +74,8 @@ void Physics2DWorld::SetIgnorePair(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
     if (!a->serial_.value) a->serial_.value = ++nextSerial_;
     if (!b->serial_.value) b->serial_.value = ++nextSerial_;
-    if (ignore)
-        ignorePairs_.insert(Key(a, b));
-    else
-        ignorePairs_.erase(Key(a, b));
+    if (ignore) ignorePairs_.insert(Key(a, b));
+    else ignorePairs_.erase(Key(a, b));
     for (b2Fixture* f : *a->fixtures_) f->Refilter();
 }
 
@@ -276,7 +274,8 @@ void Physics2DWorld::ComputeKey(Collider2D* c, const b2Transform& xf, float key[
 namespace {
 // Convex hull (monotone chain), counter-clockwise, welding near points.
 std::vector<b2Vec2> Hull(std::vector<b2Vec2> pts) {
-    std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(pts.begin(), pts.end(),
+              [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<b2Vec2> uniq;
     const float weld = 0.5f * b2_linearSlop;
     for (const b2Vec2& p : pts) {
@@ -314,7 +313,9 @@ void Physics2DWorld::BuildFixtures(Collider2D* c) {
     for (int i = 0; i < 6; ++i) c->key_[i].value = key[i];
     c->syncedVersion_.value = c->transform()->worldVersion();
     c->shapeDirty_.value = false;
-    auto map = [&](const Vector2& v) { return b2Vec2(key[0] * v.x + key[2] * v.y + key[4], key[1] * v.x + key[3] * v.y + key[5]); };
+    auto map = [&](const Vector2& v) {
+        return b2Vec2(key[0] * v.x + key[2] * v.y + key[4], key[1] * v.x + key[3] * v.y + key[5]);
+    };
     float sx = std::sqrt(key[0] * key[0] + key[1] * key[1]);
     float sy = std::sqrt(key[2] * key[2] + key[3] * key[3]);
 
@@ -361,7 +362,8 @@ void Physics2DWorld::BuildFixtures(Collider2D* c) {
             static bool logged = false;
             if (!logged && hull.size() <= b2_maxPolygonVertices) {
                 logged = true;
-                Log::Warn("a 2D collider on \"", c->name(), "\" is degenerate (zero size or scale); using a minimal box");
+                Log::Warn("a 2D collider on \"", c->name(),
+                          "\" is degenerate (zero size or scale); using a minimal box");
             }
             b2PolygonShape box;
             box.SetAsBox(hx, hy, center, 0);
@@ -595,7 +597,8 @@ void Physics2DWorld::Step(float dt) {
         }
         rb->syncedVersion_.value = t->worldVersion();
         for (Collider2D* c : *rb->attached_)
-            if (c->syncedVersion_.value != 0 && !c->shapeDirty_.value) c->syncedVersion_.value = c->transform()->worldVersion();
+            if (c->syncedVersion_.value != 0 && !c->shapeDirty_.value)
+                c->syncedVersion_.value = c->transform()->worldVersion();
         if (!(rb->constraints_ & RigidbodyConstraints2D_FreezePosition)) rb->frozenPos_.value = FromB2(p);
     }
     CollectPairs();
@@ -642,7 +645,8 @@ void Physics2DWorld::CollectPairs() {
         }
         bool awake = fa->GetBody()->IsAwake() || fb->GetBody()->IsAwake();
         if (!inserted && !awake) continue;  // no stay events between sleeping bodies
-        if (!((ListenersAt(a, stamp) | ListenersAt(b, stamp)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
+        if (!((ListenersAt(a, stamp) | ListenersAt(b, stamp)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger)))
+            continue;
         Event e{inserted ? Kind::Enter : Kind::Stay, trigger, p.a, p.b, Vector2(0, 0), 0, 0};
         if (!trigger) {
             if (inserted) {
@@ -650,7 +654,8 @@ void Physics2DWorld::CollectPairs() {
                 if (bv != beginVel_.end()) {
                     e.relVel = bv->second;
                 } else {
-                    e.relVel = FromB2(b->body_.value->GetLinearVelocity()) - FromB2(a->body_.value->GetLinearVelocity());
+                    e.relVel =
+                        FromB2(b->body_.value->GetLinearVelocity()) - FromB2(a->body_.value->GetLinearVelocity());
                 }
             } else {
                 e.relVel = FromB2(b->body_.value->GetLinearVelocity()) - FromB2(a->body_.value->GetLinearVelocity());
@@ -683,7 +688,9 @@ void Physics2DWorld::CollectPairs() {
                     auto [pp, inserted, again] = w->pairs_.Touch(Key(a, b), a, b, true, stamp);
                     if (again) return true;
                     auto& p = *pp;
-                    if (!((ListenersAt(a, stamp) | ListenersAt(b, stamp)) & Bit(inserted ? Kind::Enter : Kind::Stay, true))) return true;
+                    if (!((ListenersAt(a, stamp) | ListenersAt(b, stamp)) &
+                          Bit(inserted ? Kind::Enter : Kind::Stay, true)))
+                        return true;
                     w->events_.push_back({inserted ? Kind::Enter : Kind::Stay, true, p.a, p.b, Vector2(0, 0), 0, 0});
                     return true;
                 }
@@ -742,7 +749,9 @@ struct Physics2DHooks {
 };
 
 uint32_t Physics2DWorld::Listeners(Collider2D* c) { return contacts::Listeners<Physics2DHooks>(c); }
-uint32_t Physics2DWorld::ListenersAt(Collider2D* c, uint32_t stamp) { return contacts::ListenersAt<Physics2DHooks>(c, stamp); }
+uint32_t Physics2DWorld::ListenersAt(Collider2D* c, uint32_t stamp) {
+    return contacts::ListenersAt<Physics2DHooks>(c, stamp);
+}
 uint32_t Physics2DWorld::Bit(Kind k, bool trigger) { return contacts::Bit<Physics2DHooks>(k, trigger); }
 void Physics2DWorld::Dispatch() { contacts::Dispatch<Physics2DHooks>(events_, contacts_, dispatching_, scratch_); }
 
@@ -834,8 +843,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
     } rq;
     b2Vec2 p1 = ToB2(origin), p2 = ToB2(origin + dir * distance);
     if (distance > 0) w.world->RayCast(&rq, p1, p2);
-    std::stable_sort(rq.found.begin(), rq.found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(rq.found.begin(), rq.found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [fraction, rest] : rq.found) {
         Collider2D* c = Physics2DWorld::ColliderOf(rest.first);
         if (!accept(c)) continue;

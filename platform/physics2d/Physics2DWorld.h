@@ -45,9 +45,7 @@ public:
     bool LayersCollide(int a, int b) const { return !(ignore_[a & 31] & (1u << (b & 31))); }
     void SetIgnore(int a, int b, bool ignore);
     void SetIgnorePair(Collider2D* a, Collider2D* b, bool ignore);
-    static Collider2D* ColliderOf(b2Fixture* f) {
-        return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    }
+    static Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
     static bool IsDynamic(const Collider2D* c);
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 

@@ -9,10 +9,18 @@
 namespace platform {
 
 enum ListenBits : uint32_t {
-    kCol2DEnter = 1u << 0, kCol2DStay = 1u << 1, kCol2DExit = 1u << 2,
-    kTrg2DEnter = 1u << 3, kTrg2DStay = 1u << 4, kTrg2DExit = 1u << 5,
-    kCol3DEnter = 1u << 6, kCol3DStay = 1u << 7, kCol3DExit = 1u << 8,
-    kTrg3DEnter = 1u << 9, kTrg3DStay = 1u << 10, kTrg3DExit = 1u << 11,
+    kCol2DEnter = 1u << 0,
+    kCol2DStay = 1u << 1,
+    kCol2DExit = 1u << 2,
+    kTrg2DEnter = 1u << 3,
+    kTrg2DStay = 1u << 4,
+    kTrg2DExit = 1u << 5,
+    kCol3DEnter = 1u << 6,
+    kCol3DStay = 1u << 7,
+    kCol3DExit = 1u << 8,
+    kTrg3DEnter = 1u << 9,
+    kTrg3DStay = 1u << 10,
+    kTrg3DExit = 1u << 11,
 };
 
 // The callbacks a behaviour's class overrides (all of them where that cannot be told).

@@ -18,8 +18,7 @@ class GameObject;
 class PointerColliderDispatch {
 public:
     static void Update(bool hasPointer, const Vector2& worldPoint, const Ray& ray, bool down, bool held, bool up,
-                       bool use2D = true, bool use3D = true, int layerMask = ~0,
-                       float maxDistance = Mathf::Infinity);
+                       bool use2D = true, bool use3D = true, int layerMask = ~0, float maxDistance = Mathf::Infinity);
     static GameObject* hovered();
     static void Reset();
 };

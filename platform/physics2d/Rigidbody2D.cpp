@@ -30,7 +30,9 @@ void Rigidbody2D::OnDisable() { Physics2DWorld::Get().RemoveBody(this); }
 void Rigidbody2D::OnDestroy() { Physics2DWorld::Get().RemoveBody(this); }
 
 static b2BodyType Native(RigidbodyType2D t) {
-    return t == RigidbodyType2D::Dynamic ? b2_dynamicBody : t == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_staticBody;
+    return t == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+           : t == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                             : b2_staticBody;
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D t) {
@@ -192,18 +194,14 @@ void Rigidbody2D::AddForce(const Vector2& f, ForceMode2D mode) {
         if (mode == ForceMode2D::Impulse) velocity_ += f / std::max(mass_, 1e-4f);
         return;
     }
-    if (mode == ForceMode2D::Force)
-        b->ApplyForceToCenter(ToB2(f), true);
-    else
-        b->ApplyLinearImpulseToCenter(ToB2(f), true);
+    if (mode == ForceMode2D::Force) b->ApplyForceToCenter(ToB2(f), true);
+    else b->ApplyLinearImpulseToCenter(ToB2(f), true);
 }
 void Rigidbody2D::AddForceAtPosition(const Vector2& f, const Vector2& point, ForceMode2D mode) {
     b2Body* b = body_.value;
     if (!b || !std::isfinite(f.x) || !std::isfinite(f.y)) return;
-    if (mode == ForceMode2D::Force)
-        b->ApplyForce(ToB2(f), ToB2(point), true);
-    else
-        b->ApplyLinearImpulse(ToB2(f), ToB2(point), true);
+    if (mode == ForceMode2D::Force) b->ApplyForce(ToB2(f), ToB2(point), true);
+    else b->ApplyLinearImpulse(ToB2(f), ToB2(point), true);
 }
 void Rigidbody2D::AddRelativeForce(const Vector2& f, ForceMode2D mode) {
     b2Body* b = body_.value;
@@ -214,10 +212,8 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     b2Body* b = body_.value;
     if (!b || !std::isfinite(torque)) return;
     float t = torque;  // as Box2D takes it (the angular velocity read back is in degrees)
-    if (mode == ForceMode2D::Force)
-        b->ApplyTorque(t, true);
-    else
-        b->ApplyAngularImpulse(t, true);
+    if (mode == ForceMode2D::Force) b->ApplyTorque(t, true);
+    else b->ApplyAngularImpulse(t, true);
 }
 
 void Rigidbody2D::MovePosition(const Vector2& p) {

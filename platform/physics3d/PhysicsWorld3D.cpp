@@ -106,7 +106,8 @@ void PhysicsWorld3D::ReaddBody(Rigidbody* rb) {
     btRigidBody* body = rb->body_.value;
     if (!body) return;
     if (body->isInWorld()) world->removeRigidBody(body);
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     int group, mask;
     if (rb->isKinematic_) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -149,8 +150,7 @@ void PhysicsWorld3D::ApplyMass(Rigidbody* rb) {
     btCollisionShape* s = body->getCollisionShape();
     if (s && s->getShapeType() != EMPTY_SHAPE_PROXYTYPE && !s->isConcave())
         s->calculateLocalInertia(rb->mass_, inertia);
-    else
-        inertia = btVector3(1, 1, 1) * rb->mass_ * 0.1f;
+    else inertia = btVector3(1, 1, 1) * rb->mass_ * 0.1f;
     body->setMassProps(rb->mass_, inertia);
     body->updateInertiaTensor();
 }
@@ -369,7 +369,8 @@ void PhysicsWorld3D::Detach(Collider* c) {
 
 void PhysicsWorld3D::RebuildCollider(Collider* c) {
     if (!c->live_.value) return;
-    bool wasTrigger = c->object_.value && (c->object_.value->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    bool wasTrigger =
+        c->object_.value && (c->object_.value->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
     Detach(c);
     Attach(c);
     if (wasTrigger != c->isTrigger_) DropPairsOf(c);
@@ -523,7 +524,9 @@ void PhysicsWorld3D::CollectPairs() {
                 continue;
             }
             if (!inserted && !awake) continue;  // no stay events between sleeping bodies
-            if (!((ListenersAt(ca, stamp) | ListenersAt(cb, stamp)) & Bit(inserted ? Kind::Enter : Kind::Stay, trigger))) continue;
+            if (!((ListenersAt(ca, stamp) | ListenersAt(cb, stamp)) &
+                  Bit(inserted ? Kind::Enter : Kind::Stay, trigger)))
+                continue;
             Event e{inserted ? Kind::Enter : Kind::Stay, trigger, p.a, p.b, Vector3(0), 0, 0};
             if (!trigger) {
                 Vector3 va = ca->rb_.value ? ca->rb_.value->preVelocity_.value : Vector3(0);
@@ -580,7 +583,9 @@ struct Physics3DHooks {
 };
 
 uint32_t PhysicsWorld3D::Listeners(Collider* c) { return contacts::Listeners<Physics3DHooks>(c); }
-uint32_t PhysicsWorld3D::ListenersAt(Collider* c, uint32_t stamp) { return contacts::ListenersAt<Physics3DHooks>(c, stamp); }
+uint32_t PhysicsWorld3D::ListenersAt(Collider* c, uint32_t stamp) {
+    return contacts::ListenersAt<Physics3DHooks>(c, stamp);
+}
 uint32_t PhysicsWorld3D::Bit(Kind k, bool trigger) { return contacts::Bit<Physics3DHooks>(k, trigger); }
 void PhysicsWorld3D::Dispatch() { contacts::Dispatch<Physics3DHooks>(events_, contacts_, dispatching_, scratch_); }
 
@@ -605,7 +610,8 @@ int Physics::bodyCount() { return PhysicsWorld3D::Get().bodyCount(); }
 
 static bool InMask(const Collider* c, int mask) { return (mask >> (c->gameObject()->layer() & 31)) & 1; }
 static bool HitsTriggers(QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide ||
+           (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
 }
 
 namespace {
@@ -646,7 +652,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     w.SyncTransforms();
     std::vector<RaycastHit> hits;
     Vector3 dir = Vec::Normalized(direction);
-    if (dir == Vector3(0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return hits;
+    if (dir == Vector3(0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z))
+        return hits;
     if (!std::isfinite(maxDistance)) maxDistance = 1e5f;
     if (maxDistance <= 0) return hits;
     std::vector<Collider*> inside = SphereQuery(origin, 1e-4f);
@@ -673,7 +680,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     cb.m_collisionFilterMask = -1;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     w.world->rayTest(from, to, cb);
-    std::stable_sort(cb.found.begin(), cb.found.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    std::stable_sort(cb.found.begin(), cb.found.end(),
+                     [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     bool triggers = HitsTriggers(q);
     for (auto& h : cb.found) {
         Collider* c = PhysicsWorld3D::ColliderAt(h.obj, h.child);

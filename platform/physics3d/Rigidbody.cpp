@@ -154,7 +154,9 @@ void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
         case ForceMode::Force: b->applyCentralForce(ToBt(f)); break;
         case ForceMode::Acceleration: b->applyCentralForce(ToBt(f * mass_)); break;
         case ForceMode::Impulse: b->applyCentralImpulse(ToBt(f)); break;
-        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + ToBt(f) * b->getLinearFactor()); break;
+        case ForceMode::VelocityChange:
+            b->setLinearVelocity(b->getLinearVelocity() + ToBt(f) * b->getLinearFactor());
+            break;
     }
 }
 void Rigidbody::AddRelativeForce(const Vector3& f, ForceMode mode) { AddForce(rotation() * f, mode); }
@@ -184,8 +186,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& f, const Vector3& point, Force
     btVector3 rel = ToBt(point) - b->getWorldTransform().getOrigin();
     if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange)
         b->applyImpulse(ToBt(mode == ForceMode::VelocityChange ? f * mass_ : f), rel);
-    else
-        b->applyForce(ToBt(mode == ForceMode::Acceleration ? f * mass_ : f), rel);
+    else b->applyForce(ToBt(mode == ForceMode::Acceleration ? f * mass_ : f), rel);
 }
 void Rigidbody::AddExplosionForce(float force, const Vector3& center, float radius) {
     Vector3 d = position() - center;

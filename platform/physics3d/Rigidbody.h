@@ -32,7 +32,9 @@ public:
     void setAngularVelocity(const Vector3& w);
     int constraints() const { return constraints_; }
     void setConstraints(int c);
-    bool freezeRotation() const { return (constraints_ & RigidbodyConstraints_FreezeRotation) == RigidbodyConstraints_FreezeRotation; }
+    bool freezeRotation() const {
+        return (constraints_ & RigidbodyConstraints_FreezeRotation) == RigidbodyConstraints_FreezeRotation;
+    }
     void setFreezeRotation(bool f);
     float drag() const { return drag_; }
     void setDrag(float d);

@@ -26,9 +26,9 @@ public:
     float farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    int cullingMask = ~0;  // bit per GameObject::layer()
-    float depth = 0;       // cameras draw from low to high depth
-    Rect rect{0, 0, 1, 1}; // normalised viewport
+    int cullingMask = ~0;   // bit per GameObject::layer()
+    float depth = 0;        // cameras draw from low to high depth
+    Rect rect{0, 0, 1, 1};  // normalised viewport
 
     // First enabled, active camera tagged "MainCamera"; else the camera on the object named "Main Camera".
     static Camera* main();

@@ -76,8 +76,8 @@ void ColliderPointer::Process() {
             }
         }
     }
-    PointerColliderDispatch::Update(hasPointer, point, ray, down, held, up, use2D, true,
-                                    cam ? cam->cullingMask : ~0, cam ? cam->farClipPlane : Mathf::Infinity);
+    PointerColliderDispatch::Update(hasPointer, point, ray, down, held, up, use2D, true, cam ? cam->cullingMask : ~0,
+                                    cam ? cam->farClipPlane : Mathf::Infinity);
 }
 
 }  // namespace platform

@@ -29,16 +29,16 @@ struct DrawCamera {
 };
 
 struct DrawMesh {
-    int camera = 0;                 // index into DrawList::cameras
+    int camera = 0;  // index into DrawList::cameras
     Matrix4x4 world{1.0f};
     PrimitiveMesh mesh = PrimitiveMesh::Cube;
     const std::vector<Vector3>* vertices = nullptr;  // for Custom: triangles as index triples
     const std::vector<int>* indices = nullptr;
-    std::vector<Color> subMeshColors;                // one per sub-mesh of a custom mesh
-    std::vector<int> subMeshStarts;                  // first index of each sub-mesh
+    std::vector<Color> subMeshColors;  // one per sub-mesh of a custom mesh
+    std::vector<int> subMeshStarts;    // first index of each sub-mesh
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
-    std::shared_ptr<const void> keepAlive;           // owns what vertices/indices point at
+    std::shared_ptr<const void> keepAlive;  // owns what vertices/indices point at
     // Curved-world bend: each vertex drops by curve x (its depth along the camera's forward)^2; 0 is flat.
     float curve = 0;
 };
@@ -52,8 +52,8 @@ struct DrawSprite {
     Color color{1, 1, 1, 1};
     bool flipX = false, flipY = false;
     int sortingOrder = 0;
-    float cornerRadius = 0.1f;  // RoundedRect: radius as a fraction of the smaller side
-    float ringWidth = 0.15f;    // Ring: band width as a fraction of the smaller side
+    float cornerRadius = 0.1f;              // RoundedRect: radius as a fraction of the smaller side
+    float ringWidth = 0.15f;                // Ring: band width as a fraction of the smaller side
     std::shared_ptr<const void> keepAlive;  // owns what outline points at
 };
 
@@ -67,33 +67,33 @@ struct DrawLine {
 };
 
 struct DrawText {
-    int camera = -1;          // -1: screen space
-    Vector3 position{0, 0, 0};  // world position (camera >= 0) or screen pixels of the rect's pivot
+    int camera = -1;                       // -1: screen space
+    Vector3 position{0, 0, 0};             // world position (camera >= 0) or screen pixels of the rect's pivot
     Vector2 rectMin{0, 0}, rectMax{0, 0};  // screen rect (camera == -1)
-    std::string text;         // UTF-8
-    float fontSize = 32;      // pixels on the logical screen (or world units per line for world text)
+    std::string text;                      // UTF-8
+    float fontSize = 32;                   // pixels on the logical screen (or world units per line for world text)
     Color color{1, 1, 1, 1};
     int alignH = 1, alignV = 1;  // 0 left/top, 1 centre, 2 right/bottom
     bool bold = false;
     bool italic = false;
-    float lineSpacing = 1;       // multiple of the font's line height
+    float lineSpacing = 1;  // multiple of the font's line height
     // World text: maps the text plane (x right, y up, 1 = one world unit) into the world; the text block
     // sits at its origin by alignH/alignV (the anchor). Unused for screen text.
     Matrix4x4 world{1.0f};
 };
 
-struct DrawQuad {           // UI image in screen space
-    Vector2 corners[4];     // bottom-left, bottom-right, top-right, top-left (rotation applied)
+struct DrawQuad {        // UI image in screen space
+    Vector2 corners[4];  // bottom-left, bottom-right, top-right, top-left (rotation applied)
     Color color{1, 1, 1, 1};
     SpriteShape shape = SpriteShape::Rect;
-    int fillMethod = 0;     // 0 none, 1 horizontal, 2 vertical, 3 radial360
+    int fillMethod = 0;  // 0 none, 1 horizontal, 2 vertical, 3 radial360
     float fillAmount = 1;
     int fillOrigin = 0;
     bool clockwise = true;
     float cornerRadius = 0.1f, ringWidth = 0.15f;   // as for DrawSprite
     const std::vector<Vector2>* outline = nullptr;  // Custom: polygon in [-0.5, 0.5]^2 of the rect
     std::shared_ptr<const void> keepAlive;
-    std::string sprite;                             // the sprite name (empty: plain)
+    std::string sprite;  // the sprite name (empty: plain)
 };
 
 struct DrawItem {

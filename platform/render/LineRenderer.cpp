@@ -1,8 +1,8 @@
 #include "platform/render/LineRenderer.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/FrameBuilder.h"
 
 namespace platform {

@@ -15,7 +15,7 @@ public:
     Color startColor = Color::white(), endColor = Color::white();
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    void setPositionCount(int n);  // new points are (0, 0, 0); negative counts are 0
+    void setPositionCount(int n);                   // new points are (0, 0, 0); negative counts are 0
     void SetPosition(int index, const Vector3& p);  // out of range: logged, nothing happens
     Vector3 GetPosition(int index) const;
     void SetPositions(const std::vector<Vector3>& ps) { positions_ = ps; }

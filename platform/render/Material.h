@@ -16,8 +16,8 @@ public:
     explicit Material(std::string name, Color c = Color::white()) : name(std::move(name)), color(c) {}
 
     std::string name;
-    Color color = Color::white();            // "_Color"
-    std::string mainTexture;                 // "_MainTex": a sprite/texture name from content
+    Color color = Color::white();  // "_Color"
+    std::string mainTexture;       // "_MainTex": a sprite/texture name from content
     Vector2 mainTextureOffset{0, 0};
     Vector2 mainTextureScale{1, 1};
 

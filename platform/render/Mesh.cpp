@@ -66,8 +66,8 @@ std::shared_ptr<Mesh> MakeCube() {
     m->name = "Cube";
     m->primitive = PrimitiveMesh::Cube;
     // Four vertices per face so that faces can be split into sub-meshes; faces: +x, -x, +y, -y, +z, -z.
-    const std::array<Vector3, 6> n{Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 1, 0),
-                                   Vector3(0, -1, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)};
+    const std::array<Vector3, 6> n{Vector3(1, 0, 0),  Vector3(-1, 0, 0), Vector3(0, 1, 0),
+                                   Vector3(0, -1, 0), Vector3(0, 0, 1),  Vector3(0, 0, -1)};
     for (auto& nn : n) {
         Vector3 u = std::fabs(nn.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
         Vector3 v = glm::cross(nn, u);

@@ -22,12 +22,12 @@ public:
     PrimitiveMesh primitive = PrimitiveMesh::Custom;
     std::vector<Vector3> vertices;
     std::vector<Vector2> uv;
-    std::vector<int> triangles;       // index triples, all sub-meshes back to back
-    std::vector<SubMesh> subMeshes;   // empty: one sub-mesh over all triangles
+    std::vector<int> triangles;      // index triples, all sub-meshes back to back
+    std::vector<SubMesh> subMeshes;  // empty: one sub-mesh over all triangles
 
     int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     void setSubMeshCount(int n);
-    void SetSubMesh(int index, int indexStart, int indexCount);  // a range of `triangles`
+    void SetSubMesh(int index, int indexStart, int indexCount);       // a range of `triangles`
     void SetTriangles(const std::vector<int>& indices, int subMesh);  // appends and records the range
     std::vector<int> GetTriangles(int subMesh) const;
     Bounds bounds() const;  // local

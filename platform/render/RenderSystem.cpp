@@ -114,8 +114,7 @@ void AppendMeshesAndSprites(DrawList& dl, FrameBuilder& fb) {
     while (m < fb.meshes.size() || s < fb.sprites.size()) {
         if (s == fb.sprites.size() || (m < fb.meshes.size() && fb.meshes[m].order <= fb.sprites[s].order))
             dl.order.push_back({DrawItem::Kind::Mesh, fb.meshes[m++].index});
-        else
-            dl.order.push_back({DrawItem::Kind::Sprite, fb.sprites[s++].index});
+        else dl.order.push_back({DrawItem::Kind::Sprite, fb.sprites[s++].index});
     }
 }
 
@@ -129,7 +128,8 @@ void EmitParticles(FrameBuilder& fb, int camera, const Camera* cam, const std::v
         for (const Particle& p : ps->particles()) {
             if (!(p.size > 0) || !(p.color.a > 0)) continue;
             Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
-            if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z) || !std::isfinite(p.size)) continue;
+            if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z) || !std::isfinite(p.size))
+                continue;
             DrawSprite d;
             d.camera = camera;
             d.world = glm::translate(Matrix4x4(1.0f), at) * facing;
@@ -192,7 +192,9 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             }
             q.color = c;
             if (img->type == ImageType::Filled) {
-                q.fillMethod = img->fillMethod == FillMethod::Horizontal ? 1 : img->fillMethod == FillMethod::Vertical ? 2 : 3;
+                q.fillMethod = img->fillMethod == FillMethod::Horizontal ? 1
+                               : img->fillMethod == FillMethod::Vertical ? 2
+                                                                         : 3;
                 q.fillAmount = img->fillAmount();
                 q.fillOrigin = img->fillOrigin;
                 q.clockwise = img->fillClockwise;

@@ -21,22 +21,12 @@ std::vector<Vector2> Sprite::Outline(int segments) const {
     };
     switch (shape) {
         case SpriteShape::Rect:
-        case SpriteShape::RoundedRect:
-            out = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-            break;
+        case SpriteShape::RoundedRect: out = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}; break;
         case SpriteShape::Circle:
-        case SpriteShape::Ring:
-            ellipse(h.x, h.y);
-            break;
-        case SpriteShape::Triangle:
-            out = {{-h.x, -h.y}, {h.x, -h.y}, {0, h.y}};
-            break;
-        case SpriteShape::Diamond:
-            out = {{0, -h.y}, {h.x, 0}, {0, h.y}, {-h.x, 0}};
-            break;
-        case SpriteShape::Custom:
-            out = outline;
-            break;
+        case SpriteShape::Ring: ellipse(h.x, h.y); break;
+        case SpriteShape::Triangle: out = {{-h.x, -h.y}, {h.x, -h.y}, {0, h.y}}; break;
+        case SpriteShape::Diamond: out = {{0, -h.y}, {h.x, 0}, {0, h.y}, {-h.x, 0}}; break;
+        case SpriteShape::Custom: out = outline; break;
     }
     return out;
 }

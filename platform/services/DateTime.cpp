@@ -45,7 +45,9 @@ int DaysInMonth(int y, int m) {
     return m == 2 && leap ? 29 : dm[m - 1];
 }
 
-int64_t ClampTicks(int64_t t) { return t < DateTime::MinTicks ? DateTime::MinTicks : (t > DateTime::MaxTicks ? DateTime::MaxTicks : t); }
+int64_t ClampTicks(int64_t t) {
+    return t < DateTime::MinTicks ? DateTime::MinTicks : (t > DateTime::MaxTicks ? DateTime::MaxTicks : t);
+}
 
 int64_t SystemUtcTicks() {
     using namespace std::chrono;
@@ -82,7 +84,9 @@ std::string TimeSpan::ToString() const {
     int64_t d = t / TicksPerDay;
     int h = static_cast<int>(t / TicksPerHour % 24), m = static_cast<int>(t / TicksPerMinute % 60),
         s = static_cast<int>(t / TicksPerSecond % 60);
-    if (d) std::snprintf(buf, sizeof buf, "%s%lld.%02d:%02d:%02d", ticks < 0 ? "-" : "", static_cast<long long>(d), h, m, s);
+    if (d)
+        std::snprintf(buf, sizeof buf, "%s%lld.%02d:%02d:%02d", ticks < 0 ? "-" : "", static_cast<long long>(d), h, m,
+                      s);
     else std::snprintf(buf, sizeof buf, "%s%02d:%02d:%02d", ticks < 0 ? "-" : "", h, m, s);
     return buf;
 }
@@ -135,7 +139,9 @@ int DateTime::Day() const {
     CivilFromDays(ticks_ / TimeSpan::TicksPerDay + kDayZero, y, m, d);
     return d;
 }
-int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerDay + 1) % 7); }  // 0001-01-01 was a Monday
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+}  // 0001-01-01 was a Monday
 int DateTime::DayOfYear() const {
     int y = Year();
     return static_cast<int>(ticks_ / TimeSpan::TicksPerDay - (DaysFromCivil(y, 1, 1) - kDayZero)) + 1;

@@ -48,7 +48,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 class DateTime {
 public:
     static constexpr int64_t MinTicks = 0;
-    static constexpr int64_t MaxTicks = 3155378975999999999LL;       // 9999-12-31 23:59:59.9999999
+    static constexpr int64_t MaxTicks = 3155378975999999999LL;           // 9999-12-31 23:59:59.9999999
     static constexpr int64_t FileTimeEpochTicks = 504911232000000000LL;  // 1601-01-01
     static constexpr int64_t UnixEpochTicks = 621355968000000000LL;      // 1970-01-01
 
@@ -61,9 +61,9 @@ public:
     static bool TryCreate(int year, int month, int day, int hour, int minute, int second, int millisecond,
                           DateTimeKind kind, DateTime& out);
 
-    static DateTime Now();     // local
+    static DateTime Now();  // local
     static DateTime UtcNow();
-    static DateTime Today();   // local midnight
+    static DateTime Today();  // local midnight
 
     int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }

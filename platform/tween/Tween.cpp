@@ -45,23 +45,42 @@ float EaseValue(Ease e, float t) {
         case Ease::OutQuad: return t * (2 - t);
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : (4 - 2 * t) * t - 1;
         case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: { float u = t - 1; return u * u * u + 1; }
+        case Ease::OutCubic: {
+            float u = t - 1;
+            return u * u * u + 1;
+        }
         case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
         case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: { float u = t - 1; return 1 - u * u * u * u; }
-        case Ease::InOutQuart: { float u = t - 1; return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u; }
+        case Ease::OutQuart: {
+            float u = t - 1;
+            return 1 - u * u * u * u;
+        }
+        case Ease::InOutQuart: {
+            float u = t - 1;
+            return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u;
+        }
         case Ease::InQuint: return t * t * t * t * t;
-        case Ease::OutQuint: { float u = t - 1; return 1 + u * u * u * u * u; }
-        case Ease::InOutQuint: { float u = t - 1; return t < 0.5f ? 16 * t * t * t * t * t : 1 + 16 * u * u * u * u * u; }
+        case Ease::OutQuint: {
+            float u = t - 1;
+            return 1 + u * u * u * u * u;
+        }
+        case Ease::InOutQuint: {
+            float u = t - 1;
+            return t < 0.5f ? 16 * t * t * t * t * t : 1 + 16 * u * u * u * u * u;
+        }
         case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
         case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
-        case Ease::InOutExpo: return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
         case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-        case Ease::OutBack: { float u = t - 1; return 1 + c3 * u * u * u + c1 * u * u; }
+        case Ease::OutBack: {
+            float u = t - 1;
+            return 1 + c3 * u * u * u + c1 * u * u;
+        }
         case Ease::InOutBack:
             return t < 0.5f ? (4 * t * t * ((c2 + 1) * 2 * t - c2)) / 2
                             : ((2 * t - 2) * (2 * t - 2) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
@@ -91,7 +110,9 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) { return AnimationCurve({{t0, v, 0, 0}, {t1, v, 0, 0}}); }
+AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
+    return AnimationCurve({{t0, v, 0, 0}, {t1, v, 0, 0}});
+}
 
 int AnimationCurve::AddKey(const Keyframe& k) {
     if (!std::isfinite(k.time) || !std::isfinite(k.value)) {
@@ -101,8 +122,8 @@ int AnimationCurve::AddKey(const Keyframe& k) {
     Keyframe key = k;
     if (!std::isfinite(key.inTangent)) key.inTangent = 0;
     if (!std::isfinite(key.outTangent)) key.outTangent = 0;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                               [](float t, const Keyframe& x) { return t < x.time; });
+    auto it =
+        std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& x) { return t < x.time; });
     return static_cast<int>(keys_.insert(it, key) - keys_.begin());
 }
 
@@ -136,9 +157,9 @@ struct SeqEntry {
 struct alignas(64) TweenState {
     Ref<Object> target;
     const LifeToken* token = nullptr;  // target's, kept alive by `target`; read without a copy
-    Transform* tr = nullptr;  // the target as a transform, valid while target is alive
-    double elapsed = 0;       // including the delay
-    double cycleTime = 0;     // seconds into the current cycle (the per-frame fast path)
+    Transform* tr = nullptr;           // the target as a transform, valid while target is alive
+    double elapsed = 0;                // including the delay
+    double cycleTime = 0;              // seconds into the current cycle (the per-frame fast path)
     float duration = 0, delay = 0;
     float invDuration = 0;
     int cycle = 0;
@@ -215,8 +236,7 @@ void Begin(TweenState& s) {
             if (s.relative) s.change = goal;
             else if (s.kind == Kind::Rotate || s.kind == Kind::LocalRotate) {
                 for (int i = 0; i < 3; ++i) s.change[i] = Mathf::DeltaAngle(s.from[i], goal[i]);
-            } else
-                s.change = goal - s.from;
+            } else s.change = goal - s.from;
             for (int i = 0; i < 3; ++i)
                 if (!(s.axes & (1 << i))) s.change[i] = 0;
             if (s.kind == Kind::Rotate || s.kind == Kind::LocalRotate) {
@@ -275,8 +295,7 @@ void Write(TweenState& s, const Vector4& v) {
                 Quaternion r(cs, 0, 0, 0);
                 r[s.rotAxis] = sn;  // glm quat: x, y, z, w in index order
                 q = s.rotPre * r * s.rotPost;
-            } else
-                q = Quat::Euler(Vector3(v));
+            } else q = Quat::Euler(Vector3(v));
             if (s.kind == Kind::Rotate) s.tr->setRotation(q);
             else s.tr->setLocalRotation(q);
             break;
@@ -689,7 +708,9 @@ Sequence& Sequence::PrependInterval(float seconds) {
     s_->duration += seconds;
     return *this;
 }
-Sequence& Sequence::AppendCallback(std::function<void()> fn) { return InsertCallback(s_ ? s_->duration : 0, std::move(fn)); }
+Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+    return InsertCallback(s_ ? s_->duration : 0, std::move(fn));
+}
 Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
     if (!s_ || s_->started) return *this;
     double at = std::isfinite(atTime) ? std::max(0.0f, atTime) : 0.0;
@@ -716,17 +737,29 @@ Tween Tweens::LocalMoveY(Transform* t, float to, float d) {
 Tween Tweens::LocalMoveZ(Transform* t, float to, float d) {
     return MakeTransform(Kind::LocalMove, t, {0, 0, to}, d, 4, "LocalMoveZ");
 }
-Tween Tweens::Rotate(Transform* t, const Vector3& e, float d) { return MakeTransform(Kind::Rotate, t, e, d, 7, "Rotate"); }
+Tween Tweens::Rotate(Transform* t, const Vector3& e, float d) {
+    return MakeTransform(Kind::Rotate, t, e, d, 7, "Rotate");
+}
 Tween Tweens::LocalRotate(Transform* t, const Vector3& e, float d) {
     return MakeTransform(Kind::LocalRotate, t, e, d, 7, "LocalRotate");
 }
 Tween Tweens::RotateBy(Transform* t, const Vector3& e, float d) { return Rotate(t, e, d).SetRelative(); }
 Tween Tweens::LocalRotateBy(Transform* t, const Vector3& e, float d) { return LocalRotate(t, e, d).SetRelative(); }
-Tween Tweens::Scale(Transform* t, float to, float d) { return MakeTransform(Kind::Scale, t, {to, to, to}, d, 7, "Scale"); }
-Tween Tweens::Scale(Transform* t, const Vector3& to, float d) { return MakeTransform(Kind::Scale, t, to, d, 7, "Scale"); }
-Tween Tweens::ScaleX(Transform* t, float to, float d) { return MakeTransform(Kind::Scale, t, {to, 0, 0}, d, 1, "ScaleX"); }
-Tween Tweens::ScaleY(Transform* t, float to, float d) { return MakeTransform(Kind::Scale, t, {0, to, 0}, d, 2, "ScaleY"); }
-Tween Tweens::ScaleZ(Transform* t, float to, float d) { return MakeTransform(Kind::Scale, t, {0, 0, to}, d, 4, "ScaleZ"); }
+Tween Tweens::Scale(Transform* t, float to, float d) {
+    return MakeTransform(Kind::Scale, t, {to, to, to}, d, 7, "Scale");
+}
+Tween Tweens::Scale(Transform* t, const Vector3& to, float d) {
+    return MakeTransform(Kind::Scale, t, to, d, 7, "Scale");
+}
+Tween Tweens::ScaleX(Transform* t, float to, float d) {
+    return MakeTransform(Kind::Scale, t, {to, 0, 0}, d, 1, "ScaleX");
+}
+Tween Tweens::ScaleY(Transform* t, float to, float d) {
+    return MakeTransform(Kind::Scale, t, {0, to, 0}, d, 2, "ScaleY");
+}
+Tween Tweens::ScaleZ(Transform* t, float to, float d) {
+    return MakeTransform(Kind::Scale, t, {0, 0, to}, d, 4, "ScaleZ");
+}
 
 Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float to, float duration, Object* target) {
     if (!set) {

@@ -18,16 +18,36 @@ class Camera;
 // without overshoot, which suits the UI pops and moves games start without naming an ease.
 enum class Ease : uint8_t {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // Progress t in [0, 1] eased; 0 -> 0 and 1 -> 1 for every kind (Back/Elastic overshoot between).
@@ -82,7 +102,7 @@ public:
     Tween& SetEase(const AnimationCurve& curve);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever; 0 and 1: once
     Tween& SetDelay(float seconds);
-    Tween& SetUpdate(bool unscaledTime);  // false (default): scaled game time
+    Tween& SetUpdate(bool unscaledTime);       // false (default): scaled game time
     Tween& SetRelative(bool relative = true);  // the end value is an offset from the start value
     Tween& OnComplete(std::function<void()> fn);
     Tween& OnStepComplete(std::function<void()> fn);  // after every loop cycle, the last included
@@ -98,7 +118,7 @@ public:
     bool IsPlaying() const;  // active and not paused
     bool IsComplete() const;
     float Duration(bool includeLoops = true) const;
-    float Elapsed() const;   // seconds since the start, after the delay
+    float Elapsed() const;  // seconds since the start, after the delay
     Object* target() const;
 
     explicit operator bool() const { return IsActive(); }

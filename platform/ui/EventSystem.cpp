@@ -143,7 +143,8 @@ void Press(PointerState& st, GameObject* hit) {
     d.pointerPressRaycast = d.pointerCurrentRaycast;
     Hover(st, hit);
     EventSystem::current()->SetSelectedGameObject(SelectableObject(hit));
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
+    GameObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
     if (!press) press = HandlerObject<IPointerClickHandler>(hit);
     d.pointerPress = press;
     st.clickTarget = HandlerObject<IPointerClickHandler>(hit);
@@ -166,8 +167,7 @@ void Move(PointerState& st) {
             d.pointerPress = nullptr;
         }
     }
-    if (d.dragging && d.delta != Vector2(0, 0))
-        Execute<IDragHandler>(drag, [&](IDragHandler* h) { h->OnDrag(d); });
+    if (d.dragging && d.delta != Vector2(0, 0)) Execute<IDragHandler>(drag, [&](IDragHandler* h) { h->OnDrag(d); });
 }
 }  // namespace
 

@@ -6,7 +6,16 @@
 
 namespace platform {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 // Pointer events of its object bound to named methods (content) or run-time listeners.
 class EventTrigger : public Behaviour,

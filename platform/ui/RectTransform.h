@@ -54,7 +54,7 @@ public:
     // bottom-right.
     void GetWorldCorners(Vector3 out[4]) const;
     std::array<Vector2, 4> ScreenCorners() const;  // bottom-left, bottom-right, top-right, top-left
-    Rect ScreenRect() const;                        // the box around the screen corners
+    Rect ScreenRect() const;                       // the box around the screen corners
     Vector2 ScreenCenter() const;
     bool ContainsScreenPoint(Vector2 p) const;
 

@@ -39,9 +39,9 @@ void Selectable::ApplyTint(bool groupInteractable) {
     Graphic* g = graphic();
     if (!g) return;
     Color c = !(groupInteractable && interactable_) ? colors.disabledColor
-              : *pressed_       ? colors.pressedColor
-              : *hovered_       ? colors.highlightedColor
-                                : colors.normalColor;
+              : *pressed_                           ? colors.pressedColor
+              : *hovered_                           ? colors.highlightedColor
+                                                    : colors.normalColor;
     g->SetStateTint(c * colors.colorMultiplier);
 }
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -90,10 +90,14 @@ TEST_F(ShellTest, SwitchAnswers) {
         const char* key;
         int expected;
     } cases[] = {
-        {"GetUIType", "2", "uiTpyeAppear", 2},           {"GetUIType", "two", "uiTpyeAppear", 2},
-        {"GetUIType", " 5 ", "uiTpyeAppear", 5},         {"GetValueOfVideoCallback", "1", "videoAppear", 1},
-        {"GetValueOfCommentCallback", "1", "commentAppear", 1}, {"GetValueOfCommentCallback", "1.5", "commentAppear", 1},
-        {"GetPercentCallback", "-3", "getNoTest_BL", -3},  {"GetShowAdsLevel", "4", "getShowAdsLevel", 4},
+        {"GetUIType", "2", "uiTpyeAppear", 2},
+        {"GetUIType", "two", "uiTpyeAppear", 2},
+        {"GetUIType", " 5 ", "uiTpyeAppear", 5},
+        {"GetValueOfVideoCallback", "1", "videoAppear", 1},
+        {"GetValueOfCommentCallback", "1", "commentAppear", 1},
+        {"GetValueOfCommentCallback", "1.5", "commentAppear", 1},
+        {"GetPercentCallback", "-3", "getNoTest_BL", -3},
+        {"GetShowAdsLevel", "4", "getShowAdsLevel", 4},
     };
     for (const Case& c : cases) {
         HostAnswer(c.callback, c.answer);
@@ -185,9 +189,9 @@ TEST_F(ShellTest, SceneNumbersMatchWholeNamesOnly) {
         const char* scene;
         bool water;
         bool glass;
-    } cases[] = {{"1", false, false},     {"2", true, false},     {"150", true, false}, {"151", false, false},
-                 {"1000", false, false},  {"1001", false, true},  {"1100", false, true}, {"1101", false, false},
-                 {"12a", false, false},   {"Level2", false, false}};
+    } cases[] = {{"1", false, false},    {"2", true, false},      {"150", true, false},  {"151", false, false},
+                 {"1000", false, false}, {"1001", false, true},   {"1100", false, true}, {"1101", false, false},
+                 {"12a", false, false},  {"Level2", false, false}};
     for (const Case& c : cases) {
         BackContext ctx{c.scene, nullptr, nullptr};
         EXPECT_EQ(BackRoute::SceneNumberIn(ctx, 2, 150), c.water) << c.scene;
@@ -209,7 +213,11 @@ TEST_F(ShellTest, MainBackButtonRouteNeedsItsVisibleButton) {
     Back();
     Step(2);
     EXPECT_EQ(Scene(), "Main");
-    platform::GameObject::Find("Game Controller _ Canvas")->transform()->Find("[MENU]/backbtn")->gameObject()->SetActive(true);
+    platform::GameObject::Find("Game Controller _ Canvas")
+        ->transform()
+        ->Find("[MENU]/backbtn")
+        ->gameObject()
+        ->SetActive(true);
     Back();
     Step(2);
     EXPECT_EQ(Scene(), "Mainmenu");

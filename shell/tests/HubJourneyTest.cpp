@@ -39,8 +39,9 @@ TEST_F(ShellTest, LoadersFollowTheHostAnswerWithinTheWait) {
         const char* launch;
         const char* answer;
         const char* expected;  // the launch scene itself: it stays
-    } cases[] = {{"firstScene", "2", "Mainmenu1"}, {"LaunchMenu", "2", "MainMenu1"}, {"LaunchJovel", "2", "LaunchJovel"},
-                 {"firstScene", "3", "Mainmenu1"}, {"LaunchMenu", "3", "LaunchMenu"}, {"LaunchJovel", "3", "LaunchJovel"}};
+    } cases[] = {{"firstScene", "2", "Mainmenu1"},    {"LaunchMenu", "2", "MainMenu1"},
+                 {"LaunchJovel", "2", "LaunchJovel"}, {"firstScene", "3", "Mainmenu1"},
+                 {"LaunchMenu", "3", "LaunchMenu"},   {"LaunchJovel", "3", "LaunchJovel"}};
     // "Main" (type 2 of the "JovelMain" family) belongs to a game; without it the loader stays put.
     for (const Case& c : cases) {
         Store::DeleteAll();

@@ -13,9 +13,8 @@ protected:
     // A bare scene holding only a camera object with the given bridge.
     template <class Bridge>
     Bridge* BridgeScene(const std::string& name) {
-        platform::SceneManager::Register(name, [] {
-            platform::GameObject::Create("Main Camera")->AddComponent<Bridge>();
-        });
+        platform::SceneManager::Register(name,
+                                         [] { platform::GameObject::Create("Main Camera")->AddComponent<Bridge>(); });
         Load(name);
         Step();
         return platform::GameObject::Find("Main Camera")->GetComponent<Bridge>();

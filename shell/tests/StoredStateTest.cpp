@@ -176,10 +176,10 @@ TEST(HostTextParse, AcceptsOnlyStandardForms) {
         std::optional<bool> b;
         std::optional<int> i;
     } cases[] = {
-        {"true", true, {}},   {"TRUE ", true, {}},     {" False\n", false, {}}, {"yes", {}, {}},
-        {"", {}, {}},         {"2", {}, 2},            {" -15 ", {}, -15},      {"+3", {}, 3},
-        {"two", {}, {}},      {"1.0", {}, {}},         {"2147483648", {}, {}},  {"-2147483648", {}, -2147483647 - 1},
-        {"- 1", {}, {}},      {"0x10", {}, {}},
+        {"true", true, {}}, {"TRUE ", true, {}}, {" False\n", false, {}}, {"yes", {}, {}},
+        {"", {}, {}},       {"2", {}, 2},        {" -15 ", {}, -15},      {"+3", {}, 3},
+        {"two", {}, {}},    {"1.0", {}, {}},     {"2147483648", {}, {}},  {"-2147483648", {}, -2147483647 - 1},
+        {"- 1", {}, {}},    {"0x10", {}, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextParse::Bool(c.text), c.b) << c.text;
@@ -191,8 +191,8 @@ TEST(PlayerShareFigure, SamplesAndText) {
     struct Case {
         float score;
         const char* shown;
-    } cases[] = {{0, "0"},     {1, "0.7"},    {3, "2.2"},   {50, "36"},  {99, "71.3"},   {100, "72"},
-                 {150, "76"},  {201, "80"},   {750, "92.5"}, {999, "95"}, {1000, "95"}, {1001, "99.2"}};
+    } cases[] = {{0, "0"},    {1, "0.7"},  {3, "2.2"},    {50, "36"},  {99, "71.3"}, {100, "72"},
+                 {150, "76"}, {201, "80"}, {750, "92.5"}, {999, "95"}, {1000, "95"}, {1001, "99.2"}};
     for (const Case& c : cases) EXPECT_EQ(PlayerShare::Format(PlayerShare::Percent(c.score)), c.shown) << c.score;
     EXPECT_EQ(PlayerShare::TextForScore(3), "超越了全国2.2% 的玩家");
     EXPECT_EQ(PlayerShare::Format(0.25f), "0.2");  // half to even

@@ -4,8 +4,8 @@
 #include "games/hook-arena/Metrica.h"
 #include "games/hook-arena/ads_go.h"
 #include "games/hook-arena/rewardedWindow.h"
-#include "games/hook-arena/translateLanguages.h"
 #include "games/hook-arena/tests/HookFixture.h"
+#include "games/hook-arena/translateLanguages.h"
 #include "platform/services/Services.h"
 
 namespace hook_arena::test {
@@ -174,7 +174,8 @@ TEST_F(BootTest, SmallComponents) {
     EXPECT_NEAR(hi, 1.08f, 0.02f);
 
     // Labels follow the device language where a text is given; others keep the scene's text.
-    for (const auto& [lang, want] : std::vector<std::pair<std::string, std::string>>{{"ru", "Б*В"}, {"fr", "F"}, {"de", "原"}, {"vi", ""}}) {
+    for (const auto& [lang, want] :
+         std::vector<std::pair<std::string, std::string>>{{"ru", "Б*В"}, {"fr", "F"}, {"de", "原"}, {"vi", ""}}) {
         SCOPED_TRACE(lang);
         Device::SetLanguage(lang);
         GameObject* go = GameObject::CreateWith<RectTransform>("label", GameObject::Find("Canvas")->transform());

@@ -62,7 +62,8 @@ TEST_F(CatchTest, AnObstacleSendsTheHookBackEmptyButFullRangeStillCatchesOnTheWa
     Place(1, -20, -10);
     Place(2, 20, 30);
     Place(3, 20, 34);
-    GameObject* wall = content::Part(nullptr, {.name = "Rock", .pos = {0, 1.25f, 10}, .scale = {4, 2.5f, 1}, .solid = true});
+    GameObject* wall =
+        content::Part(nullptr, {.name = "Rock", .pos = {0, 1.25f, 10}, .scale = {4, 2.5f, 1}, .solid = true});
     wall->AddComponent<Hooked>();
     Seconds(1.6f);
 

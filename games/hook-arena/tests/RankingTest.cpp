@@ -50,7 +50,9 @@ TEST_F(RankingTest, RowsFollowKillsWithTiesToTheLowerNumber) {
         EXPECT_EQ(RankOf(b, 8), 3);
         EXPECT_EQ(RankOf(b, 1), 4);
         EXPECT_EQ(RowText(b, 7, "t_playerKills"), "3");
-        auto colour = [&](int p) { return b->unitsGUI[p]->transform()->Find("Image (1)")->gameObject()->GetComponent<Image>()->color; };
+        auto colour = [&](int p) {
+            return b->unitsGUI[p]->transform()->Find("Image (1)")->gameObject()->GetComponent<Image>()->color;
+        };
         EXPECT_GT(colour(0).r, 0.5f);  // red
         EXPECT_GT(colour(7).g, 0.5f);  // green
         EXPECT_GT(colour(8).b, 0.5f);  // blue

@@ -104,7 +104,8 @@ TEST_F(RoundTest, TimeOutEndsTheRoundOrOffersAMinuteByTheSwitches) {
         int reviveCount;
         bool offered;
     };
-    for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 48, true}, Case{1, 49, false}, Case{2, 0, false}}) {
+    for (const Case& c :
+         {Case{0, 0, false}, Case{1, 0, true}, Case{1, 48, true}, Case{1, 49, false}, Case{2, 0, false}}) {
         SCOPED_TRACE("VideoAppear " + std::to_string(c.videoAppear) + ", reviveCount " + std::to_string(c.reviveCount));
         LoadGame(c.videoAppear);
         shell::Service_hook::reviveCount = c.reviveCount;
@@ -255,7 +256,8 @@ TEST_F(RoundTest, LevelsPickTheirLayout) {
         int level;
         std::set<int> allowed;  // layout indices that may be on
     };
-    const Case cases[] = {{0, {}}, {1, {0}}, {5, {4}}, {10, {9}}, {11, {2, 3, 4, 5, 6, 7, 8, 9}}, {40, {2, 3, 4, 5, 6, 7, 8, 9}}};
+    const Case cases[] = {
+        {0, {}}, {1, {0}}, {5, {4}}, {10, {9}}, {11, {2, 3, 4, 5, 6, 7, 8, 9}}, {40, {2, 3, 4, 5, 6, 7, 8, 9}}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         Store::SetInt("LevelIndex", c.level);

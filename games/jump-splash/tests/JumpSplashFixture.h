@@ -17,7 +17,7 @@
 namespace jump_splash::test {
 
 class JumpSplashTest : public shell::testing::GameTest<&jump_splash::RegisterModule> {
-  protected:
+protected:
     template <class T>
     static T* OnCamera() {
         platform::GameObject* go = platform::GameObject::Find("Main Camera");

@@ -37,7 +37,7 @@ TEST(PathRules, OnlyDirectionWordsHaveARow) {
 }
 
 class SpawnTest : public JumpSplashTest {
-  protected:
+protected:
     // Makes the path end in one tile named `last` at (10, -1, 20) and spawns after it with `drawn`.
     GameObject* SpawnAfter(const std::string& last, int drawn) {
         playerScript* p = Player();
@@ -77,8 +77,7 @@ TEST_F(SpawnTest, NewTileNamePositionAndRotationFollowTheLastTile) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->name(), r.name) << r.last << " " << r.drawn;
         EXPECT_TRUE(Near(t->transform()->position(), r.at)) << r.last << " " << r.drawn;
-        EXPECT_TRUE(SameRotation(t->transform()->rotation(), Quat::Euler(r.euler)))
-            << r.last << " " << r.drawn;
+        EXPECT_TRUE(SameRotation(t->transform()->rotation(), Quat::Euler(r.euler))) << r.last << " " << r.drawn;
         EXPECT_TRUE(Near(t->transform()->localScale(), Vector3(0.7f, 0.7f, 1.5f)));
         EXPECT_EQ(t->tag(), "splash");
         EXPECT_EQ(Player()->spawnedObje.back().get(), t);
@@ -147,8 +146,7 @@ TEST_F(SpawnTest, TwoHundredLandingsKeepSizesAndGapsPositive) {
     EXPECT_GT(steps, 20);  // well past the floor
     // Consecutive tiles never double back onto the one before.
     for (size_t i = 3; i + 1 < p->spawnedObje.size(); ++i) {
-        Vector3 a = p->spawnedObje[i - 1]->transform()->position(),
-                b = p->spawnedObje[i]->transform()->position(),
+        Vector3 a = p->spawnedObje[i - 1]->transform()->position(), b = p->spawnedObje[i]->transform()->position(),
                 c = p->spawnedObje[i + 1]->transform()->position();
         EXPECT_GT(glm::dot(b - a, c - b), -1e-3f) << i;
     }

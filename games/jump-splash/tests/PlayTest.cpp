@@ -119,8 +119,7 @@ TEST_F(JumpSplashTest, ALandingOnAPaintTileScoresSplashesAndRemovesIt) {
 TEST_F(JumpSplashTest, ARunPlayedOnTimeReachesTen) {
     Random::InitState(7);
     Launch();
-    for (int i = 0; i < 10; ++i)
-        ASSERT_TRUE(PlayBounce()) << "bounce " << i << " score " << Player()->scoreInt;
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(PlayBounce()) << "bounce " << i << " score " << Player()->scoreInt;
     ASSERT_TRUE(StepUntil([] { return Player() && Player()->scoreInt >= 10; }, 300));
     EXPECT_EQ(Store::GetInt("score"), 10);
     EXPECT_FALSE(Active("Canvas/gameOverMenu"));

@@ -36,10 +36,8 @@ TEST_F(JumpSplashTest, EachLoadPicksAPaletteAndPaintsTilesAndPaintWithItsFirstCo
 TEST_F(JumpSplashTest, RandomColorPaintsTheDecalAndTheSharedPaint) {
     LoadGame();
     choseLevel* chose = OnCamera<choseLevel>();
-    GameObject* a =
-        Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(0, -1.4f, 0), Quat::identity);
-    GameObject* b =
-        Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(3, -1.4f, 0), Quat::identity);
+    GameObject* a = Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(0, -1.4f, 0), Quat::identity);
+    GameObject* b = Instantiate(Templates::Get(content::kSplashTextureTemplate), Vector3(3, -1.4f, 0), Quat::identity);
     chose->randomColor(a, 0);
     chose->randomColor(b, 2);
     auto first = [](GameObject* d) {
@@ -47,8 +45,7 @@ TEST_F(JumpSplashTest, RandomColorPaintsTheDecalAndTheSharedPaint) {
     };
     EXPECT_TRUE(Same(first(a), chose->mainColor[0]));
     EXPECT_TRUE(Same(first(b), chose->mainColor[2]));
-    EXPECT_TRUE(
-        Same(MaterialColor(content::kPaintMaterial), chose->mainColor[2]));  // follows the newest splash
+    EXPECT_TRUE(Same(MaterialColor(content::kPaintMaterial), chose->mainColor[2]));  // follows the newest splash
     EXPECT_TRUE(Same(MaterialColor(content::kTileMaterial), chose->mainColor[0]));
 }
 
@@ -113,8 +110,7 @@ TEST_F(JumpSplashTest, DayAndNightLooksAndWhatLampStores) {
     for (const Row& r : {Row{0, false, 1}, Row{1, true, 0}, Row{5, true, 0}}) {
         Store::SetInt("lamp", r.stored);
         LoadGame();
-        const Color fore = r.night ? Color::white() : Color::black(),
-                    back = r.night ? Color::black() : Color::white();
+        const Color fore = r.night ? Color::white() : Color::black(), back = r.night ? Color::black() : Color::white();
         EXPECT_TRUE(Same(Camera::main()->backgroundColor, back)) << r.stored;
         EXPECT_TRUE(Same(MaterialColor(content::kBallMaterial), fore));
         EXPECT_TRUE(Same(MaterialColor(content::kTrailMaterial), fore));

@@ -85,7 +85,8 @@ TEST_F(KnifeTest, StickingEveryKnifeBreaksTheLogAndBossLogsComeEveryFifthStage) 
     EXPECT_TRUE(circle()->isBoss);
     EXPECT_EQ(gm()->lblStage->text.rfind("首领 : ", 0), 0u) << gm()->lblStage->text;
     // Only the last stage icon shows on a boss stage.
-    for (size_t i = 0; i + 1 < gm()->stageIcons.size(); ++i) EXPECT_FALSE(gm()->stageIcons[i]->gameObject()->activeSelf());
+    for (size_t i = 0; i + 1 < gm()->stageIcons.size(); ++i)
+        EXPECT_FALSE(gm()->stageIcons[i]->gameObject()->activeSelf());
     EXPECT_TRUE(gm()->stageIcons.back()->gameObject()->activeSelf());
 
     FreezeAndClearLog();

@@ -34,7 +34,7 @@ TEST_F(KnifeShopTest, AFreshInstallOwnsTheFirstDesignOnlyAndThrowsIt) {
 TEST_F(KnifeShopTest, UnlockNeedsThePriceAndTheChosenDesignMustBeLocked) {
     struct Case {
         int apples;
-        int tapItem;  // -1: keep the design selected on opening
+        int tapItem;        // -1: keep the design selected on opening
         const char* toast;  // nullptr: the unlock succeeds
         int applesAfter;
     };

@@ -108,9 +108,11 @@ TEST_F(JumpRulesTest, NewStagesLieBetweenTheNearAndFarDistance) {
 TEST_F(JumpRulesTest, ShareLineForScores) {
     StartRun();
     Player* p = player();
-    const std::vector<std::pair<int, std::string>> cases = {
-        {0, "超越了全国0% 的玩家"},     {150, "超越了全国76% 的玩家"}, {525, "超越了全国90.2% 的玩家"},
-        {1000, "超越了全国95% 的玩家"}, {1001, "超越了全国99.2% 的玩家"}};
+    const std::vector<std::pair<int, std::string>> cases = {{0, "超越了全国0% 的玩家"},
+                                                            {150, "超越了全国76% 的玩家"},
+                                                            {525, "超越了全国90.2% 的玩家"},
+                                                            {1000, "超越了全国95% 的玩家"},
+                                                            {1001, "超越了全国99.2% 的玩家"}};
     for (const auto& [score, text] : cases) {
         p->_score = score;
         p->ShowBeyond();

@@ -63,11 +63,10 @@ TEST_F(StackingTest, TheShareOfPlayersBeatenFollowsTheScoreBands) {
         const char* text;
     };
     // 525 lands on 90.25 exactly and rounds to even; 535 is 90.3499.. in single precision.
-    const Case cases[] = {{0, "超越了全国0% 的玩家"},     {1, "超越了全国0.7% 的玩家"},
-                          {100, "超越了全国72% 的玩家"},  {150, "超越了全国76% 的玩家"},
-                          {500, "超越了全国90% 的玩家"},  {525, "超越了全国90.2% 的玩家"},
-                          {535, "超越了全国90.3% 的玩家"}, {1000, "超越了全国95% 的玩家"},
-                          {1001, "超越了全国99.2% 的玩家"}};
+    const Case cases[] = {
+        {0, "超越了全国0% 的玩家"},      {1, "超越了全国0.7% 的玩家"},   {100, "超越了全国72% 的玩家"},
+        {150, "超越了全国76% 的玩家"},   {500, "超越了全国90% 的玩家"},  {525, "超越了全国90.2% 的玩家"},
+        {535, "超越了全国90.3% 的玩家"}, {1000, "超越了全国95% 的玩家"}, {1001, "超越了全国99.2% 的玩家"}};
     StartPlaying();
     GameOverGUI* over = nullptr;
     for (const Case& c : cases) {
@@ -113,7 +112,8 @@ TEST_F(StackingTest, CoinsArePaidOncePerGameAndBackStartsAFreshPile) {
     EXPECT_EQ(GameObject::FindObjectsOfType<Block>().size(), 3u);
     EXPECT_EQ(pile()->lastBlockAI.get(), base);
     EXPECT_TRUE(pile()->currentBlockAI->enableMovement);
-    EXPECT_FLOAT_EQ(pile()->currentBlockAI->transform()->position().y, base->transform()->position().y + pile()->yOffset);
+    EXPECT_FLOAT_EQ(pile()->currentBlockAI->transform()->position().y,
+                    base->transform()->position().y + pile()->yOffset);
 
     // The next game pays its own coins.
     ASSERT_TRUE(TapObject("GUI/MainMenuGui/TapToStart"));
@@ -207,9 +207,8 @@ struct LookupProbe : Behaviour {
 }  // namespace
 
 TEST_F(StackingTest, TheLookupSkipsACopyPendingDestruction) {
-    SceneManager::Register("StackingAudioKept", [] {
-        GameObject::Create("AudioController")->AddComponent<shell::AudioController>();
-    });
+    SceneManager::Register("StackingAudioKept",
+                           [] { GameObject::Create("AudioController")->AddComponent<shell::AudioController>(); });
     SceneManager::Register("StackingAudioLater", [] {
         LookupProbe::later = GameObject::Create("AudioController")->AddComponent<shell::AudioController>();
         GameObject::Create("Probe")->AddComponent<LookupProbe>();

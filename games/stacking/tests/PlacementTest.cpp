@@ -21,13 +21,14 @@ TEST_F(StackingTest, DropsAreTrimmedToTheOverlapOnBothAxes) {
         float offset;
         enum { Perfect, Trim, Miss } kind;
     };
-    const Case cases[] = {{0.0f, Case::Perfect},  {0.03f, Case::Perfect}, {0.05f, Case::Perfect},
+    const Case cases[] = {{0.0f, Case::Perfect},   {0.03f, Case::Perfect}, {0.05f, Case::Perfect},
                           {-0.05f, Case::Perfect}, {0.06f, Case::Trim},    {-0.0501f, Case::Trim},
                           {0.3f, Case::Trim},      {-0.45f, Case::Trim},   {0.999f, Case::Trim},
                           {1.0f, Case::Miss},      {-1.0f, Case::Miss},    {1.6f, Case::Miss}};
     for (const Case& c : cases) {
         for (Block::Direction axis : {Block::Direction::left, Block::Direction::right}) {
-            SCOPED_TRACE(testing::Message() << "offset " << c.offset << (axis == Block::Direction::left ? " on x" : " on z"));
+            SCOPED_TRACE(testing::Message()
+                         << "offset " << c.offset << (axis == Block::Direction::left ? " on x" : " on z"));
             StartPlaying();
             if (axis == Block::Direction::right) DropAt(0);  // a perfect first drop turns the slide to z
             ASSERT_EQ(pile()->currentBlockAI->direction, axis);
@@ -140,9 +141,8 @@ TEST_F(StackingTest, ARunOfPerfectDropsRingsPitchesUpAndGrowsTheBlocks) {
         float pitch;
         float x, z;  // the pile's top size once growth has settled
     };
-    const Case run[] = {{1, 0.8f, 0.6f, 0.8f}, {2, 0.9f, 0.6f, 0.8f}, {3, 1.0f, 0.7f, 0.9f},
-                        {4, 1.1f, 0.8f, 1.0f}, {5, 1.2f, 0.9f, 1.0f}, {5, 1.2f, 1.0f, 1.0f},
-                        {5, 1.2f, 1.0f, 1.0f}};
+    const Case run[] = {{1, 0.8f, 0.6f, 0.8f}, {2, 0.9f, 0.6f, 0.8f}, {3, 1.0f, 0.7f, 0.9f}, {4, 1.1f, 0.8f, 1.0f},
+                        {5, 1.2f, 0.9f, 1.0f}, {5, 1.2f, 1.0f, 1.0f}, {5, 1.2f, 1.0f, 1.0f}};
     shell::AudioController* audio = PlacedBlockScore::FindAudioController();
     ASSERT_TRUE(audio && audio->dropSound);
     int n = 0;
@@ -150,7 +150,8 @@ TEST_F(StackingTest, ARunOfPerfectDropsRingsPitchesUpAndGrowsTheBlocks) {
         SCOPED_TRACE(testing::Message() << "perfect drop " << ++n);
         AudioLog::Clear();
         std::set<uint64_t> before;
-        for (PerfectPlacementEffect* r : GameObject::FindObjectsOfType<PerfectPlacementEffect>()) before.insert(r->instanceId());
+        for (PerfectPlacementEffect* r : GameObject::FindObjectsOfType<PerfectPlacementEffect>())
+            before.insert(r->instanceId());
         Block* placedBlock = DropAt(0);
         EXPECT_EQ(placed()->perfectPlacement, n);
         EXPECT_NEAR(audio->dropSound->pitch(), c.pitch, 1e-5f);

@@ -24,8 +24,8 @@ DrawList TwoCubes(int farOrder, int nearOrder) {
         m.sortingOrder = order;
         l.meshes.push_back(m);
     };
-    cube(3, Color(1, 0, 0), farOrder);  // far, red
-    cube(0, Color(0, 0, 1), nearOrder); // near, blue
+    cube(3, Color(1, 0, 0), farOrder);   // far, red
+    cube(0, Color(0, 0, 1), nearOrder);  // near, blue
     // The draw list comes sorted by order within the camera.
     std::vector<uint32_t> idx{0, 1};
     if (l.meshes[1].sortingOrder < l.meshes[0].sortingOrder) idx = {1, 0};

@@ -90,7 +90,9 @@ protected:
         ASSERT_TRUE(Load("TransitionScreen"));
     }
     TGUIElement* el(const std::string& n) { return Find<TGUIElement>("Screen/" + n); }
-    RectTransform* rt(const std::string& n) { return static_cast<RectTransform*>(GameObject::Find("Screen/" + n)->transform()); }
+    RectTransform* rt(const std::string& n) {
+        return static_cast<RectTransform*>(GameObject::Find("Screen/" + n)->transform());
+    }
     TGUICanvas* screen() { return Find<TGUICanvas>("Screen"); }
 };
 

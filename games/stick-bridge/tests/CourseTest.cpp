@@ -63,7 +63,8 @@ TEST_F(StickBridgeTest, SeededGapsCherriesAndOffsets) {
         if (after > before) {
             ++cherries;
             Transform* c = under->transform()->GetChild(under->transform()->childCount() - 1);
-            const float x0 = (m->isPilarOne ? m->pilar2StartCheryPos : m->pilar1StartCheryPos)->transform()->localPosition().x;
+            const float x0 =
+                (m->isPilarOne ? m->pilar2StartCheryPos : m->pilar1StartCheryPos)->transform()->localPosition().x;
             const float offset = x0 - c->localPosition().x;
             if (gap > 6) {
                 EXPECT_GE(offset, 0.4f - 1e-4);

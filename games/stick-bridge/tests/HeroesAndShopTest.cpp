@@ -4,7 +4,9 @@
 namespace stick_bridge::test {
 
 namespace {
-HeroSelectionView* HeroView() { return UIManager1::instance ? UIManager1::instance->panelHeroSelection.get() : nullptr; }
+HeroSelectionView* HeroView() {
+    return UIManager1::instance ? UIManager1::instance->panelHeroSelection.get() : nullptr;
+}
 }  // namespace
 
 TEST_F(StickBridgeTest, FirstStartStoresHeroKeysAndSelectsTheFirst) {

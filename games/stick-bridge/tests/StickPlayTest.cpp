@@ -15,7 +15,7 @@ struct Landing {
 const Landing kLandings[] = {
     {7.80f, true, 4, "perfect"}, {7.50f, true, 2, "great"}, {8.10f, true, 2, "great"},
     {6.70f, true, 1, "good"},    {9.00f, true, 1, "good"},  {5.50f, false, 0, ""},
-    {10.50f, false, 0, ""},       {-2.64f, false, 0, ""},  // a stick of no length
+    {10.50f, false, 0, ""},      {-2.64f, false, 0, ""},  // a stick of no length
 };
 }  // namespace
 

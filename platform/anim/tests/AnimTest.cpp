@@ -63,7 +63,7 @@ TEST(Animator, BoolAndTriggerTransitionsWithEvents) {
     Frames(1);
     EXPECT_TRUE(an->IsInState("Run"));
     EXPECT_EQ(ears->heard, std::vector<std::string>{"step1"});  // the event at time 0
-    Frames(6);  // 0.7 s into the 0.5 s loop: one wrap
+    Frames(6);                                                  // 0.7 s into the 0.5 s loop: one wrap
     EXPECT_EQ(ears->heard, (std::vector<std::string>{"step1", "step2", "step1"}));
     EXPECT_NEAR(body->transform()->localPosition().y, 0.4f, 1e-3);
 

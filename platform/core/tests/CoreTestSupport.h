@@ -25,7 +25,8 @@ struct LogCapture {
     }
     ~LogCapture() { Log::SetSink({}); }
     bool Contains(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 };
 

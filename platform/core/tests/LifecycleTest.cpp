@@ -19,8 +19,8 @@ TEST(Lifecycle, SceneAwakesAllBeforeStartsAndStartsBeforeFirstStep) {
     });
     ASSERT_TRUE(SceneManager::LoadImmediately("S"));
     // Awake and OnEnable happen during the load; nothing has started yet.
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
-                                                   "c.OnEnable"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}));
     World::Get().Tick(0.05f);  // long enough for two fixed steps
     for (const char* id : {"a", "b", "c"}) {
         for (const char* other : {"a", "b", "c"}) {
@@ -149,9 +149,9 @@ TEST(Lifecycle, PhasesRunByClassOrderThenCreationOrder) {
     GameObject::Create("6")->AddComponent<Ordered<-5, 'f'>>();
     Journal().clear();
     Frames(2);
-    std::vector<std::string> expected{"start.f", "update.c", "update.e", "update.f", "update.a", "update.d",
-                                      "update.b", "update.c", "update.e", "update.f", "update.a", "update.d",
-                                      "update.b"};
+    std::vector<std::string> expected{"start.f",  "update.c", "update.e", "update.f", "update.a",
+                                      "update.d", "update.b", "update.c", "update.e", "update.f",
+                                      "update.a", "update.d", "update.b"};
     EXPECT_EQ(Journal(), expected);
 }
 
@@ -162,7 +162,8 @@ TEST(Lifecycle, AwakeOrderInALoadFollowsClassOrder) {
     });
     SceneManager::LoadImmediately("S");
     Frames(1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"awake.c", "awake.a", "start.c", "start.a", "update.c", "update.a"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"awake.c", "awake.a", "start.c", "start.a", "update.c", "update.a"}));
 }
 
 // Changing the active flag from inside OnEnable / OnDisable leaves a consistent state.

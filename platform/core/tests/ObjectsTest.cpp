@@ -9,9 +9,9 @@ namespace {
 struct Holder : Behaviour {
     int value = 0;
     std::string label;
-    Ref<GameObject> inner;      // points into the copied hierarchy
-    Ref<GameObject> outer;      // points outside it
-    Ref<Holder> innerComp;      // a component inside
+    Ref<GameObject> inner;  // points into the copied hierarchy
+    Ref<GameObject> outer;  // points outside it
+    Ref<Holder> innerComp;  // a component inside
     std::vector<Ref<GameObject>> list;
 };
 
@@ -100,7 +100,7 @@ TEST(Find, ByNamePathAndTag) {
         {"GameOverUI", ui1},                  // first active match
         {"Canvas/GameOverUI/backBtn", back},  // through the second same-named child
         {"/Canvas/GameOverUI/backBtn", back},
-        {"/GameOverUI", nullptr},             // a leading slash means a root
+        {"/GameOverUI", nullptr},  // a leading slash means a root
         {"backBtn", back},
         {"Canvas/GameOverUI/hidden", nullptr},  // inactive: not found by the object search
         {"hidden", nullptr},
@@ -116,13 +116,9 @@ TEST(Find, ByNamePathAndTag) {
         GameObject* expected;
     };
     const TCase tcases[] = {
-        {"GameOverUI", ui1},
-        {"GameOverUI/backBtn", back},
-        {"GameOverUI/hidden", hidden},
-        {"GameOverUI//backBtn", back},
-        {"GameOverUI/", ui1},
-        {"", nullptr},
-        {"Canvas", nullptr},  // not itself
+        {"GameOverUI", ui1},           {"GameOverUI/backBtn", back}, {"GameOverUI/hidden", hidden},
+        {"GameOverUI//backBtn", back}, {"GameOverUI/", ui1},         {"", nullptr},
+        {"Canvas", nullptr},   // not itself
         {"backBtn", nullptr},  // only direct children at each step
     };
     for (const auto& c : tcases) {

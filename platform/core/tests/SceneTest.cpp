@@ -78,8 +78,8 @@ TEST(Scene, LoadTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(SceneManager::loadPending());
     EXPECT_EQ(SceneManager::GetActiveScene().name, "second");
     // The old scene's last frame, its teardown, then the new scene wakes; it starts next frame.
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"f.Update", "f.LateUpdate", "f.OnDisable", "f.OnDestroy",
-                                                   "s.Awake", "s.OnEnable"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"f.Update", "f.LateUpdate", "f.OnDisable", "f.OnDestroy", "s.Awake",
+                                                   "s.OnEnable"}));
     EXPECT_EQ(GameObject::Find("first.obj"), nullptr);
     Frames(1);
     EXPECT_EQ(CountOf("s.Start"), 1);

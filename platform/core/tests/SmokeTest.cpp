@@ -21,7 +21,10 @@ struct Probe : Behaviour {
     void OnDisable() override { events.push_back(id + ".OnDisable"); }
     void OnDestroy() override { events.push_back(id + ".OnDestroy"); }
     void Ping() { events.push_back(id + ".Ping"); }
-    void DeclareMethods(Methods& m) override { m.Add("Ping", &Probe::Ping); m.Add("Blink", &Probe::Blink); }
+    void DeclareMethods(Methods& m) override {
+        m.Add("Ping", &Probe::Ping);
+        m.Add("Blink", &Probe::Blink);
+    }
     Routine Blink() {
         events.push_back(id + ".blink0");
         co_await WaitForSeconds{0.1f};

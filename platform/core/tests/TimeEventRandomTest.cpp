@@ -119,7 +119,8 @@ TEST(Event, SubscriberWhoseOwnerIsGoneIsSkippedAndDropped) {
 TEST(Random, SameSeedSameSequence) {
     auto draw = [] {
         std::vector<float> v;
-        for (int i = 0; i < 20; ++i) v.push_back(Random::Range(0.0f, 100.0f) + static_cast<float>(Random::Range(0, 1000)));
+        for (int i = 0; i < 20; ++i)
+            v.push_back(Random::Range(0.0f, 100.0f) + static_cast<float>(Random::Range(0, 1000)));
         return v;
     };
     Random::InitState(42);
@@ -137,10 +138,10 @@ TEST(Random, Ranges) {
         std::set<int> allowed;
     };
     const IntCase cases[] = {
-        {0, 3, {0, 1, 2}},   // max excluded
+        {0, 3, {0, 1, 2}},  // max excluded
         {-2, 0, {-2, -1}},
-        {5, 5, {5}},         // empty range: min
-        {3, 1, {2, 3}},      // reversed: (max, min]
+        {5, 5, {5}},     // empty range: min
+        {3, 1, {2, 3}},  // reversed: (max, min]
     };
     for (const auto& c : cases) {
         std::set<int> seen;
@@ -176,7 +177,7 @@ TEST(Math, EulerAppliesZThenXThenY) {
 }
 
 TEST(Math, EulerRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0},     {10, 20, 30},  {80, 0, 0},  {300, 45, 10}, {0, 270, 0},
+    const Vector3 cases[] = {{0, 0, 0},     {10, 20, 30},   {80, 0, 0},  {300, 45, 10}, {0, 270, 0},
                              {45, 180, 90}, {30, 350, 359}, {89, 10, 0}, {0, 0, 180}};
     for (const Vector3& e : cases) {
         Quaternion q = Quat::Euler(e);

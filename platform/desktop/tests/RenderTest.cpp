@@ -299,12 +299,12 @@ TEST(DesktopShapes, FillsCutTheExpectedShare) {
     };
     const float circle = 3.14159265f * 0.25f;
     const Case cases[] = {
-        {SpriteShape::Rect, 0, 0.3f, 0, 1.0f},          // no fill method: whole
-        {SpriteShape::Rect, 1, 0.3f, 0, 0.3f},          // horizontal from the left
-        {SpriteShape::Rect, 1, 0.3f, 1, 0.3f},          // from the right
-        {SpriteShape::Rect, 2, 0.75f, 1, 0.75f},        // vertical from the top
-        {SpriteShape::Rect, 3, 0.25f, 0, 0.25f},        // radial quarter
-        {SpriteShape::Rect, 3, 0.8f, 2, 0.8f},          // radial beyond half (concave result)
+        {SpriteShape::Rect, 0, 0.3f, 0, 1.0f},    // no fill method: whole
+        {SpriteShape::Rect, 1, 0.3f, 0, 0.3f},    // horizontal from the left
+        {SpriteShape::Rect, 1, 0.3f, 1, 0.3f},    // from the right
+        {SpriteShape::Rect, 2, 0.75f, 1, 0.75f},  // vertical from the top
+        {SpriteShape::Rect, 3, 0.25f, 0, 0.25f},  // radial quarter
+        {SpriteShape::Rect, 3, 0.8f, 2, 0.8f},    // radial beyond half (concave result)
         {SpriteShape::Circle, 3, 0.5f, 0, circle * 0.5f},
         {SpriteShape::Ring, 3, 1.0f, 0, 3.14159265f * (0.25f - 0.36f * 0.36f)},
         {SpriteShape::Rect, 3, 0.0f, 0, 0.0f},
@@ -313,8 +313,8 @@ TEST(DesktopShapes, FillsCutTheExpectedShare) {
         std::vector<Polygon> pieces;
         ShapePieces(c.shape, 1.0f, pieces);
         ApplyFill(c.method, c.amount, c.origin, true, pieces);
-        EXPECT_NEAR(Area(pieces), c.expected, 0.01f) << "shape " << int(c.shape) << " method " << c.method
-                                                     << " amount " << c.amount << " origin " << c.origin;
+        EXPECT_NEAR(Area(pieces), c.expected, 0.01f)
+            << "shape " << int(c.shape) << " method " << c.method << " amount " << c.amount << " origin " << c.origin;
     }
 }
 

@@ -18,12 +18,9 @@ TEST(DesktopText, ScriptsPickTheirFontScriptAndDirection) {
         bool rtl;
     };
     const Case cases[] = {
-        {"Best score", "DejaVuSans", "Latn", false},
-        {"Рекорд", "DejaVuSans", "Cyrl", false},
-        {"最高分", "wqy-", "Hani", false},
-        {"مرحبا", "NotoSansArabic", "Arab", true},
-        {"สวัสดี", "NotoSansThai", "Thai", false},
-        {"नमस्ते", "NotoSansDevanagari", "Deva", false},
+        {"Best score", "DejaVuSans", "Latn", false}, {"Рекорд", "DejaVuSans", "Cyrl", false},
+        {"最高分", "wqy-", "Hani", false},           {"مرحبا", "NotoSansArabic", "Arab", true},
+        {"สวัสดี", "NotoSansThai", "Thai", false},     {"नमस्ते", "NotoSansDevanagari", "Deva", false},
     };
     for (const Case& c : cases) {
         auto runs = SplitRuns(c.text, false);
@@ -32,7 +29,8 @@ TEST(DesktopText, ScriptsPickTheirFontScriptAndDirection) {
         if (face.path.empty() || face.file.rfind(c.fontPrefix, 0) != 0) {
             // Only a missing font may change the choice.
             bool installed = false;
-            for (auto& f : FontSet::Get().chain(false)) installed |= !f.path.empty() && f.file.rfind(c.fontPrefix, 0) == 0;
+            for (auto& f : FontSet::Get().chain(false))
+                installed |= !f.path.empty() && f.file.rfind(c.fontPrefix, 0) == 0;
             EXPECT_FALSE(installed) << c.text << " drawn with " << face.file;
             continue;
         }
@@ -89,11 +87,10 @@ TEST(DesktopSound, MixerAppliesGainPitchLoopAndEnds) {
         float expectLevel;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, false, 400, 400, 0.5f},
-        {0.5f, 1.0f, false, 400, 400, 0.25f},
-        {1.0f, 2.0f, false, 400, 200, 0.5f},   // twice as fast, half as long
-        {1.0f, 1.0f, true, 300, 1000, 0.5f},   // a loop fills the buffer
-        {0.0f, 1.0f, false, 400, 0, 0.0f},     // muted
+        {1.0f, 1.0f, false, 400, 400, 0.5f}, {0.5f, 1.0f, false, 400, 400, 0.25f},
+        {1.0f, 2.0f, false, 400, 200, 0.5f},  // twice as fast, half as long
+        {1.0f, 1.0f, true, 300, 1000, 0.5f},  // a loop fills the buffer
+        {0.0f, 1.0f, false, 400, 0, 0.0f},    // muted
     };
     for (const Case& c : cases) {
         VoiceMixer mixer(44100, 2);

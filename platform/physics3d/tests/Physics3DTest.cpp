@@ -127,7 +127,7 @@ TEST_F(Physics3DTest, RaycastFromInsideSphereSkipsItAndHitsBoxBehind) {
     auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1].collider->gameObject(), trig);  // triggers are hit
-    box->transform()->setPosition({0, 0, 20});        // moved by code: seen at once
+    box->transform()->setPosition({0, 0, 20});       // moved by code: seen at once
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
     EXPECT_EQ(hit.collider->gameObject(), trig);
 }
@@ -207,8 +207,14 @@ TEST_F(Physics3DTest, BodyAddedAtRunTimeOnNestedChildAndMeshColliders) {
     root->transform()->setPosition({0, 5, 0});
     auto* hull = leaf->AddComponent<MeshCollider>();
     hull->setConvex(true);
-    hull->SetMesh({{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
-                   {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}},
+    hull->SetMesh({{-0.5f, -0.5f, -0.5f},
+                   {0.5f, -0.5f, -0.5f},
+                   {0.5f, 0.5f, -0.5f},
+                   {-0.5f, 0.5f, -0.5f},
+                   {-0.5f, -0.5f, 0.5f},
+                   {0.5f, -0.5f, 0.5f},
+                   {0.5f, 0.5f, 0.5f},
+                   {-0.5f, 0.5f, 0.5f}},
                   {});
     Frames(10);
     EXPECT_NEAR(leaf->transform()->position().y, 5.0f, 1e-4f);

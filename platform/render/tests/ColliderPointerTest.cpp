@@ -49,7 +49,7 @@ protected:
 TEST_F(ColliderPointerTest, TwoDimensionalColliderUnderAnOrthographicCamera) {
     struct Case {
         const char* name;
-        bool buttonOver;   // a UI button covers the collider
+        bool buttonOver;  // a UI button covers the collider
         Vector2 releaseAt;
         Strings collider;  // what the collider's object hears
         int clicks;        // what the button hears

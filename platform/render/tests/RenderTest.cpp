@@ -38,7 +38,9 @@ TEST_F(RenderTest, ScreenWorldRoundTrips) {
     struct Case {
         bool ortho;
         Vector3 pos, euler;
-    } cases[] = {{true, {0, 0, -10}, {0, 0, 0}}, {false, {1, 2, -10}, {0, 0, 0}}, {false, {0, 5, -8}, {30, 20, 0}},
+    } cases[] = {{true, {0, 0, -10}, {0, 0, 0}},
+                 {false, {1, 2, -10}, {0, 0, 0}},
+                 {false, {0, 5, -8}, {30, 20, 0}},
                  {true, {3, 0, -10}, {0, 0, 15}}};
     for (auto& c : cases) {
         Camera* cam = MakeCamera("cam", c.ortho, c.pos);

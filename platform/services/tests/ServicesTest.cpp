@@ -56,16 +56,21 @@ TEST(DateTime, ClockSpansAndParsing) {
     EXPECT_EQ(p.ToString("yyyy-MM-dd HH:mm:ss"), "2021-03-04 05:06:07");
     ASSERT_TRUE(DateTime::TryParse(DateTime(2022, 12, 31, 23, 59, 58).ToString(), p));
     EXPECT_EQ(p.Second(), 58);
-    for (const char* bad : {"2021-13-01", "2021/02/30", "2021-03-04 25:00", "2021-03-04x", "20210304", "", "2021/03-04"})
+    for (const char* bad :
+         {"2021-13-01", "2021/02/30", "2021-03-04 25:00", "2021-03-04x", "20210304", "", "2021/03-04"})
         EXPECT_FALSE(DateTime::TryParse(bad, p)) << bad;
     EXPECT_EQ(DateTime(1, 1, 1).AddSeconds(-10).Ticks(), 0);  // clamped, no wrap
     DateTime::ClearTestOverrides();
 }
 
 TEST(Services, ScreenshotNamesAreSanitisedAndWrittenAtEndOfFrame) {
-    struct Row { const char* in; const char* out; };
-    for (Row r : {Row{"shot.png", "shot.png"}, Row{"../../etc/passwd", "passwd"}, Row{"a/b\\c.png", "c.png"},
-                  Row{"..", "fallback"}, Row{"", "fallback"}, Row{".hidden", "hidden"}, Row{"sp ace;rm.png", "sp_ace_rm.png"}})
+    struct Row {
+        const char* in;
+        const char* out;
+    };
+    for (Row r :
+         {Row{"shot.png", "shot.png"}, Row{"../../etc/passwd", "passwd"}, Row{"a/b\\c.png", "c.png"},
+          Row{"..", "fallback"}, Row{"", "fallback"}, Row{".hidden", "hidden"}, Row{"sp ace;rm.png", "sp_ace_rm.png"}})
         EXPECT_EQ(Paths::SanitizeFileName(r.in, "fallback"), r.out) << r.in;
 
     auto dir = std::filesystem::temp_directory_path() / ("svc-test-" + std::to_string(getpid()));
@@ -102,11 +107,16 @@ TEST(Services, WebLinksOnlyHttpAndShareRecords) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/app?id=1"});
 
     std::vector<std::string> seen;
-    Share::SetHandler([&](const ShareRequest& r) { seen.push_back(r.kind == ShareRequest::Kind::Text ? r.text : r.mime); });
+    Share::SetHandler(
+        [&](const ShareRequest& r) { seen.push_back(r.kind == ShareRequest::Kind::Text ? r.text : r.mime); });
     Share::Text("Beat my score");
     EXPECT_FALSE(Share::Image("/no/such/file.png"));
     auto file = std::filesystem::temp_directory_path() / ("share-" + std::to_string(getpid()) + ".png");
-    { std::FILE* f = std::fopen(file.c_str(), "wb"); ASSERT_TRUE(f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+    }
     EXPECT_TRUE(Share::Image(file.string(), "text/html"));
     EXPECT_EQ(seen, (std::vector<std::string>{"Beat my score", "image/png"}));
     std::filesystem::remove(file);
@@ -128,7 +138,7 @@ TEST(Services, LanguageLocalizationSignInAnalyticsVibration) {
     Localization::changed().Subscribe([&](const std::string& l) { changes.push_back(l); });
     EXPECT_EQ(Localization::language(), "German");
     EXPECT_EQ(Localization::Get("play"), "Spielen");
-    EXPECT_EQ(Localization::Get("quit"), "Quit");      // English fallback
+    EXPECT_EQ(Localization::Get("quit"), "Quit");        // English fallback
     EXPECT_EQ(Localization::Get("missing"), "missing");  // the key itself
     Localization::SetLanguage("English");
     Localization::SetLanguage("English");

@@ -17,7 +17,10 @@ TEST(Tween, ValuesOverTimeForLinearAndDefaultEase) {
     auto* b = GameObject::Create("b")->transform();
     Tweens::LocalMoveX(a, 10, 1).SetEase(Ease::Linear);
     Tweens::LocalMoveX(b, 10, 1);  // OutQuad
-    struct Row { int frames; float linear, outQuad; };
+    struct Row {
+        int frames;
+        float linear, outQuad;
+    };
     int done = 0;
     for (Row r : {Row{2, 2, 3.6f}, Row{5, 5, 7.5f}, Row{8, 8, 9.6f}, Row{10, 10, 10}}) {
         Frames(r.frames - done);
@@ -36,7 +39,10 @@ TEST(Tween, ValuesOverTimeForLinearAndDefaultEase) {
 TEST(Tween, YoyoLoopsGoThereAndBackAndCountSteps) {
     auto* t = GameObject::Create("t")->transform();
     int steps = 0, done = 0;
-    Tweens::Scale(t, 2, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] { ++steps; })
+    Tweens::Scale(t, 2, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnStepComplete([&] { ++steps; })
         .OnComplete([&] { ++done; });
     Frames(5);
     EXPECT_NEAR(t->localScale().x, 2, 1e-4);
@@ -56,8 +62,10 @@ TEST(Tween, YoyoLoopsGoThereAndBackAndCountSteps) {
 TEST(Tween, DestroyedTargetKillsTweenWithoutCallbacks) {
     auto* go = GameObject::Create("victim");
     int calls = 0;
-    Tween tw = Tweens::Move(go->transform(), {5, 0, 0}, 1).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; })
-                   .OnUpdate([&] { ++calls; });
+    Tween tw =
+        Tweens::Move(go->transform(), {5, 0, 0}, 1).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; }).OnUpdate([&] {
+            ++calls;
+        });
     Frames(1);
     EXPECT_EQ(calls, 1);
     Destroy(go);
@@ -164,8 +172,12 @@ TEST(Tween, CurveEaseAndColourFade) {
     float angle = 0;
     Tweens::To([&] { return angle; }, [&](float a) { angle = a; }, 90, 1, go).SetEase(c);
     Color col = Color::red();
-    Tweens::Color(go, [&] { return col; }, [&](Color x) { col = x; }, Color::blue(), 1).SetEase(Ease::Linear);
-    Tweens::Fade(go, [&] { return col; }, [&](Color x) { col = x; }, 0, 1).SetEase(Ease::Linear);
+    Tweens::Color(
+        go, [&] { return col; }, [&](Color x) { col = x; }, Color::blue(), 1)
+        .SetEase(Ease::Linear);
+    Tweens::Fade(
+        go, [&] { return col; }, [&](Color x) { col = x; }, 0, 1)
+        .SetEase(Ease::Linear);
     Frames(5);
     EXPECT_NEAR(angle, 45, 1e-3);
     EXPECT_NEAR(col.r, 0.5f, 1e-4);

@@ -11,8 +11,8 @@ TEST(ScreenEffectMath, OffScreenPointsSitJustOutsideEachSideAndKeepTheOtherCoord
         Side side;
         Vector2 want;
     };
-    const Case cases[] = {{Side::Top, {30, 690}}, {Side::Bottom, {30, -690}}, {Side::Left, {-460, -40}},
-                          {Side::Right, {460, -40}}};
+    const Case cases[] = {
+        {Side::Top, {30, 690}}, {Side::Bottom, {30, -690}}, {Side::Left, {-460, -40}}, {Side::Right, {460, -40}}};
     for (const Case& c : cases) {
         EXPECT_EQ(OffScreenPoint(c.side, parent, own, keep), c.want) << static_cast<int>(c.side);
         // The overshoot lies past the target, away from the side the element enters from.

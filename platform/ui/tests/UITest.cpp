@@ -58,9 +58,11 @@ protected:
 };
 
 TEST_F(UITest, AnchoredLayoutFollowsTheScreenSize) {
-    auto* corner = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("corner", canvasGo->transform())->transform());
+    auto* corner = static_cast<RectTransform*>(
+        GameObject::CreateWith<RectTransform>("corner", canvasGo->transform())->transform());
     corner->Set({1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50});
-    auto* panel = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("panel", canvasGo->transform())->transform());
+    auto* panel =
+        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("panel", canvasGo->transform())->transform());
     panel->Stretch();
     panel->setOffsetMin({30, 40});
     panel->setOffsetMax({-30, -40});
@@ -98,7 +100,8 @@ TEST_F(UITest, AnchoredLayoutFollowsTheScreenSize) {
 }
 
 TEST_F(UITest, LocalPositionAndScaleAreRespected) {
-    auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("panel", canvasGo->transform())->transform());
+    auto* rt =
+        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("panel", canvasGo->transform())->transform());
     rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     EXPECT_NEAR(rt->ScreenCenter().x, 360, 1e-3f);
     rt->setLocalPosition({2000, 0, 0});  // moved off-screen the direct way
@@ -108,7 +111,8 @@ TEST_F(UITest, LocalPositionAndScaleAreRespected) {
     rt->setLocalScale({2, 2, 1});
     EXPECT_NEAR(rt->ScreenRect().width, 200, 1e-3f);
     // Re-parenting without keeping the world pose keeps the anchored position.
-    auto* other = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("other", canvasGo->transform())->transform());
+    auto* other =
+        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("other", canvasGo->transform())->transform());
     other->Set({0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 300});
     rt->setAnchoredPosition({10, 10});
     rt->SetParent(other, false);
