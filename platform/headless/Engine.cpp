@@ -28,10 +28,8 @@ bool Engine::Init(const EngineOptions& options) {
     Random::InitState(seed_);
 
     bool stored = true;
-    if (options.storeFile.empty())
-        Store::OpenInMemory();
-    else
-        stored = Store::OpenFile(options.storeFile);
+    if (options.storeFile.empty()) Store::OpenInMemory();
+    else stored = Store::OpenFile(options.storeFile);
 
     host::Bridge::Install(options.host ? options.host : std::make_shared<host::ScriptedHost>());
     if (options.registerModules) options.registerModules();

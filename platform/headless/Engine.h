@@ -10,10 +10,10 @@
 namespace platform::headless {
 
 struct EngineOptions {
-    std::optional<uint64_t> seed;          // none: a seed from the system's entropy source
-    std::string storeFile;                 // empty: an in-memory store (tests)
-    std::shared_ptr<host::Bridge> host;    // empty: a fresh scripted host
-    std::function<void()> registerModules; // scenes and game modules; may be empty
+    std::optional<uint64_t> seed;           // none: a seed from the system's entropy source
+    std::string storeFile;                  // empty: an in-memory store (tests)
+    std::shared_ptr<host::Bridge> host;     // empty: a fresh scripted host
+    std::function<void()> registerModules;  // scenes and game modules; may be empty
 };
 
 // Start-up shared by both front ends and the tests: frame hooks (input snapshot, store commit, once

@@ -74,8 +74,12 @@ void WriteRaw(const char* s, size_t n) {
 void WriteRaw(const char* s) { WriteRaw(s, std::strlen(s)); }
 
 void OnCrashSignal(int sig, siginfo_t* info, void*) {
-    const char* name = sig == SIGSEGV ? "SIGSEGV" : sig == SIGABRT ? "SIGABRT" : sig == SIGFPE ? "SIGFPE"
-                     : sig == SIGILL  ? "SIGILL"  : sig == SIGBUS  ? "SIGBUS"  : "signal";
+    const char* name = sig == SIGSEGV   ? "SIGSEGV"
+                       : sig == SIGABRT ? "SIGABRT"
+                       : sig == SIGFPE  ? "SIGFPE"
+                       : sig == SIGILL  ? "SIGILL"
+                       : sig == SIGBUS  ? "SIGBUS"
+                                        : "signal";
     WriteRaw("\nmonkey: crash (");
     WriteRaw(name);
     WriteRaw(") at ");
@@ -137,9 +141,10 @@ std::string ActiveScene() { return SceneManager::GetActiveScene().name; }
 
 // Answer texts: what a host sends, what a broken host might send.
 const char* const kAnswers[] = {
-    "true", "false", "TRUE ", " False\n", "0", "1", "2", "3", "-1", "99", "+7", "2147483647", "-2147483648",
-    "", " ", "yes", "truee", "1.5", "1e3", "0x10", "99999999999999999999", "-2147483649", "\t", "null",
-    "\xd9\xa3", "\xff\xfe", "1 2", "true\0x",
+    "true",        "false", "TRUE ", " False\n", "0",          "1",           "2",
+    "3",           "-1",    "99",    "+7",       "2147483647", "-2147483648", "",
+    " ",           "yes",   "truee", "1.5",      "1e3",        "0x10",        "99999999999999999999",
+    "-2147483649", "\t",    "null",  "\xd9\xa3", "\xff\xfe",   "1 2",         "true\0x",
 };
 
 class Monkey {
@@ -202,8 +207,8 @@ private:
     void Fail(const std::string& what) {
         if (!result_.passed) return;
         result_.passed = false;
-        result_.failure = "monkey: " + what + " at seed=" + std::to_string(o_.seed) + " event=" +
-                          std::to_string(event_) + " scene=" + ActiveScene() + " (start " + start_ +
+        result_.failure = "monkey: " + what + " at seed=" + std::to_string(o_.seed) +
+                          " event=" + std::to_string(event_) + " scene=" + ActiveScene() + " (start " + start_ +
                           "; replay: --headless --monkey " + std::to_string(event_) + " --seed " +
                           std::to_string(o_.seed) + " --scene " + start_ + ")";
     }
@@ -289,7 +294,8 @@ private:
     }
 
     Vector2 Anywhere() {
-        return Vector2(rng_.Between(0, static_cast<float>(Screen::width())), rng_.Between(0, static_cast<float>(Screen::height())));
+        return Vector2(rng_.Between(0, static_cast<float>(Screen::width())),
+                       rng_.Between(0, static_cast<float>(Screen::height())));
     }
     // Mostly something clickable; anywhere when nothing is (or one time in eight).
     Vector2 Somewhere() {
@@ -334,16 +340,15 @@ private:
         bool noArg = rng_.Chance(8);
         std::string text = AnswerText();
         for (int i = 0; i < copies; ++i) {
-            if (noArg)
-                host::Bridge::Answer("Main Camera", callback);
-            else
-                host::Bridge::Answer("Main Camera", callback, text);
+            if (noArg) host::Bridge::Answer("Main Camera", callback);
+            else host::Bridge::Answer("Main Camera", callback, text);
         }
     }
 
     std::string AnyCallback() {
         auto names = Callbacks();
-        if (!names.empty() && !rng_.Chance(10)) return names[static_cast<size_t>(rng_.Below(static_cast<int>(names.size())))];
+        if (!names.empty() && !rng_.Chance(10))
+            return names[static_cast<size_t>(rng_.Below(static_cast<int>(names.size())))];
         if (!seenCallbacks_.empty()) {
             auto it = seenCallbacks_.begin();
             std::advance(it, rng_.Below(static_cast<int>(seenCallbacks_.size())));
@@ -396,7 +401,9 @@ private:
             int frames = 1 + rng_.Below(30);
             for (int i = 0; i < frames; ++i) {
                 int f = rng_.Below(fingers);
-                if (rng_.Chance(50)) Input::PointerMove(f, at[static_cast<size_t>(f)] += Vector2(rng_.Between(-30, 30), rng_.Between(-30, 30)));
+                if (rng_.Chance(50))
+                    Input::PointerMove(
+                        f, at[static_cast<size_t>(f)] += Vector2(rng_.Between(-30, 30), rng_.Between(-30, 30)));
                 if (!Frame()) return;
             }
             for (int f = 0; f < fingers; ++f) {
@@ -426,8 +433,8 @@ private:
         } else if (k < 93) {  // let it run
             Frames(1 + rng_.Below(40));
         } else if (k < 97) {  // a key
-            static const KeyCode keys[] = {KeyCode::Space, KeyCode::Return, KeyCode::Escape, KeyCode::LeftArrow,
-                                           KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::A, KeyCode::D};
+            static const KeyCode keys[] = {KeyCode::Space,      KeyCode::Return,  KeyCode::Escape, KeyCode::LeftArrow,
+                                           KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::A,      KeyCode::D};
             Input::KeyDown(keys[rng_.Below(8)]);
             if (!Frame()) return;
             for (KeyCode c : keys) Input::KeyUp(c);

@@ -23,8 +23,8 @@ struct MonkeySceneCount {
 
 struct MonkeyResult {
     bool passed = true;
-    int eventsRun = 0;                         // all events, wherever they began
-    std::vector<MonkeySceneCount> perStart;    // one per start scene run
+    int eventsRun = 0;                                 // all events, wherever they began
+    std::vector<MonkeySceneCount> perStart;            // one per start scene run
     std::vector<std::pair<std::string, int>> visited;  // scene, events that began there; first visit order
     std::string failure;                               // one line: what, seed, event, scene
 };
@@ -46,8 +46,8 @@ class MonkeyRandom {
 public:
     explicit MonkeyRandom(uint64_t seed) : s_(seed) {}
     uint64_t Next();
-    int Below(int n);                // [0, n), 0 for n <= 0
-    float Between(float a, float b); // [a, b]
+    int Below(int n);                 // [0, n), 0 for n <= 0
+    float Between(float a, float b);  // [a, b]
     bool Chance(int percent) { return Below(100) < percent; }
 
 private:

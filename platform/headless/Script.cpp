@@ -20,7 +20,7 @@
 namespace platform::headless {
 namespace {
 
-constexpr int kMaxFrames = 10'000'000;     // about 46 hours of frames: anything more is a typo
+constexpr int kMaxFrames = 10'000'000;  // about 46 hours of frames: anything more is a typo
 constexpr float kMaxSeconds = 100'000.0f;
 constexpr float kMaxCoord = 1'000'000.0f;
 constexpr int kMaxTouchId = 63;
@@ -123,7 +123,8 @@ std::string CheckArg(Arg kind, const std::string& w) {
         case Arg::Word: return {};
         case Arg::Count:
             if (!ParseInt(w, i)) return Quoted(w) + " is not a whole number";
-            if (i < 0 || i > kMaxFrames) return Quoted(w) + " is out of range (0 to " + std::to_string(kMaxFrames) + ")";
+            if (i < 0 || i > kMaxFrames)
+                return Quoted(w) + " is out of range (0 to " + std::to_string(kMaxFrames) + ")";
             return {};
         case Arg::Duration:
             if (!ParseFloat(w, f)) return Quoted(w) + " is not a number";
@@ -135,8 +136,7 @@ std::string CheckArg(Arg kind, const std::string& w) {
             return {};
         case Arg::Int: return ParseInt(w, i) ? std::string() : Quoted(w) + " is not a whole number in the int range";
         case Arg::Float: return ParseFloat(w, f) ? std::string() : Quoted(w) + " is not a finite number";
-        case Arg::Key:
-            return Input::KeyFromName(w) != KeyCode::None ? std::string() : "unknown key " + Quoted(w);
+        case Arg::Key: return Input::KeyFromName(w) != KeyCode::None ? std::string() : "unknown key " + Quoted(w);
         case Arg::TouchId:
             if (!ParseInt(w, i)) return "touch id " + Quoted(w) + " is not a whole number";
             if (i < 0 || i > kMaxTouchId) return "touch id " + Quoted(w) + " is out of range (0 to 63)";
@@ -252,32 +252,24 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
     } else if (n == "tap-object" || n == "hold-object") {
         Vector2 at;
         if (!ResolveCenter(a[0], at, found)) return false;
-        if (n == "tap-object")
-            run.Tap(at);
-        else
-            run.Hold(at, ToFloat(a[1]));
+        if (n == "tap-object") run.Tap(at);
+        else run.Hold(at, ToFloat(a[1]));
     } else if (n == "drag") {
         run.Drag(xy(0), xy(2), ToFloat(a[4]));
     } else if (n == "touch") {
         int id = ToInt(a[0]);
-        if (a[1] == "press")
-            Input::PointerDown(id, xy(2));
-        else if (a[1] == "move")
-            Input::PointerMove(id, xy(2));
-        else if (a.size() == 4)
-            Input::PointerUp(id, xy(2));
-        else
-            Input::PointerUp(id);
+        if (a[1] == "press") Input::PointerDown(id, xy(2));
+        else if (a[1] == "move") Input::PointerMove(id, xy(2));
+        else if (a.size() == 4) Input::PointerUp(id, xy(2));
+        else Input::PointerUp(id);
     } else if (n == "back") {
         run.Back();
     } else if (n == "key") {
         run.Key(Input::KeyFromName(a[0]));
     } else if (n == "host") {
         // The answer arrives at the start of the next frame, which this command runs.
-        if (a.size() == 2)
-            host::Bridge::Answer("Main Camera", a[0], a[1]);
-        else
-            host::Bridge::Answer("Main Camera", a[0]);
+        if (a.size() == 2) host::Bridge::Answer("Main Camera", a[0], a[1]);
+        else host::Bridge::Answer("Main Camera", a[0]);
         run.Step(1);
     } else if (n == "scene") {
         SceneManager::LoadScene(a[0]);
@@ -362,10 +354,10 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
     } else if (n == "expect-no-object") {
         auto objs = FindAtPath(a[0]);
         if (!objs.empty()) {
-            found = std::to_string(objs.size()) + (objs.size() == 1 ? " object" : " objects") + " at " +
-                    Quoted(a[0]) + (std::any_of(objs.begin(), objs.end(), [](GameObject* g) { return g->activeInHierarchy(); })
-                                        ? ""
-                                        : " (inactive)");
+            found = std::to_string(objs.size()) + (objs.size() == 1 ? " object" : " objects") + " at " + Quoted(a[0]) +
+                    (std::any_of(objs.begin(), objs.end(), [](GameObject* g) { return g->activeInHierarchy(); })
+                         ? ""
+                         : " (inactive)");
             return false;
         }
     } else if (n == "expect-count") {
@@ -389,7 +381,8 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
         const float tolerance = ToFloat(a.back());
         const float dx = at.x - ToFloat(a[1]), dy = at.y - ToFloat(a[2]), dz = withZ ? at.z - ToFloat(a[3]) : 0.0f;
         if (!(std::sqrt(dx * dx + dy * dy + dz * dz) <= tolerance)) {
-            found = "found at (" + FloatText(at.x) + ", " + FloatText(at.y) + (withZ ? ", " + FloatText(at.z) : "") + ")";
+            found =
+                "found at (" + FloatText(at.x) + ", " + FloatText(at.y) + (withZ ? ", " + FloatText(at.z) : "") + ")";
             return false;
         }
     } else if (n == "clear-host") {
@@ -434,10 +427,8 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::s
         }
         if (ch == '#' && !inWord) break;
         inWord = true;
-        if (ch == '"')
-            quoted = true;
-        else
-            cur += ch;
+        if (ch == '"') quoted = true;
+        else cur += ch;
     }
     if (quoted) {
         error = "unterminated quote";
@@ -490,8 +481,7 @@ ScriptResult RunScript(const Script& script, Runner& runner, host::ScriptedHost&
         if (!Execute(c, runner, host, out, found)) {
             r.passed = false;
             r.failedLine = c.line;
-            r.message = script.sourceName + ":" + std::to_string(c.line) + ": " + c.text +
-                        ": " + found;
+            r.message = script.sourceName + ":" + std::to_string(c.line) + ": " + c.text + ": " + found;
             return r;
         }
     }

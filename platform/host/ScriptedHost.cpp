@@ -33,7 +33,8 @@ bool ScriptedHost::HasCall(const std::string& method) const { return CountCalls(
 
 bool ScriptedHost::HasCall(const std::string& method, const std::string& argText) const {
     auto it = methods_.find(method);
-    return it != methods_.end() && std::find(it->second.args.begin(), it->second.args.end(), argText) != it->second.args.end();
+    return it != methods_.end() &&
+           std::find(it->second.args.begin(), it->second.args.end(), argText) != it->second.args.end();
 }
 
 int ScriptedHost::CountCalls(const std::string& method) const {

@@ -72,8 +72,8 @@ void StandInHost::Handle(const HostCall& call) {
     } else if (m == "gameExit") {
         Application::Quit();
     } else {
-        Log::Info("stand-in host: ", Printable(m), call.ArgText().empty() ? "" : " ",
-                  Printable(call.ArgText()), " (no answer)");
+        Log::Info("stand-in host: ", Printable(m), call.ArgText().empty() ? "" : " ", Printable(call.ArgText()),
+                  " (no answer)");
     }
 }
 

@@ -33,8 +33,8 @@ public:
 
     const Overlay& overlay() const { return overlay_; }
     std::vector<std::string> toasts() const;  // toasts currently shown (each shown 2 s)
-    void Tick(float unscaledDt);               // advances the video/interstitial/notice timers and toasts
-    void CloseOverlay();                       // video closed early → answers "false"; other overlays just close
+    void Tick(float unscaledDt);              // advances the video/interstitial/notice timers and toasts
+    void CloseOverlay();                      // video closed early → answers "false"; other overlays just close
     void AnswerRating(bool yes);
     // Shows a warning of the app's own as a toast that stays longer than the host's.
     void Warn(std::string text);

@@ -247,9 +247,9 @@ struct State {
     std::string path;
     Statements st;
     bool writeFailing = false;
-    int retryGap = 0;     // commits skipped between retries while writes fail; doubles up to a cap
-    int untilRetry = 0;   // commits left to skip before the next retry
-    size_t unsaved = 0;   // changes the last Close could not write
+    int retryGap = 0;    // commits skipped between retries while writes fail; doubles up to a cap
+    int untilRetry = 0;  // commits left to skip before the next retry
+    size_t unsaved = 0;  // changes the last Close could not write
     std::function<void(const std::string&)> onWriteFailure;
     bool exitHookInstalled = false;
 };
@@ -319,8 +319,7 @@ bool WriteRow(const Node& node) {
             sqlite3_bind_int(up, 2, kTypeString);
             sqlite3_bind_text(up, 5, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
             break;
-        case Type::None:
-            break;
+        case Type::None: break;
     }
     return Run(up);
 }
@@ -388,7 +387,6 @@ void Clear() {
     s.clearAll = false;
 }
 
-
 // ---- log writes ------------------------------------------------------------------------------------
 
 // SQLite writes each log frame as two writes (header, page), so a commit of a few pages costs a dozen
@@ -443,7 +441,8 @@ int LogRead(sqlite3_file* file, void* buf, int amount, sqlite3_int64 offset) {
 int LogWrite(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset) {
     LogFile* f = AsLog(file);
     const auto n = static_cast<size_t>(amount);
-    const bool contiguous = !f->pending->empty() && f->pendingAt + static_cast<sqlite3_int64>(f->pending->size()) == offset;
+    const bool contiguous =
+        !f->pending->empty() && f->pendingAt + static_cast<sqlite3_int64>(f->pending->size()) == offset;
     if (!contiguous || f->pending->size() + n > kMaxPending) {
         if (const int rc = WriteOut(f); rc != SQLITE_OK) return rc;
         f->pendingAt = offset;
@@ -495,9 +494,25 @@ int LogDeviceCharacteristics(sqlite3_file* file) {
 
 // Version 1: the log file uses neither shared memory nor memory mapping.
 const sqlite3_io_methods kLogMethods = {
-    1,         LogClose,       LogRead,        LogWrite,         LogTruncate,   LogSync,
-    LogFileSize, LogLock,      LogUnlock,      LogCheckReserved, LogFileControl, LogSectorSize,
-    LogDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    1,
+    LogClose,
+    LogRead,
+    LogWrite,
+    LogTruncate,
+    LogSync,
+    LogFileSize,
+    LogLock,
+    LogUnlock,
+    LogCheckReserved,
+    LogFileControl,
+    LogSectorSize,
+    LogDeviceCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int VfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -535,7 +550,11 @@ const char* StoreVfs() {
         vfs.pAppData = real;
         vfs.xOpen = VfsOpen;
         // Everything else works on paths and keeps the default VFS's own state.
-#define STORE_PASS(m) vfs.m = [](sqlite3_vfs* v, auto... a) { auto* r = static_cast<sqlite3_vfs*>(v->pAppData); return r->m(r, a...); }
+#define STORE_PASS(m)                                     \
+    vfs.m = [](sqlite3_vfs* v, auto... a) {               \
+        auto* r = static_cast<sqlite3_vfs*>(v->pAppData); \
+        return r->m(r, a...);                             \
+    }
         STORE_PASS(xDelete);
         STORE_PASS(xAccess);
         STORE_PASS(xFullPathname);
@@ -690,8 +709,7 @@ bool DecodeRow(sqlite3_stmt* row, Entry& e) {
             e.type = Type::String;
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -704,7 +722,8 @@ OpenError Load(sqlite3* db, Values& values) {
         Entry e;
         if (!DecodeRow(stmt, e)) continue;
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        values.Emplace(std::string(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)))).first->second = std::move(e);
+        values.Emplace(std::string(key, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)))).first->second =
+            std::move(e);
     }
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? OpenError{} : Fail(db, rc);
@@ -759,8 +778,8 @@ int OnLogWritten(void*, sqlite3* db, const char*, int pages) {
 OpenError TryOpen(const std::string& path) {
     State& s = S();
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, StoreVfs());
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   StoreVfs());
     OpenError err = rc == SQLITE_OK ? OpenError{} : Fail(db, rc);
     if (err.outcome == Outcome::Ok) {
         s.db = db;
@@ -787,7 +806,8 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
     const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     aside = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "." + std::to_string(n);
+    for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+        aside = base + "." + std::to_string(n);
     fs::rename(path, aside, ec);
     if (ec) {
         why = ec.message();

@@ -49,9 +49,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Receiver::got.clear();
-        SceneManager::Register("hostScene", [] {
-            GameObject::Create("Main Camera")->AddComponent<Receiver>();
-        });
+        SceneManager::Register("hostScene", [] { GameObject::Create("Main Camera")->AddComponent<Receiver>(); });
         ASSERT_TRUE(Load("hostScene"));
         Step(1);
     }
@@ -228,7 +226,7 @@ TEST(Printable, EscapesControlsAndBytesThatAreNotWholeCharacters) {
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
         {"\xc2\x9b[2J", "\\xc2\\x9b[2J"},              // a C1 control (CSI)
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
-        {"ab金", "ab...", 4},                          // no cut inside a character
+        {"ab金", "ab...", 4},  // no cut inside a character
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::Printable(c.in, c.max), c.out) << c.out;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -139,11 +139,31 @@ TEST_F(StoreFileTest, DeletionsReachTheFile) {
     const Case cases[] = {
         {"delete one", [] { Store::DeleteKey("b"); }, {"a", "c"}},
         {"delete a missing key", [] { Store::DeleteKey("zz"); }, {"a", "b", "c"}},
-        {"delete then set again", [] { Store::DeleteKey("b"); Store::SetInt("b", 9); }, {"a", "b", "c"}},
-        {"set new then delete", [] { Store::SetInt("n", 1); Store::DeleteKey("n"); }, {"a", "b", "c"}},
+        {"delete then set again",
+         [] {
+             Store::DeleteKey("b");
+             Store::SetInt("b", 9);
+         },
+         {"a", "b", "c"}},
+        {"set new then delete",
+         [] {
+             Store::SetInt("n", 1);
+             Store::DeleteKey("n");
+         },
+         {"a", "b", "c"}},
         {"delete all", [] { Store::DeleteAll(); }, {}},
-        {"delete all then set", [] { Store::DeleteAll(); Store::SetInt("n", 1); }, {"n"}},
-        {"set then delete all", [] { Store::SetInt("n", 1); Store::DeleteAll(); }, {}},
+        {"delete all then set",
+         [] {
+             Store::DeleteAll();
+             Store::SetInt("n", 1);
+         },
+         {"n"}},
+        {"set then delete all",
+         [] {
+             Store::SetInt("n", 1);
+             Store::DeleteAll();
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +216,13 @@ TEST_F(StoreFileTest, CommitWritesOnlyWhenSomethingChanged) {
     };
     const Case cases[] = {
         {"nothing", [] {}, Store::CommitFrame, false},
-        {"reads only", [] { Store::GetInt("coins"); Store::HasKey("x"); Store::Keys(); }, Store::CommitFrame, false},
+        {"reads only",
+         [] {
+             Store::GetInt("coins");
+             Store::HasKey("x");
+             Store::Keys();
+         },
+         Store::CommitFrame, false},
         {"same int", [] { Store::SetInt("coins", 10); }, Store::CommitFrame, false},
         {"same string", [] { Store::SetString("name", "ann"); }, Store::CommitFrame, false},
         {"delete a missing key", [] { Store::DeleteKey("missing"); }, Store::CommitFrame, false},
@@ -483,8 +509,8 @@ TEST_F(StoreBadFileTest, ReadOnlyFileIsNeverWritten) {
         dup2(err[1], 2);
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
         int failures = 0;
-        failures |= Store::OpenFile(path_) ? 1 : 0;              // must report the memory fallback
-        failures |= Store::GetInt("coins", -1) != -1 ? 2 : 0;    // a fresh store, not half of the file
+        failures |= Store::OpenFile(path_) ? 1 : 0;            // must report the memory fallback
+        failures |= Store::GetInt("coins", -1) != -1 ? 2 : 0;  // a fresh store, not half of the file
         Store::SetInt("coins", 41);
         Store::CommitFrame();
         failures |= Store::GetInt("coins") != 41 ? 4 : 0;
