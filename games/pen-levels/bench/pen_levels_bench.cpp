@@ -16,12 +16,15 @@ namespace {
 using namespace platform;
 
 void BM_PenLevelSteadyFrame(benchmark::State& state) {
-    Store::SetInt("MenuOn", 1);  // the level starts live, as after a win or a grid choice
     bench::SceneInPlay play("PX16");
     if (!play.ok()) return state.SkipWithError("no PX16 scene");
     GameObject* penGo = GameObject::Find("Pen");
     pen_levels::Pen* pen = penGo ? penGo->GetComponent<pen_levels::Pen>() : nullptr;
-    if (!pen || !pen->bc || !pen->bc->start) return state.SkipWithError("the run did not start");
+    if (!pen || !pen->bc) return state.SkipWithError("no pen or canvas");
+    Store::SetInt("Tutorial", 1);  // a returning player: Play starts the run
+    pen->bc->Play();
+    play.Step();
+    if (!pen->bc->start) return state.SkipWithError("the run did not start");
     pen->decreaseFactor = 0;  // the measurement runs longer than a pen of ink
     auto* body = penGo->GetComponent<Rigidbody>();
     const Vector3 start = penGo->transform()->position();
