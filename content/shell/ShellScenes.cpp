@@ -259,48 +259,23 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     GameObject* panel = kit::Rect(c, {.name = "MenuPanel", .pos = {0, -20}, .size = {720, 1000}});
     Transform* p = panel->transform();
     hub->MenuPanel = panel;
-    const Vector2 wide{560, 140};
-    hub->Game1Btn = kit::Button(p, {.name = "Game1Btn",
-                                    .pos = {0, 380},
-                                    .size = wide,
-                                    .label = "跳一跳",
-                                    .fontSize = 42,
-                                    .bold = true,
-                                    .color = th.button,
-                                    .sprite = "shell/Rounded"});
-    hub->Game2Btn = kit::Button(p, {.name = "Game2Btn",
-                                    .pos = {0, 220},
-                                    .size = wide,
-                                    .label = "飞刀达人",
-                                    .fontSize = 42,
-                                    .bold = true,
-                                    .color = th.button,
-                                    .sprite = "shell/Rounded"});
-    hub->Game3Btn = kit::Button(p, {.name = "Game3Btn",
-                                    .pos = {0, 60},
-                                    .size = wide,
-                                    .label = "搭桥小英雄",
-                                    .fontSize = 42,
-                                    .bold = true,
-                                    .color = th.button,
-                                    .sprite = "shell/Rounded"});
+    // Five wide game buttons down the panel.
+    auto game = [&](const char* name, const char* label, float y) {
+        return kit::Button(p, {.name = name,
+                               .pos = {0, y},
+                               .size = {560, 140},
+                               .label = label,
+                               .fontSize = 42,
+                               .bold = true,
+                               .color = th.button,
+                               .sprite = "shell/Rounded"});
+    };
+    hub->Game1Btn = game("Game1Btn", "跳一跳", 380);
+    hub->Game2Btn = game("Game2Btn", "飞刀达人", 220);
+    hub->Game3Btn = game("Game3Btn", "搭桥小英雄", 60);
     hub->Game3Lock = HubKit::LockOverlay(hub->Game3Btn->transform(), "Game3Lock", "评价后解锁");
-    hub->Game4Btn = kit::Button(p, {.name = "Game4Btn",
-                                    .pos = {0, -100},
-                                    .size = wide,
-                                    .label = "神秘游戏",
-                                    .fontSize = 42,
-                                    .bold = true,
-                                    .color = th.button,
-                                    .sprite = "shell/Rounded"});
-    hub->Game5Btn = kit::Button(p, {.name = "Game5Btn",
-                                    .pos = {0, -260},
-                                    .size = wide,
-                                    .label = "叠方块",
-                                    .fontSize = 42,
-                                    .bold = true,
-                                    .color = th.button,
-                                    .sprite = "shell/Rounded"});
+    hub->Game4Btn = game("Game4Btn", "神秘游戏", -100);
+    hub->Game5Btn = game("Game5Btn", "叠方块", -260);
     hub->MusicBtn = kit::Button(p, {.name = "MusicBtn",
                                     .pos = {0, -420},
                                     .size = {300, 100},
