@@ -1,26 +1,9 @@
 #pragma once
-#include "platform/Engine.h"
-
-namespace platform {
-class TextMesh;
-}
+#include "games/ball-shooter/BallPlus1.h"
 
 namespace ball_shooter {
 
-// A "+1" that rises and fades where it was taken.
-class CoinPlus1 : public platform::Behaviour {
-public:
-    float destroyTime = 1;
-    float fadeVelocity = 2;
-    float moveUpVelocity = 0.5f;
-    platform::Ref<platform::TextMesh> textMesh;
-
-    void Awake() override;
-    void Start() override;
-
-private:
-    platform::Routine Rise();
-    platform::Routine Fade();
-};
+// The "+1" where a coin was taken: it rises and fades as a ball's does.
+class CoinPlus1 : public BallPlus1 {};
 
 }  // namespace ball_shooter
