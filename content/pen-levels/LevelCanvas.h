@@ -4,7 +4,7 @@
 namespace pen_levels {
 class ButtonCanvasN;
 class Pen;
-}
+}  // namespace pen_levels
 
 namespace pen_levels::content {
 

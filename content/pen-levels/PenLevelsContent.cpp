@@ -88,9 +88,10 @@ AnimatorControllerPtr StarController() {
         auto p = std::make_shared<AnimatorController>();
         p->name = "pen-levels/star";
         p->states.push_back({"Off", Clip("Off", 0.01f, Scale("Fill", 0, 0, 0.01f)), false, 1});
-        p->states.push_back({"Star", Clip("Star", 0.35f,
-                                          {Track("Fill", AnimProperty::LocalScaleX, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}}),
-                                           Track("Fill", AnimProperty::LocalScaleY, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}})}),
+        p->states.push_back({"Star",
+                             Clip("Star", 0.35f,
+                                  {Track("Fill", AnimProperty::LocalScaleX, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}}),
+                                   Track("Fill", AnimProperty::LocalScaleY, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}})}),
                              false, 1});
         p->defaultState = "Off";
         return p;
@@ -107,7 +108,8 @@ AnimatorControllerPtr GiftPartController() {
         p->states.push_back({"FreeGift", Clip("FreeGift", 0.3f, Scale("", 0, 1, 0.3f)), false, 1});
         p->states.push_back({"GiftButtonOpen", Clip("GiftButtonOpen", 0.25f, Scale("", 0, 1, 0.25f)), false, 1});
         p->states.push_back({"Closed", Clip("Closed", 0.25f, Scale("", 1, 0, 0.25f)), false, 1});
-        p->transitions.push_back({"GiftButtonOpen", "Closed", {{AnimCondition::Op::If, "ButtonClose", 0}}, false, 1, false});
+        p->transitions.push_back(
+            {"GiftButtonOpen", "Closed", {{AnimCondition::Op::If, "ButtonClose", 0}}, false, 1, false});
         p->defaultState = "Hidden";
         return p;
     }();
@@ -115,24 +117,52 @@ AnimatorControllerPtr GiftPartController() {
 }
 
 void RegisterAssets() {
-    kit::Shape({.name = "pen-levels/level-open", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(60, 140, 230)});
-    kit::Shape({.name = "pen-levels/level-locked", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(110, 112, 120)});
-    kit::Shape({.name = "pen-levels/level-1star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(190, 120, 60)});
-    kit::Shape({.name = "pen-levels/level-2star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(120, 150, 175)});
-    kit::Shape({.name = "pen-levels/level-3star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(225, 170, 30)});
+    kit::Shape(
+        {.name = "pen-levels/level-open", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(60, 140, 230)});
+    kit::Shape({.name = "pen-levels/level-locked",
+                .shape = SpriteShape::RoundedRect,
+                .color = Color::FromRGBA8(110, 112, 120)});
+    kit::Shape(
+        {.name = "pen-levels/level-1star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(190, 120, 60)});
+    kit::Shape({.name = "pen-levels/level-2star",
+                .shape = SpriteShape::RoundedRect,
+                .color = Color::FromRGBA8(120, 150, 175)});
+    kit::Shape(
+        {.name = "pen-levels/level-3star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(225, 170, 30)});
     kit::Shape({.name = "pen-levels/star", .shape = SpriteShape::Diamond, .color = Color::white()});
 
-    kit::Clip({.name = "pen-levels/music", .wave = Waveform::Triangle, .frequency = 330, .duration = 3.2f,
-               .volume = 0.18f, .arpeggio = {1, 1.19f, 1.5f, 1.19f, 1.33f, 1.59f, 1.33f, 1.19f}});
-    kit::Clip({.name = "pen-levels/draw", .wave = Waveform::Noise, .frequency = 900, .duration = 0.6f, .volume = 0.12f});
-    kit::Clip({.name = "pen-levels/collect", .wave = Waveform::Sine, .frequency = 660, .frequencyEnd = 990,
-               .duration = 0.15f, .volume = 0.4f});
-    kit::Clip({.name = "pen-levels/coin", .wave = Waveform::Square, .frequency = 988, .duration = 0.12f,
-               .volume = 0.3f, .arpeggio = {1, 1.335f}});
-    kit::Clip({.name = "pen-levels/win", .wave = Waveform::Triangle, .frequency = 523, .duration = 0.6f,
-               .volume = 0.45f, .arpeggio = {1, 1.26f, 1.5f, 2}});
-    kit::Clip({.name = "pen-levels/hit", .wave = Waveform::Noise, .frequency = 300, .frequencyEnd = 80,
-               .duration = 0.3f, .volume = 0.5f});
+    kit::Clip({.name = "pen-levels/music",
+               .wave = Waveform::Triangle,
+               .frequency = 330,
+               .duration = 3.2f,
+               .volume = 0.18f,
+               .arpeggio = {1, 1.19f, 1.5f, 1.19f, 1.33f, 1.59f, 1.33f, 1.19f}});
+    kit::Clip(
+        {.name = "pen-levels/draw", .wave = Waveform::Noise, .frequency = 900, .duration = 0.6f, .volume = 0.12f});
+    kit::Clip({.name = "pen-levels/collect",
+               .wave = Waveform::Sine,
+               .frequency = 660,
+               .frequencyEnd = 990,
+               .duration = 0.15f,
+               .volume = 0.4f});
+    kit::Clip({.name = "pen-levels/coin",
+               .wave = Waveform::Square,
+               .frequency = 988,
+               .duration = 0.12f,
+               .volume = 0.3f,
+               .arpeggio = {1, 1.335f}});
+    kit::Clip({.name = "pen-levels/win",
+               .wave = Waveform::Triangle,
+               .frequency = 523,
+               .duration = 0.6f,
+               .volume = 0.45f,
+               .arpeggio = {1, 1.26f, 1.5f, 2}});
+    kit::Clip({.name = "pen-levels/hit",
+               .wave = Waveform::Noise,
+               .frequency = 300,
+               .frequencyEnd = 80,
+               .duration = 0.3f,
+               .volume = 0.5f});
 
     auto mat = [](const char* name, Color c, bool curved) {
         auto m = Material::Shared(name);
@@ -154,8 +184,8 @@ void MusicAndCoins() {
     music->setTag("BGMusic");
     music->AddComponent<shell::BGMusic>();
     music->AddComponent<BGMusicN>();
-    kit::Source(music->transform(), {.name = "", .clip = "pen-levels/music", .volume = 0.5f, .loop = true,
-                                     .playOnAwake = true});
+    kit::Source(music->transform(),
+                {.name = "", .clip = "pen-levels/music", .volume = 0.5f, .loop = true, .playOnAwake = true});
     GameObject* coins = GameObject::Create("CoinManager");
     coins->AddComponent<VarnelGames::CoinManagerN>();
 }

@@ -33,10 +33,11 @@ AnimatorControllerPtr PieceController() {
         auto p = std::make_shared<AnimatorController>();
         p->name = "pen-levels/piece";
         p->states.push_back({"Idle", nullptr, true, 1});
-        p->states.push_back({"PathAnim",
-                             Clip("PathAnim", 0.25f,
-                                  {Track("Slab", AnimProperty::LocalPositionY, {{0, -0.15f}, {0.1f, 0.05f}, {0.25f, -0.15f}})}),
-                             false, 1});
+        p->states.push_back(
+            {"PathAnim",
+             Clip("PathAnim", 0.25f,
+                  {Track("Slab", AnimProperty::LocalPositionY, {{0, -0.15f}, {0.1f, 0.05f}, {0.25f, -0.15f}})}),
+             false, 1});
         p->defaultState = "Idle";
         return p;
     }();

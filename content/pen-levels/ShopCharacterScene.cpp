@@ -42,41 +42,96 @@ void BuildShopCharacter() {
     row->characterPosition = {0, -0.2f, 0};
 
     Transform* c = kit::Canvas(nullptr)->transform();
-    kit::Label(c, {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -170}, .size = {600, 90}, .text = "笔色商店",
-                   .fontSize = 60, .color = kit::colors::darkText, .bold = true});
-    Image* coins = kit::Image(c, {.name = "CoinBar", .anchor = {1, 1}, .pos = {-150, -60}, .size = {260, 80},
-                                  .color = Color(0.10f, 0.11f, 0.16f, 0.8f), .sprite = kit::kRounded,
+    kit::Label(c, {.name = "Title",
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -170},
+                   .size = {600, 90},
+                   .text = "笔色商店",
+                   .fontSize = 60,
+                   .color = kit::colors::darkText,
+                   .bold = true});
+    Image* coins = kit::Image(c, {.name = "CoinBar",
+                                  .anchor = {1, 1},
+                                  .pos = {-150, -60},
+                                  .size = {260, 80},
+                                  .color = Color(0.10f, 0.11f, 0.16f, 0.8f),
+                                  .sprite = kit::kRounded,
                                   .raycastTarget = false});
-    kit::Image(coins->transform(), {.name = "CoinIcon", .anchor = {0, 0.5f}, .pos = {40, 0}, .size = {48, 48},
-                                    .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
-    row->totalCoinsTxt = kit::Label(coins->transform(), {.name = "totalCoinsTxt", .pos = {30, 0}, .size = {180, 70},
-                                                         .text = "0", .fontSize = 38, .bold = true});
-    kit::Label(c, {.name = "SwipeHint", .pos = {0, 400}, .size = {600, 60}, .text = "左右滑动挑选颜色", .fontSize = 32,
+    kit::Image(coins->transform(), {.name = "CoinIcon",
+                                    .anchor = {0, 0.5f},
+                                    .pos = {40, 0},
+                                    .size = {48, 48},
+                                    .color = kit::colors::gold,
+                                    .sprite = kit::kCircle,
+                                    .raycastTarget = false});
+    row->totalCoinsTxt = kit::Label(
+        coins->transform(),
+        {.name = "totalCoinsTxt", .pos = {30, 0}, .size = {180, 70}, .text = "0", .fontSize = 38, .bold = true});
+    kit::Label(c, {.name = "SwipeHint",
+                   .pos = {0, 400},
+                   .size = {600, 60},
+                   .text = "左右滑动挑选颜色",
+                   .fontSize = 32,
                    .color = kit::colors::darkText});
 
-    Image* price = kit::Image(c, {.name = "characterPriceUI", .pos = {0, -300}, .size = {300, 80},
-                                  .color = Color(0.10f, 0.11f, 0.16f, 0.85f), .sprite = kit::kRounded,
+    Image* price = kit::Image(c, {.name = "characterPriceUI",
+                                  .pos = {0, -300},
+                                  .size = {300, 80},
+                                  .color = Color(0.10f, 0.11f, 0.16f, 0.85f),
+                                  .sprite = kit::kRounded,
                                   .raycastTarget = false});
-    kit::Image(price->transform(), {.name = "CoinIcon", .anchor = {0, 0.5f}, .pos = {50, 0}, .size = {44, 44},
-                                    .color = kit::colors::gold, .sprite = kit::kCircle, .raycastTarget = false});
-    row->characterPriceTxt = kit::Label(price->transform(), {.name = "characterPriceTxt", .pos = {30, 0},
-                                                             .size = {200, 70}, .text = "", .fontSize = 40, .bold = true});
+    kit::Image(price->transform(), {.name = "CoinIcon",
+                                    .anchor = {0, 0.5f},
+                                    .pos = {50, 0},
+                                    .size = {44, 44},
+                                    .color = kit::colors::gold,
+                                    .sprite = kit::kCircle,
+                                    .raycastTarget = false});
+    row->characterPriceTxt = kit::Label(
+        price->transform(),
+        {.name = "characterPriceTxt", .pos = {30, 0}, .size = {200, 70}, .text = "", .fontSize = 40, .bold = true});
     row->characterPriceUI = price->gameObject();
 
-    row->selectButon = kit::Button(c, {.name = "selectButon", .pos = {0, -420}, .size = {360, 110}, .label = "选择",
-                                       .fontSize = 48, .bold = true, .color = kit::colors::accept,
+    row->selectButon = kit::Button(c, {.name = "selectButon",
+                                       .pos = {0, -420},
+                                       .size = {360, 110},
+                                       .label = "选择",
+                                       .fontSize = 48,
+                                       .bold = true,
+                                       .color = kit::colors::accept,
                                        .onClick = On(row, "SelectBtn")});
-    row->unlockButton = kit::Button(c, {.name = "unlockButton", .pos = {0, -420}, .size = {360, 110}, .label = "购买",
-                                        .fontSize = 48, .bold = true, .color = Color(0.86f, 0.45f, 0.15f),
-                                        .onClick = On(row, "UnlockBtn"), .active = false});
-    row->ShopVideoBtn = kit::Button(c, {.name = "ShopVideoBtn", .anchor = {0.5f, 0}, .pos = {170, 80}, .size = {320, 100},
-                                        .label = "看视频 +10 笔币", .fontSize = 32, .color = kit::colors::button,
+    row->unlockButton = kit::Button(c, {.name = "unlockButton",
+                                        .pos = {0, -420},
+                                        .size = {360, 110},
+                                        .label = "购买",
+                                        .fontSize = 48,
+                                        .bold = true,
+                                        .color = Color(0.86f, 0.45f, 0.15f),
+                                        .onClick = On(row, "UnlockBtn"),
+                                        .active = false});
+    row->ShopVideoBtn = kit::Button(c, {.name = "ShopVideoBtn",
+                                        .anchor = {0.5f, 0},
+                                        .pos = {170, 80},
+                                        .size = {320, 100},
+                                        .label = "看视频 +10 笔币",
+                                        .fontSize = 32,
+                                        .color = kit::colors::button,
                                         .onClick = On(row, "VideoReward")});
-    row->ShopVideoBtn1 = kit::Button(c, {.name = "ShopVideoBtn1", .anchor = {0.5f, 0}, .pos = {170, 200},
-                                         .size = {320, 100}, .label = "看视频 +10 笔币", .fontSize = 32,
-                                         .onClick = On(row, "VideoReward"), .active = false});
-    kit::Button(c, {.name = "BackBtn", .anchor = {0.5f, 0}, .pos = {-170, 80}, .size = {260, 100}, .label = "返回",
-                    .color = Color(0.35f, 0.38f, 0.46f), .onClick = On(row, "BackBtn")});
+    row->ShopVideoBtn1 = kit::Button(c, {.name = "ShopVideoBtn1",
+                                         .anchor = {0.5f, 0},
+                                         .pos = {170, 200},
+                                         .size = {320, 100},
+                                         .label = "看视频 +10 笔币",
+                                         .fontSize = 32,
+                                         .onClick = On(row, "VideoReward"),
+                                         .active = false});
+    kit::Button(c, {.name = "BackBtn",
+                    .anchor = {0.5f, 0},
+                    .pos = {-170, 80},
+                    .size = {260, 100},
+                    .label = "返回",
+                    .color = Color(0.35f, 0.38f, 0.46f),
+                    .onClick = On(row, "BackBtn")});
 }
 
 }  // namespace pen_levels::content

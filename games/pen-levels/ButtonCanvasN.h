@@ -29,8 +29,8 @@ public:
     platform::Ref<platform::Text> giftTimerText, coinText;
     std::vector<platform::Ref<platform::Text>> levelNumbers;
     float giftTimer = 0;
-    platform::Ref<platform::GameObject> winPanel1, winPanel2, losePanel, mainMenuPanel, gamePanel,
-        levelSelectionPanel, tutorial;
+    platform::Ref<platform::GameObject> winPanel1, winPanel2, losePanel, mainMenuPanel, gamePanel, levelSelectionPanel,
+        tutorial;
     platform::Ref<platform::GameObject> ShopVideoBtn1, ShopVideoBtn2;
     std::string unlockedSprite, lockedSprite, oneStar, twoStar, threeStar;
     std::vector<platform::Ref<platform::Button>> allLevels;  // index i = level i + 1

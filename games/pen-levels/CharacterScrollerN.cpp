@@ -49,8 +49,7 @@ void CharacterScrollerN::Start() {
     }
     if (!currentCharacter) return;
     currentCharacter->transform()->setLocalScale(originalScale * maxCharacterScale);
-    currentCharacter->transform()->setPosition(currentCharacter->transform()->position() +
-                                               Vector3(0, 0, movingAmount));
+    currentCharacter->transform()->setPosition(currentCharacter->transform()->position() + Vector3(0, 0, movingAmount));
     lastCurrentCharacter = nullptr;
     StartSpin();
 }

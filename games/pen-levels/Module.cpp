@@ -21,15 +21,16 @@ void RegisterModule() {
         if (auto* coins = VarnelGames::CoinManagerN::Instance.get()) coins->AddCoins(10);
     });
     // The level scenes' case of the "to the hub" row: only while the level menu shows.
-    shell::Module::AddBackRoute(shell::Router::BackMainScene,
-                                {shell::BackMainRoute::ToHub, "pen level menu to the hub",
-                                 [](const shell::BackContext& c) {
-                                     return shell::BackRoute::SceneStartsWith(c, "PX") && ButtonCanvasN::isActive;
-                                 },
-                                 [](const shell::BackContext&) {
-                                     if (shell::BGMusic::instance) Destroy(shell::BGMusic::instance->gameObject());
-                                     SceneManager::LoadScene("Mainmenu");
-                                 }});
+    shell::Module::AddBackRoute(shell::Router::BackMainScene, {shell::BackMainRoute::ToHub, "pen level menu to the hub",
+                                                               [](const shell::BackContext& c) {
+                                                                   return shell::BackRoute::SceneStartsWith(c, "PX") &&
+                                                                          ButtonCanvasN::isActive;
+                                                               },
+                                                               [](const shell::BackContext&) {
+                                                                   if (shell::BGMusic::instance)
+                                                                       Destroy(shell::BGMusic::instance->gameObject());
+                                                                   SceneManager::LoadScene("Mainmenu");
+                                                               }});
 }
 
 }  // namespace pen_levels

@@ -123,8 +123,7 @@ void Pen::OnTriggerEnter(Collider* other) {
     if (go->CompareTag("Collectible")) {
         go->setTag("Untagged");
         if (auto* anim = go->GetComponent<Animator>()) anim->Play("Collected");
-        if (collectibleParticles)
-            Instantiate(collectibleParticles.get(), go->transform()->position(), Quat::identity);
+        if (collectibleParticles) Instantiate(collectibleParticles.get(), go->transform()->position(), Quat::identity);
         if (collectibleMaterial) collectibleMaterial->color = currentColor;
         Destroy(go, 2.0f);
         health = std::min(health + inkIncreaseValue, 100.0f);

@@ -14,7 +14,8 @@ void RandomColors::Start() {
     if (!r) return;
     if (textureChange) {
         if (!textures.empty())
-            r->material()->SetTexture("_MainTex", textures[static_cast<size_t>(Random::Range(0, static_cast<int>(textures.size())))]);
+            r->material()->SetTexture(
+                "_MainTex", textures[static_cast<size_t>(Random::Range(0, static_cast<int>(textures.size())))]);
     } else if (pen && !pen->colors.empty()) {
         r->material()->color = pen->colors[static_cast<size_t>(Random::Range(0, static_cast<int>(pen->colors.size())))];
     }
