@@ -279,7 +279,7 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     gs->noThanks = part(gf, "NoThanks", {120, -150}, {220, 100}, "不用了", Color(0.35f, 0.38f, 0.46f), "NoThanks");
     bc->giftButton = kit::Button(m, {.name = "giftButton",
                                      .anchor = {1, 1},
-                                     .pos = {-110, -160},
+                                     .pos = {-110, -60},
                                      .size = {180, 90},
                                      .label = "礼物",
                                      .color = kit::colors::gold,
