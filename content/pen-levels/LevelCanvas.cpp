@@ -21,34 +21,37 @@ const Color kBar = Color(0.10f, 0.11f, 0.16f, 0.55f);
 kit::Call On(Behaviour* target, const char* method) { return kit::Call{target, method, {}}; }
 
 // A full-screen panel with a dim backdrop, driven by the shared panel animator.
-GameObject* Panel(Transform* parent, const char* name, bool active, bool backdrop = true) {
-    GameObject* p = kit::Rect(parent, {.name = name, .fill = true});
-    if (backdrop) kit::Image(p->transform(), {.name = "Backdrop", .fill = true, .color = kit::colors::dim});
+struct PanelDef {
+    std::string name{};
+    bool active = false;
+    bool backdrop = true;
+};
+GameObject* Panel(Transform* parent, const PanelDef& d) {
+    GameObject* p = kit::Rect(parent, {.name = d.name, .fill = true});
+    if (d.backdrop) kit::Image(p->transform(), {.name = "Backdrop", .fill = true, .color = kit::colors::dim});
     p->AddComponent<Animator>()->setController(PanelController());
-    p->SetActive(active);
+    p->SetActive(d.active);
     return p;
 }
 
-// A card in the middle of a panel, with its title.
-Transform* Card(Transform* panel, const char* title, Vector2 size, float y = 0) {
+// A card in the middle of a panel, with its title; returns the card for the panel's buttons.
+struct CardDef {
+    std::string title{};
+    Vector2 size{560, 420};
+    float y = 0;
+};
+Transform* Card(Transform* panel, const CardDef& d) {
     Image* card =
-        kit::Image(panel, {.name = "Card", .pos = {0, y}, .size = size, .color = kCard, .sprite = kit::kRounded});
+        kit::Image(panel, {.name = "Card", .pos = {0, d.y}, .size = d.size, .color = kCard, .sprite = kit::kRounded});
     kit::Label(card->transform(), {.name = "Title",
                                    .anchor = {0.5f, 1},
                                    .pos = {0, -70},
-                                   .size = {size.x - 40, 90},
-                                   .text = title,
+                                   .size = {d.size.x - 40, 90},
+                                   .text = d.title,
                                    .fontSize = 56,
                                    .color = kit::colors::gold,
                                    .bold = true});
     return card->transform();
-}
-
-Button* Btn(Transform* parent, const char* name, Vector2 pos, Vector2 size, const char* label, Behaviour* target,
-            const char* method, Color color = kit::colors::button) {
-    return kit::Button(
-        parent,
-        {.name = name, .pos = pos, .size = size, .label = label, .color = color, .onClick = On(target, method)});
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                    {.name = "coinText", .pos = {30, 0}, .size = {180, 70}, .text = "0", .fontSize = 38, .bold = true});
 
     // ---- main menu ----
-    GameObject* menu = Panel(c, "MainMenu", true, false);
+    GameObject* menu = Panel(c, {.name = "MainMenu", .active = true, .backdrop = false});
     bc->mainMenuPanel = menu;
     Transform* m = menu->transform();
     kit::Label(m, {.name = "GameTitle",
@@ -109,12 +112,31 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                     .bold = true,
                     .color = kit::colors::accept,
                     .onClick = On(bc, "Play")});
-    Btn(m, "LevelSelection", {-170, -120}, {300, 100}, "选关", bc, "LevelSelection");
-    Btn(m, "Shop", {170, -120}, {300, 100}, "笔色商店", bc, "Shop");
-    Btn(m, "BacktoMenu", {-170, -250}, {300, 100}, "返回大厅", bc, "BacktoMenu", Color(0.35f, 0.38f, 0.46f));
-    Btn(m, "Rate", {170, -250}, {300, 100}, "给个好评", bc, "Rate", Color(0.35f, 0.38f, 0.46f));
-    bc->ShopVideoBtn1 = Btn(m, "ShopVideoBtn1", {0, -390}, {420, 100}, "看视频 +10 笔币", bc, "GetWatchVideo",
-                            Color(0.86f, 0.45f, 0.15f))
+    kit::Button(m, {.name = "LevelSelection",
+                    .pos = {-170, -120},
+                    .size = {300, 100},
+                    .label = "选关",
+                    .onClick = On(bc, "LevelSelection")});
+    kit::Button(
+        m, {.name = "Shop", .pos = {170, -120}, .size = {300, 100}, .label = "笔色商店", .onClick = On(bc, "Shop")});
+    kit::Button(m, {.name = "BacktoMenu",
+                    .pos = {-170, -250},
+                    .size = {300, 100},
+                    .label = "返回大厅",
+                    .color = Color(0.35f, 0.38f, 0.46f),
+                    .onClick = On(bc, "BacktoMenu")});
+    kit::Button(m, {.name = "Rate",
+                    .pos = {170, -250},
+                    .size = {300, 100},
+                    .label = "给个好评",
+                    .color = Color(0.35f, 0.38f, 0.46f),
+                    .onClick = On(bc, "Rate")});
+    bc->ShopVideoBtn1 = kit::Button(m, {.name = "ShopVideoBtn1",
+                                        .pos = {0, -390},
+                                        .size = {420, 100},
+                                        .label = "看视频 +10 笔币",
+                                        .color = Color(0.86f, 0.45f, 0.15f),
+                                        .onClick = On(bc, "GetWatchVideo")})
                             ->gameObject();
     // Gift corner: the countdown while it runs, the button once it is over.
     Image* giftCorner = kit::Image(m, {.name = "GiftCorner",
@@ -128,15 +150,20 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                                    {.name = "giftTimerText", .fill = true, .text = "", .fontSize = 36, .bold = true});
 
     // ---- tutorial ----
-    GameObject* tut = Panel(c, "Tutorial", false);
+    GameObject* tut = Panel(c, {.name = "Tutorial"});
     bc->tutorial = tut;
-    Transform* tc = Card(tut->transform(), "玩法", {600, 520});
+    Transform* tc = Card(tut->transform(), {.title = "玩法", .size = {600, 520}});
     kit::Label(tc, {.name = "Hint",
                     .pos = {0, 20},
                     .size = {520, 220},
                     .text = "按住屏幕左右拖动，\n带着笔沿路线涂色。\n墨水会用完，吃墨水瓶补充；\n别碰到红色方块！",
                     .fontSize = 34});
-    Btn(tc, "TutorialScreen", {0, -180}, {300, 100}, "知道了", bc, "TutorialScreen", kit::colors::accept);
+    kit::Button(tc, {.name = "TutorialScreen",
+                     .pos = {0, -180},
+                     .size = {300, 100},
+                     .label = "知道了",
+                     .color = kit::colors::accept,
+                     .onClick = On(bc, "TutorialScreen")});
 
     // ---- in game ----
     GameObject* game = kit::Rect(c, {.name = "GamePanel", .fill = true, .active = false});
@@ -208,36 +235,72 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     inkBar = ink->gameObject();
 
     // ---- win ----
-    GameObject* win1 = Panel(c, "WinPanel1", false);
+    GameObject* win1 = Panel(c, {.name = "WinPanel1"});
     bc->winPanel1 = win1;
-    Transform* w1 = Card(win1->transform(), "过关！", {560, 420});
+    Transform* w1 = Card(win1->transform(), {.title = "过关！", .size = {560, 420}});
     kit::Label(w1, {.name = "Line", .pos = {0, 10}, .size = {480, 80}, .text = "涂得漂亮", .fontSize = 40});
-    Btn(w1, "Done", {0, -130}, {300, 100}, "继续", bc, "Done", kit::colors::accept);
+    kit::Button(w1, {.name = "Done",
+                     .pos = {0, -130},
+                     .size = {300, 100},
+                     .label = "继续",
+                     .color = kit::colors::accept,
+                     .onClick = On(bc, "Done")});
 
-    GameObject* win2 = Panel(c, "WinPanel2", false);
+    GameObject* win2 = Panel(c, {.name = "WinPanel2"});
     bc->winPanel2 = win2;
-    Transform* w2 = Card(win2->transform(), "下一步", {600, 760});
-    Btn(w2, "Next", {0, 200}, {420, 110}, "下一关", bc, "Next", kit::colors::accept);
-    Btn(w2, "Restart", {-110, 60}, {200, 100}, "再玩", bc, "Restart");
-    Btn(w2, "LevelSelection", {110, 60}, {200, 100}, "选关", bc, "LevelSelection");
-    Btn(w2, "Shop", {-110, -70}, {200, 100}, "商店", bc, "Shop");
-    Btn(w2, "BacktoMenu", {110, -70}, {200, 100}, "大厅", bc, "BacktoMenu", Color(0.35f, 0.38f, 0.46f));
-    bc->ShopVideoBtn2 = Btn(w2, "ShopVideoBtn2", {0, -210}, {420, 100}, "看视频 +10 笔币", bc, "GetWatchVideo",
-                            Color(0.86f, 0.45f, 0.15f))
+    Transform* w2 = Card(win2->transform(), {.title = "下一步", .size = {600, 760}});
+    kit::Button(w2, {.name = "Next",
+                     .pos = {0, 200},
+                     .size = {420, 110},
+                     .label = "下一关",
+                     .color = kit::colors::accept,
+                     .onClick = On(bc, "Next")});
+    kit::Button(
+        w2, {.name = "Restart", .pos = {-110, 60}, .size = {200, 100}, .label = "再玩", .onClick = On(bc, "Restart")});
+    kit::Button(w2, {.name = "LevelSelection",
+                     .pos = {110, 60},
+                     .size = {200, 100},
+                     .label = "选关",
+                     .onClick = On(bc, "LevelSelection")});
+    kit::Button(w2,
+                {.name = "Shop", .pos = {-110, -70}, .size = {200, 100}, .label = "商店", .onClick = On(bc, "Shop")});
+    kit::Button(w2, {.name = "BacktoMenu",
+                     .pos = {110, -70},
+                     .size = {200, 100},
+                     .label = "大厅",
+                     .color = Color(0.35f, 0.38f, 0.46f),
+                     .onClick = On(bc, "BacktoMenu")});
+    bc->ShopVideoBtn2 = kit::Button(w2, {.name = "ShopVideoBtn2",
+                                         .pos = {0, -210},
+                                         .size = {420, 100},
+                                         .label = "看视频 +10 笔币",
+                                         .color = Color(0.86f, 0.45f, 0.15f),
+                                         .onClick = On(bc, "GetWatchVideo")})
                             ->gameObject();
 
     // ---- lose ----
-    GameObject* lose = Panel(c, "LosePanel", false);
+    GameObject* lose = Panel(c, {.name = "LosePanel"});
     bc->losePanel = lose;
-    Transform* l = Card(lose->transform(), "失败了", {560, 560});
-    Btn(l, "Restart", {0, 60}, {360, 110}, "重新开始", bc, "Restart", kit::colors::accept);
-    Btn(l, "Backto", {-100, -90}, {180, 100}, "菜单", bc, "Backto");
-    Btn(l, "BacktoMenu", {100, -90}, {180, 100}, "大厅", bc, "BacktoMenu", Color(0.35f, 0.38f, 0.46f));
+    Transform* l = Card(lose->transform(), {.title = "失败了", .size = {560, 560}});
+    kit::Button(l, {.name = "Restart",
+                    .pos = {0, 60},
+                    .size = {360, 110},
+                    .label = "重新开始",
+                    .color = kit::colors::accept,
+                    .onClick = On(bc, "Restart")});
+    kit::Button(
+        l, {.name = "Backto", .pos = {-100, -90}, .size = {180, 100}, .label = "菜单", .onClick = On(bc, "Backto")});
+    kit::Button(l, {.name = "BacktoMenu",
+                    .pos = {100, -90},
+                    .size = {180, 100},
+                    .label = "大厅",
+                    .color = Color(0.35f, 0.38f, 0.46f),
+                    .onClick = On(bc, "BacktoMenu")});
 
     // ---- level grid ----
-    GameObject* grid = Panel(c, "LevelSelectionPanel", false);
+    GameObject* grid = Panel(c, {.name = "LevelSelectionPanel"});
     bc->levelSelectionPanel = grid;
-    Transform* gc = Card(grid->transform(), "选择关卡", {660, 1040});
+    Transform* gc = Card(grid->transform(), {.title = "选择关卡", .size = {660, 1040}});
     for (int i = 0; i < ButtonCanvasN::kLevels; ++i) {
         const int col = i % 5, row = i / 5;
         const std::string n = std::to_string(i + 1);
@@ -252,31 +315,49 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
         b->GetComponent<Image>()->color = Color::white();
         bc->allLevels.emplace_back(b);
     }
-    Btn(gc, "LevelSelectionBack", {0, -430}, {300, 100}, "关闭", bc, "LevelSelectionBack", Color(0.35f, 0.38f, 0.46f));
+    kit::Button(gc, {.name = "LevelSelectionBack",
+                     .pos = {0, -430},
+                     .size = {300, 100},
+                     .label = "关闭",
+                     .color = Color(0.35f, 0.38f, 0.46f),
+                     .onClick = On(bc, "LevelSelectionBack")});
 
     // ---- gift ----
-    GameObject* gift = Panel(c, "GiftPanel", false);
+    GameObject* gift = Panel(c, {.name = "GiftPanel"});
     auto* gs = gift->AddComponent<GiftScript>();
-    Transform* gf = Card(gift->transform(), "礼物", {560, 600});
-    auto part = [&](Transform* parent, const char* name, Vector2 pos, Vector2 size, const char* text, Color color,
-                    const char* method) {
-        Button* b = kit::Button(parent, {.name = name,
-                                         .pos = pos,
-                                         .size = size,
-                                         .label = text,
-                                         .fontSize = 34,
-                                         .color = color,
-                                         .onClick = method ? On(gs, method) : kit::Call{}});
-        if (!method) b->setInteractable(false);
+    Transform* gf = Card(gift->transform(), {.title = "礼物", .size = {560, 600}});
+    // Each part of the gift panel plays its own little show.
+    auto animated = [](Button* b) {
         auto* a = b->gameObject()->AddComponent<Animator>();
         a->setController(GiftPartController());
         return a;
     };
-    gs->freeGift = part(gf, "FreeGift", {0, 110}, {360, 100}, "免费礼物已到", kit::colors::gold, nullptr);
-    gs->videoGift = part(gf, "VideoGift", {0, 0}, {360, 90}, "看视频再领一份", Color(0.35f, 0.38f, 0.46f), nullptr);
-    gs->watchVideo =
-        part(gf, "WatchVideo", {-120, -150}, {220, 100}, "看视频", Color(0.86f, 0.45f, 0.15f), "WatchVideoAd");
-    gs->noThanks = part(gf, "NoThanks", {120, -150}, {220, 100}, "不用了", Color(0.35f, 0.38f, 0.46f), "NoThanks");
+    gs->freeGift = animated(kit::Button(gf, {.name = "FreeGift",
+                                             .pos = {0, 110},
+                                             .size = {360, 100},
+                                             .label = "免费礼物已到",
+                                             .fontSize = 34,
+                                             .color = kit::colors::gold}));
+    gs->videoGift = animated(kit::Button(gf, {.name = "VideoGift",
+                                              .pos = {0, 0},
+                                              .size = {360, 90},
+                                              .label = "看视频再领一份",
+                                              .fontSize = 34,
+                                              .color = Color(0.35f, 0.38f, 0.46f)}));
+    gs->watchVideo = animated(kit::Button(gf, {.name = "WatchVideo",
+                                               .pos = {-120, -150},
+                                               .size = {220, 100},
+                                               .label = "看视频",
+                                               .fontSize = 34,
+                                               .color = Color(0.86f, 0.45f, 0.15f),
+                                               .onClick = On(gs, "WatchVideoAd")}));
+    gs->noThanks = animated(kit::Button(gf, {.name = "NoThanks",
+                                             .pos = {120, -150},
+                                             .size = {220, 100},
+                                             .label = "不用了",
+                                             .fontSize = 34,
+                                             .color = Color(0.35f, 0.38f, 0.46f),
+                                             .onClick = On(gs, "NoThanks")}));
     bc->giftButton = kit::Button(m, {.name = "giftButton",
                                      .anchor = {1, 1},
                                      .pos = {-110, -60},
