@@ -3,6 +3,7 @@
 #include "games/glass-ball/GlassScript.h"
 #include "games/glass-ball/LevelSelection.h"
 #include "games/glass-ball/tests/GlassBallFixture.h"
+#include "platform/core/Registrations.h"
 #include "platform/core/Time.h"
 
 namespace glass_ball::testing {
@@ -27,8 +28,13 @@ protected:
             g->GetComponent<GlassScript>()->Break();
         Seconds(3.2f);
     }
+    // A scene of another game (the water-glass menu is not built with this one in these tests).
     void RegisterStub(const std::string& scene) {
-        if (!SceneManager::Exists(scene)) SceneManager::Register(scene, [] { GameObject::Create("Stub"); });
+        if (SceneManager::Exists(scene)) return;
+        const std::string owner = Registrations::currentModule();
+        Registrations::SetModule("glass-ball-tests");
+        SceneManager::Register(scene, [] { GameObject::Create("Stub"); });
+        Registrations::SetModule(owner);
     }
 };
 
@@ -137,6 +143,25 @@ TEST_F(GlassBallFlowTest, PauseFreezesTimeAndTheBallsAndEveryWayOutRestoresTheSc
     // A level opened while the scale was left at 0 by someone else starts at 1.
     Time::setTimeScale(0);
     ASSERT_TRUE(Open(4));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(GlassBallFlowTest, AFrozenTimeScaleStaysInsideTheGame) {
+    // Whatever way a paused level is left for another game, that game starts at the scale in force
+    // when the player came in.
+    RegisterStub("game1MainMenu");
+    ASSERT_TRUE(Load("game1MainMenu"));
+    Step();
+    SceneManager::LoadScene("LevelSelection");
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/Viewport/Grid/4"));
+    Step();
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "1004");
+    canvas()->pauseBtn();
+    ASSERT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    SceneManager::LoadScene("game1MainMenu");
+    Step();
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "game1MainMenu");
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
