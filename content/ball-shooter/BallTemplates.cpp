@@ -15,6 +15,7 @@
 #include "games/ball-shooter/RowObject.h"
 #include "games/ball-shooter/VerticalBonus.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"

@@ -7,7 +7,10 @@
 #include "games/toss-climb/BestScoreScript.h"
 #include "games/toss-climb/PlayButtonScript.h"
 #include "games/toss-climb/RotateBody.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shell/Service.h"
 
 namespace toss_climb::content {
 

@@ -16,7 +16,9 @@
 #include "games/toss-climb/TapTostart.h"
 #include "games/toss-climb/VideoBtn.h"
 #include "platform/audio/Audio.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shell/Service.h"
 
 namespace toss_climb::content {
 

@@ -1,6 +1,7 @@
 #include "games/hook-arena/GameManager_hook.h"
 
 #include "games/hook-arena/Metrica.h"
+#include "platform/store/Store.h"
 #include "shell/Service_hook.h"
 
 namespace hook_arena {

@@ -5,6 +5,7 @@
 #include "games/hook-arena/Metrica.h"
 #include "games/hook-arena/Nicknames.h"
 #include "platform/audio/Audio.h"
+#include "platform/store/Store.h"
 #include "platform/ui/InputField.h"
 #include "shell/GlobalValue.h"
 #include "shell/Service_hook.h"

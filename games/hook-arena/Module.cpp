@@ -4,6 +4,7 @@
 #include "games/hook-arena/SceneManager_hook.h"
 #include "games/hook-arena/ads_go.h"
 #include "platform/audio/Audio.h"
+#include "platform/store/Store.h"
 #include "shell/Module.h"
 #include "shell/Service_hook.h"
 

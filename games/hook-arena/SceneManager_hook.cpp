@@ -6,6 +6,7 @@
 #include "games/hook-arena/Metrica.h"
 #include "games/hook-arena/Nicknames.h"
 #include "games/hook-arena/textRespawn.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/GlobalValue.h"

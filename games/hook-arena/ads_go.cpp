@@ -1,6 +1,7 @@
 #include "games/hook-arena/ads_go.h"
 
 #include "games/hook-arena/MenuManager_hook.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "shell/Service_hook.h"
 #include "shell/TextParse.h"

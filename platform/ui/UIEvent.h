@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"  // bindings hold Ref<GameObject>, whose copy needs the full type
 #include "platform/core/Methods.h"
 #include "platform/core/Object.h"
 
