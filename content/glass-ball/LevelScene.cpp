@@ -33,7 +33,7 @@ const Color kBall = Color::FromRGBA8(226, 72, 60);
 const Color kGlass = Color(0.62f, 0.85f, 1.0f, 0.7f);
 const Color kPanel = Color(0.10f, 0.14f, 0.22f, 0.94f);
 
-constexpr float kBallSize = 0.22f;   // at scale 1, in the queue; the aimed ball is scaled by 2
+constexpr float kBallSize = 0.22f;  // at scale 1, in the queue; the aimed ball is scaled by 2
 constexpr float kGlassW = 0.36f, kGlassH = 0.6f;
 constexpr float kShelfH = 0.15f;
 constexpr float kBobSize = 0.4f;
@@ -141,11 +141,8 @@ void PieceObject(const PieceAt& p, int index) {
             break;
         }
         case Piece::Rotator: {
-            GameObject* go = Block({.name = "Rotator" + n,
-                                    .pos = p.a,
-                                    .size = {p.length, 0.14f},
-                                    .angle = p.angle,
-                                    .color = kObstacle});
+            GameObject* go = Block(
+                {.name = "Rotator" + n, .pos = p.a, .size = {p.length, 0.14f}, .angle = p.angle, .color = kObstacle});
             Kinematic(go);
             auto* m = go->AddComponent<Movement1>();
             m->shouldRotate = true;
@@ -259,11 +256,9 @@ void Screens(int level) {
                                   .active = false});
     Transform* tt = tut->transform();
     kit::Label(tt, {.name = "Drag", .pos = {0, 200}, .size = {640, 70}, .text = "按住小球左右拖动", .fontSize = 44});
-    kit::Label(tt, {.name = "Drop",
-                    .pos = {0, 120},
-                    .size = {640, 70},
-                    .text = "松手让它落下, 打碎所有玻璃杯",
-                    .fontSize = 36});
+    kit::Label(
+        tt,
+        {.name = "Drop", .pos = {0, 120}, .size = {640, 70}, .text = "松手让它落下, 打碎所有玻璃杯", .fontSize = 36});
     kit::Label(tt, {.name = "Close",
                     .pos = {0, -120},
                     .size = {640, 60},
@@ -272,28 +267,29 @@ void Screens(int level) {
                     .color = kit::colors::gold});
     bc->Tut = tut->gameObject();
 
-    GameObject* pause = Panel(c, "pausePanel", {460, 620});
+    GameObject* pause = Panel(c, "pausePanel", {460, 700});
     Transform* pb = pause->transform()->Find("Box");
-    kit::Label(pb, {.name = "Title", .pos = {0, 220}, .size = {400, 80}, .text = "暂停", .fontSize = 56});
+    kit::Label(pb, {.name = "Title", .pos = {0, 260}, .size = {400, 80}, .text = "暂停", .fontSize = 56});
     kit::Button(pb, {.name = "ClosePausepanel",
-                     .pos = {0, 90},
+                     .pos = {0, 130},
                      .size = {300, 100},
                      .label = "继续",
                      .color = kit::colors::accept,
                      .onClick = {bc, "ClosePausepanel"}});
-    kit::Button(pb, {.name = "Restart", .pos = {0, -30}, .size = {300, 100}, .label = "重玩", .onClick = {bc, "Restart"}});
-    kit::Button(pb, {.name = "Home", .pos = {0, -150}, .size = {300, 100}, .label = "主页", .onClick = {bc, "Home"}});
-    kit::Button(pb, {.name = "Levels", .pos = {0, -270}, .size = {300, 100}, .label = "关卡", .onClick = {bc, "Levels"}});
+    kit::Button(pb,
+                {.name = "Restart", .pos = {0, 10}, .size = {300, 100}, .label = "重玩", .onClick = {bc, "Restart"}});
+    kit::Button(pb, {.name = "Home", .pos = {0, -110}, .size = {300, 100}, .label = "主页", .onClick = {bc, "Home"}});
+    kit::Button(pb,
+                {.name = "Levels", .pos = {0, -230}, .size = {300, 100}, .label = "关卡", .onClick = {bc, "Levels"}});
     bc->pausePanel = pause;
 
     GameObject* done = Panel(c, "LevelCompletePanel", {520, 640});
     Transform* db = done->transform()->Find("Box");
-    kit::Label(db, {.name = "Title", .pos = {0, 230}, .size = {460, 90}, .text = "过关!", .fontSize = 64, .bold = true});
-    kit::Label(done->transform(), {.name = "LevelTxt",
-                                   .pos = {0, 140},
-                                   .size = {400, 60},
-                                   .fontSize = 40,
-                                   .color = Color(0.85f, 0.9f, 1.0f)});
+    kit::Label(db,
+               {.name = "Title", .pos = {0, 230}, .size = {460, 90}, .text = "过关!", .fontSize = 64, .bold = true});
+    kit::Label(
+        done->transform(),
+        {.name = "LevelTxt", .pos = {0, 140}, .size = {400, 60}, .fontSize = 40, .color = Color(0.85f, 0.9f, 1.0f)});
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-120.0f + 120 * i, 40};
         bc->tempWhiteStars[static_cast<size_t>(i)] = kit::Image(db, {.name = "WhiteStar" + std::to_string(i),
@@ -317,7 +313,8 @@ void Screens(int level) {
                      .label = "下一关",
                      .color = kit::colors::accept,
                      .onClick = {bc, "Next"}});
-    kit::Button(db, {.name = "Restart", .pos = {-110, -220}, .size = {200, 90}, .label = "重玩", .onClick = {bc, "Restart"}});
+    kit::Button(
+        db, {.name = "Restart", .pos = {-110, -220}, .size = {200, 90}, .label = "重玩", .onClick = {bc, "Restart"}});
     kit::Button(db, {.name = "Menu", .pos = {110, -220}, .size = {200, 90}, .label = "关卡", .onClick = {bc, "Menu"}});
     bc->LevelCompletePanel = done;
 

@@ -37,12 +37,9 @@ void BuildLevelSelection() {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
     auto* grid = canvas->AddComponent<LevelSelection>();
-    kit::Label(c, {.name = "Title",
-                   .anchor = {0.5f, 1},
-                   .pos = {0, -70},
-                   .size = {400, 90},
-                   .text = "选择关卡",
-                   .fontSize = 56});
+    kit::Label(
+        c,
+        {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {400, 90}, .text = "选择关卡", .fontSize = 56});
 
     // The viewport clips the grid; a drag scrolls it.
     Image* view = kit::Image(c, {.name = "Viewport",
@@ -55,7 +52,8 @@ void BuildLevelSelection() {
     auto* scroll = vp->AddComponent<ScrollRect>();
     const int levels = LevelCount();
     const int rows = (levels + kColumns - 1) / kColumns;
-    GameObject* content = kit::Rect(vp->transform(), {.name = "Grid", .anchor = {0.5f, 1}, .size = {660, rows * kCell + 20}});
+    GameObject* content =
+        kit::Rect(vp->transform(), {.name = "Grid", .anchor = {0.5f, 1}, .size = {660, rows * kCell + 20}});
     auto* contentRect = static_cast<RectTransform*>(content->transform());
     contentRect->setPivot({0.5f, 1});
     contentRect->setAnchoredPosition({0, 0});
@@ -65,11 +63,11 @@ void BuildLevelSelection() {
         const int row = i / kColumns, col = i % kColumns;
         Vector2 pos{(col - (kColumns - 1) * 0.5f) * kCell, -(row + 0.5f) * kCell - 10};
         Button* b = kit::Button(content->transform(), {.name = std::to_string(i + 1),
-                                                      .anchor = {0.5f, 1},
-                                                      .pos = pos,
-                                                      .size = {130, 130},
-                                                      .color = Color::FromRGBA8(70, 130, 200),
-                                                      .onClick = {grid, "LevelButtonClick"}});
+                                                       .anchor = {0.5f, 1},
+                                                       .pos = pos,
+                                                       .size = {130, 130},
+                                                       .color = Color::FromRGBA8(70, 130, 200),
+                                                       .onClick = {grid, "LevelButtonClick"}});
         Transform* bt = b->transform();
         kit::Label(bt, {.name = "Text",
                         .pos = {0, 14},

@@ -112,10 +112,8 @@ void ButtonCanvas::Next() {
     const int s = ActiveScene();
     const std::string next = std::to_string(s + 1);
     // The chain follows the levels that exist: after the last one the grid opens.
-    if (s + 1 < kChainEnd && SceneManager::Exists(next))
-        Leave(next);
-    else
-        Leave("LevelSelection");
+    if (s + 1 < kChainEnd && SceneManager::Exists(next)) Leave(next);
+    else Leave("LevelSelection");
 }
 
 void ButtonCanvas::SoundOnandOff() {

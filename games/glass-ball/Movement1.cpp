@@ -11,10 +11,8 @@ void Movement1::DeclareMethods(Methods& m) {
 }
 
 void Movement1::Start() {
-    if (shouldRotate)
-        Rotate();
-    else
-        HorizontalMovementToEndPosition();
+    if (shouldRotate) Rotate();
+    else HorizontalMovementToEndPosition();
 }
 
 // The tweens die with the object, so their callbacks never outlive it.

@@ -42,8 +42,8 @@ void BM_GlassBallLevelSteadyFrame(benchmark::State& state) {
     play.Step(60);
     const float xs[] = {-1.8f, 0.4f, 1.7f};
     for (float x : xs) {
-        play.runner().Drag(ScreenOf({0, glass_ball::content::kBallY}),
-                           ScreenOf({x, glass_ball::content::kBallY}), 0.2f);
+        play.runner().Drag(ScreenOf({0, glass_ball::content::kBallY}), ScreenOf({x, glass_ball::content::kBallY}),
+                           0.2f);
         play.Step(30);
     }
     // The shards of a glass, held in the air for the run.

@@ -47,9 +47,7 @@ protected:
     }
     bool Completed() { return Active("ButtonCanvas/LevelCompletePanel") != nullptr; }
     // Drags the aimed ball from its start point to x and lets go (as a journey's `drag` does).
-    void DropAt(float x) {
-        runner().Drag(ScreenOf({0, content::kBallY}), ScreenOf({x, content::kBallY}), 0.25f);
-    }
+    void DropAt(float x) { runner().Drag(ScreenOf({0, content::kBallY}), ScreenOf({x, content::kBallY}), 0.25f); }
     // Opens a level and closes its tutorial, if any, with a tap.
     bool Open(int level) {
         if (!Load(std::to_string(1000 + level))) return false;

@@ -45,9 +45,8 @@ TEST_F(GlassBallFlowTest, StarsFollowTheBallsLeftAndOnlyRise) {
         int expectStored;  // -1: still none
         int yellow, white;
     } cases[] = {
-        {-1, 0, 0, 0, 3}, {-1, 1, 1, 1, 2}, {-1, 2, 2, 2, 1}, {-1, 3, 3, 3, 0}, {-1, 4, -1, 0, 0},
-        {2, 0, 2, 0, 3},  {2, 1, 2, 1, 2},  {2, 2, 2, 2, 1},  {2, 3, 3, 3, 0},  {2, 4, 2, 0, 0},
-        {3, 1, 3, 1, 2},  {0, 2, 2, 2, 1},
+        {-1, 0, 0, 0, 3}, {-1, 1, 1, 1, 2}, {-1, 2, 2, 2, 1}, {-1, 3, 3, 3, 0}, {-1, 4, -1, 0, 0}, {2, 0, 2, 0, 3},
+        {2, 1, 2, 1, 2},  {2, 2, 2, 2, 1},  {2, 3, 3, 3, 0},  {2, 4, 2, 0, 0},  {3, 1, 3, 1, 2},   {0, 2, 2, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "stored " << c.stored << ", balls left " << c.ballsLeft);
@@ -57,10 +56,8 @@ TEST_F(GlassBallFlowTest, StarsFollowTheBallsLeftAndOnlyRise) {
         WinLeaving(c.ballsLeft);
         ASSERT_TRUE(Completed());
         EXPECT_EQ(Store::GetInt("Level-1000", 0), 1);
-        if (c.expectStored < 0)
-            EXPECT_FALSE(Store::HasKey("Star1000"));
-        else
-            EXPECT_EQ(Store::GetInt("Star1000", -1), c.expectStored);
+        if (c.expectStored < 0) EXPECT_FALSE(Store::HasKey("Star1000"));
+        else EXPECT_EQ(Store::GetInt("Star1000", -1), c.expectStored);
         EXPECT_EQ(ShownStars("YellowStar"), c.yellow);
         EXPECT_EQ(ShownStars("WhiteStar"), c.white);
         EXPECT_TRUE(HasText("关卡-1"));
@@ -125,10 +122,8 @@ TEST_F(GlassBallFlowTest, PauseFreezesTimeAndTheBallsAndEveryWayOutRestoresTheSc
         EXPECT_TRUE(Active("ButtonCanvas/pausePanel"));
         EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
         EXPECT_FALSE(bm()->enabled());
-        if (*e.button)
-            ASSERT_TRUE(TapObject(std::string("ButtonCanvas/pausePanel/Box/") + e.button));
-        else
-            Back();
+        if (*e.button) ASSERT_TRUE(TapObject(std::string("ButtonCanvas/pausePanel/Box/") + e.button));
+        else Back();
         Step(2);
         EXPECT_EQ(SceneManager::GetActiveScene().name, e.scene);
         EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
@@ -173,8 +168,15 @@ TEST_F(GlassBallFlowTest, TheGridShowsEveryLevelOpenWithItsStoredStars) {
     } fixtures[] = {
         {"fresh", {}, {{"1", 0, 0}, {"50", 0, 0}, {"99", 0, 0}}},
         {"won levels",
-         {{"Level-1000", 1}, {"Star1000", 3}, {"Level-1001", 1}, {"Star1001", 2}, {"Level-1002", 1},
-          {"Star1002", 1}, {"Level-1003", 1}, {"Level-1098", 1}, {"Star1098", 3}},
+         {{"Level-1000", 1},
+          {"Star1000", 3},
+          {"Level-1001", 1},
+          {"Star1001", 2},
+          {"Level-1002", 1},
+          {"Star1002", 1},
+          {"Level-1003", 1},
+          {"Level-1098", 1},
+          {"Star1098", 3}},
          {{"1", 3, 3}, {"2", 3, 2}, {"3", 3, 1}, {"4", 3, 0}, {"5", 0, 0}, {"99", 3, 3}}},
         {"stars without a win, a stray value",
          {{"Star1004", 3}, {"Level-1005", 1}, {"Star1005", 9}, {"Level-1006", 2}},
