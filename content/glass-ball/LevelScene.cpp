@@ -156,6 +156,12 @@ void PieceObject(const PieceAt& p, int index) {
             lr->setWidth(0.05f);
             lr->setColor(Color::black());
             lr->sortingOrder = 2;
+            GameObject* pin = GameObject::Create("Pin", pivot->transform());
+            pin->transform()->setLocalScale({0.5f, 0.5f, 1});
+            auto* psr = pin->AddComponent<SpriteRenderer>();
+            psr->setSprite("glass-ball/ball");
+            psr->color = Color::black();
+            psr->sortingOrder = 2;
             GameObject* bob = GameObject::Create("Bob" + n);
             bob->transform()->setPosition(Vector3(p.a + p.b, 0));
             auto* sr = bob->AddComponent<SpriteRenderer>();
