@@ -22,7 +22,6 @@ using namespace platform;
 namespace {
 
 const Color kSky = Color(0.93f, 0.95f, 0.98f);
-const Color kPanel = Color(0.10f, 0.12f, 0.18f, 0.88f);
 
 kit::Call On(Behaviour* target, const char* method) { return kit::Call{target, method, {}}; }
 kit::Call On(Behaviour* target, const char* method, float arg) { return kit::Call{target, method, arg}; }

@@ -41,7 +41,7 @@ namespace {
 const Color kStand(0.13f, 0.13f, 0.16f);
 const Color kPanel(0.08f, 0.10f, 0.16f, 0.92f);
 const Color kDark(0.36f, 0.38f, 0.46f);
-const Vector2 kTop(0.5f, 1), kCentre(0.5f, 0.5f);
+const Vector2 kTop(0.5f, 1);
 // World length of one unit of stick scale: the tutorial's self-grown sticks (about 12 units) then
 // reach across its 12-unit gaps.
 constexpr float kStickUnit = 0.85f;
