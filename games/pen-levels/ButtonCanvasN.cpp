@@ -1,5 +1,6 @@
 #include "games/pen-levels/ButtonCanvasN.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -273,7 +274,8 @@ void ButtonCanvasN::GiftTimerRestart() {
         giftTimer = 1000;
         Store::SetFloat("GiftTimer", 1000);
     } else {
-        giftTimer = stored;
+        // A stored value is outside input: the countdown never runs longer than it starts (inf included).
+        giftTimer = std::min(stored, 1000.0f);
     }
 }
 

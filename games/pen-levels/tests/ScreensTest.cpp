@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "games/pen-levels/tests/PenFixture.h"
 #include "platform/ui/UI.h"
 #include "shell/BGMusic.h"
@@ -211,6 +213,16 @@ TEST_F(PenTest, AnExpiredCountdownRestartsAtTheNextLevelStart) {
     LoadLevel();
     EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 0.05f);
     EXPECT_TRUE(Canvas()->giftTimerText->enabled());
+}
+
+TEST_F(PenTest, AStoredCountdownBeyondItsLengthStartsAtTheLength) {
+    for (float stored : {std::numeric_limits<float>::infinity(), 1e30f, 5000.0f}) {
+        Store::SetFloat("GiftTimer", stored);
+        LoadLevel();
+        Step(2);
+        EXPECT_LE(Canvas()->giftTimer, 1000) << stored;
+        EXPECT_GT(Canvas()->giftTimer, 990) << stored;
+    }
 }
 
 }  // namespace
