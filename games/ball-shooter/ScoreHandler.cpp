@@ -1,5 +1,6 @@
 #include "games/ball-shooter/ScoreHandler.h"
 
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 
 namespace ball_shooter {
@@ -27,13 +28,14 @@ void ScoreHandler::increaseScore(int valueToAdd) {
 void ScoreHandler::increaseSecondaryScore(int valueToAdd) { secondaryScore += valueToAdd; }
 
 void ScoreHandler::increaseSpecialPoints(int valueToAdd) {
-    specialPoints = Store::GetInt(specialPointsPlayerPrefsName, 0) + valueToAdd;
+    specialPoints = platform::AddSaturated(Store::GetInt(specialPointsPlayerPrefsName, 0), valueToAdd);
     Store::SetInt(specialPointsPlayerPrefsName, specialPoints);
 }
 
 void ScoreHandler::removeSpecialPoints(int specialPointsToRemove) {
     // Based on the stored balance, as the increase is, so a reward paid elsewhere is not lost.
-    specialPoints = Store::GetInt(specialPointsPlayerPrefsName, 0) - specialPointsToRemove;
+    specialPoints = platform::AddSaturated(Store::GetInt(specialPointsPlayerPrefsName, 0),
+                                           -static_cast<long long>(specialPointsToRemove));
     Store::SetInt(specialPointsPlayerPrefsName, specialPoints);
 }
 

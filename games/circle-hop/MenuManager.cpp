@@ -3,6 +3,7 @@
 #include "games/circle-hop/AudioManager.h"
 #include "games/circle-hop/CharactersCtrl.h"
 #include "games/circle-hop/GameManager.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 #include "shell/GlobalValue.h"
 #include "shell/Service.h"
@@ -167,7 +168,8 @@ void MenuManager::Check4NewCharacter() {
         Show(btnNewCharacter, true);
         if (imgNewCharacter) imgNewCharacter->sprite = characterSprites[i];
         // The price tested is the price paid.
-        Store::SetInt(acornKey, Store::GetInt(acornKey, 0) - priceForOneCharacter);
+        Store::SetInt(acornKey,
+                      AddSaturated(Store::GetInt(acornKey, 0), -static_cast<long long>(priceForOneCharacter)));
         ++unlocked;
     }
     if (unlocked == 0) Show(btnNewCharacter, false);

@@ -5,6 +5,7 @@
 #include "games/hook-arena/Metrica.h"
 #include "games/hook-arena/Nicknames.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 #include "platform/ui/InputField.h"
 #include "shell/GlobalValue.h"
@@ -79,7 +80,7 @@ void MenuManager_hook::Update() {
 }
 
 void MenuManager_hook::SetGold(int n) {
-    Store::SetInt("Gold", Store::GetInt("Gold") + n);
+    Store::SetInt("Gold", AddSaturated(Store::GetInt("Gold"), n));
     if (t_gold)
         if (auto* t = t_gold->GetComponent<Text>()) t->text = std::to_string(Store::GetInt("Gold"));
 }

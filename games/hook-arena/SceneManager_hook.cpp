@@ -6,6 +6,7 @@
 #include "games/hook-arena/Metrica.h"
 #include "games/hook-arena/Nicknames.h"
 #include "games/hook-arena/textRespawn.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -34,7 +35,7 @@ void SceneManager_hook::Awake() { _instance = this; }
 void SceneManager_hook::SetText(const Ref<GameObject>& go, const std::string& s) { SetTextOf(go.get(), s); }
 
 void SceneManager_hook::Start() {
-    Store::SetInt("level_count", Store::GetInt("level_count") + 1);
+    Store::SetInt("level_count", AddSaturated(Store::GetInt("level_count"), 1));
     Store::SetString("winlose", "leave");
     Store::SetInt("progress", 0);
 
@@ -191,7 +192,7 @@ void SceneManager_hook::PlaceAndGold(bool atFinish) {
         g = 120 - 10 * p;
     } else {
         SetText(t_place, "1");
-        if (atFinish) Store::SetInt("LevelIndex", Store::GetInt("LevelIndex") + 1);
+        if (atFinish) Store::SetInt("LevelIndex", AddSaturated(Store::GetInt("LevelIndex"), 1));
         Store::SetString("winlose", "win");
         Store::SetInt("progress", 100);
         g = 120;
@@ -204,7 +205,7 @@ void SceneManager_hook::PlaceAndGold(bool atFinish) {
         return;
     }
     SetText(t_gold, std::to_string(g));
-    Store::SetInt("Gold", Store::GetInt("Gold") + g);
+    Store::SetInt("Gold", AddSaturated(Store::GetInt("Gold"), g));
     killCount = ReadKills();
     SetTextOf(FindObj("t_killsMax"), std::to_string(killCount));
 }

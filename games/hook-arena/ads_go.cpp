@@ -1,6 +1,7 @@
 #include "games/hook-arena/ads_go.h"
 
 #include "games/hook-arena/MenuManager_hook.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "shell/Service_hook.h"
@@ -52,7 +53,7 @@ void ads_go::HandleRewardBasedVideoRewarded() {
         if (GameObject* go = GameObject::Find("t_goldEarn"))
             if (auto* t = go->GetComponent<Text>())
                 if (auto v = shell::TextParse::Int(t->text)) g = *v;
-        Store::SetInt("Gold", Store::GetInt("Gold") + 2 * g);
+        Store::SetInt("Gold", AddSaturated(Store::GetInt("Gold"), 2LL * g));
         SceneManager::LoadScene("menu");
     }
     paramReward.assign(1, '0');

@@ -7,6 +7,7 @@
 #include "games/knife/KnifeShop.h"
 #include "games/knife/SettingUI.h"
 #include "games/knife/Timer.h"
+#include "platform/core/IntMath.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Services.h"
 #include "platform/store/Store.h"
@@ -302,7 +303,7 @@ void GamePlayManager::showGameOverPopup() {
     if (gameOverSocreLbl) gameOverSocreLbl->text = std::to_string(score);
     if (gameOverStageLbl) gameOverStageLbl->text = "关卡 " + std::to_string(Game2Manager::Stage());
     if (gameOverCoinReward) gameOverCoinReward->text = "获得奖励：" + std::to_string(score) + "金币";
-    Store::SetInt("Coin", Store::GetInt("Coin", 0) + score);
+    Store::SetInt("Coin", AddSaturated(Store::GetInt("Coin", 0), score));
     if (auto* a = Audio()) a->PlaySingle(gameOverSfx, 1.0f);
 }
 

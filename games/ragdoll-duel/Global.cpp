@@ -7,6 +7,7 @@
 #include "games/ragdoll-duel/CoinNumber.h"
 #include "games/ragdoll-duel/GameBGM.h"
 #include "games/ragdoll-duel/PriceHandler.h"
+#include "platform/core/IntMath.h"
 #include "platform/physics3d/Physics.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UI.h"
@@ -79,10 +80,10 @@ void Global::Start() {
         Store::SetInt("mode", scene == kOneMenu ? 1 : 2);
         Store::SetInt("PlayerOneScore", 0);
         Store::SetInt("PlayerTwoScore", 0);
-        ShowSprite(SceneImage, OurScene, Store::GetInt("CurrentScene", 1) - 1);
-        ShowSprite(PlayerOneImage, OurChar, Store::GetInt("CurrentPlayerOne", 1) - 1);
+        ShowSprite(SceneImage, OurScene, AddSaturated(Store::GetInt("CurrentScene", 1), -1));
+        ShowSprite(PlayerOneImage, OurChar, AddSaturated(Store::GetInt("CurrentPlayerOne", 1), -1));
         if (scene == kOneMenu) SetPrices();
-        else ShowSprite(PlayerTwoImage, OurChar, Store::GetInt("CurrentPlayerTwo", 1) - 1);
+        else ShowSprite(PlayerTwoImage, OurChar, AddSaturated(Store::GetInt("CurrentPlayerTwo", 1), -1));
         RefreshLocks();
     }
 }
@@ -102,7 +103,7 @@ void Global::SetPrices() {
     if (auto* text = child->GetComponent<Text>()) text->text = std::to_string(price);
 }
 
-void Global::ShowSceneImage() { ShowSprite(SceneImage, OurScene, Store::GetInt("CurrentScene", 1) - 1); }
+void Global::ShowSceneImage() { ShowSprite(SceneImage, OurScene, AddSaturated(Store::GetInt("CurrentScene", 1), -1)); }
 
 void Global::NextScene() {
     int n = Store::GetInt("CurrentScene", 1);
@@ -181,7 +182,7 @@ void Global::StartGameButton() {
                 if (auto* flash = CantPlay->GetComponent<CantPlayBehav>()) flash->cantplay();
             return;
         }
-        Store::SetInt("GameCourse", Store::GetInt("GameCourse", 0) + 1);
+        Store::SetInt("GameCourse", AddSaturated(Store::GetInt("GameCourse", 0), 1));
     }
     switch (Store::GetInt("CurrentScene", 1)) {
         case 1: {

@@ -6,6 +6,7 @@
 #include "games/ragdoll-duel/Global.h"
 #include "games/ragdoll-duel/IncreaseToCoinNumber.h"
 #include "games/ragdoll-duel/StarsBehaviour.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UI.h"
 #include "shell/GlobalValue.h"
@@ -54,7 +55,7 @@ void ScoringSystem::PlayerTwoWinRound() { WinRound("PlayerTwoScore", ScoreStarsP
 
 void ScoringSystem::WinRound(const char* key, std::vector<Ref<GameObject>>& stars, const std::string& sprite,
                              bool playerOne) {
-    int score = Store::GetInt(key, 0) + 1;
+    int score = AddSaturated(Store::GetInt(key, 0), 1);
     Store::SetInt(key, score);
     Star(stars, score - 1, sprite);
     // Five or more ends the match: a score stored at five must not start a sixth round.
