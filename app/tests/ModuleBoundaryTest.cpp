@@ -161,14 +161,14 @@ TEST_F(Boundary, LeavingAModulePutsBackTheValuesInForceWhenItWasEntered) {
 }
 
 TEST(LazyClips, RegisteringAClipRendersNothingUntilItIsUsed) {
-    ClipSpec spec;
-    spec.duration = 0.5f;
-    ClipPtr c = AudioClips::Register("lazy/tone", spec);
+    ClipSpec tone;
+    tone.duration = 0.5f;
+    ClipPtr c = AudioClips::Register("lazy/tone", tone);
     ASSERT_TRUE(c);
     EXPECT_FALSE(c->rendered());
     EXPECT_NEAR(c->length(), 0.5f, 1e-3f);
     EXPECT_TRUE(c->rendered());
-    EXPECT_EQ(c->samples(), AudioClip::Synthesize("x", spec)->samples());
+    EXPECT_EQ(c->samples(), AudioClip::Synthesize("x", tone)->samples());
 }
 
 }  // namespace
