@@ -14,20 +14,7 @@ GameObject* SceneCamera(const SceneCameraDef& d) {
     GameObject* go = cam->gameObject();
     go->AddComponent<shell::Service>();
     if (!d.winEffects) return go;
-    for (float x : {-2.0f, 2.0f}) {
-        GameObject* fx = GameObject::Create("WinFx", go->transform());
-        fx->transform()->setLocalPosition({x, 3.2f, 10});
-        auto* ps = fx->AddComponent<ParticleSystem>();
-        ps->main.playOnAwake = false;
-        ps->main.loop = false;
-        ps->main.duration = 1;
-        ps->main.startLifetime = MinMax(1.2f);
-        ps->main.startSpeed = MinMax(2.0f, 4.0f);
-        ps->main.startSize = MinMax(0.12f);
-        ps->main.startColor = kit::colors::gold;
-        ps->main.gravityModifier = 0.3f;
-        ps->emission.rateOverTime = 60;
-    }
+    for (float x : {-2.0f, 2.0f}) kit::Burst(go->transform(), {.name = "WinFx", .pos = {x, 3.2f, 10}});
     return go;
 }
 

@@ -144,6 +144,22 @@ GameObject* WorldSprite(Transform* parent, const SpriteDef& d) {
     return go;
 }
 
+ParticleSystem* Burst(Transform* parent, const BurstDef& d) {
+    GameObject* go = GameObject::Create(d.name, parent);
+    go->transform()->setLocalPosition(d.pos);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.loop = false;
+    ps->main.duration = 1;
+    ps->main.startLifetime = MinMax(1.2f);
+    ps->main.startSpeed = MinMax(2.0f, 4.0f);
+    ps->main.startSize = MinMax(0.12f);
+    ps->main.startColor = d.color;
+    ps->main.gravityModifier = 0.3f;
+    ps->emission.rateOverTime = 60;
+    return ps;
+}
+
 void Shape(const ShapeDef& d) {
     Sprite s;
     s.shape = d.shape;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Render.h"
 #include "platform/render/Sprite.h"
@@ -170,6 +171,14 @@ struct SpriteDef {
 };
 // A world object under `parent` (a root object when null) with a sprite renderer.
 platform::GameObject* WorldSprite(Transform* parent, const SpriteDef& d);
+
+struct BurstDef {
+    std::string name = "Burst";
+    platform::Vector3 pos{0, 0, 0};  // local
+    Color color = colors::gold;
+};
+// A one-second burst of particles that waits to be played (a win's confetti).
+platform::ParticleSystem* Burst(Transform* parent, const BurstDef& d);
 
 // ---- assets ----
 

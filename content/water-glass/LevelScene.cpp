@@ -43,20 +43,7 @@ GameObject* MainCamera() {
     if (auto* src = go->GetComponent<AudioSource>()) src->setClip(AudioClips::Get("water-glass/win"));
     go->AddComponent<shell::Service>();
     // The celebration: two bursts of confetti at the top corners.
-    for (float x : {-2.0f, 2.0f}) {
-        GameObject* fx = GameObject::Create("Confetti", go->transform());
-        fx->transform()->setLocalPosition({x, 3.5f, 10});
-        auto* ps = fx->AddComponent<ParticleSystem>();
-        ps->main.playOnAwake = false;
-        ps->main.loop = false;
-        ps->main.duration = 1;
-        ps->main.startLifetime = MinMax(1.2f);
-        ps->main.startSpeed = MinMax(2.0f, 4.0f);
-        ps->main.startSize = MinMax(0.12f);
-        ps->main.startColor = kit::colors::gold;
-        ps->main.gravityModifier = 0.3f;
-        ps->emission.rateOverTime = 60;
-    }
+    for (float x : {-2.0f, 2.0f}) kit::Burst(go->transform(), {.name = "Confetti", .pos = {x, 3.5f, 10}});
     return go;
 }
 
