@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <sstream>
 #include <stdexcept>
 
@@ -45,7 +46,13 @@ void Spring() {
         case Trap::Raise: raise(SIGSEGV); break;
         case Trap::Abort: abort();
         case Trap::Throw: throw std::runtime_error("trap");
-        case Trap::Slow: usleep(300'000); break;
+        case Trap::Slow: {  // busy, as a runaway loop is: the limit counts processor time
+            timespec t0{}, t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+            do clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            while ((t.tv_sec - t0.tv_sec) * 1'000'000'000L + (t.tv_nsec - t0.tv_nsec) < 300'000'000L);
+            break;
+        }
     }
 }
 

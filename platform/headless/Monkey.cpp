@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <set>
@@ -54,7 +54,14 @@ uint64_t MonkeySceneSeed(uint64_t seed, const std::string& scene) {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// A frame's cost is the processor time of this thread, not the wall clock: on a machine loaded by
+// other processes (CI runs one monkey per processor) a frame can wait long for a core without being
+// slow. A frame that blocks instead of computing is the watchdog's.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 constexpr unsigned kWatchdogSeconds = 10;  // a frame that never returns
 constexpr int kExcursion = 3;              // events run where the stream went before it goes back
 
@@ -218,12 +225,12 @@ private:
             Watchdog() { alarm(kWatchdogSeconds); }
             ~Watchdog() { alarm(0); }
         } watchdog;
-        auto t0 = Clock::now();
+        double t0 = ThreadSeconds();
         fn();
-        double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        double s = ThreadSeconds() - t0;
         if (s > o_.frameLimitSeconds) {
             char buf[96];
-            std::snprintf(buf, sizeof buf, "hang (%s took %.2f s)", what, s);
+            std::snprintf(buf, sizeof buf, "hang (%s took %.2f s of processor time)", what, s);
             Fail(buf);
             return false;
         }

@@ -12,7 +12,7 @@ struct MonkeyOptions {
     uint64_t seed = 0;
     int events = 300;                 // per start scene, counted only while that scene is active
     std::vector<std::string> scenes;  // start scenes, run one after another (EVENTS each)
-    double frameLimitSeconds = 1.0;   // a frame slower than this is a hang
+    double frameLimitSeconds = 1.0;   // a frame using more processor time than this is a hang
 };
 
 struct MonkeySceneCount {
