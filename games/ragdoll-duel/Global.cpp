@@ -96,7 +96,8 @@ void Global::RefreshLocks() {
 }
 
 void Global::SetPrices() {
-    int price = Store::GetInt("CurrentPlayerOne", 1) * 100 - 100;
+    // The stored number is outside input: the price saturates instead of overflowing.
+    int price = AddSaturated(MulSaturated(Store::GetInt("CurrentPlayerOne", 1), 100), -100);
     if (!BuyAndPriceButton || BuyAndPriceButton->transform()->childCount() == 0) return;
     GameObject* child = BuyAndPriceButton->transform()->GetChild(0)->gameObject();
     if (auto* holder = child->GetComponent<PriceHandler>()) holder->CurrentCharPrice = price;

@@ -13,4 +13,10 @@ inline int AddSaturated(int a, long long b) {
         std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+inline int MulSaturated(int a, int b) {
+    const long long product = static_cast<long long>(a) * b;  // exact: two ints fit in a long long
+    return static_cast<int>(
+        std::clamp<long long>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace platform

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "games/ragdoll-duel/GameBGM.h"
 #include "games/ragdoll-duel/PriceHandler.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
@@ -35,6 +37,19 @@ TEST_F(DuelTest, FirstRunOwnsCharacterOneAndPricesTheNextAtOneHundred) {
         global()->NextPlayerOneChar();
         auto* price = GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<PriceHandler>();
         EXPECT_EQ(price->CurrentCharPrice, 100 * (n - 1)) << n;
+    }
+}
+
+TEST_F(DuelTest, AStoredPlayerNumberAtTheIntLimitsPricesAtTheLimitsInsteadOfOverflowing) {
+    struct Case {
+        int stored, price;
+    } cases[] = {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 100},
+                 {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}};
+    for (const Case& c : cases) {
+        SetInt("CurrentPlayerOne", c.stored);
+        Open("1PlayerModeMenu");
+        auto* price = GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<PriceHandler>();
+        EXPECT_EQ(price->CurrentCharPrice, c.price) << c.stored;
     }
 }
 
