@@ -41,12 +41,9 @@ std::string CharacterSprite(const std::string& name) { return "circle-hop/charac
 
 std::shared_ptr<AnimClip> ScaleClip(const std::string& name, const std::string& path, float length,
                                     std::vector<Keyframe> x, std::vector<Keyframe> y) {
-    auto c = std::make_shared<AnimClip>();
-    c->name = name;
-    c->length = length;
-    c->tracks.push_back(AnimTrack{path, AnimProperty::LocalScaleX, AnimationCurve(std::move(x)), {}});
-    c->tracks.push_back(AnimTrack{path, AnimProperty::LocalScaleY, AnimationCurve(std::move(y)), {}});
-    return c;
+    return kit::Anim(name, length,
+                     {kit::Track(path, AnimProperty::LocalScaleX, std::move(x)),
+                      kit::Track(path, AnimProperty::LocalScaleY, std::move(y))});
 }
 
 AnimatorControllerPtr BoolController(const std::string& name, const std::string& param, std::shared_ptr<AnimClip> on,

@@ -46,14 +46,6 @@ BoxCollider2D* Box(GameObject* go, Vector2 size, Vector2 offset = {0, 0}, bool t
     return b;
 }
 
-std::shared_ptr<AnimClip> Clip(const std::string& name, float length, std::vector<AnimTrack> tracks) {
-    auto c = std::make_shared<AnimClip>();
-    c->name = name;
-    c->length = length;
-    c->tracks = std::move(tracks);
-    return c;
-}
-
 // The hoop: "IsToTransparent" fades the ring that stands in for the halves; "IsScaleDown" shrinks it away.
 AnimatorControllerPtr HoopController() {
     auto c = std::make_shared<AnimatorController>();
@@ -63,10 +55,10 @@ AnimatorControllerPtr HoopController() {
     c->states.push_back({"idle", nullptr, true, 1});
     c->states.push_back(
         {"toTransparent",
-         Clip("toTransparent", 0.6f,
-              {AnimTrack{kForAnim, AnimProperty::LocalScaleX, AnimationCurve::Linear(0, 1.8f, 0.6f, 2.6f), {}},
-               AnimTrack{kForAnim, AnimProperty::LocalScaleY, AnimationCurve::Linear(0, 0.52f, 0.6f, 0.75f), {}},
-               AnimTrack{kForAnim, AnimProperty::SpriteAlpha, AnimationCurve::Linear(0, 1, 0.6f, 0), {}}}),
+         kit::Anim("toTransparent", 0.6f,
+                   {AnimTrack{kForAnim, AnimProperty::LocalScaleX, AnimationCurve::Linear(0, 1.8f, 0.6f, 2.6f), {}},
+                    AnimTrack{kForAnim, AnimProperty::LocalScaleY, AnimationCurve::Linear(0, 0.52f, 0.6f, 0.75f), {}},
+                    AnimTrack{kForAnim, AnimProperty::SpriteAlpha, AnimationCurve::Linear(0, 1, 0.6f, 0), {}}}),
          false, 1});
     c->states.push_back(
         {"scaleDown", ScaleClip("scaleDown", "", 0.4f, {{0, 1}, {0.4f, 0.02f}}, {{0, 1}, {0.4f, 0.02f}}), false, 1});

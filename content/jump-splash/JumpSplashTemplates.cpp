@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/jump-splash/JumpSplashContent.h"
+#include "content/kit/Kit.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics3d/BoxCollider.h"
@@ -15,33 +16,23 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<AnimClip> Clip(const std::string& name, float length, std::vector<AnimTrack> tracks) {
-    auto c = std::make_shared<AnimClip>();
-    c->name = name;
-    c->length = length;
-    c->tracks = std::move(tracks);
-    return c;
-}
-
-AnimTrack Track(const std::string& path, AnimProperty p, std::vector<Keyframe> keys) {
-    return AnimTrack{path, p, AnimationCurve(std::move(keys)), {}};
-}
-
 // "splashDown" drops the tile's slab in from above; "splash" dips and spreads it when it is hit.
 // The slab is a child, so the tile's collider stays where the path put it.
 AnimatorControllerPtr TileController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "jump-splash/tile";
     c->states.push_back({"idle", nullptr, true, 1});
-    c->states.push_back({"splashDown",
-                         Clip("splashDown", 0.3f, {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 3}, {0.3f, 0}})}),
-                         false, 1});
-    c->states.push_back({"splash",
-                         Clip("splash", 0.3f,
-                              {Track("Mesh", AnimProperty::LocalPositionZ, {{0, 0}, {0.12f, -0.15f}, {0.3f, -0.1f}}),
-                               Track("Mesh", AnimProperty::LocalScaleX, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}}),
-                               Track("Mesh", AnimProperty::LocalScaleY, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}})}),
-                         false, 1});
+    c->states.push_back(
+        {"splashDown",
+         kit::Anim("splashDown", 0.3f, {kit::Track("Mesh", AnimProperty::LocalPositionZ, {{0, 3}, {0.3f, 0}})}), false,
+         1});
+    c->states.push_back(
+        {"splash",
+         kit::Anim("splash", 0.3f,
+                   {kit::Track("Mesh", AnimProperty::LocalPositionZ, {{0, 0}, {0.12f, -0.15f}, {0.3f, -0.1f}}),
+                    kit::Track("Mesh", AnimProperty::LocalScaleX, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}}),
+                    kit::Track("Mesh", AnimProperty::LocalScaleY, {{0, 1}, {0.12f, 1.25f}, {0.3f, 1.1f}})}),
+         false, 1});
     c->defaultState = "idle";
     return c;
 }
@@ -50,7 +41,9 @@ AnimatorControllerPtr CoinController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "jump-splash/coin";
     c->states.push_back(
-        {"spin", Clip("spin", 1.2f, {Track("", AnimProperty::LocalEulerY, {{0, 0, 300, 300}, {1.2f, 360, 300, 300}})}),
+        {"spin",
+         kit::Anim("spin", 1.2f,
+                   {kit::Track("", AnimProperty::LocalEulerY, {{0, 0, 300, 300}, {1.2f, 360, 300, 300}})}),
          true, 1});
     return c;
 }

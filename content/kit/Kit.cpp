@@ -205,4 +205,18 @@ AudioSource* Source(Transform* parent, const SourceDef& d) {
     return src;
 }
 
+std::shared_ptr<platform::AnimClip> Anim(const std::string& name, float length,
+                                         std::vector<platform::AnimTrack> tracks) {
+    auto c = std::make_shared<platform::AnimClip>();
+    c->name = name;
+    c->length = length;
+    c->tracks = std::move(tracks);
+    return c;
+}
+
+platform::AnimTrack Track(const std::string& path, platform::AnimProperty property,
+                          std::vector<platform::Keyframe> keys) {
+    return platform::AnimTrack{path, property, platform::AnimationCurve(std::move(keys)), {}};
+}
+
 }  // namespace kit

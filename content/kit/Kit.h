@@ -7,12 +7,14 @@
 //
 // Positions are canvas units (720x1280 reference) from the anchor point of the parent; the pivot is the
 // rect's centre. The builders only create objects and set values; they hold no game logic.
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Render.h"
@@ -203,6 +205,13 @@ struct ClipDef {
 };
 // Registers a synthesized clip (made on first use).
 void Clip(const ClipDef& d);
+
+// An animation clip of curve tracks, for an animator controller's states:
+//   kit::Anim("splash", 0.3f, {kit::Track("Mesh", AnimProperty::LocalScaleX, {{0, 1}, {0.3f, 1.2f}})})
+std::shared_ptr<platform::AnimClip> Anim(const std::string& name, float length,
+                                         std::vector<platform::AnimTrack> tracks);
+platform::AnimTrack Track(const std::string& path, platform::AnimProperty property,
+                          std::vector<platform::Keyframe> keys);
 
 // ---- scene objects ----
 

@@ -28,12 +28,9 @@ kit::Call On(Behaviour* target, const char* method, float arg) { return kit::Cal
 kit::Call On(Behaviour* target, const char* method, int arg) { return kit::Call{target, method, arg}; }
 
 std::shared_ptr<AnimClip> ScaleClip(const std::string& name, float from, float to) {
-    auto c = std::make_shared<AnimClip>();
-    c->name = name;
-    c->length = 0.2f;
-    for (AnimProperty p : {AnimProperty::LocalScaleX, AnimProperty::LocalScaleY})
-        c->tracks.push_back(AnimTrack{"", p, AnimationCurve({{0, from}, {0.2f, to}}), {}});
-    return c;
+    return kit::Anim(name, 0.2f,
+                     {kit::Track("", AnimProperty::LocalScaleX, {{0, from}, {0.2f, to}}),
+                      kit::Track("", AnimProperty::LocalScaleY, {{0, from}, {0.2f, to}})});
 }
 
 // A button group that grows in with its "show" state and shrinks away with its "hide" state.

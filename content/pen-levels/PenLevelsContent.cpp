@@ -52,19 +52,9 @@ LevelDescription Level(int level) {
 }
 
 namespace {
-std::shared_ptr<AnimClip> Clip(const std::string& name, float length, std::vector<AnimTrack> tracks) {
-    auto c = std::make_shared<AnimClip>();
-    c->name = name;
-    c->length = length;
-    c->tracks = std::move(tracks);
-    return c;
-}
-AnimTrack Track(const std::string& path, AnimProperty p, std::vector<Keyframe> keys) {
-    return AnimTrack{path, p, AnimationCurve(std::move(keys)), {}};
-}
 std::vector<AnimTrack> Scale(const std::string& path, float from, float to, float len) {
-    return {Track(path, AnimProperty::LocalScaleX, {{0, from}, {len, to}}),
-            Track(path, AnimProperty::LocalScaleY, {{0, from}, {len, to}})};
+    return {kit::Track(path, AnimProperty::LocalScaleX, {{0, from}, {len, to}}),
+            kit::Track(path, AnimProperty::LocalScaleY, {{0, from}, {len, to}})};
 }
 }  // namespace
 
@@ -73,10 +63,10 @@ AnimatorControllerPtr PanelController() {
         auto p = std::make_shared<AnimatorController>();
         p->name = "pen-levels/panel";
         p->states.push_back({"Idle", nullptr, true, 1});
-        p->states.push_back({"PanelOpen", Clip("PanelOpen", 0.2f, Scale("", 0.7f, 1, 0.2f)), false, 1});
-        p->states.push_back({"PanelClose", Clip("PanelClose", 0.2f, Scale("", 1, 0.7f, 0.2f)), false, 1});
-        p->states.push_back({"WinPanel1Open", Clip("WinPanel1Open", 0.3f, Scale("", 0.5f, 1, 0.3f)), false, 1});
-        p->states.push_back({"WinPanel1Close", Clip("WinPanel1Close", 0.2f, Scale("", 1, 0.5f, 0.2f)), false, 1});
+        p->states.push_back({"PanelOpen", kit::Anim("PanelOpen", 0.2f, Scale("", 0.7f, 1, 0.2f)), false, 1});
+        p->states.push_back({"PanelClose", kit::Anim("PanelClose", 0.2f, Scale("", 1, 0.7f, 0.2f)), false, 1});
+        p->states.push_back({"WinPanel1Open", kit::Anim("WinPanel1Open", 0.3f, Scale("", 0.5f, 1, 0.3f)), false, 1});
+        p->states.push_back({"WinPanel1Close", kit::Anim("WinPanel1Close", 0.2f, Scale("", 1, 0.5f, 0.2f)), false, 1});
         p->defaultState = "Idle";
         return p;
     }();
@@ -87,12 +77,13 @@ AnimatorControllerPtr StarController() {
     static AnimatorControllerPtr c = [] {
         auto p = std::make_shared<AnimatorController>();
         p->name = "pen-levels/star";
-        p->states.push_back({"Off", Clip("Off", 0.01f, Scale("Fill", 0, 0, 0.01f)), false, 1});
-        p->states.push_back({"Star",
-                             Clip("Star", 0.35f,
-                                  {Track("Fill", AnimProperty::LocalScaleX, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}}),
-                                   Track("Fill", AnimProperty::LocalScaleY, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}})}),
-                             false, 1});
+        p->states.push_back({"Off", kit::Anim("Off", 0.01f, Scale("Fill", 0, 0, 0.01f)), false, 1});
+        p->states.push_back(
+            {"Star",
+             kit::Anim("Star", 0.35f,
+                       {kit::Track("Fill", AnimProperty::LocalScaleX, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}}),
+                        kit::Track("Fill", AnimProperty::LocalScaleY, {{0, 0}, {0.2f, 1.3f}, {0.35f, 1}})}),
+             false, 1});
         p->defaultState = "Off";
         return p;
     }();
@@ -104,10 +95,10 @@ AnimatorControllerPtr GiftPartController() {
         auto p = std::make_shared<AnimatorController>();
         p->name = "pen-levels/gift-part";
         p->parameters = {{"Gift", AnimParamType::Bool, 0}, {"ButtonClose", AnimParamType::Bool, 0}};
-        p->states.push_back({"Hidden", Clip("Hidden", 0.01f, Scale("", 0, 0, 0.01f)), false, 1});
-        p->states.push_back({"FreeGift", Clip("FreeGift", 0.3f, Scale("", 0, 1, 0.3f)), false, 1});
-        p->states.push_back({"GiftButtonOpen", Clip("GiftButtonOpen", 0.25f, Scale("", 0, 1, 0.25f)), false, 1});
-        p->states.push_back({"Closed", Clip("Closed", 0.25f, Scale("", 1, 0, 0.25f)), false, 1});
+        p->states.push_back({"Hidden", kit::Anim("Hidden", 0.01f, Scale("", 0, 0, 0.01f)), false, 1});
+        p->states.push_back({"FreeGift", kit::Anim("FreeGift", 0.3f, Scale("", 0, 1, 0.3f)), false, 1});
+        p->states.push_back({"GiftButtonOpen", kit::Anim("GiftButtonOpen", 0.25f, Scale("", 0, 1, 0.25f)), false, 1});
+        p->states.push_back({"Closed", kit::Anim("Closed", 0.25f, Scale("", 1, 0, 0.25f)), false, 1});
         p->transitions.push_back(
             {"GiftButtonOpen", "Closed", {{AnimCondition::Op::If, "ButtonClose", 0}}, false, 1, false});
         p->defaultState = "Hidden";

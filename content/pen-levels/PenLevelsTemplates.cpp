@@ -2,6 +2,7 @@
 // refill burst, and the shop's pen figures.
 #include <memory>
 
+#include "content/kit/Kit.h"
 #include "content/pen-levels/PenLevelsContent.h"
 #include "games/pen-levels/CharacterInfoN.h"
 #include "games/pen-levels/CollectibleRotate.h"
@@ -17,27 +18,16 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<AnimClip> Clip(const std::string& name, float length, std::vector<AnimTrack> tracks) {
-    auto c = std::make_shared<AnimClip>();
-    c->name = name;
-    c->length = length;
-    c->tracks = std::move(tracks);
-    return c;
-}
-AnimTrack Track(const std::string& path, AnimProperty p, std::vector<Keyframe> keys) {
-    return AnimTrack{path, p, AnimationCurve(std::move(keys)), {}};
-}
-
 AnimatorControllerPtr PieceController() {
     static AnimatorControllerPtr c = [] {
         auto p = std::make_shared<AnimatorController>();
         p->name = "pen-levels/piece";
         p->states.push_back({"Idle", nullptr, true, 1});
-        p->states.push_back(
-            {"PathAnim",
-             Clip("PathAnim", 0.25f,
-                  {Track("Slab", AnimProperty::LocalPositionY, {{0, -0.15f}, {0.1f, 0.05f}, {0.25f, -0.15f}})}),
-             false, 1});
+        p->states.push_back({"PathAnim",
+                             kit::Anim("PathAnim", 0.25f,
+                                       {kit::Track("Slab", AnimProperty::LocalPositionY,
+                                                   {{0, -0.15f}, {0.1f, 0.05f}, {0.25f, -0.15f}})}),
+                             false, 1});
         p->defaultState = "Idle";
         return p;
     }();
@@ -49,11 +39,11 @@ AnimatorControllerPtr PickupController(const char* state) {
     p->name = std::string("pen-levels/") + state;
     p->states.push_back({"Idle", nullptr, true, 1});
     p->states.push_back({state,
-                         Clip(state, 0.3f,
-                              {Track("", AnimProperty::LocalPositionY, {{0, 1}, {0.3f, 2.2f}}),
-                               Track("", AnimProperty::LocalScaleX, {{0, 1}, {0.3f, 0}}),
-                               Track("", AnimProperty::LocalScaleY, {{0, 1}, {0.3f, 0}}),
-                               Track("", AnimProperty::LocalScaleZ, {{0, 1}, {0.3f, 0}})}),
+                         kit::Anim(state, 0.3f,
+                                   {kit::Track("", AnimProperty::LocalPositionY, {{0, 1}, {0.3f, 2.2f}}),
+                                    kit::Track("", AnimProperty::LocalScaleX, {{0, 1}, {0.3f, 0}}),
+                                    kit::Track("", AnimProperty::LocalScaleY, {{0, 1}, {0.3f, 0}}),
+                                    kit::Track("", AnimProperty::LocalScaleZ, {{0, 1}, {0.3f, 0}})}),
                          false, 1});
     p->defaultState = "Idle";
     return p;

@@ -56,11 +56,9 @@ AnimatorControllerPtr HeroController() {
         auto ctl = std::make_shared<AnimatorController>();
         ctl->name = "stick-bridge/Hero";
         ctl->parameters = {{"canWalk", AnimParamType::Bool, 0}};
-        auto walk = std::make_shared<AnimClip>();
-        walk->name = "Walk";
-        walk->length = 0.3f;
-        walk->tracks.push_back(
-            {"Body", AnimProperty::LocalPositionY, AnimationCurve({{0, 0.40f}, {0.15f, 0.46f}, {0.3f, 0.40f}}), {}});
+        auto walk =
+            kit::Anim("Walk", 0.3f,
+                      {kit::Track("Body", AnimProperty::LocalPositionY, {{0, 0.40f}, {0.15f, 0.46f}, {0.3f, 0.40f}})});
         ctl->states = {{"Idle", nullptr, true, 1}, {"Walk", walk, true, 1}};
         ctl->transitions = {{"Idle", "Walk", {{AnimCondition::Op::If, "canWalk", 0}}},
                             {"Walk", "Idle", {{AnimCondition::Op::IfNot, "canWalk", 0}}}};

@@ -8,16 +8,8 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<AnimClip> Pose(const std::string& name, float length, std::vector<AnimTrack> tracks) {
-    auto c = std::make_shared<AnimClip>();
-    c->name = name;
-    c->length = length;
-    c->tracks = std::move(tracks);
-    return c;
-}
-
 AnimTrack Turn(const std::string& path, std::vector<Keyframe> keys) {
-    return AnimTrack{path, AnimProperty::LocalEulerZ, AnimationCurve(std::move(keys)), {}};
+    return kit::Track(path, AnimProperty::LocalEulerZ, std::move(keys));
 }
 
 AnimatorControllerPtr BoolController(const std::string& name, const std::string& param, AnimState off, AnimState on) {
@@ -38,17 +30,18 @@ AnimatorControllerPtr CharacterController() {
     // Arms up while flying, flailing while falling; only the arms turn, so the body keeps its rotation.
     return BoolController(
         "toss-climb/character", "Falling",
-        {"Fly", Pose("Fly", 0.3f, {Turn("ArmL", {{0, -150}}), Turn("ArmR", {{0, 150}})}), true, 1},
+        {"Fly", kit::Anim("Fly", 0.3f, {Turn("ArmL", {{0, -150}}), Turn("ArmR", {{0, 150}})}), true, 1},
         {"Fall",
-         Pose("Fall", 0.4f,
-              {Turn("ArmL", {{0, -60}, {0.2f, -110}, {0.4f, -60}}), Turn("ArmR", {{0, 60}, {0.2f, 110}, {0.4f, 60}})}),
+         kit::Anim(
+             "Fall", 0.4f,
+             {Turn("ArmL", {{0, -60}, {0.2f, -110}, {0.4f, -60}}), Turn("ArmR", {{0, 60}, {0.2f, 110}, {0.4f, 60}})}),
          true, 1});
 }
 
 AnimatorControllerPtr ShooterController() {
     return BoolController("toss-climb/shooter", "Shooting",
-                          {"Idle", Pose("Idle", 0.5f, {Turn("Arm", {{0, 20}})}), true, 1},
-                          {"Shoot", Pose("Shoot", 0.15f, {Turn("Arm", {{0, 20}, {0.15f, 170}})}), false, 1});
+                          {"Idle", kit::Anim("Idle", 0.5f, {Turn("Arm", {{0, 20}})}), true, 1},
+                          {"Shoot", kit::Anim("Shoot", 0.15f, {Turn("Arm", {{0, 20}, {0.15f, 170}})}), false, 1});
 }
 
 void RegisterAssets() {
