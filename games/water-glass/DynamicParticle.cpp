@@ -55,8 +55,9 @@ void DynamicParticle::SetState(STATES s) {
 }
 
 void DynamicParticle::Update() {
-    Rigidbody2D* rb = Body();
-    if (currentState == GAS && rb && rb->velocity().y < 50) rb->AddForce({0, GAS_FLOATABILITY});
+    // Only gas needs the body each frame; a lookup for every drop was a third of a settled frame.
+    if (currentState == GAS)
+        if (Rigidbody2D* rb = Body(); rb && rb->velocity().y < 50) rb->AddForce({0, GAS_FLOATABILITY});
     if (!gas) return;
     scaleValue = 1 - (Time::time() - startTime) / particleLifeTime;
     if (scaleValue > 0) transform()->setLocalScale({scaleValue, scaleValue, 0});

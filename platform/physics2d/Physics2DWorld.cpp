@@ -68,6 +68,7 @@ void Physics2DWorld::SetIgnore(int a, int b, bool ignore) {
     }
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    refiltered_ = true;
 }
 
 void Physics2DWorld::SetIgnorePair(Collider2D* a, Collider2D* b, bool ignore) {
@@ -77,6 +78,7 @@ void Physics2DWorld::SetIgnorePair(Collider2D* a, Collider2D* b, bool ignore) {
     if (ignore) ignorePairs_.insert(Key(a, b));
     else ignorePairs_.erase(Key(a, b));
     for (b2Fixture* f : *a->fixtures_) f->Refilter();
+    refiltered_ = true;
 }
 
 bool Physics2DWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -425,6 +427,7 @@ void Physics2DWorld::DestroyNativeJoint(HingeJoint2D* j) {
         b2Joint* nj = j->joint_.value;
         j->joint_.value = nullptr;
         world->DestroyJoint(nj);
+        refiltered_ = true;
     }
     j->bodyA_.value = j->bodyB_.value = nullptr;
 }
@@ -471,6 +474,7 @@ void Physics2DWorld::EnsureJoint(HingeJoint2D* j) {
     def.upperAngle = std::max(lo, hi);
     def.userData.pointer = reinterpret_cast<uintptr_t>(j);
     j->joint_.value = world->CreateJoint(&def);
+    refiltered_ = true;  // a joint flags the contacts between its bodies for filtering
     j->bodyA_.value = bodyA;
     j->bodyB_.value = bodyB;
 }
@@ -551,6 +555,11 @@ void Physics2DWorld::Step(float dt) {
             body->SetLinearVelocity(v);
         }
     }
+    // Box2D's continuous pass walks every contact each step. With no body awake it can find nothing to
+    // do, as nothing wakes inside the step but through a refiltered contact that ends, so it is left
+    // out then; the step's result is the same.
+    world->SetContinuousPhysics(refiltered_ || AnyAwake());
+    refiltered_ = false;
     world->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_.value;
@@ -603,6 +612,14 @@ void Physics2DWorld::Step(float dt) {
     }
     CollectPairs();
     Dispatch();
+}
+
+bool Physics2DWorld::AnyAwake() const {
+    for (const Rigidbody2D* rb : bodies_) {
+        const b2Body* body = rb->body_.value;
+        if (body->GetType() != b2_staticBody && body->IsAwake()) return true;
+    }
+    return false;
 }
 
 void Physics2DWorld::AddContactPoints(b2Contact* contact, Collider2D* a, Event& e) {

@@ -68,6 +68,7 @@ private:
     void EnsureJoint(HingeJoint2D* j);
     void CollectPairs();
     void Dispatch();
+    bool AnyAwake() const;
     void DropPairsOf(Collider2D* c);
 
     using Kind = contacts::Kind;
@@ -97,6 +98,7 @@ private:
     uint32_t nextSerial_ = 0;
     bool dispatching_ = false;
     bool used_ = false;
+    bool refiltered_ = false;  // contacts flagged for filtering since the last step
     float dt_ = 0.02f;
     b2Body* ground_ = nullptr;
     friend class Physics2D;

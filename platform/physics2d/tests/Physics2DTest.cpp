@@ -76,6 +76,18 @@ TEST_F(Physics2DTest, BallRestsOnBox) {
     EXPECT_GT(probe->firstRel.y, 5.0f);              // ground relative to the falling ball: upward
 }
 
+TEST_F(Physics2DTest, ASleepingBallPushedAtAThinWallStopsAtIt) {
+    Ground({0, 0}, {40, 1});
+    Ground({5, 1.5f}, {0.05f, 2});
+    auto* ball = Ball({0, 0.7f}, 0.2f);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    Frames(120);
+    ASSERT_FALSE(rb->IsAwake());  // nothing awake: the steps leave out the continuous pass
+    rb->setVelocity({90, 0});     // 1.5 m a step: only the continuous pass stops it at the wall
+    Frames(10);
+    EXPECT_LT(ball->transform()->position().x, 5.0f);
+}
+
 TEST_F(Physics2DTest, BounceMaterialBounces) {
     auto* g = Ground();
     g->GetComponent<BoxCollider2D>()->setSharedMaterial(PhysicsMaterial2D{0.4f, 1.0f});
