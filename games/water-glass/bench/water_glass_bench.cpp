@@ -1,5 +1,8 @@
-// One frame of a level in steady play: two taps' worth of drops (about 240) in the glass and on the
-// lines, three drawn lines, the HUD. The time-out is held off so the level stays put.
+// One frame of a level in steady play: two taps have poured about 240 drops, three lines are drawn,
+// the HUD shows and the time-out is held off so the level stays put. The two lines drawn in the air
+// fall onto the first and end up wedged with drops against the glass, a heap that never comes to
+// rest; the water that misses the lines evaporates on the hot block. Timing starts once that has
+// settled (12 s after the lines), so the figure hardly depends on how long the benchmark runs.
 #include <benchmark/benchmark.h>
 
 #include "bench/SceneBench.h"
@@ -42,12 +45,13 @@ void BM_WaterGlassLevelSteadyFrame(benchmark::State& state) {
     DrawLine(play, {-1.5f, 1.5f}, {0.5f, 1.8f});
     DrawLine(play, {0.8f, 2.2f}, {2.2f, 1.6f});
     if (auto* gm = water_glass::GameManager2::Instance.get()) gm->isTimel = true;
-    play.Step(60 * 3);
+    play.Step(60 * 12);
     int drops = static_cast<int>(GameObject::FindGameObjectsWithTag("DynamicParticle").size() +
                                  GameObject::FindGameObjectsWithTag("InGlassWater").size());
+    int bodies = Physics2D::bodyCount();
     for (auto _ : state) play.Step();
     state.counters["drops"] = drops;
-    state.counters["bodies"] = Physics2D::bodyCount();
+    state.counters["bodies"] = bodies;
 }
 BENCHMARK(BM_WaterGlassLevelSteadyFrame)->Unit(benchmark::kMicrosecond);
 
