@@ -65,28 +65,51 @@ void GameObject::RefreshActive(bool notify) {
     Transform* p = transform_->parent();
     bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
-    if (notify) {
-        World& w = World::Get();
-        // Copy: callbacks may add components.
-        std::vector<Behaviour*> bs;
-        for (auto& c : components_)
-            if (auto* b = c->asBehaviour()) bs.push_back(b);
-        for (Behaviour* b : bs) {
-            // A callback flipped the object back (SetActive inside OnEnable/OnDisable): that nested
-            // change has already brought every component and child in line with the new state.
-            if (activeInHierarchy_ != now) return;
-            if (now) {
-                if (!b->awake_) w.Wake(b);
-                else w.Enable(b);
-            } else {
-                w.Disable(b);
-                w.StopRoutines(b);
-            }
+    if (!now) {
+        activeInHierarchy_ = false;
+        if (notify) NotifyActive(false);
+        auto children = transform_->children();
+        for (Transform* c : children) c->gameObject()->RefreshActive(notify);
+        return;
+    }
+    // Activation: the whole subtree is active before any of it wakes, so an object's Awake and OnEnable
+    // see its active children as active (and find their components) even though they wake after it.
+    std::vector<Ref<GameObject>> woke;
+    MarkActive(woke);
+    if (!notify) return;
+    for (const Ref<GameObject>& g : woke) {
+        // A callback may have turned part of the subtree off again; that change notified it already.
+        if (g && g->activeInHierarchy_) g->NotifyActive(true);
+    }
+}
+
+void GameObject::MarkActive(std::vector<Ref<GameObject>>& changed) {
+    Transform* p = transform_->parent();
+    bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (!now || activeInHierarchy_) return;
+    activeInHierarchy_ = true;
+    changed.emplace_back(this);
+    for (Transform* c : transform_->children()) c->gameObject()->MarkActive(changed);
+}
+
+void GameObject::NotifyActive(bool now) {
+    World& w = World::Get();
+    // Copy: callbacks may add components.
+    std::vector<Behaviour*> bs;
+    for (auto& c : components_)
+        if (auto* b = c->asBehaviour()) bs.push_back(b);
+    for (Behaviour* b : bs) {
+        // A callback flipped the object back (SetActive inside OnEnable/OnDisable): that nested
+        // change has already brought every component and child in line with the new state.
+        if (activeInHierarchy_ != now) return;
+        if (now) {
+            if (!b->awake_) w.Wake(b);
+            else w.Enable(b);
+        } else {
+            w.Disable(b);
+            w.StopRoutines(b);
         }
     }
-    auto children = transform_->children();
-    for (Transform* c : children) c->gameObject()->RefreshActive(notify);
 }
 
 bool GameObject::SendMessage(const std::string& method, const MethodArg& arg, bool requireReceiver) {

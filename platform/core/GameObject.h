@@ -86,6 +86,8 @@ private:
     friend GameObject* Instantiate(const GameObject*, Transform*, bool);
     friend void DontDestroyOnLoad(Object*);
     void RefreshActive(bool notify);
+    void MarkActive(std::vector<Ref<GameObject>>& changed);
+    void NotifyActive(bool now);
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -68,6 +68,31 @@ TEST(Lifecycle, InstantiatedMidFrameWakesInsideInstantiateAndStartsBeforeItsFirs
     EXPECT_EQ(CountOf("t.Awake"), 1);
 }
 
+// Looks at its children as it wakes, as a screen does that gathers its elements.
+struct ChildCounter : Behaviour {
+    std::vector<size_t> found;
+    void OnEnable() override { found.push_back(GetComponentsInChildren<ChildCounter>(false).size()); }
+};
+
+TEST(Lifecycle, AnActivatedObjectSeesItsActiveChildrenAsActiveWhenItWakes) {
+    auto* screen = GameObject::Create("screen");
+    screen->SetActive(false);
+    auto* counter = screen->AddComponent<ChildCounter>();
+    auto* shown = GameObject::Create("shown", screen->transform());
+    shown->AddComponent<ChildCounter>();
+    auto* hidden = GameObject::Create("hidden", screen->transform());
+    hidden->SetActive(false);
+    hidden->AddComponent<ChildCounter>();
+    screen->SetActive(true);
+    // Itself and the active child; the child that is off itself stays out, and wakes with nothing.
+    EXPECT_EQ(counter->found, (std::vector<size_t>{2}));
+    EXPECT_EQ(shown->GetComponent<ChildCounter>()->found, (std::vector<size_t>{1}));
+    EXPECT_TRUE(hidden->GetComponent<ChildCounter>()->found.empty());
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(counter->found, (std::vector<size_t>{2, 2}));
+}
+
 TEST(Lifecycle, InactiveObjectsWakeOnlyWhenFirstActivated) {
     SceneManager::Register("S", [] {
         auto* off = GameObject::Create("off");
