@@ -69,23 +69,7 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     bc->rateLink = "https://example.com/casual-games/rate";
 
     // Top bar: pen coins, always in view.
-    Image* coinBar = kit::Image(c, {.name = "CoinBar",
-                                    .anchor = {0, 1},
-                                    .pos = {150, -60},
-                                    .size = {260, 80},
-                                    .color = kBar,
-                                    .sprite = kit::kRounded,
-                                    .raycastTarget = false});
-    kit::Image(coinBar->transform(), {.name = "CoinIcon",
-                                      .anchor = {0, 0.5f},
-                                      .pos = {40, 0},
-                                      .size = {48, 48},
-                                      .color = kit::colors::gold,
-                                      .sprite = kit::kCircle,
-                                      .raycastTarget = false});
-    bc->coinText =
-        kit::Label(coinBar->transform(),
-                   {.name = "coinText", .pos = {30, 0}, .size = {180, 70}, .text = "0", .fontSize = 38, .bold = true});
+    bc->coinText = CoinBar(c, {0, 1}, {150, -60}, kBar, "coinText");
 
     // ---- main menu ----
     GameObject* menu = Panel(c, {.name = "MainMenu", .active = true, .backdrop = false});

@@ -24,15 +24,6 @@ using namespace platform;
 
 namespace {
 
-GameObject* Mesh(PrimitiveMesh kind, const std::string& name, Transform* parent, Vector3 pos, Vector3 scale,
-                 const char* material) {
-    GameObject* g = CreatePrimitive(kind, name, parent);
-    g->transform()->setLocalPosition(pos);
-    g->transform()->setLocalScale(scale);
-    g->GetComponent<MeshRenderer>()->setSharedMaterial(Material::Shared(material));
-    return g;
-}
-
 // The track's centre line: joints evenly along +z swinging left and right, handles a third of the way
 // to the neighbours, so the curve leaves every joint straight ahead.
 void Track(BezierSpline* spline, const LevelDescription& d) {

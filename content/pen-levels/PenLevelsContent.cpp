@@ -7,6 +7,7 @@
 #include "games/pen-levels/CoinManagerN.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "shell/BGMusic.h"
 
 namespace pen_levels::content {
@@ -49,6 +50,35 @@ LevelDescription Level(int level) {
             break;
     }
     return d;
+}
+
+Text* CoinBar(Transform* canvas, Vector2 anchor, Vector2 pos, Color color, const std::string& labelName) {
+    Image* bar = kit::Image(canvas, {.name = "CoinBar",
+                                     .anchor = anchor,
+                                     .pos = pos,
+                                     .size = {260, 80},
+                                     .color = color,
+                                     .sprite = kit::kRounded,
+                                     .raycastTarget = false});
+    kit::Image(bar->transform(), {.name = "CoinIcon",
+                                  .anchor = {0, 0.5f},
+                                  .pos = {40, 0},
+                                  .size = {48, 48},
+                                  .color = kit::colors::gold,
+                                  .sprite = kit::kCircle,
+                                  .raycastTarget = false});
+    return kit::Label(
+        bar->transform(),
+        {.name = labelName, .pos = {30, 0}, .size = {180, 70}, .text = "0", .fontSize = 38, .bold = true});
+}
+
+GameObject* Mesh(PrimitiveMesh kind, const std::string& name, Transform* parent, Vector3 pos, Vector3 scale,
+                 const char* material) {
+    GameObject* g = CreatePrimitive(kind, name, parent);
+    g->transform()->setLocalPosition(pos);
+    g->transform()->setLocalScale(scale);
+    g->GetComponent<MeshRenderer>()->setSharedMaterial(Material::Shared(material));
+    return g;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Render.h"
+#include "platform/ui/UI.h"
 
 namespace pen_levels::content {
 
@@ -39,6 +41,14 @@ struct LevelDescription {
 };
 inline constexpr float kPieceLength = 10;
 LevelDescription Level(int level);
+
+// The pen-coin bar at a top corner (anchor {0, 1} or {1, 1}): its label, named `labelName`.
+platform::Text* CoinBar(platform::Transform* canvas, platform::Vector2 anchor, platform::Vector2 pos,
+                        platform::Color color, const std::string& labelName);
+
+// A primitive under `parent` with a local pose and a shared material.
+platform::GameObject* Mesh(platform::PrimitiveMesh kind, const std::string& name, platform::Transform* parent,
+                           platform::Vector3 pos, platform::Vector3 scale, const char* material);
 
 // Animator controllers shared by the scenes.
 platform::AnimatorControllerPtr PanelController();

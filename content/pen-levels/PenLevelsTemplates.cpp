@@ -49,15 +49,6 @@ AnimatorControllerPtr PickupController(const char* state) {
     return p;
 }
 
-GameObject* Mesh(PrimitiveMesh kind, const std::string& name, Transform* parent, Vector3 pos, Vector3 scale,
-                 const char* material) {
-    GameObject* g = CreatePrimitive(kind, name, parent);
-    g->transform()->setLocalPosition(pos);
-    g->transform()->setLocalScale(scale);
-    g->GetComponent<MeshRenderer>()->setSharedMaterial(Material::Shared(material));
-    return g;
-}
-
 // A path piece: the painted slab and the trigger that counts it.
 GameObject* Piece(const char* name) {
     GameObject* piece = GameObject::Create(name);

@@ -50,23 +50,7 @@ void BuildShopCharacter() {
                    .fontSize = 60,
                    .color = kit::colors::darkText,
                    .bold = true});
-    Image* coins = kit::Image(c, {.name = "CoinBar",
-                                  .anchor = {1, 1},
-                                  .pos = {-150, -60},
-                                  .size = {260, 80},
-                                  .color = Color(0.10f, 0.11f, 0.16f, 0.8f),
-                                  .sprite = kit::kRounded,
-                                  .raycastTarget = false});
-    kit::Image(coins->transform(), {.name = "CoinIcon",
-                                    .anchor = {0, 0.5f},
-                                    .pos = {40, 0},
-                                    .size = {48, 48},
-                                    .color = kit::colors::gold,
-                                    .sprite = kit::kCircle,
-                                    .raycastTarget = false});
-    row->totalCoinsTxt = kit::Label(
-        coins->transform(),
-        {.name = "totalCoinsTxt", .pos = {30, 0}, .size = {180, 70}, .text = "0", .fontSize = 38, .bold = true});
+    row->totalCoinsTxt = CoinBar(c, {1, 1}, {-150, -60}, Color(0.10f, 0.11f, 0.16f, 0.8f), "totalCoinsTxt");
     kit::Label(c, {.name = "SwipeHint",
                    .pos = {0, 400},
                    .size = {600, 60},
