@@ -73,7 +73,8 @@ void MenuManager_hook::Update() {
         Show(moreBtn, false);
         if (skinBtn) skinBtn->transform()->setLocalPosition(Vector3(0, 9999, 0));
     }
-    if (GameObject* cam = GameObject::Find("Main Camera")) {
+    if (!camera_) camera_ = GameObject::Find("Main Camera");
+    if (GameObject* cam = camera_.get()) {
         const Vector3 target = menuStep == 0 ? Vector3(0, 50, -47) : Vector3(0, 40, -25);
         cam->transform()->setPosition(Vec::Lerp(cam->transform()->position(), target, 4 * Time::deltaTime()));
     }

@@ -47,6 +47,8 @@ private:
     void Click();
     void ShowOwned();
     int SkinCount() const;
+
+    platform::Ref<platform::GameObject> camera_;  // the menu camera, found once instead of every frame
 };
 
 }  // namespace hook_arena
