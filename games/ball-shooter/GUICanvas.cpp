@@ -9,15 +9,8 @@ namespace ball_shooter {
 using namespace platform;
 
 void GUICanvas::Awake() {
-    // Active descendants by their own flags: while a screen is being activated its children's
-    // active-in-hierarchy may not be refreshed yet.
     guiElements.clear();
-    for (GUIElement* e : GetComponentsInChildren<GUIElement>(true)) {
-        bool active = true;
-        for (Transform* t = e->transform(); t && t != transform(); t = t->parent())
-            active = active && t->gameObject()->activeSelf();
-        if (active) guiElements.emplace_back(e);
-    }
+    for (GUIElement* e : GetComponentsInChildren<GUIElement>(false)) guiElements.emplace_back(e);
 }
 
 void GUICanvas::OnEnable() {
