@@ -2,6 +2,7 @@
 // Everything a game component needs from the engine core.
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptInstance.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"

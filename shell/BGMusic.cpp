@@ -2,13 +2,6 @@
 
 namespace shell {
 
-void BGMusic::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    platform::DontDestroyOnLoad(gameObject());
-    instance = this;
-}
+void BGMusic::Awake() { platform::KeepFirstAcrossLoads(instance, this); }
 
 }  // namespace shell

@@ -6,14 +6,7 @@ namespace knife {
 
 using namespace platform;
 
-void GameMaster::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void GameMaster::Awake() { KeepFirstAcrossLoads(instance, this); }
 
 void GameMaster::Update() {
     if (!GeneralFunction::IsKnifeScene(SceneManager::GetActiveScene().name)) Destroy(gameObject());

@@ -20,12 +20,7 @@ void GeneralFunction::DeclareMethods(Methods& m) {
 }
 
 void GeneralFunction::Awake() {
-    if (intance && intance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    intance = this;
-    DontDestroyOnLoad(gameObject());
+    if (!KeepFirstAcrossLoads(intance, this)) return;
 
     GameObject* holder = GameObject::Find("GeneralFunction");
     if (holder) {

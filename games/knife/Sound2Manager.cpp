@@ -9,14 +9,7 @@ namespace knife {
 
 using namespace platform;
 
-void Sound2Manager::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void Sound2Manager::Awake() { KeepFirstAcrossLoads(instance, this); }
 
 void Sound2Manager::Update() {
     if (!GeneralFunction::IsKnifeScene(SceneManager::GetActiveScene().name)) Destroy(gameObject());

@@ -6,14 +6,7 @@ namespace path_runner::VarnelGames {
 
 using namespace platform;
 
-void AdManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void AdManager::Awake() { KeepFirstAcrossLoads(Instance, this); }
 
 void AdManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;

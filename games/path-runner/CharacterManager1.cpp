@@ -6,14 +6,7 @@ namespace path_runner {
 
 using namespace platform;
 
-void CharacterManager1::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void CharacterManager1::Awake() { KeepFirstAcrossLoads(Instance, this); }
 
 void CharacterManager1::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;

@@ -12,12 +12,7 @@ Event<int>& CoinManager::CoinsUpdated() {
 }
 
 void CoinManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
     // Read at once rather than at Start, so a screen that starts first already shows the balance.
     Reset();
 }

@@ -6,14 +6,7 @@ namespace path_runner::VarnelGames {
 
 using namespace platform;
 
-void DailyRewardManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void DailyRewardManager::Awake() { KeepFirstAcrossLoads(Instance, this); }
 
 void DailyRewardManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;

@@ -4,14 +4,7 @@ namespace path_runner::VarnelGames {
 
 using namespace platform;
 
-void FacebookManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void FacebookManager::Awake() { KeepFirstAcrossLoads(Instance, this); }
 
 void FacebookManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;

@@ -15,14 +15,7 @@ Event<int>& ScoreManager::BestScoreUpdated() {
     return e;
 }
 
-void ScoreManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void ScoreManager::Awake() { KeepFirstAcrossLoads(Instance, this); }
 
 void ScoreManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;

@@ -9,12 +9,7 @@ using namespace platform;
 
 void ShareManager::Awake() {
     appUrl_ = appUrl;
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    KeepFirstAcrossLoads(Instance, this);
 }
 
 void ShareManager::OnDestroy() {

@@ -15,14 +15,7 @@ Event<bool>& SoundManager::MusicStatusChanged() {
     return e;
 }
 
-void SoundManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void SoundManager::Awake() { KeepFirstAcrossLoads(Instance, this); }
 
 void SoundManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;

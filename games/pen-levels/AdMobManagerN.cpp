@@ -7,14 +7,7 @@ namespace pen_levels {
 using namespace platform;
 using namespace platform::Mathf;
 
-void AdMobManagerN::Awake() {
-    if (_AdMobInstance && _AdMobInstance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    DontDestroyOnLoad(gameObject());
-    _AdMobInstance = this;
-}
+void AdMobManagerN::Awake() { KeepFirstAcrossLoads(_AdMobInstance, this); }
 
 void AdMobManagerN::onInterstitialEvent(const std::string&) { Log::Info("OnAdLoaded event received."); }
 void AdMobManagerN::onInterstitialCloseEvent(const std::string&) { Log::Info("OnAdLoaded event received."); }

@@ -7,14 +7,7 @@ namespace pen_levels {
 using namespace platform;
 using namespace platform::Mathf;
 
-void CharacterManager1N::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void CharacterManager1N::Awake() { KeepFirstAcrossLoads(Instance, this); }
 
 int CharacterManager1N::SelectedIndex() { return Store::GetInt(Selected_Character_Key, 0); }
 

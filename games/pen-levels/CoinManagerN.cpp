@@ -8,12 +8,7 @@ using namespace platform;
 using namespace platform::Mathf;
 
 void CoinManagerN::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
     Reset();
 }
 

@@ -6,14 +6,7 @@ namespace ragdoll_duel {
 
 using namespace platform;
 
-void GameBGM::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
-}
+void GameBGM::Awake() { KeepFirstAcrossLoads(instance, this); }
 
 void GameBGM::DeclareMethods(Methods& m) { m.Add("Music", &GameBGM::Music); }
 

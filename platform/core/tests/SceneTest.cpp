@@ -11,12 +11,7 @@ struct Keeper : Behaviour {
     int loadsSeen = 0;
     void Awake() override {
         ++awakes;
-        if (instance && instance.get() != this) {
-            Destroy(gameObject());
-            return;
-        }
-        instance = this;
-        DontDestroyOnLoad(gameObject());
+        KeepFirstAcrossLoads(instance, this);
     }
 };
 struct KeeperPeer : Behaviour {  // a second component on the same object
