@@ -181,14 +181,18 @@ TEST_F(PenTest, VideoOrderTwentyTwoAddsTenPenCoins) {
 TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
     LoadLevel();
     EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 0.05f);
-    Seconds(2.5f);
+    // Stored every frame, so an app killed at any moment loses at most that frame; the label rounds.
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        ASSERT_EQ(Store::GetFloat("GiftTimer", 0), Canvas()->giftTimer) << "frame " << frame;
+    }
+    EXPECT_NEAR(Canvas()->giftTimer, 997.5f, 0.05f);
+    Step(6);
+    EXPECT_EQ(Canvas()->giftTimerText->text, "997");
     const float stored = Store::GetFloat("GiftTimer", 0);
-    EXPECT_NEAR(stored, 998, 0.05f) << "stored at the whole second";
-    Step(10);
-    EXPECT_EQ(Store::GetFloat("GiftTimer", 0), stored) << "not every frame";
     LoadLevel();  // as after an app restart: the stored countdown goes on
-    EXPECT_LT(Store::GetFloat("GiftTimer", 0), 998);
-    EXPECT_GT(Canvas()->giftTimer, 997);
+    EXPECT_LT(Store::GetFloat("GiftTimer", 0), stored);
+    EXPECT_GT(Canvas()->giftTimer, stored - 0.05f);
     EXPECT_EQ(Active("Canvas/MainMenu/giftButton"), nullptr);
 
     ASSERT_TRUE(Load("Mainmenu"));  // the level canvas stores its countdown as it goes
