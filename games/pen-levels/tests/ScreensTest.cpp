@@ -87,9 +87,25 @@ TEST_F(PenTest, LevelGridLocksAndSprites) {
     EXPECT_TRUE(Canvas()->start) << "a level chosen from the grid starts at once";
 }
 
+TEST_F(PenTest, TheLabelsShowTheLevelAndTheCoinsEachTheirOwn) {
+    // Coins 7 in level 12: the level label shows 12, the coin bar 7, also after a coin is taken.
+    Store::SetInt("TotalCoins", 7);
+    LoadLevel("PX12");
+    EXPECT_EQ(LabelAt("Canvas/MainMenu/LevelNumber"), "关 卡 12");
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "7     ");
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/Play"));
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/Tutorial/Card/TutorialScreen"));
+    Step();
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+    ThePen()->OnTriggerEnter(Thing("Coins"));
+    Step();
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "8     ");
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+}
+
 TEST_F(PenTest, NextOpensTheFollowingLevelAndOnThirtyTheGrid) {
     LoadLive("PX12");
-    EXPECT_TRUE(HasText("关 卡 12"));
     Canvas()->Next();
     Step(2);
     EXPECT_EQ(Scene(), "PX13");
@@ -175,7 +191,7 @@ TEST_F(PenTest, VideoOrderTwentyTwoAddsTenPenCoins) {
     HostAnswer("GetVideoCallback", "true");
     Step(2);
     EXPECT_EQ(Store::GetInt("TotalCoins", 0), 15);
-    EXPECT_TRUE(HasText("15"));
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "15     ");
 }
 
 TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
