@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include "games/path-runner/RewardedCoinsController.h"
 #include "games/path-runner/ShareManager.h"
@@ -27,6 +30,20 @@ struct TestClock {
     }
     ~TestClock() { DateTime::ClearTestOverrides(); }
     void Advance(int seconds) { utc += seconds * TimeSpan::TicksPerSecond; }
+};
+// The process's time zone set for one test and put back after it.
+struct ZoneForTest {
+    std::optional<std::string> old;
+    explicit ZoneForTest(const char* zone) {
+        if (const char* tz = std::getenv("TZ")) old = tz;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneForTest() {
+        if (old) setenv("TZ", old->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
 };
 }  // namespace
 
@@ -153,6 +170,38 @@ TEST_F(PathRunnerTest, TheRewardLabelReadsTheRemainingTimeWithoutLeadingZeros) {
         EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), c.label);
         EXPECT_EQ(Screens()->dailyRewardBtn->interactable(), c.label == "领取");
     }
+}
+
+// A stored time in each of its three forms, one hour ahead, reads one hour ahead in a zone eight
+// hours east of UTC: a local mark (bit 63) and a UTC mark (bit 62) are converted, an unmarked time
+// is taken as is.
+TEST_F(PathRunnerTest, TheRewardTimeReadsTheSameInEveryStoredFormUnderATimeZone) {
+    ZoneForTest zone("Asia/Shanghai");
+    const int64_t utc = DateTime(2026, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks();
+    DateTime::SetClockForTests([utc] { return utc; });
+    const DateTime localNow = DateTime::Now();
+    ASSERT_EQ(localNow.Hour(), 20);  // the zone is in force
+    const DateTime hourOn = localNow.AddHours(1);
+    const struct {
+        const char* form;
+        int64_t binary;
+    } cases[] = {
+        {"local mark", hourOn.ToBinary()},
+        {"UTC mark", DateTime(utc, DateTimeKind::Utc).AddHours(1).ToBinary()},
+        {"no mark", DateTime(hourOn.Ticks(), DateTimeKind::Unspecified).ToBinary()},
+    };
+    GameManager1::isRestart = true;
+    LoadGameplay();
+    Manager()->GameOver();
+    Seconds(0.6f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Store::SetString("VARNELGAMES_DAILY_REWARD_TIME", std::to_string(c.binary));
+        Step(1);
+        EXPECT_EQ(DailyRewardManager::Instance->TimeUntilNextReward().ticks, TimeSpan::TicksPerHour);
+        EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "1:0:0");
+    }
+    DateTime::ClearTestOverrides();
 }
 
 TEST_F(PathRunnerTest, RewardsAreMultiplesOfFiveFromFiftyToAHundred) {
