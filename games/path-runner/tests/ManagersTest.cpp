@@ -219,16 +219,30 @@ TEST_F(PathRunnerTest, RewardsAreMultiplesOfFiveFromFiftyToAHundred) {
     EXPECT_TRUE(low && high);
 }
 
-// The share sends its text, two spaces and the store link, and no image (none is ever written).
-TEST_F(PathRunnerTest, TheShareSendsTextAndTheLinkOnly) {
+// The share sends its text, two spaces and the store link as the message, the link, the subject as the
+// chooser's title and the image path with its type (no path until a screenshot path is made).
+TEST_F(PathRunnerTest, TheShareCarriesTextLinkSubjectAndImage) {
     Share::ResetForTests();
     WebLink::ResetForTests();
     LoadGameplay();
     ASSERT_TRUE(TapObject("Canvas/GameOverUI/ServicesGroup/ShareBtn"));
     ASSERT_EQ(Share::Requests().size(), 1u);
-    EXPECT_EQ(Share::Requests()[0].kind, ShareRequest::Kind::Text);
     const std::string url = ShareManager::Instance->AppUrl();
-    EXPECT_EQ(Share::Requests()[0].text, "Can you beat my score!!!  " + url);
+    ASSERT_FALSE(url.empty());
+    {
+        const ShareRequest& r = Share::Requests()[0];
+        EXPECT_EQ(r.text, "Can you beat my score!!!  " + url);
+        EXPECT_EQ(r.link, url);
+        EXPECT_EQ(r.title, "Share Via");
+        EXPECT_EQ(r.path, "");
+        EXPECT_EQ(r.mime, "image/png");
+    }
+    ShareManager::Instance->CreateScreenshot();
+    ShareManager::Instance->ShareScreenshotWithText();
+    ASSERT_EQ(Share::Requests().size(), 2u);
+    EXPECT_EQ(Share::Requests()[1].path, Paths::DataFile("screenshot.png"));
+    EXPECT_EQ(Share::Requests()[1].kind, ShareRequest::Kind::Image);
+    EXPECT_EQ(Share::Requests()[1].title, "Share Via");
     ASSERT_TRUE(TapObject("Canvas/GameOverUI/ServicesGroup/RateAppBtn"));
     ASSERT_EQ(WebLink::Opened().size(), 1u);
     EXPECT_EQ(WebLink::Opened()[0], url);
