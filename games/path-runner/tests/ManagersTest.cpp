@@ -70,6 +70,23 @@ TEST_F(PathRunnerTest, TheBestScoreIsStoredAtEachRise) {
     EXPECT_EQ(Screens()->bestScoreTxt->text, "6");
 }
 
+// Score, best and coins differ, and each label shows its own; past the best the two read alike.
+TEST_F(PathRunnerTest, TheLabelsShowScoreBestAndCoinsEachTheirOwn) {
+    Store::SetInt("BESTSCORE1", 9);
+    Store::SetInt("VARNEL_COINS", 40);
+    StartPlaying();
+    Scores()->AddScore(3);
+    Coins()->AddCoins(2);
+    Step(1);
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/scoreTxt"), "3");
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/bestScoreTxt"), "9");
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/coinsTxt"), "42");
+    Scores()->AddScore(8);
+    Step(1);
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/scoreTxt"), "11");
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/bestScoreTxt"), "11");
+}
+
 // At most seven plays of one sound overlap; the k-th is played at 1/k.
 TEST_F(PathRunnerTest, OverlappingPlaysOfOneSoundAreCappedAndScaled) {
     LoadGameplay();
