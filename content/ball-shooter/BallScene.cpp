@@ -531,6 +531,25 @@ void BuildBall() {
     RectTransform* shopScreen = MakeScreen(g, "ShopGUI", true);
     auto* shopGui = shopScreen->gameObject()->AddComponent<BShopGUI>();
     shopScreen->gameObject()->AddComponent<GUICanvas>();
+    // The carousel is drawn by the shop camera behind this screen, so the backdrop stays clear; it still
+    // takes every tap, and a band hides the in-game bar: the shop is left only by its own buttons.
+    kit::Image(shopScreen, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0)});
+    kit::Image(shopScreen, {.name = "TopBand",
+                            .anchor = {0.5f, 1},
+                            .pos = {0, -95},
+                            .size = {720, 190},
+                            .color = Color::FromRGBA8(60, 66, 96)});
+    Caption(shopScreen, "CoinCaption", {-80, 545}, "积分", 34);
+    kit::Label(shopScreen, {.name = "CoinText",
+                            .pos = {80, 545},
+                            .size = {200, 60},
+                            .text = "0",
+                            .fontSize = 46,
+                            .color = kit::colors::gold,
+                            .align = TextAnchor::MiddleLeft,
+                            .bold = true})
+        ->gameObject()
+        ->AddComponent<CoinText>();
     Text* shopTitle = kit::Label(
         shopScreen,
         {.name = "Title", .pos = {0, 380}, .size = {600, 100}, .text = "皮肤商店", .fontSize = 64, .bold = true});
