@@ -370,27 +370,30 @@ void BuildBall() {
     auto soundScreen = [&](RectTransform* screen, auto* comp, const std::string& heading, const std::string& body) {
         kit::Image(screen, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
         // No entrance here: these screens stop game time, in which the kit's effects run.
+        // Without a body the panel closes up, the buttons right under the title.
+        const float height = body.empty() ? 560 : 720, top = height / 2;
         kit::Image(screen,
-                   {.name = "Panel", .pos = {0, 0}, .size = {600, 720}, .color = kPanel, .sprite = kit::kRounded});
+                   {.name = "Panel", .pos = {0, 0}, .size = {600, height}, .color = kPanel, .sprite = kit::kRounded});
         kit::Label(
             screen,
-            {.name = "Title", .pos = {0, 270}, .size = {520, 90}, .text = heading, .fontSize = 58, .bold = true});
+            {.name = "Title", .pos = {0, top - 80}, .size = {520, 90}, .text = heading, .fontSize = 58, .bold = true});
         if (!body.empty())
             kit::Label(screen, {.name = "Body", .pos = {0, 120}, .size = {520, 200}, .text = body, .fontSize = 32});
+        const float first = body.empty() ? top - 220 : -40;
         kit::Button(screen, {.name = "OnCloseButtonClick",
-                             .pos = {0, -40},
+                             .pos = {0, first},
                              .size = {360, 110},
                              .label = "继续",
                              .color = kButton,
                              .onClick = {comp, "OnCloseButtonClick"}});
         kit::Button(screen, {.name = "onHomeButtonClick",
-                             .pos = {0, -170},
+                             .pos = {0, first - 130},
                              .size = {360, 110},
                              .label = "主菜单",
                              .color = kButtonDark,
                              .onClick = {comp, "onHomeButtonClick"}});
         Button* sound = kit::Button(screen, {.name = "soundButton",
-                                             .pos = {0, -290},
+                                             .pos = {0, first - 250},
                                              .size = {100, 100},
                                              .label = "♪",
                                              .fontSize = 44,
