@@ -137,6 +137,7 @@ struct TextItem {
     };
     std::vector<Cover> covers;
     bool behindPanel = false;  // a full-screen backdrop is drawn after it
+    bool shadow = false;       // the same text drawn again a few pixels off, later: its shadow or outline
     bool measured = false;
     float contrast = 0;
     Color fg, bg;
@@ -233,7 +234,6 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
             f.texts.push_back(std::move(ti));
         }
     }
-    for (auto& q : f.quads) (void)q;
     // What later opaque images paint over.
     for (TextItem& t : f.texts) {
         for (size_t qi = 0; qi < f.quads.size(); ++qi) {
@@ -356,6 +356,14 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
     const Box screen = ScreenBox();
     auto add = [&](std::string m) { out.push_back({std::move(m)}); };
 
+    for (size_t i = 0; i < f.texts.size(); ++i)
+        for (size_t j = i + 1; j < f.texts.size() && !f.texts[i].shadow; ++j) {
+            const TextItem &a = f.texts[i], &b = f.texts[j];
+            float slack = std::max(3.0f, 0.15f * std::max(a.d->fontSize, b.d->fontSize));
+            f.texts[i].shadow = a.d->text == b.d->text && std::abs(a.d->fontSize - b.d->fontSize) < 1 &&
+                                std::abs(a.ink.x0 - b.ink.x0) <= slack && std::abs(a.ink.y0 - b.ink.y0) <= slack;
+        }
+
     for (size_t i = 0; i < f.texts.size(); ++i) {
         TextItem& t = f.texts[i];
         const std::string name = f.TextName(t);
@@ -376,7 +384,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                 break;
             }
         }
-        if (!t.behindPanel) {
+        if (!t.behindPanel && !t.shadow) {
             Measure(f, t);
             if (t.contrast > 0 && t.contrast < kMinContrast) {
                 char buf[64];
@@ -389,16 +397,11 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
     // Text over text: glyph boxes of two objects' lines that meet where both still show.
     for (size_t i = 0; i < f.texts.size(); ++i) {
         TextItem& a = f.texts[i];
-        if (a.visible == 0 || Allowed(a.go)) continue;
+        if (a.visible == 0 || a.shadow || Allowed(a.go)) continue;
         for (size_t j = i + 1; j < f.texts.size(); ++j) {
             TextItem& b = f.texts[j];
             if (b.visible == 0 || Allowed(b.go) || (a.go && a.go == b.go)) continue;
             if (a.ink.Intersect(b.ink).empty()) continue;
-            // A copy under the same text a few pixels off is its shadow or outline.
-            float slack = std::max(3.0f, 0.15f * std::max(a.d->fontSize, b.d->fontSize));
-            if (a.d->text == b.d->text && std::abs(a.ink.x0 - b.ink.x0) <= slack &&
-                std::abs(a.ink.y0 - b.ink.y0) <= slack)
-                continue;
             bool meet = false;
             for (const Box& la : a.lines)
                 for (const Box& lb : b.lines) {
