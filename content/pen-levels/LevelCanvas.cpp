@@ -172,6 +172,7 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                                          .size = {84, 60},
                                          .text = "倒计时",
                                          .fontSize = 24});
+    bc->giftCorner = giftCorner->gameObject();
     bc->giftTimerText = kit::Label(giftCorner->transform(), {.name = "giftTimerText",
                                                              .anchor = {1, 0.5f},
                                                              .pos = {-60, 0},
@@ -399,6 +400,7 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                                      .pos = {-130, -60},
                                      .size = {220, 90},
                                      .label = "时间到",
+                                     .labelColor = kit::colors::darkText,
                                      .color = kit::colors::gold,
                                      .onClick = On(gs, "Open"),
                                      .active = false})

@@ -288,6 +288,7 @@ TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
     EXPECT_LT(Store::GetFloat("GiftTimer", 0), stored);
     EXPECT_GT(Canvas()->giftTimer, stored - 0.05f);
     EXPECT_EQ(Active("Canvas/MainMenu/giftButton"), nullptr);
+    EXPECT_NE(Active("Canvas/MainMenu/GiftCorner"), nullptr);
 
     ASSERT_TRUE(Load("Mainmenu"));  // the level canvas stores its countdown as it goes
     Store::SetFloat("GiftTimer", 0.5f);
@@ -295,6 +296,7 @@ TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
     Seconds(1);
     EXPECT_LE(Store::GetFloat("GiftTimer", 1), 0);
     EXPECT_FALSE(Canvas()->giftTimerText->enabled());
+    EXPECT_EQ(Active("Canvas/MainMenu/GiftCorner"), nullptr) << "the countdown's corner gives way to the button";
     ASSERT_TRUE(TapObject("Canvas/MainMenu/giftButton"));
     Step();
     EXPECT_NE(Active("Canvas/GiftPanel"), nullptr);
