@@ -88,6 +88,35 @@ TEST_F(StickBridgeTest, BackWithALockedHeroKeepsTheSelection) {
     EXPECT_EQ(movement()->playerAnimation.get(), Active("Player/Hero0")->GetComponent<Animator>());
 }
 
+// The panel shows the shown hero large (its model on the course is a small figure under the panel):
+// the picture follows the arrows and, after leaving on a locked hero, the hero kept.
+TEST_F(StickBridgeTest, TheHeroPanelPicturesTheShownHero) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    auto shownPictures = [&] {
+        std::string s;
+        for (int i = 0; i < 3; ++i)
+            if (Active("Canvas/HeroPanel/HeroPicture" + std::to_string(i))) s += std::to_string(i);
+        return s;
+    };
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    EXPECT_EQ(shownPictures(), "0");
+    auto* pic = Active("Canvas/HeroPanel/HeroPicture0")->GetComponent<RectTransform>();
+    EXPECT_GE(pic->size().y, 200);
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+    Step();
+    EXPECT_EQ(shownPictures(), "1");
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+    Step();
+    EXPECT_EQ(shownPictures(), "2");
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/OnBack"));  // hero 2 is locked: hero 0 stays
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    EXPECT_EQ(shownPictures(), "0");
+}
+
 TEST_F(StickBridgeTest, ArrowsFollowTheIndexForTwoAndThreeHeroes) {
     struct Row {
         int heroes, stored;
