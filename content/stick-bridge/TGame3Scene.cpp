@@ -419,9 +419,10 @@ void BuildTGame3() {
         tw->onFinishedMethod = "ResetAnimation";
         return tw;
     };
-    inGameView->good = popup("good", "Good", Color(0.15f, 0.45f, 0.85f));
-    inGameView->great = popup("great", "Great!", Color(0.95f, 0.55f, 0.10f));
-    inGameView->perfect = popup("perfect", "Perfect!!", Color(0.90f, 0.15f, 0.20f));
+    // Deep shades: the popups rise over the pale sky and its clouds.
+    inGameView->good = popup("good", "Good", Color(0.05f, 0.25f, 0.60f));
+    inGameView->great = popup("great", "Great!", Color(0.50f, 0.24f, 0.0f));
+    inGameView->perfect = popup("perfect", "Perfect!!", Color(0.62f, 0.05f, 0.10f));
     Image* hand = kit::Image(g, {.name = "touch",
                                  .pos = {0, -60},
                                  .size = {110, 140},
