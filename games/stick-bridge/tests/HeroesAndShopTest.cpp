@@ -107,6 +107,16 @@ TEST_F(StickBridgeTest, TheHeroPanelPicturesTheShownHero) {
     ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
     Step();
     EXPECT_EQ(shownPictures(), "1");
+    // Each apple icon stands left of its left-aligned number, clear of the first digit.
+    for (const auto& [icon, label] :
+         {std::pair{"Canvas/HeroPanel/AppleIcon", "Canvas/HeroPanel/appleLabel"},
+          std::pair{"Canvas/HeroPanel/lockParent/PriceIcon", "Canvas/HeroPanel/lockParent/playerPriceLabel"}}) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(Active(icon) && Active(label));
+        ASSERT_EQ(Active(label)->GetComponent<Text>()->alignment, TextAnchor::MiddleLeft);
+        EXPECT_LT(Active(icon)->GetComponent<RectTransform>()->ScreenRect().xMax(),
+                  Active(label)->GetComponent<RectTransform>()->ScreenRect().xMin());
+    }
     ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
     Step();
     EXPECT_EQ(shownPictures(), "2");
