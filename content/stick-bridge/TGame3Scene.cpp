@@ -391,7 +391,7 @@ void BuildTGame3() {
     GameObject* appleParent =
         kit::Rect(g, {.name = "AppleParent", .anchor = {1, 1}, .pos = {-120, -60}, .size = {200, 70}});
     kit::Image(appleParent->transform(), {.name = "AppleIcon",
-                                          .pos = {-60, 0},
+                                          .pos = {-68, 0},
                                           .size = {50, 50},
                                           .sprite = "stick-bridge/apple",
                                           .raycastTarget = false});

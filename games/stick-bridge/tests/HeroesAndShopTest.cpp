@@ -107,15 +107,18 @@ TEST_F(StickBridgeTest, TheHeroPanelPicturesTheShownHero) {
     ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
     Step();
     EXPECT_EQ(shownPictures(), "1");
-    // Each apple icon stands left of its left-aligned number, clear of the first digit.
+    // Each apple icon stands left of its left-aligned number, clear of the first digit (the in-game
+    // count's too).
     for (const auto& [icon, label] :
-         {std::pair{"Canvas/HeroPanel/AppleIcon", "Canvas/HeroPanel/appleLabel"},
+         {std::pair{"Canvas/InGamePanel/AppleParent/AppleIcon", "Canvas/InGamePanel/AppleParent/apple"},
+          std::pair{"Canvas/HeroPanel/AppleIcon", "Canvas/HeroPanel/appleLabel"},
           std::pair{"Canvas/HeroPanel/lockParent/PriceIcon", "Canvas/HeroPanel/lockParent/playerPriceLabel"}}) {
         SCOPED_TRACE(label);
-        ASSERT_TRUE(Active(icon) && Active(label));
-        ASSERT_EQ(Active(label)->GetComponent<Text>()->alignment, TextAnchor::MiddleLeft);
-        EXPECT_LT(Active(icon)->GetComponent<RectTransform>()->ScreenRect().xMax(),
-                  Active(label)->GetComponent<RectTransform>()->ScreenRect().xMin());
+        GameObject* i = headless::FindAtPath(icon).at(0);
+        GameObject* l = headless::FindAtPath(label).at(0);
+        ASSERT_EQ(l->GetComponent<Text>()->alignment, TextAnchor::MiddleLeft);
+        EXPECT_LT(i->GetComponent<RectTransform>()->ScreenRect().xMax(),
+                  l->GetComponent<RectTransform>()->ScreenRect().xMin());
     }
     ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
     Step();
