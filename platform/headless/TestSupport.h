@@ -17,6 +17,7 @@
 #include "platform/host/ScriptedHost.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Text.h"
 
 namespace platform::headless {
 
@@ -95,6 +96,12 @@ protected:
         for (auto& t : Texts())
             if (t.find(part) != std::string::npos) return true;
         return false;
+    }
+    // The string of the Text at a path ("Canvas/Panel/Score"), so a test reads which label shows what.
+    static std::string LabelText(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        Text* t = go ? go->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<no text at " + path + ">";
     }
 
 private:

@@ -132,6 +132,32 @@ TEST_F(KnifeTest, AKnifeThroughAnAppleIsWorthTwoApplesAndTheResultPaysTheScoreOn
     EXPECT_TRUE(HasText("获得奖励：1金币"));
 }
 
+// The result shows the run's score, the best as it stood before the run and the reward, each in its
+// own label: a run below the best leaves the best label on the best and shows no new-best mark.
+TEST_F(KnifeTest, TheResultShowsTheRunsScoreTheBestAndTheRewardInTheirOwnLabels) {
+    struct Case {
+        int best;
+        bool newBest;
+    };
+    for (const Case& c : {Case{9, false}, Case{0, true}}) {
+        SCOPED_TRACE(testing::Message() << "best " << c.best);
+        Store::SetInt("Player's HighScore", c.best);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        Throw();  // sticks below the log: score 1
+        ASSERT_TRUE(StepUntil([&] { return circle()->hitedKnife.size() == 1; }, 60));
+        Throw();  // meets it
+        ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+        ASSERT_TRUE(TapObject("Canvas/AdsShowView/NoThanksBtn"));
+        Step();
+        EXPECT_EQ(LabelText("Canvas/GameOverView/GameOverScore"), "1");
+        EXPECT_EQ(LabelText("Canvas/GameOverView/HighScore"), "历史最高分：" + std::to_string(c.best));
+        EXPECT_EQ(LabelText("Canvas/GameOverView/CoinReward"), "获得奖励：1金币");
+        EXPECT_EQ(gm()->newBestScore->activeSelf(), c.newBest);
+        EXPECT_EQ(Store::GetInt("Player's HighScore", -1), std::max(c.best, 1));
+    }
+}
+
 // The continue offer with the video switch on: the host's answer decides, and a late answer is ignored.
 TEST_F(KnifeTest, ContinueByVideoFollowsTheHostAnswer) {
     enum class Answer { True, False, Late };
