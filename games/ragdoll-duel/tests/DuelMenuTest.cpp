@@ -169,9 +169,16 @@ TEST_F(DuelTest, TwoPlayerMenuShowsOneLockAndStartTestsBothCharacters) {
     EXPECT_EQ(Scene(), "2PlayerModeMenu");
     EXPECT_EQ(Int("GameCourse"), course);
 
-    // With the hidden lock too (player one locked, player two's lock not shown), start is refused.
-    SetInt("CurrentPlayerTwo", 3);
+    // With both locked after a change, both locks show and start is refused.
     global()->NextPlayerOneChar();
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+    EXPECT_TRUE(Shown("Canvas/PadLockP2"));
+    global()->StartGameButton();
+    Step();
+    EXPECT_EQ(Scene(), "2PlayerModeMenu");
+
+    // With the hidden lock of the scene start (player one locked, player two's lock not shown), too.
+    Open("2PlayerModeMenu");
     EXPECT_FALSE(Shown("Canvas/PadLockP2"));
     global()->StartGameButton();
     Step();
@@ -182,6 +189,37 @@ TEST_F(DuelTest, TwoPlayerMenuShowsOneLockAndStartTestsBothCharacters) {
     global()->StartGameButton();
     Step();
     EXPECT_EQ(Scene().rfind("S3-", 0), 0u);
+}
+
+TEST_F(DuelTest, AfterEveryChangeEachLockFollowsItsOwnSidesChoice) {
+    // Characters 1 and 2 owned; 3 and 10 locked.
+    SetInt("Char2", 1);
+    SetInt("CurrentPlayerOne", 3);
+    SetInt("CurrentPlayerTwo", 10);
+    Open("2PlayerModeMenu");
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+    EXPECT_FALSE(Shown("Canvas/PadLockP2"));  // the start shows one lock at most
+    struct Case {
+        const char* change;
+        int one, two;
+        bool oneLock, twoLock;
+    } cases[] = {
+        {"NextPlayerTwoChar", 3, 1, true, false},      // 10 wraps to owned 1
+        {"PreviousPlayerTwoChar", 3, 10, true, true},  // P1 on locked 3, P2 on locked 10: P2 shows its lock
+        {"PreviousPlayerTwoChar", 3, 9, true, true},   {"PreviousPlayerOneChar", 2, 9, false, true},
+        {"PreviousPlayerOneChar", 1, 9, false, true},  {"NextPlayerOneChar", 2, 9, false, true},
+        {"NextPlayerOneChar", 3, 9, true, true},       {"NextPlayerTwoChar", 3, 10, true, true},
+        {"NextPlayerTwoChar", 3, 1, true, false},      {"NextPlayerTwoChar", 3, 2, true, false},
+        {"PreviousPlayerOneChar", 2, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TapObject(std::string("Canvas/") + c.change));
+        Step();
+        EXPECT_EQ(Int("CurrentPlayerOne"), c.one) << c.change;
+        EXPECT_EQ(Int("CurrentPlayerTwo"), c.two) << c.change;
+        EXPECT_EQ(Shown("Canvas/PadLock"), c.oneLock) << c.change << " to " << c.one << "/" << c.two;
+        EXPECT_EQ(Shown("Canvas/PadLockP2"), c.twoLock) << c.change << " to " << c.one << "/" << c.two;
+    }
 }
 
 TEST_F(DuelTest, VideoOrder21UnlocksPlayerOnesCharacterInTheMenusAndCharEightElsewhere) {
