@@ -74,10 +74,23 @@ void Backdrop(const std::string& name, const std::string& sprite, Vector2 pos, V
     sr->sortingOrder = order;
 }
 
-Rigidbody2D* Body(GameObject* go, float mass) {
+// The fighter's build. The launch pushes the lower leg up and toward the opponent; from below the
+// fighter's centre of mass that alone would spin it backward off its feet within a second. A ballast
+// behind the shin moves the lower leg's centre of mass onto the launch's line through the fighter's
+// own, so the fighter flies upright; the angular drag takes out the spin that is left and the jolt of
+// landing, and the wide sole (the lower leg's sprite) keeps it standing. Only a hit topples it.
+struct Build {
+    float bodyMass = 4.67f, upperLegMass = 2.95f, lowerLegMass = 2.56f;
+    float angularDrag = 19.2f;
+    float ballastBehind = 0.89f;  // behind the shin, toward the fighter's own wall
+    float torque = 4000;
+};
+constexpr Build kBuild;
+
+Rigidbody2D* Body(GameObject* go, float mass, float angularDrag) {
     auto* rb = go->AddComponent<Rigidbody2D>();
     rb->setMass(mass);
-    rb->setAngularDrag(0.5f);
+    rb->setAngularDrag(angularDrag);
     return rb;
 }
 
@@ -94,13 +107,14 @@ HingeJoint2D* Hinge(GameObject* go, Rigidbody2D* to, Vector2 anchor, float torqu
 
 // A fighter: 0 upper body (with the head and torso detectors), 1 upper leg, 2 lower leg with the foot.
 void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
+    const Build& build = kBuild;
     GameObject* root = GameObject::Create(name);
     root->transform()->setPosition(Vector3(x, kGroundTop + 1.42f, 0));
 
     GameObject* body = GameObject::Create("UpBody", root->transform());
     body->transform()->setLocalPosition(Vector3(0, 0.5f, 0));
     body->AddComponent<SpriteRenderer>()->sortingOrder = 5;
-    Rigidbody2D* bodyRb = Body(body, 4);
+    Rigidbody2D* bodyRb = Body(body, build.bodyMass, build.angularDrag);
     GameObject* torso = GameObject::Create("Torso", body->transform());
     torso->AddComponent<BoxCollider2D>()->setSize({0.6f, 1.0f});
     torso->AddComponent<GameOverDetect>()->Ps = hit;
@@ -123,16 +137,23 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     GameObject* upper = GameObject::Create("UpLeg", root->transform());
     upper->transform()->setLocalPosition(Vector3(0, -0.35f, 0));
     upper->AddComponent<SpriteRenderer>()->sortingOrder = 4;
-    Rigidbody2D* upperRb = Body(upper, 2);
+    Rigidbody2D* upperRb = Body(upper, build.upperLegMass, build.angularDrag);
     upper->AddComponent<BoxCollider2D>()->setSize({0.26f, 0.7f});
-    Hinge(upper, bodyRb, {0, 0.35f}, 4000);
+    Hinge(upper, bodyRb, {0, 0.35f}, build.torque);
 
     GameObject* lower = GameObject::Create("DownLeg", root->transform());
     lower->transform()->setLocalPosition(Vector3(0, -1.05f, 0));
     lower->AddComponent<SpriteRenderer>()->sortingOrder = 4;
-    Body(lower, 2);
-    Hinge(lower, upperRb, {0, 0.35f}, 4000);
+    Body(lower, build.lowerLegMass, build.angularDrag);
+    Hinge(lower, upperRb, {0, 0.35f}, build.torque);
     lower->AddComponent<CreatePollygonCollider>();
+    // Mass only: a sensor touches nothing. Player one faces left, so its back is toward +x.
+    GameObject* ballast = GameObject::Create("Ballast", lower->transform());
+    ballast->transform()->setLocalPosition(Vector3(one ? build.ballastBehind : -build.ballastBehind, -0.3f, 0));
+    auto* weight = ballast->AddComponent<CircleCollider2D>();
+    weight->setRadius(0.05f);
+    weight->setIsTrigger(true);
+    weight->setDensity(60);
 
     body->AddComponent<FixRotation>()->HJ = upper;
     if (one) root->AddComponent<KVPlayerController>();
