@@ -73,6 +73,36 @@ TEST_F(DuelTest, ChoicesWrapAroundBothWays) {
     EXPECT_EQ(SpriteOf("Canvas/PlayerTwoImage"), g->OurChar.front());
 }
 
+TEST_F(DuelTest, EveryChoiceStepsBothWaysFromEveryValueAndShowsItsPicture) {
+    Open("2PlayerModeMenu");
+    Global* g = global();
+    struct Chooser {
+        const char* key;
+        const char* next;
+        const char* previous;
+        const char* image;
+        int count;
+        const std::vector<std::string>* pictures;
+    } choosers[] = {
+        {"CurrentScene", "NextScene", "PreviousScene", "Canvas/SceneImage", g->OurSceneNumber, &g->OurScene},
+        {"CurrentPlayerOne", "NextPlayerOneChar", "PreviousPlayerOneChar", "Canvas/PlayerOneImage", g->OurPlayerNumber,
+         &g->OurChar},
+        {"CurrentPlayerTwo", "NextPlayerTwoChar", "PreviousPlayerTwoChar", "Canvas/PlayerTwoImage", g->OurPlayerNumber,
+         &g->OurChar},
+    };
+    for (const Chooser& c : choosers)
+        for (int from = 1; from <= c.count; ++from)
+            for (bool forward : {true, false}) {
+                SetInt(c.key, from);
+                int expected = forward ? from % c.count + 1 : (from + c.count - 2) % c.count + 1;
+                ASSERT_TRUE(TapObject(std::string("Canvas/") + (forward ? c.next : c.previous)));
+                Step();
+                EXPECT_EQ(Int(c.key), expected) << c.key << " from " << from << (forward ? " forward" : " back");
+                EXPECT_EQ(SpriteOf(c.image), (*c.pictures)[static_cast<size_t>(expected - 1)])
+                    << c.image << " from " << from << (forward ? " forward" : " back");
+            }
+}
+
 TEST_F(DuelTest, BuyingOneShortIsRefusedAndAtThePriceLeavesNothing) {
     SetInt("Coin", 99);
     SetInt("CurrentPlayerOne", 2);

@@ -44,6 +44,33 @@ TEST_F(TossTest, PlayTextsOverEndFlagSignAndStoredBest) {
     }
 }
 
+TEST_F(TossTest, AFallFromAPeakAboveTheFinalHeightShowsThePeakAndTheBestLabelTheBest) {
+    struct Case {
+        const char* name;
+        float stored;  // 0: none
+        const char* high;
+    } cases[] = {
+        {"best above the peak", 300, "最高分: 300.00m"},
+        {"best below the peak: beaten", 50, "最高分: 140.00m"},
+        {"no best yet", 0, "最高分: 140.00m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::DeleteAll();
+        if (c.stored > 0) Store::SetFloat("BestScore", c.stored);
+        Stage(8, 4);  // the peak: 140
+        TapTostart::affichscore = true;
+        Step(1);
+        EXPECT_EQ(TextOf("ScoreText"), "140.00m");
+        Place("Character", 1.9f);  // falls past 6 below the shooter: ends at 66.50
+        Step(3);
+        ASSERT_TRUE(Global::GameOver);
+        EXPECT_EQ(TextOf("LastScore"), "140.00m");
+        EXPECT_EQ(TextOf("HighScore"), c.high);
+        EXPECT_EQ(TextOf("ScoreText"), "");
+    }
+}
+
 TEST_F(TossTest, MenuBestTextIsASpaceUntilABestAboveZeroIsStored) {
     struct Case {
         const char* name;
