@@ -32,12 +32,15 @@ const Color kRed = Color::FromRGBA8(234, 67, 53);
 
 struct StageLook {
     Color sky, ground, hills;
+    Color text;  // what reads on this sky
 };
 const StageLook kStageLooks[3] = {
-    {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120)},   // S1: meadow
-    {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120)},  // S2: desert
-    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220),
-     Color::FromRGBA8(90, 110, 160)},  // S3: snow at dusk
+    {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120),
+     kit::colors::darkText},  // S1: meadow
+    {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120),
+     kit::colors::darkText},  // S2: desert
+    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220), Color::FromRGBA8(90, 110, 160),
+     Color::white()},  // S3: snow at dusk
 };
 
 // A static piece of foreground: drawn, solid and tagged so that a body part touching it loses.
@@ -183,9 +186,10 @@ void BuildStage(int stage, int variant) {
     GameObject* cam = g->gameObject();
     Music();
 
-    // The victory display: the camera's first child, shown at a won match end.
+    // The victory display: the camera's first child, shown at a won match end, between the winner's
+    // banner and the coin line (the camera's 5 units of half height are 640 pixels).
     GameObject* victory = GameObject::Create("Victory", cam->transform());
-    victory->transform()->setLocalPosition(Vector3(0, -1.8f, 10));  // under the match-end buttons
+    victory->transform()->setLocalPosition(Vector3(0, 1.45f, 10));
     victory->transform()->setLocalScale(Vector3(0.8f, 0.8f, 1));
     auto* trophy = victory->AddComponent<SpriteRenderer>();
     trophy->setSprite(kTrophy);
@@ -267,10 +271,12 @@ void BuildStage(int stage, int variant) {
                         .size = {80, 50},
                         .text = "VS",
                         .fontSize = 32,
-                        .color = kit::colors::darkText});
+                        .color = look.text});
 
+    // The match end, top to bottom: the winner's banner, the trophy (in the world), the coin line, continue
+    // and the video button, clear of the push buttons at the bottom.
     Image* p1Won = kit::Image(canvas, {.name = "P1Won",
-                                       .pos = {0, 290},
+                                       .pos = {0, 370},
                                        .size = {560, 130},
                                        .color = kBlue,
                                        .sprite = kit::kRounded,
@@ -278,7 +284,7 @@ void BuildStage(int stage, int variant) {
                                        .active = false});
     kit::Label(p1Won->transform(), {.fill = true, .text = "蓝方获胜!", .fontSize = 64});
     Image* p2Won = kit::Image(canvas, {.name = "P2Won",
-                                       .pos = {0, 290},
+                                       .pos = {0, 370},
                                        .size = {560, 130},
                                        .color = kRed,
                                        .sprite = kit::kRounded,
@@ -289,9 +295,9 @@ void BuildStage(int stage, int variant) {
     scoring->P2Won = p2Won->gameObject();
 
     Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty",
-                                       .pos = {0, 160},
+                                       .pos = {0, 20},
                                        .size = {380, 90},
-                                       .color = Color(0, 0, 0, 0.6f),
+                                       .color = Color(0, 0, 0, 0.8f),
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false,
                                        .active = false});
@@ -318,7 +324,7 @@ void BuildStage(int stage, int variant) {
     scoring->CoinSystemOnParty = coins->gameObject();
 
     scoring->ContinueButton = kit::Button(canvas, {.name = "ContinueButton",
-                                                   .pos = {0, 30},
+                                                   .pos = {0, -100},
                                                    .size = {360, 120},
                                                    .label = "继续",
                                                    .fontSize = 50,
@@ -327,7 +333,7 @@ void BuildStage(int stage, int variant) {
                                                    .active = false})
                                   ->gameObject();
     scoring->VideoBtn = kit::Button(canvas, {.name = "VideoBtn",
-                                             .pos = {0, -90},
+                                             .pos = {0, -225},
                                              .size = {400, 100},
                                              .label = "看视频得新角色",
                                              .fontSize = 36,
@@ -336,8 +342,10 @@ void BuildStage(int stage, int variant) {
                                              .active = false})
                             ->gameObject();
 
+    // The tutorial lies on the ground band, under the fighters' feet and above the push buttons, clear of
+    // the sky's ledges and the sun.
     Image* course = kit::Image(canvas, {.name = "GmCourse",
-                                        .pos = {0, 420},
+                                        .pos = {0, -255},
                                         .size = {660, 100},
                                         .color = Color(0, 0, 0, 0.5f),
                                         .sprite = kit::kRounded,
