@@ -4,6 +4,8 @@
 #include "games/toss-climb/tests/TossFixture.h"
 #include "platform/core/Time.h"
 #include "platform/headless/ProcessValues.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/Store.h"
 #include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
@@ -245,6 +247,64 @@ TEST_F(TossTest, AGameLeftAtAnotherTimeScaleHandsTheMenuGameTimeAtOne) {
     SceneManager::LoadScene("KWMainMenu");
     Step(2);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(TossTest, TheLiveHeightLeavesTheClimbingCharacterInView) {
+    // The view widens as the character climbs, which puts it ever nearer the top of the screen.
+    for (float y : {3.0f, 10.0f, 44.1f, 100.0f, 400.0f}) {
+        SCOPED_TRACE(testing::Message() << "height " << y);
+        Stage(y - 1, y);
+        TapTostart::affichscore = true;
+        MoveShootedCharacter::speed = 0.001f;  // climbing, barely
+        Step(3);
+        ASSERT_NE(TextOf("ScoreText"), "");
+        GameObject* body = GameObject::Find("Character");
+        Rect shown = ScreenBox(
+            body->GetComponent<SpriteRenderer>()->enabled() ? body : GameObject::Find("Character/FlyingImage"));
+        ASSERT_GT(shown.width, 0);
+        EXPECT_TRUE(Rect(0, 0, Screen::width(), Screen::height()).Contains(shown.center()));
+        for (const char* label : {"Canvas/ScoreText", "Canvas/ScoreShadow"})
+            EXPECT_FALSE(Overlap(shown, ScreenBox(label))) << label;
+    }
+}
+
+TEST_F(TossTest, AtAGameOverTheVideoButtonAndTheCardLeaveTheCharacterAndTheShootersInView) {
+    shell::GlobalValue::SetVideoAppear(1);
+    // A run of one throw, and one with a tap every 0.15 s, each to its end.
+    for (int tapEvery : {0, 9}) {
+        SCOPED_TRACE(testing::Message() << "tap every " << tapEvery << " frames");
+        ASSERT_TRUE(Load("pombletoss"));
+        Step(30);
+        ASSERT_TRUE(TapObject("TapTostart"));
+        for (int f = 0; f < 60 * 40 && !Global::GameOver; ++f) {
+            if (tapEvery && f % tapEvery == 0) TapSky();
+            Step(1);
+        }
+        ASSERT_TRUE(Global::GameOver);
+        Seconds(0.5f);  // the card has slid in
+        Rect video = ScreenBox("Canvas/VideoBtn"), card = ScreenBox("Dash(Clone)"), character = ScreenBox("Character");
+        ASSERT_GT(video.width, 0);
+        EXPECT_FALSE(Overlap(video, character));
+        EXPECT_FALSE(Overlap(card, character));
+        Rect screen(0, 0, Screen::width(), Screen::height());
+        for (GameObject* shooter : GameObject::FindGameObjectsWithTag("Shooter")) {
+            Rect box = ScreenBox(shooter);
+            if (Overlap(box, screen)) EXPECT_FALSE(Overlap(video, box)) << shooter->name();
+        }
+    }
+}
+
+TEST_F(TossTest, TheMenuTitleAndBestLineStandClearOfTheClouds) {
+    Store::SetFloat("BestScore", 70);
+    ASSERT_TRUE(Load("KWMainMenu"));
+    Step(2);
+    ASSERT_EQ(TextOf("BestScore"), "最高分:70.00m");
+    for (SpriteRenderer* sr : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+        GameObject* go = sr->gameObject();
+        if (go->name() != "Cloud") continue;
+        for (const char* label : {"Canvas/Title", "Canvas/BestScore"})
+            EXPECT_FALSE(Overlap(ScreenBox(go), ScreenBox(label))) << label;
+    }
 }
 
 }  // namespace toss_climb::test
