@@ -11,6 +11,7 @@
 #include "games/toss-climb/LastScore.h"
 #include "games/toss-climb/MoveShootedCharacter.h"
 #include "games/toss-climb/PombleGameMusic.h"
+#include "games/toss-climb/ScoreBadge.h"
 #include "games/toss-climb/ScoreTextScript.h"
 #include "games/toss-climb/ShooterBehav.h"
 #include "games/toss-climb/TapTostart.h"
@@ -143,27 +144,23 @@ void Screen() {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
     // The live height stands in the top left corner, short of the middle: the character climbs up the
-    // middle of the screen toward its top as the view widens. A dark copy under it keeps it readable on the day and the
-    // night sky.
-    Text* shadow = kit::Label(c, {.name = "ScoreShadow",
+    // middle of the screen toward its top as the view widens. It sits on a dark plate while it shows.
+    Image* plate = kit::Image(c, {.name = "ScoreBadge",
                                   .anchor = {0, 1},
-                                  .pos = {184, -76},
-                                  .size = {320, 90},
-                                  .text = "",
-                                  .fontSize = 52,
-                                  .color = Color(0.05f, 0.06f, 0.12f, 0.7f),
-                                  .align = TextAnchor::MiddleLeft,
-                                  .bold = true});
-    shadow->gameObject()->AddComponent<ScoreTextScript>();
+                                  .pos = {180, -72},
+                                  .size = {330, 84},
+                                  .color = Color(0.05f, 0.06f, 0.12f, 0.6f),
+                                  .sprite = kit::kRounded,
+                                  .raycastTarget = false});
     Text* score = kit::Label(c, {.name = "ScoreText",
                                  .anchor = {0, 1},
                                  .pos = {180, -72},
-                                 .size = {320, 90},
+                                 .size = {300, 84},
                                  .text = "",
                                  .fontSize = 52,
-                                 .align = TextAnchor::MiddleLeft,
                                  .bold = true});
     score->gameObject()->AddComponent<ScoreTextScript>();
+    plate->gameObject()->AddComponent<ScoreBadge>()->Follow = score;
     // The result sits on the card the game over slides in (its upper part, above the buttons).
     Text* last = kit::Label(
         c, {.name = "LastScore", .pos = {0, 190}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Image.h"
 #include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
 #include "shell/Module.h"
@@ -41,6 +42,8 @@ TEST_F(TossTest, PlayTextsOverEndFlagSignAndStoredBest) {
         Global::GameOver = c.gameOver;
         Step(1);
         EXPECT_EQ(TextOf("ScoreText"), c.score);
+        // The plate under the live height shows with it.
+        EXPECT_EQ(GameObject::Find("Canvas/ScoreBadge")->GetComponent<Image>()->enabled(), c.score[0] != 0);
         EXPECT_EQ(TextOf("LastScore"), c.last);
         EXPECT_EQ(TextOf("HighScore"), c.high);
     }
@@ -263,7 +266,8 @@ TEST_F(TossTest, TheLiveHeightLeavesTheClimbingCharacterInView) {
             body->GetComponent<SpriteRenderer>()->enabled() ? body : GameObject::Find("Character/FlyingImage"));
         ASSERT_GT(shown.width, 0);
         EXPECT_TRUE(Rect(0, 0, Screen::width(), Screen::height()).Contains(shown.center()));
-        for (const char* label : {"Canvas/ScoreText", "Canvas/ScoreShadow"})
+        EXPECT_TRUE(Active("Canvas/ScoreBadge")->GetComponent<Image>()->enabled());
+        for (const char* label : {"Canvas/ScoreText", "Canvas/ScoreBadge"})
             EXPECT_FALSE(Overlap(shown, ScreenBox(label))) << label;
     }
 }
