@@ -255,6 +255,7 @@ void ModeMenu(bool two) {
                                                       .sprite = kit::kRounded,
                                                       .raycastTarget = false});
     cantPlay->gameObject()->AddComponent<CantPlayBehav>();
+    cantPlay->transform()->SetAsFirstSibling();  // the flash tints the button under its label, not the label
     g->CantPlay = cantPlay->gameObject();
     g->GmCourse =
         Course(canvas, {0, 425}, two ? "左右箭头选择场景和双方角色，点击开始" : "左右箭头选择场景和角色，点击开始");
