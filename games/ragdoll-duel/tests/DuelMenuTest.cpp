@@ -103,16 +103,20 @@ TEST_F(DuelTest, EveryChoiceStepsBothWaysFromEveryValueAndShowsItsPicture) {
             }
 }
 
-TEST_F(DuelTest, BuyingOneShortIsRefusedAndAtThePriceLeavesNothing) {
+TEST_F(DuelTest, BuyingBelowAtAndAboveThePriceWithTheBalanceAndThePriceOnTheirOwnLabels) {
     SetInt("Coin", 99);
     SetInt("CurrentPlayerOne", 2);
     Open("1PlayerModeMenu");
     EXPECT_TRUE(Shown("Canvas/PadLock"));
+    // Which label shows which number: the balance on the coin label, the price on the buy button.
+    EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "99");
+    EXPECT_EQ(GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<Text>()->text, "100");
     ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
     Step();
     EXPECT_TRUE(host().HasCall("showToast", "金币不足"));
     EXPECT_EQ(Int("Char2"), 0);
     EXPECT_EQ(Int("Coin"), 99);
+    EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "99");
     EXPECT_TRUE(Shown("Canvas/PadLock"));
 
     SetInt("Coin", 100);
@@ -123,6 +127,17 @@ TEST_F(DuelTest, BuyingOneShortIsRefusedAndAtThePriceLeavesNothing) {
     EXPECT_FALSE(Shown("Canvas/PadLock"));
     EXPECT_FALSE(Shown("Canvas/BuyAndPriceButton"));
     EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "0");
+
+    // Above the price: character 3 for 200 out of 250 leaves 50.
+    SetInt("Coin", 250);
+    ASSERT_TRUE(TapObject("Canvas/NextPlayerOneChar"));
+    Step();
+    EXPECT_EQ(GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<Text>()->text, "200");
+    ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
+    Step();
+    EXPECT_EQ(Int("Char3"), 1);
+    EXPECT_EQ(Int("Coin"), 50);
+    EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "50");
 }
 
 TEST_F(DuelTest, ASecondRefusalReturnsToTheTintItFound) {
