@@ -78,15 +78,17 @@ void RegisterAssets() {
                     .size = {0.26f, 0.7f},
                     .color = look.legs});
         // The shin with a foot to both sides: an upside-down T, so the stance is the same each way.
-        Custom(CharSprite("downleg", n), {0.6f, 0.7f},
-               {{-0.3f, -0.35f},
-                {0.3f, -0.35f},
-                {0.3f, -0.2f},
+        // The sole is wide for a figure this tall: a landing a little off upright still stands.
+        const float w = 0.44f;
+        Custom(CharSprite("downleg", n), {2 * w, 0.7f},
+               {{-w, -0.35f},
+                {w, -0.35f},
+                {w, -0.2f},
                 {0.13f, -0.2f},
                 {0.13f, 0.35f},
                 {-0.13f, 0.35f},
                 {-0.13f, -0.2f},
-                {-0.3f, -0.2f}},
+                {-w, -0.2f}},
                look.legs);
         kit::Shape(
             {.name = CharSprite("portrait", n), .shape = SpriteShape::RoundedRect, .size = {1, 1}, .color = look.body});

@@ -19,6 +19,8 @@ const Color kPanel = Color(1, 1, 1, 0.08f);
 const Color kArrow = Color::FromRGBA8(70, 90, 140);
 const Color kBlue = Color::FromRGBA8(66, 133, 244);
 const Color kRed = Color::FromRGBA8(234, 67, 53);
+// The side's red as text on the dark menu: lighter, so it reads.
+const Color kRedText = Color::FromRGBA8(255, 122, 108);
 
 // A picture between a "<" and a ">" button.
 struct ChooserDef {
@@ -212,7 +214,7 @@ void ModeMenu(bool two) {
                                      .arrowSize = {70, 100}});
         g->PlayerTwoImage = Chooser(canvas, g,
                                     {.title = "红方 (左)",
-                                     .titleColor = kRed,
+                                     .titleColor = kRedText,
                                      .pos = {-170, -165},
                                      .size = {140, 140},
                                      .imageName = "PlayerTwoImage",
@@ -253,6 +255,7 @@ void ModeMenu(bool two) {
                                                       .sprite = kit::kRounded,
                                                       .raycastTarget = false});
     cantPlay->gameObject()->AddComponent<CantPlayBehav>();
+    cantPlay->transform()->SetAsFirstSibling();  // the flash tints the button under its label, not the label
     g->CantPlay = cantPlay->gameObject();
     g->GmCourse =
         Course(canvas, {0, 425}, two ? "左右箭头选择场景和双方角色，点击开始" : "左右箭头选择场景和角色，点击开始");

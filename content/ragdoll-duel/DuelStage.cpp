@@ -32,12 +32,15 @@ const Color kRed = Color::FromRGBA8(234, 67, 53);
 
 struct StageLook {
     Color sky, ground, hills;
+    Color text;  // what reads on this sky
 };
 const StageLook kStageLooks[3] = {
-    {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120)},   // S1: meadow
-    {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120)},  // S2: desert
-    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220),
-     Color::FromRGBA8(90, 110, 160)},  // S3: snow at dusk
+    {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120),
+     kit::colors::darkText},  // S1: meadow
+    {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120),
+     kit::colors::darkText},  // S2: desert
+    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220), Color::FromRGBA8(90, 110, 160),
+     Color::white()},  // S3: snow at dusk
 };
 
 // A static piece of foreground: drawn, solid and tagged so that a body part touching it loses.
@@ -74,10 +77,23 @@ void Backdrop(const std::string& name, const std::string& sprite, Vector2 pos, V
     sr->sortingOrder = order;
 }
 
-Rigidbody2D* Body(GameObject* go, float mass) {
+// The fighter's build. The launch pushes the lower leg up and toward the opponent; from below the
+// fighter's centre of mass that alone would spin it backward off its feet within a second. A ballast
+// behind the shin moves the lower leg's centre of mass onto the launch's line through the fighter's
+// own, so the fighter flies upright; the angular drag takes out the spin that is left and the jolt of
+// landing, and the wide sole (the lower leg's sprite) keeps it standing. Only a hit topples it.
+struct Build {
+    float bodyMass = 4.67f, upperLegMass = 2.95f, lowerLegMass = 2.56f;
+    float angularDrag = 19.2f;
+    float ballastBehind = 0.89f;  // behind the shin, toward the fighter's own wall
+    float torque = 4000;
+};
+constexpr Build kBuild;
+
+Rigidbody2D* Body(GameObject* go, float mass, float angularDrag) {
     auto* rb = go->AddComponent<Rigidbody2D>();
     rb->setMass(mass);
-    rb->setAngularDrag(0.5f);
+    rb->setAngularDrag(angularDrag);
     return rb;
 }
 
@@ -94,13 +110,14 @@ HingeJoint2D* Hinge(GameObject* go, Rigidbody2D* to, Vector2 anchor, float torqu
 
 // A fighter: 0 upper body (with the head and torso detectors), 1 upper leg, 2 lower leg with the foot.
 void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
+    const Build& build = kBuild;
     GameObject* root = GameObject::Create(name);
     root->transform()->setPosition(Vector3(x, kGroundTop + 1.42f, 0));
 
     GameObject* body = GameObject::Create("UpBody", root->transform());
     body->transform()->setLocalPosition(Vector3(0, 0.5f, 0));
     body->AddComponent<SpriteRenderer>()->sortingOrder = 5;
-    Rigidbody2D* bodyRb = Body(body, 4);
+    Rigidbody2D* bodyRb = Body(body, build.bodyMass, build.angularDrag);
     GameObject* torso = GameObject::Create("Torso", body->transform());
     torso->AddComponent<BoxCollider2D>()->setSize({0.6f, 1.0f});
     torso->AddComponent<GameOverDetect>()->Ps = hit;
@@ -123,16 +140,23 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     GameObject* upper = GameObject::Create("UpLeg", root->transform());
     upper->transform()->setLocalPosition(Vector3(0, -0.35f, 0));
     upper->AddComponent<SpriteRenderer>()->sortingOrder = 4;
-    Rigidbody2D* upperRb = Body(upper, 2);
+    Rigidbody2D* upperRb = Body(upper, build.upperLegMass, build.angularDrag);
     upper->AddComponent<BoxCollider2D>()->setSize({0.26f, 0.7f});
-    Hinge(upper, bodyRb, {0, 0.35f}, 4000);
+    Hinge(upper, bodyRb, {0, 0.35f}, build.torque);
 
     GameObject* lower = GameObject::Create("DownLeg", root->transform());
     lower->transform()->setLocalPosition(Vector3(0, -1.05f, 0));
     lower->AddComponent<SpriteRenderer>()->sortingOrder = 4;
-    Body(lower, 2);
-    Hinge(lower, upperRb, {0, 0.35f}, 4000);
+    Body(lower, build.lowerLegMass, build.angularDrag);
+    Hinge(lower, upperRb, {0, 0.35f}, build.torque);
     lower->AddComponent<CreatePollygonCollider>();
+    // Mass only: a sensor touches nothing. Player one faces left, so its back is toward +x.
+    GameObject* ballast = GameObject::Create("Ballast", lower->transform());
+    ballast->transform()->setLocalPosition(Vector3(one ? build.ballastBehind : -build.ballastBehind, -0.3f, 0));
+    auto* weight = ballast->AddComponent<CircleCollider2D>();
+    weight->setRadius(0.05f);
+    weight->setIsTrigger(true);
+    weight->setDensity(60);
 
     body->AddComponent<FixRotation>()->HJ = upper;
     if (one) root->AddComponent<KVPlayerController>();
@@ -162,9 +186,10 @@ void BuildStage(int stage, int variant) {
     GameObject* cam = g->gameObject();
     Music();
 
-    // The victory display: the camera's first child, shown at a won match end.
+    // The victory display: the camera's first child, shown at a won match end, between the winner's
+    // banner and the coin line (the camera's 5 units of half height are 640 pixels).
     GameObject* victory = GameObject::Create("Victory", cam->transform());
-    victory->transform()->setLocalPosition(Vector3(0, -1.8f, 10));  // under the match-end buttons
+    victory->transform()->setLocalPosition(Vector3(0, 1.45f, 10));
     victory->transform()->setLocalScale(Vector3(0.8f, 0.8f, 1));
     auto* trophy = victory->AddComponent<SpriteRenderer>();
     trophy->setSprite(kTrophy);
@@ -246,10 +271,12 @@ void BuildStage(int stage, int variant) {
                         .size = {80, 50},
                         .text = "VS",
                         .fontSize = 32,
-                        .color = kit::colors::darkText});
+                        .color = look.text});
 
+    // The match end, top to bottom: the winner's banner, the trophy (in the world), the coin line, continue
+    // and the video button, clear of the push buttons at the bottom.
     Image* p1Won = kit::Image(canvas, {.name = "P1Won",
-                                       .pos = {0, 290},
+                                       .pos = {0, 370},
                                        .size = {560, 130},
                                        .color = kBlue,
                                        .sprite = kit::kRounded,
@@ -257,7 +284,7 @@ void BuildStage(int stage, int variant) {
                                        .active = false});
     kit::Label(p1Won->transform(), {.fill = true, .text = "蓝方获胜!", .fontSize = 64});
     Image* p2Won = kit::Image(canvas, {.name = "P2Won",
-                                       .pos = {0, 290},
+                                       .pos = {0, 370},
                                        .size = {560, 130},
                                        .color = kRed,
                                        .sprite = kit::kRounded,
@@ -268,9 +295,9 @@ void BuildStage(int stage, int variant) {
     scoring->P2Won = p2Won->gameObject();
 
     Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty",
-                                       .pos = {0, 160},
+                                       .pos = {0, 20},
                                        .size = {380, 90},
-                                       .color = Color(0, 0, 0, 0.6f),
+                                       .color = Color(0, 0, 0, 0.8f),
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false,
                                        .active = false});
@@ -297,7 +324,7 @@ void BuildStage(int stage, int variant) {
     scoring->CoinSystemOnParty = coins->gameObject();
 
     scoring->ContinueButton = kit::Button(canvas, {.name = "ContinueButton",
-                                                   .pos = {0, 30},
+                                                   .pos = {0, -100},
                                                    .size = {360, 120},
                                                    .label = "继续",
                                                    .fontSize = 50,
@@ -306,7 +333,7 @@ void BuildStage(int stage, int variant) {
                                                    .active = false})
                                   ->gameObject();
     scoring->VideoBtn = kit::Button(canvas, {.name = "VideoBtn",
-                                             .pos = {0, -90},
+                                             .pos = {0, -225},
                                              .size = {400, 100},
                                              .label = "看视频得新角色",
                                              .fontSize = 36,
@@ -315,8 +342,10 @@ void BuildStage(int stage, int variant) {
                                              .active = false})
                             ->gameObject();
 
+    // The tutorial lies on the ground band, under the fighters' feet and above the push buttons, clear of
+    // the sky's ledges and the sun.
     Image* course = kit::Image(canvas, {.name = "GmCourse",
-                                        .pos = {0, 420},
+                                        .pos = {0, -255},
                                         .size = {660, 100},
                                         .color = Color(0, 0, 0, 0.5f),
                                         .sprite = kit::kRounded,

@@ -28,12 +28,12 @@ void BuildKWMainMenu() {
                      .order = 0});
     Figure(nullptr, {.name = "Cloud",
                      .sprite = "toss-climb/cloud",
-                     .pos = {-1.5f, 3.6f, 0},
+                     .pos = {-1.9f, -0.2f, 0},  // clouds drift low, clear of the title and the best line
                      .color = Color(1, 1, 1, 0.85f),
                      .order = 0});
     Figure(nullptr, {.name = "Cloud",
                      .sprite = "toss-climb/cloud",
-                     .pos = {1.6f, 2.6f, 0},
+                     .pos = {1.95f, 0.5f, 0},
                      .scale = {0.8f, 0.8f},
                      .color = Color(1, 1, 1, 0.85f),
                      .order = 0});

@@ -11,6 +11,7 @@
 #include "games/toss-climb/LastScore.h"
 #include "games/toss-climb/MoveShootedCharacter.h"
 #include "games/toss-climb/PombleGameMusic.h"
+#include "games/toss-climb/ScoreBadge.h"
 #include "games/toss-climb/ScoreTextScript.h"
 #include "games/toss-climb/ShooterBehav.h"
 #include "games/toss-climb/TapTostart.h"
@@ -127,7 +128,7 @@ void StartSign() {
                       .text = "落到投手下方太远就输了",
                       .pos = {0, -3.65f, 0},
                       .size = 0.28f,
-                      .color = Color::white(),
+                      .color = kInk,
                       .tag = "Tuto"});
 }
 
@@ -142,37 +143,38 @@ void Sounds() {
 void Screen() {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
-    // A dark copy under the live height keeps it readable on the day and the night sky.
-    Text* shadow = kit::Label(c, {.name = "ScoreShadow",
-                                  .anchor = {0.5f, 1},
-                                  .pos = {4, -84},
-                                  .size = {420, 110},
-                                  .text = "",
-                                  .fontSize = 64,
-                                  .color = Color(0.05f, 0.06f, 0.12f, 0.7f),
-                                  .bold = true});
-    shadow->gameObject()->AddComponent<ScoreTextScript>();
+    // The live height stands in the top left corner, short of the middle: the character climbs up the
+    // middle of the screen toward its top as the view widens. It sits on a dark plate while it shows.
+    Image* plate = kit::Image(c, {.name = "ScoreBadge",
+                                  .anchor = {0, 1},
+                                  .pos = {180, -72},
+                                  .size = {330, 84},
+                                  .color = Color(0.05f, 0.06f, 0.12f, 0.6f),
+                                  .sprite = kit::kRounded,
+                                  .raycastTarget = false});
     Text* score = kit::Label(c, {.name = "ScoreText",
-                                 .anchor = {0.5f, 1},
-                                 .pos = {0, -80},
-                                 .size = {420, 110},
+                                 .anchor = {0, 1},
+                                 .pos = {180, -72},
+                                 .size = {300, 84},
                                  .text = "",
-                                 .fontSize = 64,
+                                 .fontSize = 52,
                                  .bold = true});
     score->gameObject()->AddComponent<ScoreTextScript>();
+    plate->gameObject()->AddComponent<ScoreBadge>()->Follow = score;
+    // The result sits on the card the game over slides in (its upper part, above the buttons).
     Text* last = kit::Label(
-        c, {.name = "LastScore", .pos = {0, 40}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});
+        c, {.name = "LastScore", .pos = {0, 190}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});
     last->gameObject()->AddComponent<LastScore>();
     Text* best = kit::Label(c, {.name = "HighScore",
-                                .pos = {0, -42},
+                                .pos = {0, 115},
                                 .size = {600, 60},
                                 .text = " ",
                                 .fontSize = 38,
                                 .color = kit::colors::gold});
     best->gameObject()->AddComponent<HighScoreOnPombletossscene>();
     kit::Button(c, {.name = "VideoBtn",
-                    .pos = {0, -400},
-                    .size = {420, 100},
+                    .pos = {0, -25},
+                    .size = {420, 90},
                     .label = "看视频 +500金币",
                     .color = kit::colors::accept,
                     .active = false});
@@ -186,10 +188,11 @@ void BuildPombletoss() {
     Music();
     Sounds();
 
-    for (float y : {3.2f, -2.0f, -9.0f, -17.0f, -30.0f, -44.0f})
+    // The first cloud floats above the hints, the others below the start.
+    for (float y : {4.5f, -2.0f, -9.0f, -17.0f, -30.0f, -44.0f})
         Figure(nullptr, {.name = "Cloud",
                          .sprite = "toss-climb/cloud",
-                         .pos = {y > 0 ? -1.6f : 1.5f, y, 0},
+                         .pos = {y > 0 ? -1.9f : 1.5f, y, 0},
                          .color = Color(1, 1, 1, 0.7f),
                          .order = 0});
     SpriteRenderer* ground = Figure(nullptr, {.name = "Ground",

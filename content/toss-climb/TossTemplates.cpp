@@ -25,7 +25,7 @@ void RegisterTemplates() {
         SpriteRenderer* sr = Figure(nullptr, {.name = "Retry",
                                               .sprite = "toss-climb/retry",
                                               .scale = {0.5f, 0.5f},
-                                              .color = Color::FromRGBA8(60, 176, 96),
+                                              .color = Color::FromRGBA8(34, 128, 64),  // white reads on it
                                               .order = 20,
                                               .press = Press::Circle});
         Caption(sr->transform(), {.name = "Label", .text = "再来", .size = 0.42f, .order = 21});

@@ -84,15 +84,22 @@ void Global::Start() {
         ShowSprite(PlayerOneImage, OurChar, AddSaturated(Store::GetInt("CurrentPlayerOne", 1), -1));
         if (scene == kOneMenu) SetPrices();
         else ShowSprite(PlayerTwoImage, OurChar, AddSaturated(Store::GetInt("CurrentPlayerTwo", 1), -1));
-        RefreshLocks();
+        StartLocks();
     }
 }
 
-// One lock at most: player one's when it is due, else player two's (two-player menu only).
-void Global::RefreshLocks() {
+// The scene start shows one lock at most: player one's when it is due, else player two's (two-player menu
+// only).
+void Global::StartLocks() {
     bool oneLocked = !Owned(Store::GetInt("CurrentPlayerOne", 1));
     Show(PadLock, oneLocked);
     if (ActiveScene() == kTwoMenu) Show(PadLockP2, !oneLocked && !Owned(Store::GetInt("CurrentPlayerTwo", 1)));
+}
+
+// After a change each lock follows its own side's choice.
+void Global::RefreshLocks() {
+    Show(PadLock, !Owned(Store::GetInt("CurrentPlayerOne", 1)));
+    if (ActiveScene() == kTwoMenu) Show(PadLockP2, !Owned(Store::GetInt("CurrentPlayerTwo", 1)));
 }
 
 void Global::SetPrices() {
@@ -175,7 +182,7 @@ void Global::PlayerOneUnlocked() {
 void Global::StartGameButton() {
     const std::string scene = ActiveScene();
     if (scene == kOneMenu || scene == kTwoMenu) {
-        // Ownership decides, not which lock is on screen: the two-player menu shows one lock at most.
+        // Ownership decides, not which lock is on screen: the scene start shows one lock at most.
         bool locked = !Owned(Store::GetInt("CurrentPlayerOne", 1)) ||
                       (scene == kTwoMenu && !Owned(Store::GetInt("CurrentPlayerTwo", 1)));
         if (locked) {

@@ -54,7 +54,7 @@ public:
     void BackJovelMain();
 
     // Player one's shown character became owned (a purchase or the video reward): its lock and the buy
-    // button go, and in the two-player menu player two's lock shows if it is due.
+    // button go, and in the two-player menu player two's lock follows player two's choice.
     void PlayerOneUnlocked();
 
     // "Char" + n is stored as 1.
@@ -65,6 +65,7 @@ private:
     void ChangePlayerOne(int step);
     void ChangePlayerTwo(int step);
     void ShowSceneImage();
+    void StartLocks();
     void RefreshLocks();
     static void Show(const platform::Ref<platform::GameObject>& go, bool on);
     static void ShowSprite(const platform::Ref<platform::GameObject>& go, const std::vector<std::string>& list,

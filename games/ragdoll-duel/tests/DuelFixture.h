@@ -1,11 +1,16 @@
 #pragma once
 // The duel tests' fixture: the shell and the duel registered on a fresh engine, and short lookups.
+#include <algorithm>
 #include <string>
 
 #include "games/ragdoll-duel/Global.h"
 #include "games/ragdoll-duel/Module.h"
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Rect.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/testing/GameTest.h"
 
 namespace ragdoll_duel::test {
@@ -33,6 +38,22 @@ protected:
     static T* OnCamera() {
         platform::GameObject* cam = platform::GameObject::Find("Main Camera");
         return cam ? cam->GetComponent<T>() : nullptr;
+    }
+    // The screen box of an object: a UI element's rect, else its renderer's bounds seen by the main camera.
+    static platform::Rect ScreenBox(const std::string& path) {
+        platform::GameObject* go = platform::GameObject::Find(path);
+        if (!go) return {};
+        if (auto* rt = go->GetComponent<platform::RectTransform>()) return rt->ScreenRect();
+        auto* r = go->GetComponent<platform::Renderer>();
+        platform::Camera* cam = platform::Camera::main();
+        if (!r || !cam) return {};
+        platform::Bounds b = r->bounds();
+        platform::Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+        return platform::Rect::MinMax({std::min(lo.x, hi.x), std::min(lo.y, hi.y)},
+                                      {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+    }
+    static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
     }
     // Own active flag of a scene object found by path (inactive ones too).
     bool Shown(const std::string& path) {

@@ -73,16 +73,50 @@ TEST_F(DuelTest, ChoicesWrapAroundBothWays) {
     EXPECT_EQ(SpriteOf("Canvas/PlayerTwoImage"), g->OurChar.front());
 }
 
-TEST_F(DuelTest, BuyingOneShortIsRefusedAndAtThePriceLeavesNothing) {
+TEST_F(DuelTest, EveryChoiceStepsBothWaysFromEveryValueAndShowsItsPicture) {
+    Open("2PlayerModeMenu");
+    Global* g = global();
+    struct Chooser {
+        const char* key;
+        const char* next;
+        const char* previous;
+        const char* image;
+        int count;
+        const std::vector<std::string>* pictures;
+    } choosers[] = {
+        {"CurrentScene", "NextScene", "PreviousScene", "Canvas/SceneImage", g->OurSceneNumber, &g->OurScene},
+        {"CurrentPlayerOne", "NextPlayerOneChar", "PreviousPlayerOneChar", "Canvas/PlayerOneImage", g->OurPlayerNumber,
+         &g->OurChar},
+        {"CurrentPlayerTwo", "NextPlayerTwoChar", "PreviousPlayerTwoChar", "Canvas/PlayerTwoImage", g->OurPlayerNumber,
+         &g->OurChar},
+    };
+    for (const Chooser& c : choosers)
+        for (int from = 1; from <= c.count; ++from)
+            for (bool forward : {true, false}) {
+                SetInt(c.key, from);
+                int expected = forward ? from % c.count + 1 : (from + c.count - 2) % c.count + 1;
+                ASSERT_TRUE(TapObject(std::string("Canvas/") + (forward ? c.next : c.previous)));
+                Step();
+                EXPECT_EQ(Int(c.key), expected) << c.key << " from " << from << (forward ? " forward" : " back");
+                EXPECT_EQ(SpriteOf(c.image), (*c.pictures)[static_cast<size_t>(expected - 1)])
+                    << c.image << " from " << from << (forward ? " forward" : " back");
+            }
+}
+
+TEST_F(DuelTest, BuyingBelowAtAndAboveThePriceWithTheBalanceAndThePriceOnTheirOwnLabels) {
     SetInt("Coin", 99);
     SetInt("CurrentPlayerOne", 2);
     Open("1PlayerModeMenu");
     EXPECT_TRUE(Shown("Canvas/PadLock"));
+    // Which label shows which number: the balance on the coin label, the price on the buy button.
+    EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "99");
+    EXPECT_EQ(GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<Text>()->text, "100");
     ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
     Step();
     EXPECT_TRUE(host().HasCall("showToast", "金币不足"));
     EXPECT_EQ(Int("Char2"), 0);
     EXPECT_EQ(Int("Coin"), 99);
+    EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "99");
     EXPECT_TRUE(Shown("Canvas/PadLock"));
 
     SetInt("Coin", 100);
@@ -93,6 +127,17 @@ TEST_F(DuelTest, BuyingOneShortIsRefusedAndAtThePriceLeavesNothing) {
     EXPECT_FALSE(Shown("Canvas/PadLock"));
     EXPECT_FALSE(Shown("Canvas/BuyAndPriceButton"));
     EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "0");
+
+    // Above the price: character 3 for 200 out of 250 leaves 50.
+    SetInt("Coin", 250);
+    ASSERT_TRUE(TapObject("Canvas/NextPlayerOneChar"));
+    Step();
+    EXPECT_EQ(GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<Text>()->text, "200");
+    ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
+    Step();
+    EXPECT_EQ(Int("Char3"), 1);
+    EXPECT_EQ(Int("Coin"), 50);
+    EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "50");
 }
 
 TEST_F(DuelTest, ASecondRefusalReturnsToTheTintItFound) {
@@ -169,9 +214,16 @@ TEST_F(DuelTest, TwoPlayerMenuShowsOneLockAndStartTestsBothCharacters) {
     EXPECT_EQ(Scene(), "2PlayerModeMenu");
     EXPECT_EQ(Int("GameCourse"), course);
 
-    // With the hidden lock too (player one locked, player two's lock not shown), start is refused.
-    SetInt("CurrentPlayerTwo", 3);
+    // With both locked after a change, both locks show and start is refused.
     global()->NextPlayerOneChar();
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+    EXPECT_TRUE(Shown("Canvas/PadLockP2"));
+    global()->StartGameButton();
+    Step();
+    EXPECT_EQ(Scene(), "2PlayerModeMenu");
+
+    // With the hidden lock of the scene start (player one locked, player two's lock not shown), too.
+    Open("2PlayerModeMenu");
     EXPECT_FALSE(Shown("Canvas/PadLockP2"));
     global()->StartGameButton();
     Step();
@@ -182,6 +234,37 @@ TEST_F(DuelTest, TwoPlayerMenuShowsOneLockAndStartTestsBothCharacters) {
     global()->StartGameButton();
     Step();
     EXPECT_EQ(Scene().rfind("S3-", 0), 0u);
+}
+
+TEST_F(DuelTest, AfterEveryChangeEachLockFollowsItsOwnSidesChoice) {
+    // Characters 1 and 2 owned; 3 and 10 locked.
+    SetInt("Char2", 1);
+    SetInt("CurrentPlayerOne", 3);
+    SetInt("CurrentPlayerTwo", 10);
+    Open("2PlayerModeMenu");
+    EXPECT_TRUE(Shown("Canvas/PadLock"));
+    EXPECT_FALSE(Shown("Canvas/PadLockP2"));  // the start shows one lock at most
+    struct Case {
+        const char* change;
+        int one, two;
+        bool oneLock, twoLock;
+    } cases[] = {
+        {"NextPlayerTwoChar", 3, 1, true, false},      // 10 wraps to owned 1
+        {"PreviousPlayerTwoChar", 3, 10, true, true},  // P1 on locked 3, P2 on locked 10: P2 shows its lock
+        {"PreviousPlayerTwoChar", 3, 9, true, true},   {"PreviousPlayerOneChar", 2, 9, false, true},
+        {"PreviousPlayerOneChar", 1, 9, false, true},  {"NextPlayerOneChar", 2, 9, false, true},
+        {"NextPlayerOneChar", 3, 9, true, true},       {"NextPlayerTwoChar", 3, 10, true, true},
+        {"NextPlayerTwoChar", 3, 1, true, false},      {"NextPlayerTwoChar", 3, 2, true, false},
+        {"PreviousPlayerOneChar", 2, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TapObject(std::string("Canvas/") + c.change));
+        Step();
+        EXPECT_EQ(Int("CurrentPlayerOne"), c.one) << c.change;
+        EXPECT_EQ(Int("CurrentPlayerTwo"), c.two) << c.change;
+        EXPECT_EQ(Shown("Canvas/PadLock"), c.oneLock) << c.change << " to " << c.one << "/" << c.two;
+        EXPECT_EQ(Shown("Canvas/PadLockP2"), c.twoLock) << c.change << " to " << c.one << "/" << c.two;
+    }
 }
 
 TEST_F(DuelTest, VideoOrder21UnlocksPlayerOnesCharacterInTheMenusAndCharEightElsewhere) {

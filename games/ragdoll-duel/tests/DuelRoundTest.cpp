@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "games/ragdoll-duel/AiController.h"
 #include "games/ragdoll-duel/CharacaterSelection.h"
 #include "games/ragdoll-duel/CreatePollygonCollider.h"
@@ -29,6 +31,13 @@ PlayerTwoController* Two() {
 }
 Rigidbody2D* LowerLeg(FighterController* f) {
     return f->transform()->GetChild(2)->gameObject()->GetComponent<Rigidbody2D>();
+}
+// How far the upper body leans from upright, in degrees.
+float Lean(FighterController* f) {
+    float r = std::fmod(f->transform()->GetChild(0)->gameObject()->GetComponent<Rigidbody2D>()->rotation(), 360.0f);
+    if (r > 180) r -= 360;
+    if (r < -180) r += 360;
+    return std::fabs(r);
 }
 
 class RoundTest : public DuelTest {
@@ -76,6 +85,42 @@ TEST_F(RoundTest, APushWithTheFootDownLaunchesAndInTheAirOnlySwings) {
     EXPECT_LT(LowerLeg(Two())->velocity().y, 1.0f);
     EXPECT_EQ(Two()->UpperLegJoint->limits().min, 40.0f);
     EXPECT_EQ(Two()->LowerLegJoint->limits().max, -120.0f);
+}
+
+TEST_F(RoundTest, AFighterKickingFromStandingWithNobodyNearIsUprightThreeSecondsLater) {
+    // Every stage whose floor is flat where a lone kick lands (the others put a step or a mound there).
+    for (const char* stage : {"S1-1", "S3-1", "S3-2", "S3-3"})
+        for (bool one : {true, false})
+            for (float wait : {0.6f, 1.5f}) {
+                TwoPlayerStage(stage);
+                Destroy(one ? Two()->gameObject() : One()->gameObject());
+                Seconds(wait);
+                FighterController* f = one ? static_cast<FighterController*>(One()) : Two();
+                ASSERT_TRUE(f->InContact);
+                float x = f->transform()->GetChild(0)->position().x;
+                f->Push();
+                Seconds(3);
+                std::string what = std::string(stage) + (one ? " blue" : " red") + " after " + std::to_string(wait);
+                EXPECT_TRUE(Global::GameStart) << what;
+                EXPECT_LT(Lean(f), 15.0f) << what;
+                EXPECT_TRUE(f->InContact) << what;
+                // A real kick: it went toward the other side.
+                EXPECT_GT(std::fabs(f->transform()->GetChild(0)->position().x - x), 0.3f) << what;
+            }
+}
+
+TEST_F(RoundTest, AOnePlayerMatchWithNoInputIsNotWonByThePlayer) {
+    for (int choice = 1; choice <= 3; ++choice) {
+        SetInt("CurrentScene", choice);
+        SetInt("Coin", 0);
+        Open("1PlayerModeMenu");
+        global()->StartGameButton();
+        bool ended = StepUntil([] { return Int("PlayerOneScore") == 5 || Int("PlayerTwoScore") == 5; }, 150 * 60);
+        EXPECT_LT(Int("PlayerOneScore"), 5)
+            << "stage choice " << choice << ", " << Int("PlayerOneScore") << ":" << Int("PlayerTwoScore");
+        EXPECT_EQ(Int("Coin"), 0) << choice;
+        if (ended) EXPECT_EQ(Int("PlayerTwoScore"), 5) << choice;
+    }
 }
 
 TEST_F(RoundTest, TheKickEndsAfterPointThreeRealSecondsAtAnyTimeScale) {

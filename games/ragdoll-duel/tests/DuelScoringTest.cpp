@@ -160,4 +160,43 @@ TEST_F(ScoringTest, TheMatchEndVideoAsksForOrder21) {
     EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "21"));
 }
 
+TEST_F(ScoringTest, AtAWonMatchsEndTheTrophyStandsClearOfTheBannerTheCoinsAndTheButtons) {
+    SetInt("videoAppear", 1);
+    Stage(1, 4, 0);
+    WinOne();
+    Step();
+    ASSERT_TRUE(VictoryShown());
+    ASSERT_TRUE(Shown("Canvas/VideoBtn"));
+    Rect trophy = ScreenBox("Main Camera/Victory");
+    ASSERT_GT(trophy.width, 0);
+    for (const char* path :
+         {"Canvas/P1Won", "Canvas/CoinSystemOnParty", "Canvas/ContinueButton", "Canvas/VideoBtn", "Canvas/Push"})
+        EXPECT_FALSE(Overlap(trophy, ScreenBox(path))) << path;
+    // The column of the match end, top to bottom, one piece clear of the next.
+    Rect banner = ScreenBox("Canvas/P1Won"), coins = ScreenBox("Canvas/CoinSystemOnParty"),
+         go = ScreenBox("Canvas/ContinueButton"), video = ScreenBox("Canvas/VideoBtn");
+    EXPECT_FALSE(Overlap(banner, coins));
+    EXPECT_FALSE(Overlap(coins, go));
+    EXPECT_FALSE(Overlap(go, video));
+    EXPECT_FALSE(Overlap(video, ScreenBox("Canvas/Push")));
+}
+
+TEST_F(ScoringTest, TheTutorialStripLeavesEveryStagesSceneryInView) {
+    for (const char* scene : {"S1-1", "S1-2", "S2-1", "S2-2", "S3-1", "S3-2", "S3-3"}) {
+        SetInt("GameCourse", 0);
+        SetInt("mode", 2);
+        Open(scene);
+        ASSERT_TRUE(Shown("Canvas/GmCourse")) << scene;
+        Rect strip = ScreenBox("Canvas/GmCourse");
+        // It lies on the ground band: below the ground's top edge, so nothing above it (the sky's sun and
+        // ledges, a mound or a step on the floor, the fighters) is under it.
+        float groundTop = ScreenBox("Ground").yMax();
+        ASSERT_GT(ScreenBox("PlayerOne/UpBody/Head").yMin(), groundTop);  // screen y grows upward
+        EXPECT_LE(strip.yMax(), groundTop) << scene;
+        for (const char* path : {"Sun", "LedgeLeft", "LedgeRight", "PlayerOne/UpBody/Head", "PlayerTwo/UpBody/Head",
+                                 "Canvas/Push", "Canvas/ButtonPlayerTwo"})
+            if (GameObject::Find(path)) EXPECT_FALSE(Overlap(strip, ScreenBox(path))) << scene << " " << path;
+    }
+}
+
 }  // namespace ragdoll_duel::test

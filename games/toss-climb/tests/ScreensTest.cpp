@@ -4,7 +4,10 @@
 #include "games/toss-climb/tests/TossFixture.h"
 #include "platform/core/Time.h"
 #include "platform/headless/ProcessValues.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Image.h"
 #include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
 #include "shell/Module.h"
@@ -39,8 +42,37 @@ TEST_F(TossTest, PlayTextsOverEndFlagSignAndStoredBest) {
         Global::GameOver = c.gameOver;
         Step(1);
         EXPECT_EQ(TextOf("ScoreText"), c.score);
+        // The plate under the live height shows with it.
+        EXPECT_EQ(GameObject::Find("Canvas/ScoreBadge")->GetComponent<Image>()->enabled(), c.score[0] != 0);
         EXPECT_EQ(TextOf("LastScore"), c.last);
         EXPECT_EQ(TextOf("HighScore"), c.high);
+    }
+}
+
+TEST_F(TossTest, AFallFromAPeakAboveTheFinalHeightShowsThePeakAndTheBestLabelTheBest) {
+    struct Case {
+        const char* name;
+        float stored;  // 0: none
+        const char* high;
+    } cases[] = {
+        {"best above the peak", 300, "最高分: 300.00m"},
+        {"best below the peak: beaten", 50, "最高分: 140.00m"},
+        {"no best yet", 0, "最高分: 140.00m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::DeleteAll();
+        if (c.stored > 0) Store::SetFloat("BestScore", c.stored);
+        Stage(8, 4);  // the peak: 140
+        TapTostart::affichscore = true;
+        Step(1);
+        EXPECT_EQ(TextOf("ScoreText"), "140.00m");
+        Place("Character", 1.9f);  // falls past 6 below the shooter: ends at 66.50
+        Step(3);
+        ASSERT_TRUE(Global::GameOver);
+        EXPECT_EQ(TextOf("LastScore"), "140.00m");
+        EXPECT_EQ(TextOf("HighScore"), c.high);
+        EXPECT_EQ(TextOf("ScoreText"), "");
     }
 }
 
@@ -218,6 +250,65 @@ TEST_F(TossTest, AGameLeftAtAnotherTimeScaleHandsTheMenuGameTimeAtOne) {
     SceneManager::LoadScene("KWMainMenu");
     Step(2);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(TossTest, TheLiveHeightLeavesTheClimbingCharacterInView) {
+    // The view widens as the character climbs, which puts it ever nearer the top of the screen.
+    for (float y : {3.0f, 10.0f, 44.1f, 100.0f, 400.0f}) {
+        SCOPED_TRACE(testing::Message() << "height " << y);
+        Stage(y - 1, y);
+        TapTostart::affichscore = true;
+        MoveShootedCharacter::speed = 0.001f;  // climbing, barely
+        Step(3);
+        ASSERT_NE(TextOf("ScoreText"), "");
+        GameObject* body = GameObject::Find("Character");
+        Rect shown = ScreenBox(
+            body->GetComponent<SpriteRenderer>()->enabled() ? body : GameObject::Find("Character/FlyingImage"));
+        ASSERT_GT(shown.width, 0);
+        EXPECT_TRUE(Rect(0, 0, Screen::width(), Screen::height()).Contains(shown.center()));
+        EXPECT_TRUE(Active("Canvas/ScoreBadge")->GetComponent<Image>()->enabled());
+        for (const char* label : {"Canvas/ScoreText", "Canvas/ScoreBadge"})
+            EXPECT_FALSE(Overlap(shown, ScreenBox(label))) << label;
+    }
+}
+
+TEST_F(TossTest, AtAGameOverTheVideoButtonAndTheCardLeaveTheCharacterAndTheShootersInView) {
+    shell::GlobalValue::SetVideoAppear(1);
+    // A run of one throw, and one with a tap every 0.15 s, each to its end.
+    for (int tapEvery : {0, 9}) {
+        SCOPED_TRACE(testing::Message() << "tap every " << tapEvery << " frames");
+        ASSERT_TRUE(Load("pombletoss"));
+        Step(30);
+        ASSERT_TRUE(TapObject("TapTostart"));
+        for (int f = 0; f < 60 * 40 && !Global::GameOver; ++f) {
+            if (tapEvery && f % tapEvery == 0) TapSky();
+            Step(1);
+        }
+        ASSERT_TRUE(Global::GameOver);
+        Seconds(0.5f);  // the card has slid in
+        Rect video = ScreenBox("Canvas/VideoBtn"), card = ScreenBox("Dash(Clone)"), character = ScreenBox("Character");
+        ASSERT_GT(video.width, 0);
+        EXPECT_FALSE(Overlap(video, character));
+        EXPECT_FALSE(Overlap(card, character));
+        Rect screen(0, 0, Screen::width(), Screen::height());
+        for (GameObject* shooter : GameObject::FindGameObjectsWithTag("Shooter")) {
+            Rect box = ScreenBox(shooter);
+            if (Overlap(box, screen)) EXPECT_FALSE(Overlap(video, box)) << shooter->name();
+        }
+    }
+}
+
+TEST_F(TossTest, TheMenuTitleAndBestLineStandClearOfTheClouds) {
+    Store::SetFloat("BestScore", 70);
+    ASSERT_TRUE(Load("KWMainMenu"));
+    Step(2);
+    ASSERT_EQ(TextOf("BestScore"), "最高分:70.00m");
+    for (SpriteRenderer* sr : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+        GameObject* go = sr->gameObject();
+        if (go->name() != "Cloud") continue;
+        for (const char* label : {"Canvas/Title", "Canvas/BestScore"})
+            EXPECT_FALSE(Overlap(ScreenBox(go), ScreenBox(label))) << label;
+    }
 }
 
 }  // namespace toss_climb::test
