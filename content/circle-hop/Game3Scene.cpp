@@ -238,7 +238,7 @@ void BuildGame3() {
                     .raycastTarget = false});
     Text* acornText = kit::Label(pt, {.name = "acornQty",
                                       .anchor = topLeft,
-                                      .pos = {150, -60},
+                                      .pos = {168, -60},
                                       .size = {160, 60},
                                       .text = "0",
                                       .fontSize = 44,
