@@ -30,6 +30,9 @@ void textName::Update() {
 
 void textName::LateUpdate() {
     if (!go || !Player) return;
+    bool named = false;
+    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>()) named = named || !tm->text.empty();
+    if (plate && plate->activeSelf() != named) plate->SetActive(named);
     Camera* cam = Camera::main();
     if (!cam) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

@@ -10,7 +10,8 @@ class textName : public platform::Behaviour {
 public:
     platform::Ref<platform::GameObject> Player;
     bool go = false;
-    float screenMargin = 8;  // logical pixels kept free at the screen's edges
+    float screenMargin = 8;                     // logical pixels kept free at the screen's edges
+    platform::Ref<platform::GameObject> plate;  // the backing under the name, shown only under a name
     void StartText(platform::GameObject* pl);
     void Update() override;
     void LateUpdate() override;
