@@ -58,6 +58,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/LayoutCheck.h"
 #include "shell/Service.h"
 
 namespace ball_shooter::content {
@@ -71,7 +72,7 @@ const Color kWall = Color::FromRGBA8(70, 78, 110);
 const Color kPanel = Color(0.08f, 0.09f, 0.14f, 0.92f);
 const Color kButton = Color::FromRGBA8(255, 140, 66);
 const Color kButtonDark = Color::FromRGBA8(70, 90, 130);
-const Color kVideo = Color::FromRGBA8(60, 170, 100);
+const Color kVideo = Color::FromRGBA8(40, 140, 80);
 
 const PhysicsMaterial2D kBouncy{.friction = 0, .bounciness = 1};
 
@@ -338,6 +339,7 @@ void BuildBall() {
                                       .size = {360, 130},
                                       .label = "开始",
                                       .fontSize = 56,
+                                      .labelColor = kit::colors::darkText,
                                       .bold = true,
                                       .color = kButton,
                                       .onClick = {mainMenu, "OnPlayButtonClick"}});
@@ -384,6 +386,7 @@ void BuildBall() {
                              .pos = {0, first},
                              .size = {360, 110},
                              .label = "继续",
+                             .labelColor = kit::colors::darkText,
                              .color = kButton,
                              .onClick = {comp, "OnCloseButtonClick"}});
         kit::Button(screen, {.name = "onHomeButtonClick",
@@ -451,6 +454,7 @@ void BuildBall() {
                                               .pos = {0, 0},
                                               .size = {400, 120},
                                               .label = "免费复活",
+                                              .labelColor = kit::colors::darkText,
                                               .color = kButton,
                                               .onClick = {chance, "OnCoinRelifeButtonClick"}});
     Beat(Element(videoRelife->gameObject(), {.delay = 0.2f}));
@@ -493,6 +497,7 @@ void BuildBall() {
                                        .size = {400, 120},
                                        .label = "再玩一次",
                                        .fontSize = 46,
+                                       .labelColor = kit::colors::darkText,
                                        .color = kButton,
                                        .onClick = {overGui, "OnPlayButtonClick"}});
     SlideIn(Element(again->gameObject(), {.delay = 0.2f}), {.screen = over, .side = SpawnFromSide::Side::left});
@@ -541,7 +546,9 @@ void BuildBall() {
                             .anchor = {0.5f, 1},
                             .pos = {0, -95},
                             .size = {720, 190},
-                            .color = Color::FromRGBA8(60, 66, 96)});
+                            .color = Color::FromRGBA8(60, 66, 96)})
+        ->gameObject()
+        ->AddComponent<AllowOverlap>();  // it covers the in-game bar on purpose
     Caption(shopScreen, "CoinCaption", {-80, 545}, "积分", 34);
     kit::Label(shopScreen, {.name = "CoinText",
                             .pos = {80, 545},
@@ -573,6 +580,7 @@ void BuildBall() {
                                               .size = {360, 120},
                                               .label = "解锁",
                                               .fontSize = 48,
+                                              .labelColor = kit::colors::darkText,
                                               .color = kButton,
                                               .onClick = {shopGui, "onUnlockButtonClick"}});
     Button* use = kit::Button(shopScreen, {.name = "playButton",

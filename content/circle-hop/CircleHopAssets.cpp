@@ -111,10 +111,14 @@ void RegisterAssets() {
         {.name = "circle-hop/beak", .shape = SS::Triangle, .size = {0.16f, 0.14f}, .color = Color(1, 0.55f, 0.1f)});
     // Screens: a locked slot's picture keeps "Btn" in its name.
     kit::Shape({.name = "circle-hop/ui/BtnLocked", .shape = SS::RoundedRect, .size = {1, 1}});
-    kit::Shape(
-        {.name = "circle-hop/ui/soundOn", .shape = SS::Circle, .size = {1, 1}, .color = Color(0.2f, 0.7f, 0.35f)});
-    kit::Shape(
-        {.name = "circle-hop/ui/soundOff", .shape = SS::Circle, .size = {1, 1}, .color = Color(0.5f, 0.5f, 0.55f)});
+    kit::Shape({.name = "circle-hop/ui/soundOn",
+                .shape = SS::RoundedRect,
+                .size = {1, 1},
+                .color = Color(0.13f, 0.5f, 0.25f)});
+    kit::Shape({.name = "circle-hop/ui/soundOff",
+                .shape = SS::RoundedRect,
+                .size = {1, 1},
+                .color = Color(0.5f, 0.5f, 0.55f)});
 
     kit::Clip({.name = "circle-hop/hop",
                .wave = Waveform::Sine,

@@ -17,6 +17,7 @@
 #include "games/circle-hop/MoveCamera.h"
 #include "games/circle-hop/MovePlayer.h"
 #include "games/circle-hop/Parallax.h"
+#include "games/circle-hop/SoundStateText.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
@@ -237,7 +238,7 @@ void BuildGame3() {
                     .raycastTarget = false});
     Text* acornText = kit::Label(pt, {.name = "acornQty",
                                       .anchor = topLeft,
-                                      .pos = {150, -60},
+                                      .pos = {168, -60},
                                       .size = {160, 60},
                                       .text = "0",
                                       .fontSize = 44,
@@ -272,6 +273,13 @@ void BuildGame3() {
     GameObject* end = kit::Rect(ct, {.name = "PanelEnd", .fill = true});
     end->AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.12f, 0.72f);
     Transform* et = end->transform();
+    // The title and the counts stand on a card: the course's top line runs behind the dimmed panel.
+    kit::Image(et, {.name = "Card",
+                    .pos = {0, 375},
+                    .size = {620, 300},
+                    .color = Color(0.1f, 0.13f, 0.2f),
+                    .sprite = kit::kRounded,
+                    .raycastTarget = false});
     kit::Label(et, {.name = "Title",
                     .anchor = top,
                     .pos = {0, -170},
@@ -290,7 +298,7 @@ void BuildGame3() {
         "circle-hop/newBest", "IsNewBest",
         ScaleClip("pulse", "", 0.8f, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}), true));
     kit::Image(et, {.name = "AcornIcon",
-                    .pos = {-90, 270},
+                    .pos = {-110, 270},
                     .size = {44, 52},
                     .color = Color(0.72f, 0.45f, 0.2f),
                     .sprite = kit::kCircle,
@@ -301,10 +309,11 @@ void BuildGame3() {
                                      .text = "0/100",
                                      .fontSize = 44,
                                      .align = TextAnchor::MiddleLeft});
+    // Dark, so every character's picture stands out on it (a green one vanished on green).
     Button* newChar = kit::Button(et, {.name = "btnNewCharacter",
                                        .pos = {0, 100},
                                        .size = {300, 200},
-                                       .color = kit::colors::accept,
+                                       .color = Color(0.14f, 0.18f, 0.32f),
                                        .active = false});
     Image* newCharImg = kit::Image(newChar->transform(), {.name = "ImgNewCharacter",
                                                           .pos = {0, 25},
@@ -391,11 +400,12 @@ void BuildGame3() {
                                        .color = kit::colors::gold});
     Button* sound = kit::Button(et, {.name = "BtnSound",
                                      .pos = {0, -520},
-                                     .size = {110, 110},
-                                     .label = "音效",
-                                     .fontSize = 30,
+                                     .size = {220, 90},
+                                     .label = "音效: 开",
+                                     .fontSize = 32,
                                      .sprite = "circle-hop/ui/soundOn",
                                      .onClick = {menu, "BtnSound"}});
+    sound->GetComponentInChildren<Text>()->gameObject()->AddComponent<SoundStateText>();
     newChar->onClick.AddPersistent(menu, "BtnNewCharacterSelect");
     back->onClick.AddPersistent(menu, "BackMain");
 

@@ -15,6 +15,7 @@
 #include "games/hook-arena/rewardedWindow.h"
 #include "games/hook-arena/textRespawn.h"
 #include "platform/physics3d/Collider.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/UI.h"
 
 namespace hook_arena::content {
@@ -172,7 +173,13 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                    .fontSize = 46,
                    .color = kit::colors::gold,
                    .bold = true});
-    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 488}, .size = {300, 50}, .text = "", .fontSize = 30});
+    kit::Image(h, {.name = "LevelBadge",
+                   .pos = {0, 488},
+                   .size = {190, 54},
+                   .color = kPanel,
+                   .sprite = kit::kRounded,
+                   .raycastTarget = false});
+    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 488}, .size = {180, 50}, .text = "", .fontSize = 30});
     // The gold the latest kill paid, captioned, with the coin beside it.
     Image* goldBadge = kit::Image(h, {.name = "GoldBadge",
                                       .pos = {245, 488},
@@ -217,7 +224,11 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                    .pos = {0, -600},
                    .size = {600, 44},
                    .text = "拖动摇杆移动瞄准，松手出钩",
-                   .fontSize = 26});
+                   .fontSize = 26,
+                   .color = kit::colors::darkText});
+    // The round's bars, badges, board and stick stand over the arena on purpose: fighters and their
+    // names pass under them.
+    for (Image* img : hud->GetComponentsInChildren<Image>(true)) img->gameObject()->AddComponent<AllowOverlap>();
     (void)manager;
     return hud;
 }

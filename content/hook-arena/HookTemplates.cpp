@@ -16,7 +16,9 @@
 #include "platform/physics3d/Collider.h"
 #include "platform/physics3d/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/LayoutCheck.h"
 
 namespace hook_arena::content {
 
@@ -119,7 +121,7 @@ GameObject* Fighter(int skin) {
                               .color = Color::FromRGBA8(90, 90, 100)});
 
     GameObject* label = GameObject::Create("NameText", root->transform());
-    label->AddComponent<textName>();
+    auto* nameLabel = label->AddComponent<textName>();
     GameObject* text = GameObject::Create("Name", label->transform());
     text->transform()->setLocalPosition(Vector3(0, 4.2f, 0));
     text->transform()->setLocalEulerAngles(Vector3(55, 0, 0));
@@ -131,6 +133,17 @@ GameObject* Fighter(int skin) {
     tm->alignment = TextAlignment::Center;
     tm->color = Color::white();
     text->AddComponent<OnTextLayer>();
+    text->AddComponent<AllowOverlap>();  // fighters standing together carry their names together
+    // A dark plate under the name: the name reads on the pale floor, the sand and a dark fighter alike.
+    GameObject* plate = GameObject::Create("Plate", text->transform());
+    plate->transform()->setLocalPosition(Vector3(0, 0, 0.05f));
+    plate->transform()->setLocalScale(Vector3(3.6f, 0.95f, 1));
+    auto* sr = plate->AddComponent<SpriteRenderer>();
+    sr->setSprite(kit::kRounded);
+    sr->color = Color(0.05f, 0.07f, 0.12f, 0.72f);
+    sr->sortingOrder = 599;
+    plate->SetActive(false);
+    nameLabel->plate = plate;
 
     auto* c = root->AddComponent<Controll>();
     c->Bot = false;

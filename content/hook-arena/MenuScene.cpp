@@ -75,7 +75,7 @@ void BuildMenu() {
                                  .size = {640, 120},
                                  .text = "钩子大战",
                                  .fontSize = 84,
-                                 .color = Color::white(),
+                                 .color = Color(0.08f, 0.12f, 0.22f),
                                  .bold = true});
     Translate(title->gameObject(), {.rus = "Битва крюков",
                                     .oman = "معركة الخطاف",
@@ -100,6 +100,7 @@ void BuildMenu() {
                     .size = {110, 86},
                     .label = "换名",
                     .fontSize = 32,
+                    .labelColor = kit::colors::darkText,
                     .bold = true,
                     .color = kOrange,
                     .onClick = {menu, "GetInputName"}});
@@ -185,8 +186,13 @@ void BuildMenu() {
     // Skin page.
     GameObject* skins = kit::Rect(c, {.name = "SkinMenu", .fill = true});
     Transform* s = skins->transform();
-    kit::Label(
-        s, {.name = "Title", .pos = {0, 440}, .size = {640, 100}, .text = "选择皮肤", .fontSize = 64, .bold = true});
+    kit::Label(s, {.name = "Title",
+                   .pos = {0, 440},
+                   .size = {640, 100},
+                   .text = "选择皮肤",
+                   .fontSize = 64,
+                   .color = Color(0.08f, 0.12f, 0.22f),
+                   .bold = true});
     kit::Button(s, {.name = "ButtonSlideLeft",
                     .pos = {-280, 0},
                     .size = {110, 140},

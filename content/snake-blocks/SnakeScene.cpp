@@ -17,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/LayoutCheck.h"
 #include "shell/Service.h"
 
 namespace snake_blocks::content {
@@ -106,7 +107,7 @@ void MakeSnake(Scene& s) {
     GameObject* text = GameObject::Create("_Text", manager->transform());
     text->transform()->setLocalEulerAngles(Vector3(90, 0, 0));
     auto* tm = text->AddComponent<TextMesh>();
-    tm->fontSize = 90;
+    tm->fontSize = 70;
     tm->characterSize = 0.1f;
     tm->anchor = TextAnchor::MiddleCenter;
     tm->alignment = TextAlignment::Center;
@@ -185,7 +186,9 @@ void MakeUi(Scene& s) {
                                   .size = {720, 140},
                                   .color = Color(0.04f, 0.045f, 0.07f),
                                   .sprite = {},
-                                  .raycastTarget = false});
+                                  .raycastTarget = false})
+        ->gameObject()
+        ->AddComponent<AllowOverlap>();  // the rows come in from under it on purpose
     pm->_ScoreText = kit::Label(
         hud->transform(),
         {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {300, 110}, .text = "0", .fontSize = 84});

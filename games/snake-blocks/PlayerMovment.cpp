@@ -21,7 +21,9 @@ namespace snake_blocks {
 using namespace platform;
 
 namespace {
-constexpr float kTextAhead = 1.8f;
+// The part counter rides ahead of the head, beyond the far edge of a block the head is pressing, so it
+// never covers that block's number (at 1.8 it sat right on it).
+constexpr float kTextAhead = 2.9f;
 constexpr float kSkin = 0.01f;  // gap kept to a wall when a drag is stopped at it
 
 void SetText(const Ref<Text>& t, const std::string& s) {

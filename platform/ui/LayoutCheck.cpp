@@ -208,6 +208,21 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
             ti.go = f.Source(t.source);
             ti.cov = f.raster.TextCoverage(f.list, t);
             ti.hidden.assign(ti.cov.a.size(), 0);
+            // A later camera that clears its viewport paints over what earlier cameras drew there.
+            if (t.camera >= 0)
+                for (size_t k = static_cast<size_t>(t.camera) + 1; k < f.list.cameras.size(); ++k) {
+                    const DrawCamera& dc = f.list.cameras[k];
+                    if (!dc.clears) continue;
+                    const float sw = static_cast<float>(ScreenW()), sh = static_cast<float>(ScreenH());
+                    const Box vp = PixelBox({dc.viewportX * sw, dc.viewportY * sh},
+                                            {(dc.viewportX + dc.viewportW) * sw, (dc.viewportY + dc.viewportH) * sh});
+                    for (int y = 0; y < ti.cov.h; ++y)
+                        for (int x = 0; x < ti.cov.w; ++x) {
+                            const int sx = ti.cov.x + x, sy = ti.cov.y + y;
+                            if (sx >= vp.x0 && sx < vp.x1 && sy >= vp.y0 && sy < vp.y1)
+                                ti.hidden[static_cast<size_t>(y) * ti.cov.w + x] = 1;
+                        }
+                }
             std::vector<bool> rowInk(ti.cov.h, false);
             for (int y = 0; y < ti.cov.h; ++y)
                 for (int x = 0; x < ti.cov.w; ++x)

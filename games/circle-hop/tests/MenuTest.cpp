@@ -283,11 +283,14 @@ TEST_F(CircleHopTest, TheSoundSwitchSilencesAllSixSoundsTheBounceIncluded) {
     Step(1);
     EXPECT_EQ(AudioLog::Entries().size(), 0u);
     EXPECT_EQ(audio->playerAudio->volume(), 0);
+    // The button says the state in words, not only by its colour.
+    EXPECT_EQ(TextAt("Canvas/PanelEnd/BtnSound/Text"), "音效: 关");
 
     ASSERT_TRUE(TapObject("Canvas/PanelEnd/BtnSound"));
     Step(1);
     EXPECT_EQ(Store::GetInt("IsSoundOn"), 1);
     EXPECT_EQ(menu()->imgSound->sprite, "circle-hop/ui/soundOn");
+    EXPECT_EQ(TextAt("Canvas/PanelEnd/BtnSound/Text"), "音效: 开");
     EXPECT_EQ(audio->playerAudio->volume(), 1);
     audio->PlayBounce();
     audio->PlayHop();
@@ -297,6 +300,7 @@ TEST_F(CircleHopTest, TheSoundSwitchSilencesAllSixSoundsTheBounceIncluded) {
     Step(1);
     EXPECT_EQ(Store::GetInt("IsSoundOn"), 0);
     EXPECT_EQ(menu()->imgSound->sprite, "circle-hop/ui/soundOff");
+    EXPECT_EQ(TextAt("Canvas/PanelEnd/BtnSound/Text"), "音效: 关");
 }
 
 TEST_F(CircleHopTest, TheWiringRemovesExactlyWhatItAddedAfterTheCharacterChanged) {

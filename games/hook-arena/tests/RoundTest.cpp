@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "games/hook-arena/CameraMovement.h"
 #include "games/hook-arena/tests/HookFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
 
 namespace hook_arena::test {
 
@@ -236,6 +239,59 @@ TEST_F(RoundTest, RespawnAfterThreeSecondsHalfASecondOrAtOnce) {
         EXPECT_NEAR(back->transform()->position().z, -18, 0.5f);
         GameObject* cam = GameObject::Find("Main Camera");
         EXPECT_EQ(cam->GetComponent<CameraMovement>()->hero.get(), back);
+    }
+}
+
+TEST_F(RoundTest, NameLabelsStayWholeOnScreenAtTheArenaEdges) {
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(1);
+    Camera* cam = Camera::main();
+    const Vector3 hero = fighter(0)->transform()->position();
+    auto onScreen = [&](Vector3 p) {
+        Vector3 s = cam->WorldToScreenPoint(p);
+        return s.z > 0 && s.x >= 10 && s.x <= 710 && s.y >= 10 && s.y <= 1270;
+    };
+    struct Case {
+        const char* what;
+        Vector3 step;  // walked from the hero until the next step would leave the screen
+        bool moved;
+    };
+    for (Case c : {Case{"beside the hero", {0, 0, 0}, false}, Case{"at the right edge", {0.1f, 0, 0}, true},
+                   Case{"at the left edge", {-0.1f, 0, 0}, true}, Case{"at the far edge", {0, 0, 0.1f}, true},
+                   Case{"out of sight", {0, 0, 0}, false}}) {
+        SCOPED_TRACE(c.what);
+        Vector3 at = hero + Vector3(2, 0, 0);
+        if (c.step != Vector3(0, 0, 0))
+            while (onScreen(at + c.step)) at += c.step;
+        if (std::string(c.what) == "out of sight") at = hero + Vector3(60, 0, 0);
+        Place(1, at.x, at.z);
+        Controll* bot = fighter(1);
+        for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
+        Step(1);
+        const float off = Vec::Distance(bot->nameText->transform()->position(), bot->transform()->position());
+        if (!c.moved) {
+            EXPECT_LT(off, 1e-3f);
+            continue;
+        }
+        EXPECT_GT(off, 0.01f);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) {
+            Bounds b = tm->bounds();
+            for (int i = 0; i < 8; ++i) {
+                Vector3 s = cam->WorldToScreenPoint(b.center + Vector3(i & 1 ? b.extents.x : -b.extents.x,
+                                                                       i & 2 ? b.extents.y : -b.extents.y,
+                                                                       i & 4 ? b.extents.z : -b.extents.z));
+                x0 = std::min(x0, s.x);
+                x1 = std::max(x1, s.x);
+                y0 = std::min(y0, s.y);
+                y1 = std::max(y1, s.y);
+            }
+        }
+        EXPECT_GE(x0, 0);
+        EXPECT_LE(x1, 720);
+        EXPECT_GE(y0, 0);
+        EXPECT_LE(y1, 1280);
     }
 }
 

@@ -211,6 +211,25 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
          [] {
              Label(NewCanvas(), "Finish", "Game over", {360, -400});
          }},
+        {"a world text under a later camera that clears the screen",
+         [] {
+             for (int depth : {0, 1}) {
+                 GameObject* cam = GameObject::Create(depth == 0 ? "Main Camera" : "ShopCamera");
+                 auto* camera = cam->AddComponent<Camera>();
+                 camera->orthographic = true;
+                 camera->depth = static_cast<float>(depth);
+                 camera->clearFlags = CameraClearFlags::SolidColor;
+                 camera->backgroundColor = Color(0, 0, 0, 1);
+                 cam->transform()->setPosition({depth * 100.0f, 0, -10});
+             }
+             GameObject* g = GameObject::Create("Brick");
+             auto* tm = g->AddComponent<TextMesh>();
+             tm->text = "8";
+             tm->characterSize = 0.1f;
+             tm->fontSize = 60;
+             tm->anchor = TextAnchor::MiddleCenter;
+             Label(NewCanvas(), "Price", "84", {360, 640});
+         }},
     };
     for (auto& c : cases) EXPECT_EQ(Findings(c.build), "") << c.what;
 }
