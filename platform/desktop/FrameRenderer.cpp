@@ -768,7 +768,7 @@ void FrameRenderer::RenderLine(const platform::DrawLine& l) {
     std::vector<float> at;
     auto inFront = [&](const Vector3& p, float& dist) {
         Vector4 c = cam.viewProj * Vector4{p, 1.0f};
-        dist = cam.ortho ? 1.0f : std::min(c.z + c.w, c.w - 1e-5f);
+        dist = cam.ortho ? 1.0f : c.z + c.w;  // the near plane, as for faces
         return dist >= 0;
     };
     auto drawRun = [&] {
@@ -895,7 +895,9 @@ void FrameRenderer::RenderText(const platform::DrawText& t) {
     const CameraInfo& cam = cameras_[t.camera];
     SDL_FPoint p;
     if (!Project(cam, t.position, p)) return;
-    float size = t.fontSize * PixelsPerUnit(cam, t.position);
+    // The line height is in the text plane's units: its transform's scale (a pulse) scales it.
+    const float scale = glm::length(Vector3(t.world[1]));
+    float size = t.fontSize * (std::isfinite(scale) ? scale : 0.0f) * PixelsPerUnit(cam, t.position);
     TextAt(t.text, p.x, p.y, p.x, p.y, size, t.color, t.alignH, t.alignV, t.bold, false);
 }
 
