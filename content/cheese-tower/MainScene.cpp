@@ -63,7 +63,7 @@ Player_Controller* MakeBall() {
     ball->transform()->setRotation(Quat::Euler(kCameraPitch, 0, 0));
     auto* sprite = ball->AddComponent<SpriteRenderer>();
     sprite->setSprite(SkinSprite(0));
-    sprite->sortingOrder = 5;
+    sprite->sortingOrder = 0;
     auto paint = Material::Shared("cheese-tower/paint");
     paint->color = Color::FromRGBA8(255, 90, 120);
     sprite->setSharedMaterial(paint);
