@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -47,8 +46,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_
     if (direct_ && (direct_->w != width || direct_->h != height || direct_->format->format != SDL_PIXELFORMAT_ARGB8888))
         direct_ = nullptr;
     if (direct_) {
-        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
-                      -std::numeric_limits<float>::infinity());
+        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
     }
 }
 
@@ -559,6 +557,11 @@ inline float PlaneDistance(const Vector4& v, uint8_t plane) {
     }
 }
 
+// The depth of a clip-space point, larger nearer and affine on screen: 1/w for perspective, and for
+// orthographic cameras 3 - z/w (2 at the far plane, 4 at the near one). Both stay above the cleared
+// buffer's 0 (perspective always, orthographic up to about twice the far distance).
+inline float DepthKey(const Vector4& v, bool ortho) { return ortho ? 3.0f - v.z / v.w : 1.0f / v.w; }
+
 // The depth plane through the polygon's widest corner triple (all corners lie on one plane).
 bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
     if (n == 3) {
@@ -619,7 +622,7 @@ bool FrameRenderer::ClipAndProject(const CameraInfo& c, const Vector4* clip, int
         nx = std::clamp(nx, -kGuard, kGuard);
         ny = std::clamp(ny, -kGuard, kGuard);
         clippedPts_.push_back({c.vx + (nx * 0.5f + 0.5f) * c.vw, height_ - (c.vy + (ny * 0.5f + 0.5f) * c.vh)});
-        clippedZ_.push_back(c.ortho ? -v.z / v.w : 1.0f / v.w);
+        clippedZ_.push_back(DepthKey(v, c.ortho));
     }
     return true;
 }
@@ -641,10 +644,10 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
 }
 
 void FrameRenderer::ResetDepth() {
-    if (!direct_ || depthY0_ >= depthY1_ || getenv("NOCLEAR")) return;
+    if (!direct_ || depthY0_ >= depthY1_) return;
     const size_t w = static_cast<size_t>(width_);
-    std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(depthY0_ * w),
-              depth_.begin() + static_cast<std::ptrdiff_t>(depthY1_ * w), -std::numeric_limits<float>::infinity());
+    std::memset(depth_.data() + static_cast<size_t>(depthY0_) * w, 0,
+                static_cast<size_t>(depthY1_ - depthY0_) * w * sizeof(float));
     depthY0_ = depthY1_ = 0;
 }
 
@@ -697,7 +700,7 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         if (outcodes_[i] == 0) {
             float nx = clip.x / clip.w, ny = clip.y / clip.w;
             screenPts_[i] = {cam.vx + (nx * 0.5f + 0.5f) * cam.vw, height_ - (cam.vy + (ny * 0.5f + 0.5f) * cam.vh)};
-            vertexZ_[i] = cam.ortho ? -clip.z / clip.w : 1.0f / clip.w;
+            vertexZ_[i] = DepthKey(clip, cam.ortho);
             // A corner that does not project (not finite) leaves its faces out.
             if (!std::isfinite(screenPts_[i].x) || !std::isfinite(screenPts_[i].y)) outcodes_[i] = 0x80;
         }
