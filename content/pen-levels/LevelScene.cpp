@@ -54,11 +54,14 @@ Pen* PenObject(GameObject* inkBar, float xReach) {
     trail->startColor = Color::white();
     trail->endColor = Color::white();
     trail->setSharedMaterial(Material::Shared(kPenTrail));
-    Mesh(PrimitiveMesh::Cylinder, "Body", pen->transform(), {0, 0.1f, 0}, {0.45f, 0.5f, 0.45f}, kPenBody);
+    // A white barrel with a dark cap, so the pen shows on the path it has painted in its own colour;
+    // the pen colour is on its band and nib.
+    Mesh(PrimitiveMesh::Cylinder, "Body", pen->transform(), {0, 0.1f, 0}, {0.45f, 0.5f, 0.45f}, kPenBarrel);
+    Mesh(PrimitiveMesh::Cylinder, "Band", pen->transform(), {0, 0.25f, 0}, {0.54f, 0.12f, 0.54f}, kPenBody);
     GameObject* cap = CreatePrimitive(PrimitiveMesh::Cylinder, "Cap", pen->transform());
     cap->transform()->setLocalPosition({0, 0.65f, 0});
     cap->transform()->setLocalScale({0.5f, 0.12f, 0.5f});
-    cap->GetComponent<MeshRenderer>()->material()->color = Color::FromRGBA8(235, 235, 240);
+    cap->GetComponent<MeshRenderer>()->material()->color = Color::FromRGBA8(50, 54, 66);
     Mesh(PrimitiveMesh::Sphere, "Nib", pen->transform(), {0, -0.45f, 0}, {0.3f, 0.25f, 0.3f}, kPenBody);
 
     auto* box = pen->AddComponent<BoxCollider>();
@@ -81,7 +84,6 @@ Pen* PenObject(GameObject* inkBar, float xReach) {
     p->hitSound = AudioClips::Get("pen-levels/hit");
     p->coinSound = AudioClips::Get("pen-levels/coin");
     p->xClamp = {-xReach, xReach};
-    p->apparentSwipeSpeed = 40;  // a drag across the screen moves the pen about the track's width
     p->initialLerpSpeed = 8;
     p->finalLerpSpeed = 14;
     p->timeToChange = 0.5f;
@@ -143,7 +145,7 @@ void BuildLevel(int level) {
     Mesh(PrimitiveMesh::Cube, "PostR", finish->transform(), {6.5f, 1, 0}, {0.4f, 4, 0.4f}, kFinishMat);
     Mesh(PrimitiveMesh::Cube, "Banner", finish->transform(), {0, 3, 0}, {13.4f, 0.8f, 0.2f}, kCoinMat);
 
-    PenObject(inkBar, reach)->decreaseFactor = d.inkDrain;
+    PenObject(inkBar, reach);
 }
 
 }  // namespace pen_levels::content
