@@ -1,16 +1,20 @@
-// One 720x1280 frame through the software path: 300 meshes and 200 UI elements.
+// One 720x1280 frame through the software path: 300 meshes and 200 UI elements, and the frames of
+// the heaviest 3D scenes in steady play (their whole frame, and their 3D pass alone).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "app/lib/Modules.h"
+#include "bench/SceneBench.h"
 #include "platform/desktop/Offscreen.h"
+#include "platform/render/Graphics.h"
 
 using namespace platform;
 
 namespace {
 
-DrawList Scene(int meshes, int uiElements) {
+DrawList MeshScene(int meshes, int uiElements) {
     DrawList l;
     DrawCamera cam;
     cam.view = glm::lookAt(Vector3{0, 6, 14}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
@@ -63,7 +67,7 @@ DrawList Scene(int meshes, int uiElements) {
 
 void BM_SoftwareFrame_300Meshes_200Ui(benchmark::State& state) {
     desktop::OffscreenFrame frame;
-    DrawList list = Scene(300, 200);
+    DrawList list = MeshScene(300, 200);
     frame.Render(list);  // warm the text cache, as any frame after the first
     for (auto _ : state) {
         frame.Render(list);
@@ -72,6 +76,37 @@ void BM_SoftwareFrame_300Meshes_200Ui(benchmark::State& state) {
     state.counters["meshes"] = static_cast<double>(list.meshes.size());
 }
 BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui)->Unit(benchmark::kMillisecond);
+
+// A scene's draw list after `frames` of play from its load; `worldOnly` keeps its cameras' items
+// (meshes, sprites, lines, world texts) and leaves out the UI.
+void BM_SceneFrame(benchmark::State& state, const char* scene, int frames, bool worldOnly) {
+    bench::SceneInPlay play(scene);
+    if (!play.ok()) return state.SkipWithError("scene not built");
+    play.Step(frames);
+    DrawList list = Graphics::frame();
+    if (worldOnly) {
+        std::vector<DrawItem> kept;
+        for (const DrawItem& it : list.order)
+            if (it.kind != DrawItem::Kind::Quad &&
+                (it.kind != DrawItem::Kind::Text || list.texts[it.index].camera >= 0))
+                kept.push_back(it);
+        list.order = std::move(kept);
+    }
+    desktop::OffscreenFrame frame;
+    frame.Render(list);
+    for (auto _ : state) {
+        frame.Render(list);
+        benchmark::ClobberMemory();
+    }
+    state.counters["meshes"] = static_cast<double>(list.meshes.size());
+    state.counters["sprites"] = static_cast<double>(list.sprites.size());
+}
+BENCHMARK_CAPTURE(BM_SceneFrame, HookArenaRound, "game", 180, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, HookArenaRound3D, "game", 180, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain, "Main", 180, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain3D, "Main", 180, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump, "JumpJump", 180, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump3D, "JumpJump", 180, true)->Unit(benchmark::kMillisecond);
 
 // Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*RenderFrames*`
 // with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache.
@@ -88,7 +123,7 @@ int main(int argc, char** argv) {
         desktop::OffscreenFrame frame;
         const int sizes[][2] = {{300, 200}, {60, 40}, {300, 0}, {0, 200}};
         for (auto& s : sizes) {
-            frame.Render(Scene(s[0], s[1]));
+            frame.Render(MeshScene(s[0], s[1]));
             std::string path = std::string(prefix) + std::to_string(s[0]) + "_" + std::to_string(s[1]) + ".png";
             if (!frame.WritePng(path)) return 1;
         }
@@ -96,7 +131,7 @@ int main(int argc, char** argv) {
     }
     if (const char* frames = std::getenv("RENDER_BENCH_FRAMES")) {
         desktop::OffscreenFrame frame;
-        DrawList list = Scene(300, 200);
+        DrawList list = MeshScene(300, 200);
         frame.Render(list);
         RenderFrames(frame, list, std::atoi(frames));
         return 0;

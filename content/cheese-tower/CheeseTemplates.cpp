@@ -61,7 +61,6 @@ GameObject* Diamond(Transform* slice, float degrees) {
     go->transform()->setLocalPosition(Vector3(kBallOrbit * std::sin(a), 0.35f, -kBallOrbit * std::cos(a)));
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->setSprite("cheese-tower/diamond");
-    sr->sortingOrder = 2;
     auto* trigger = go->AddComponent<SphereCollider>();
     trigger->setRadius(0.3f);
     trigger->setIsTrigger(true);

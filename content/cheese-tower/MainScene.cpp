@@ -63,7 +63,7 @@ Player_Controller* MakeBall() {
     ball->transform()->setRotation(Quat::Euler(kCameraPitch, 0, 0));
     auto* sprite = ball->AddComponent<SpriteRenderer>();
     sprite->setSprite(SkinSprite(0));
-    sprite->sortingOrder = 5;
+    sprite->sortingOrder = 0;
     // The paint's colour: white, so the sprite shows each skin as the shop does (a tinted material
     // would tint every skin).
     auto paint = Material::Shared("cheese-tower/paint");

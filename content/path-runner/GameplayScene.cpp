@@ -78,7 +78,6 @@ void BuildGameplay() {
     ball->AddComponent<MeshFilter>()->setPrimitive(PrimitiveMesh::Sphere);
     auto* ballLook = ball->AddComponent<MeshRenderer>();
     ballLook->setSharedMaterial(Material::Shared("path-runner/char-pearl"));
-    ballLook->sortingOrder = 1;  // with the marks and coins, over the tiles
     ball->AddComponent<SphereCollider>()->setRadius(0.5f);
     auto* body = ball->AddComponent<Rigidbody>();
     body->setIsKinematic(true);

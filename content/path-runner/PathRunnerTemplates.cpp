@@ -17,9 +17,7 @@ using namespace platform;
 
 namespace {
 
-// Tiles draw in order 0; what stands on them (marks, coins, obstacles) in order 1, so the painter's
-// sort of a tile's two large top triangles never covers them.
-MeshRenderer* Look(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, int order = 1) {
+MeshRenderer* Look(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, int order = 0) {
     go->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
     auto* r = go->AddComponent<MeshRenderer>();
     r->setSharedMaterial(std::move(material));

@@ -218,17 +218,13 @@ void BuildJumpJump() {
     auto* service = cam->gameObject()->AddComponent<shell::Service>();
     MakeAudioController();
 
-    // The ground travels with the view (the camera only moves sideways), so a patch that covers what the
-    // camera sees, and stays in front of it, stands for an endless floor; its collider reaches far
-    // beyond any jump.
-    GameObject* ground = CreatePrimitive(PrimitiveMesh::Cube, "Ground", cam->transform());
-    const Vector3 ahead = glm::normalize(Vector3(1, 0, 1));
-    ground->transform()->setPosition(Vector3(kCameraPosition.x, -1, kCameraPosition.z) + ahead * 20.0f);
-    ground->transform()->setRotation(Quat::Euler(0, 45, 0));
-    ground->transform()->setLocalScale({50, 1, 50});
+    // One large ground under the whole course (stages go on along +X and +Z from the origin).
+    GameObject* ground = CreatePrimitive(PrimitiveMesh::Cube, "Ground");
+    ground->transform()->setPosition(Vector3(0, -1, 0));
+    ground->transform()->setLocalScale({2000, 1, 2000});
     ground->GetComponent<MeshRenderer>()->setMaterial(
         std::make_shared<Material>("platform-jump/ground", Color::FromRGBA8(40, 170, 190)));
-    ground->AddComponent<BoxCollider>()->setSize({20, 1, 20});
+    ground->AddComponent<BoxCollider>();
 
     GameObject* stage = MakeStage();
     Player* player = MakeFigure();

@@ -182,8 +182,23 @@ int RunWindow(const DesktopOptions& options) {
     host::StandInHost* standIn = options.host.get();
     if (!standIn) standIn = dynamic_cast<host::StandInHost*>(&host::Bridge::Current());
 
+    // The frame is drawn on the same software canvas as a headless capture (its depth buffer needs
+    // the pixels), then shown through one streaming texture: the window shows what the PNG shows.
+    OffscreenFrame canvas(kLogicalW, kLogicalH);
+    SDL_Texture* shown = canvas.ok() ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                         SDL_TEXTUREACCESS_STREAMING, kLogicalW, kLogicalH)
+                                     : nullptr;
+    if (!shown) {
+        Log::Error("window: no frame canvas: ", SDL_GetError());
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+
     {
-        FrameRenderer frame(renderer, kLogicalW, kLogicalH);
+        FrameRenderer& frame = *canvas.renderer();
         HostScreens screens(standIn);
         EventRouter router(&screens, kLogicalW, kLogicalH);
         SoundOutput sound;
@@ -215,13 +230,13 @@ int RunWindow(const DesktopOptions& options) {
             screens.Tick(dt);
             World::Get().Tick(dt);
 
-            int ow = 0, oh = 0;
-            if (SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0 && ow > 0 && oh > 0)
-                frame.SetTextScale(
-                    std::max(1.0f, std::min(ow / static_cast<float>(kLogicalW), oh / static_cast<float>(kLogicalH))));
             frame.Render(Graphics::frame());
             screens.Draw(frame);
-            frame.EndFrame();
+            canvas.Present();
+            SDL_UpdateTexture(shown, nullptr, canvas.pixels(), canvas.pitch());
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, shown, nullptr, nullptr);
             SDL_RenderPresent(renderer);
             UpdateShake(dt);
 
@@ -238,6 +253,7 @@ int RunWindow(const DesktopOptions& options) {
         sound.Close();
     }
     Store::Close();
+    SDL_DestroyTexture(shown);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

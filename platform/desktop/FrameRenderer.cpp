@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,9 +45,9 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_
       text_(renderer) {
     if (direct_ && (direct_->w != width || direct_->h != height || direct_->format->format != SDL_PIXELFORMAT_ARGB8888))
         direct_ = nullptr;
-    if (direct_)
-        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
-                      -std::numeric_limits<float>::infinity());
+    if (direct_) {
+        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
+    }
 }
 
 void FrameRenderer::PrepareCamera(const DrawCamera& cam) {
@@ -211,80 +210,150 @@ struct SpanPaint {
         return 0xFF000000u | rb | g << 8;
     }
 
-    // A row of `n` pixels from `x`, each drawn where `depth` (z0 + a * i at the i-th) is at least
-    // the buffer's; the buffer takes it when `write`.
-    void DepthRow(Uint32* px, float* zb, int n, float z0, float a, bool write) const {
-        int i = 0;
-#if defined(__SSE2__)
-        const __m128 a4 = _mm_set1_ps(a), z04 = _mm_set1_ps(z0);
-        const __m128i c = _mm_set1_epi32(static_cast<int>(opaque));
-        const __m128i zero = _mm_setzero_si128(), ia16 = _mm_set1_epi16(static_cast<short>(ia));
-        const __m128i s16 =
-            _mm_set_epi16(0, static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF), 0,
-                          static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF));
-        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        auto lanes = [&](__m128i d) {
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, ia16), s16);
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        };
-        __m128i idx = _mm_set_epi32(3, 2, 1, 0);
-        const __m128i four = _mm_set1_epi32(4);
-        for (; i + 4 <= n; i += 4, idx = _mm_add_epi32(idx, four)) {
-            const __m128 d = _mm_add_ps(z04, _mm_mul_ps(a4, _mm_cvtepi32_ps(idx)));
-            const __m128 z = _mm_loadu_ps(zb + i);
-            const __m128 pass = _mm_cmpge_ps(d, z);
-            const int mask = _mm_movemask_ps(pass);
-            if (mask == 0) continue;
-            __m128i* p = reinterpret_cast<__m128i*>(px + i);
-            __m128i colour = c;
-            if (blend) {
-                const __m128i old = _mm_loadu_si128(p);
-                __m128i lo = lanes(_mm_unpacklo_epi8(old, zero)), hi = lanes(_mm_unpackhi_epi8(old, zero));
-                colour = _mm_or_si128(_mm_packus_epi16(lo, hi), alpha);
-            }
-            if (mask == 15) {
-                _mm_storeu_si128(p, colour);
-                if (write) _mm_storeu_ps(zb + i, d);
-            } else {
-                const __m128i m = _mm_castps_si128(pass);
-                _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, _mm_loadu_si128(p))));
-                if (write) _mm_storeu_ps(zb + i, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
-            }
-        }
-#endif
-        for (; i < n; ++i) {
-            const float d = z0 + a * static_cast<float>(i);
-            if (!(d >= zb[i])) continue;
-            px[i] = Pixel(px[i]);
-            if (write) zb[i] = d;
-        }
-    }
-
     Uint32 opaque;
     bool blend;
     Uint32 ia, srb, sg;
 };
 
+#if defined(__SSE2__)
+// Lanes below n % 4 of a last partial group.
+const __m128i kTailMask[4] = {_mm_set_epi32(-1, -1, -1, -1), _mm_set_epi32(0, 0, 0, -1), _mm_set_epi32(0, 0, -1, -1),
+                              _mm_set_epi32(0, -1, -1, -1)};
+#endif
+
+// One polygon's colour against the depth buffer: each pixel is drawn where the polygon's depth is
+// at least the buffer's, which takes it when `write`. The constants are set up once per polygon.
+struct DepthPaint {
+    DepthPaint(const SpanPaint& p, bool write, int rowWidth, float a)
+        : paint(p), write(write), rowWidth(rowWidth), a(a) {
+#if defined(__SSE2__)
+        aLanes = _mm_mul_ps(_mm_set1_ps(a), _mm_set_ps(3, 2, 1, 0));
+        aStep = _mm_set1_ps(4.0f * a);
+        colour = _mm_set1_epi32(static_cast<int>(p.opaque));
+        ia16 = _mm_set1_epi16(static_cast<short>(p.ia));
+        s16 = _mm_set_epi16(0, static_cast<short>(p.srb >> 16), static_cast<short>(p.sg),
+                            static_cast<short>(p.srb & 0xFFFF), 0, static_cast<short>(p.srb >> 16),
+                            static_cast<short>(p.sg), static_cast<short>(p.srb & 0xFFFF));
+#endif
+    }
+
+    // `n` pixels from column `x` of a row (px and zb point at column x); the depth at the i-th is
+    // z0 + a * i.
+    [[gnu::always_inline]] void Row(Uint32* px, float* zb, int x, int n, float z0) const {
+        int i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time; a last partial group is masked while the row has room for four
+        // (reading and writing back pixels it leaves as they are), else done one by one.
+        __m128 d = _mm_add_ps(_mm_set1_ps(z0), aLanes);
+        if (n <= 4 && x + 4 <= rowWidth) {
+            // Most mesh rows are a few pixels wide: one masked group.
+            const __m128 z = _mm_loadu_ps(zb);
+            const __m128 pass = _mm_and_ps(_mm_cmpge_ps(d, z), _mm_castsi128_ps(kTailMask[n & 3]));
+            const int mask = _mm_movemask_ps(pass);
+            if (mask == 0) return;
+            __m128i* p = reinterpret_cast<__m128i*>(px);
+            const __m128i old = _mm_loadu_si128(p);
+            const __m128i c = paint.blend ? Blend(old) : colour;
+            const __m128i m = _mm_castps_si128(pass);
+            _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
+            if (write) _mm_storeu_ps(zb, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+            return;
+        }
+        const int full = n & ~3, end = std::min(n + 3, rowWidth - x) & ~3;
+        for (; i < end; i += 4, d = _mm_add_ps(d, aStep)) {
+            const __m128 z = _mm_loadu_ps(zb + i);
+            __m128 pass = _mm_cmpge_ps(d, z);
+            if (i >= full) pass = _mm_and_ps(pass, _mm_castsi128_ps(kTailMask[n & 3]));
+            const int mask = _mm_movemask_ps(pass);
+            if (mask == 0) continue;
+            __m128i* p = reinterpret_cast<__m128i*>(px + i);
+            if (mask == 15 && !paint.blend) {
+                _mm_storeu_si128(p, colour);
+                if (write) _mm_storeu_ps(zb + i, d);
+                continue;
+            }
+            const __m128i old = _mm_loadu_si128(p);
+            const __m128i c = paint.blend ? Blend(old) : colour;
+            const __m128i m = _mm_castps_si128(pass);
+            _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
+            if (write) _mm_storeu_ps(zb + i, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+        }
+        if (i >= n) return;
+        // The rest, at the row's end: the same depths as the lanes would have had.
+        alignas(16) float rest[4];
+        _mm_store_ps(rest, d);
+        for (int k = 0; i < n; ++i, ++k) {
+            const float dz = rest[k];
+            if (!(dz >= zb[i])) continue;
+            px[i] = paint.Pixel(px[i]);
+            if (write) zb[i] = dz;
+        }
+        return;
+#else
+        (void)x;
+#endif
+        for (; i < n; ++i) {
+            const float d = z0 + a * static_cast<float>(i);
+            if (!(d >= zb[i])) continue;
+            px[i] = paint.Pixel(px[i]);
+            if (write) zb[i] = d;
+        }
+    }
+
+#if defined(__SSE2__)
+    __m128i Blend(__m128i old) const {
+        const __m128i zero = _mm_setzero_si128();
+        auto lanes = [&](__m128i v) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(v, ia16), s16);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        __m128i lo = lanes(_mm_unpacklo_epi8(old, zero)), hi = lanes(_mm_unpackhi_epi8(old, zero));
+        return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    }
+#endif
+
+    const SpanPaint paint;
+    bool write;
+    int rowWidth;
+    float a;
+#if defined(__SSE2__)
+    __m128i colour, ia16, s16;
+    __m128 aLanes, aStep;
+#endif
+};
+
 }  // namespace
 
 void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane, bool writeDepth) {
-    // Rows whose centre lies in [ymin, ymax), columns whose centre lies in [xl, xr).
     SyncRenderer();
     const SpanPaint paint(color);
+    if (!plane) {
+        SpanWalk(
+            pts, n, [&paint](Uint8 * r, int, int x0, int x1) __attribute__((always_inline)) {
+                paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
+            });
+        return;
+    }
+    // Values, not references, so the row loop keeps them in registers.
+    const DepthPaint depthPaint(paint, writeDepth, width_, plane->a);
+    // The plane's depth at the centre of pixel (0, 0), so a row's start costs two products.
+    const float zOrigin = plane->z0 + plane->a * (0.5f - plane->x0) + plane->b * (0.5f - plane->y0);
+    const float a = plane->a, b = plane->b;
+    float* const depth = depth_.data();
+    const size_t w = static_cast<size_t>(width_);
+    SpanWalk(
+        pts, n, [&, depth, w, a, b, zOrigin ](Uint8 * r, int y, int x0, int x1) __attribute__((always_inline)) {
+            const float z0 = zOrigin + b * static_cast<float>(y) + a * static_cast<float>(x0);
+            depthPaint.Row(reinterpret_cast<Uint32*>(r) + x0, depth + static_cast<size_t>(y) * w + x0, x0, x1 - x0, z0);
+        });
+}
+
+template <class RowOp>
+void FrameRenderer::SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row) {
+    // Rows whose centre lies in [ymin, ymax), columns whose centre lies in [xl, xr).
     const int cy0 = clip_.y, cy1 = clip_.y + clip_.h, cx0 = clip_.x, cx1 = clip_.x + clip_.w;
     Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
     const size_t pitch = static_cast<size_t>(direct_->pitch);
-    // Pixels x0..x1-1 of row y (y given by its row pointer).
-    auto row = [&](Uint8* r, int y, int x0, int x1) {
-        if (!plane) {
-            paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
-            return;
-        }
-        const float z0 = plane->z0 + plane->b * ((static_cast<float>(y) + 0.5f) - plane->y0) +
-                         plane->a * ((static_cast<float>(x0) + 0.5f) - plane->x0);
-        paint.DepthRow(reinterpret_cast<Uint32*>(r) + x0, depth_.data() + static_cast<size_t>(y) * width_ + x0, x1 - x0,
-                       z0, plane->a, writeDepth);
-    };
     auto span = [&](int y, float xl, float xr) {
         int x0 = std::max(cx0, CeilInt(xl - 0.5f));
         int x1 = std::min(cx1, CeilInt(xr - 0.5f));
@@ -314,7 +383,7 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, cons
             __m128 yc = _mm_set_ps(static_cast<float>(y0 + 1) + 0.5f, static_cast<float>(y0 + 1) + 0.5f,
                                    static_cast<float>(y0) + 0.5f, static_cast<float>(y0) + 0.5f);
             Uint8* rowPtr = pixels + static_cast<size_t>(y0) * pitch;
-            auto emit = [&](Uint8* r, int y, int cs, int cl, bool shortLeft) {
+            auto emit = [&](Uint8 * r, int y, int cs, int cl, bool shortLeft) __attribute__((always_inline)) {
                 int x0 = std::max(cx0, shortLeft ? cs : cl), x1 = std::min(cx1, shortLeft ? cl : cs);
                 if (x0 < x1) row(r, y, x0, x1);
             };
@@ -488,8 +557,24 @@ inline float PlaneDistance(const Vector4& v, uint8_t plane) {
     }
 }
 
+// The depth of a clip-space point, larger nearer and affine on screen: 1/w for perspective, and for
+// orthographic cameras 3 - z/w (2 at the far plane, 4 at the near one). Both stay above the cleared
+// buffer's 0 (perspective always, orthographic up to about twice the far distance).
+inline float DepthKey(const Vector4& v, bool ortho) { return ortho ? 3.0f - v.z / v.w : 1.0f / v.w; }
+
 // The depth plane through the polygon's widest corner triple (all corners lie on one plane).
 bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
+    if (n == 3) {
+        // Differences first: small and exact enough in floats for a face's few pixels.
+        const float x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, z1 = z[1] - z[0];
+        const float x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y, z2 = z[2] - z[0];
+        const float det = x1 * y2 - x2 * y1;
+        if (!(std::fabs(det) > 1e-9f)) return false;
+        const float inv = 1.0f / det;
+        a = (z1 * y2 - z2 * y1) * inv;
+        b = (x1 * z2 - x2 * z1) * inv;
+        return std::isfinite(a) && std::isfinite(b);
+    }
     double best = 0;
     int k = -1;
     for (int i = 1; i + 1 < n; ++i) {
@@ -537,7 +622,7 @@ bool FrameRenderer::ClipAndProject(const CameraInfo& c, const Vector4* clip, int
         nx = std::clamp(nx, -kGuard, kGuard);
         ny = std::clamp(ny, -kGuard, kGuard);
         clippedPts_.push_back({c.vx + (nx * 0.5f + 0.5f) * c.vw, height_ - (c.vy + (ny * 0.5f + 0.5f) * c.vh)});
-        clippedZ_.push_back(c.ortho ? -v.z / v.w : 1.0f / v.w);
+        clippedZ_.push_back(DepthKey(v, c.ortho));
     }
     return true;
 }
@@ -561,8 +646,8 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
 void FrameRenderer::ResetDepth() {
     if (!direct_ || depthY0_ >= depthY1_) return;
     const size_t w = static_cast<size_t>(width_);
-    std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(depthY0_ * w),
-              depth_.begin() + static_cast<std::ptrdiff_t>(depthY1_ * w), -std::numeric_limits<float>::infinity());
+    std::memset(depth_.data() + static_cast<size_t>(depthY0_) * w, 0,
+                static_cast<size_t>(depthY1_ - depthY0_) * w * sizeof(float));
     depthY0_ = depthY1_ = 0;
 }
 
@@ -615,7 +700,7 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         if (outcodes_[i] == 0) {
             float nx = clip.x / clip.w, ny = clip.y / clip.w;
             screenPts_[i] = {cam.vx + (nx * 0.5f + 0.5f) * cam.vw, height_ - (cam.vy + (ny * 0.5f + 0.5f) * cam.vh)};
-            vertexZ_[i] = cam.ortho ? -clip.z / clip.w : 1.0f / clip.w;
+            vertexZ_[i] = DepthKey(clip, cam.ortho);
             // A corner that does not project (not finite) leaves its faces out.
             if (!std::isfinite(screenPts_[i].x) || !std::isfinite(screenPts_[i].y)) outcodes_[i] = 0x80;
         }
@@ -768,7 +853,7 @@ void FrameRenderer::RenderLine(const platform::DrawLine& l) {
     std::vector<float> at;
     auto inFront = [&](const Vector3& p, float& dist) {
         Vector4 c = cam.viewProj * Vector4{p, 1.0f};
-        dist = cam.ortho ? 1.0f : std::min(c.z + c.w, c.w - 1e-5f);
+        dist = cam.ortho ? 1.0f : c.z + c.w;  // the near plane, as for faces
         return dist >= 0;
     };
     auto drawRun = [&] {
@@ -895,7 +980,9 @@ void FrameRenderer::RenderText(const platform::DrawText& t) {
     const CameraInfo& cam = cameras_[t.camera];
     SDL_FPoint p;
     if (!Project(cam, t.position, p)) return;
-    float size = t.fontSize * PixelsPerUnit(cam, t.position);
+    // The line height is in the text plane's units: its transform's scale (a pulse) scales it.
+    const float scale = glm::length(Vector3(t.world[1]));
+    float size = t.fontSize * (std::isfinite(scale) ? scale : 0.0f) * PixelsPerUnit(cam, t.position);
     TextAt(t.text, p.x, p.y, p.x, p.y, size, t.color, t.alignH, t.alignV, t.bold, false);
 }
 

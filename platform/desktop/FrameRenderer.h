@@ -107,6 +107,9 @@ private:
     // buffer, which takes the plane's depth when `writeDepth`.
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
                   bool writeDepth = false);
+    // Calls row(rowPointer, y, x0, x1) for each covered run of pixels of a convex polygon, clipped.
+    template <class RowOp>
+    void SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row);
     void SetClip(const SDL_Rect* r);
     void SyncRenderer();  // runs queued renderer commands before touching the surface
 

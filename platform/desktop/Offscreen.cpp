@@ -39,9 +39,14 @@ OffscreenFrame::~OffscreenFrame() {
 bool OffscreenFrame::Render(const DrawList& list) {
     if (!frame_) return false;
     frame_->Render(list);
+    Present();
+    return true;
+}
+
+void OffscreenFrame::Present() {
+    if (!frame_) return;
     frame_->EndFrame();
     SDL_RenderPresent(renderer_);
-    return true;
 }
 
 uint32_t OffscreenFrame::PixelRGB(int x, int y) const {

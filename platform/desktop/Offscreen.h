@@ -20,6 +20,10 @@ public:
 
     bool ok() const { return renderer_ != nullptr; }
     bool Render(const DrawList& list);
+    // Ends a frame drawn through renderer() (after Render or direct calls), so pixels() hold it.
+    void Present();
+    const void* pixels() const { return surface_ ? surface_->pixels : nullptr; }
+    int pitch() const { return surface_ ? surface_->pitch : 0; }
     // RGB of a pixel, top-left origin as in the image file; 0 outside.
     uint32_t PixelRGB(int x, int y) const;
     bool WritePng(const std::string& path) const;

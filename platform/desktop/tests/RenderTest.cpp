@@ -408,20 +408,68 @@ TEST(DesktopDepth, ACubeOnAHugeFloorShowsWhereverItIsNearer) {
 }
 
 // Seen from just above it, a floor runs under the camera: its triangles have corners behind the
-// eye, and the part in front still covers the screen down to the bottom edge.
+// eye, and the part in front still covers the screen down to the bottom edge. The same floor as a
+// world sprite, and a wide line along it, are cut at the near plane as well.
 TEST(DesktopDepth, AFloorUnderTheCameraCoversTheScreenToItsBottomEdge) {
     DrawCamera cam = LookFrom({0, 1, 0}, {0, 0.2f, 10});
-    OffscreenFrame f;
-    ASSERT_TRUE(f.Render(ListOf(cam, {MeshAt(PrimitiveMesh::Plane, At({0, 0, 0}, {0, 0, 0}, {10, 1, 10}), kGreen)})));
-    for (int x : {0, W / 4, W / 2, W - 1}) {
-        EXPECT_TRUE(IsGreen(f.PixelRGB(x, H - 1))) << "bottom row at x " << x;
-        EXPECT_TRUE(IsGreen(f.PixelRGB(x, H * 3 / 4))) << "lower quarter at x " << x;
+    DrawSprite flat;
+    flat.world = At({0, 0, 0}, {90, 0, 0}, {100, 100, 1});
+    flat.color = kGreen;
+    DrawLine line;
+    line.points = {{0, 0, -20}, {0, 0, 50}};
+    line.startWidth = line.endWidth = 200;
+    line.startColor = line.endColor = kGreen;
+    for (const char* kind : {"mesh", "sprite", "line"}) {
+        DrawList l;
+        if (kind[0] == 'm') {
+            l = ListOf(cam, {MeshAt(PrimitiveMesh::Plane, At({0, 0, 0}, {0, 0, 0}, {10, 1, 10}), kGreen)});
+        } else if (kind[0] == 's') {
+            l = ListOf(cam, {}, {flat});
+        } else {
+            l = ListOf(cam, {});
+            l.lines = {line};
+            l.order = {{DrawItem::Kind::Line, 0}};
+        }
+        OffscreenFrame f;
+        ASSERT_TRUE(f.Render(l));
+        for (int x : {0, W / 4, W / 2, W - 1}) {
+            EXPECT_TRUE(IsGreen(f.PixelRGB(x, H - 1))) << kind << ": bottom row at x " << x;
+            EXPECT_TRUE(IsGreen(f.PixelRGB(x, H * 3 / 4))) << kind << ": lower quarter at x " << x;
+        }
+        EXPECT_EQ(f.PixelRGB(W / 2, 5), Rgb(kSky)) << kind;  // the sky above the horizon
+        // The floor's far edge (z = 50) lies above the middle of the screen; in front of it, floor.
+        Vector2 edge = PixelOf(cam, {0, 0, 50});
+        EXPECT_TRUE(IsGreen(f.PixelRGB(W / 2, int(edge.y) + 3))) << kind;
+        EXPECT_EQ(f.PixelRGB(W / 2, int(edge.y) - 3), Rgb(kSky)) << kind;
     }
-    EXPECT_EQ(f.PixelRGB(W / 2, 5), Rgb(kSky));  // the sky above the horizon
-    // The floor's far edge (z = 50) lies above the middle of the screen; in front of it, floor.
-    Vector2 edge = PixelOf(cam, {0, 0, 50});
-    EXPECT_TRUE(IsGreen(f.PixelRGB(W / 2, int(edge.y) + 3)));
-    EXPECT_EQ(f.PixelRGB(W / 2, int(edge.y) - 3), Rgb(kSky));
+}
+
+// World text takes its transform's scale: the same label at scale 2 is twice as tall.
+TEST(DesktopRender, WorldTextIsDrawnWithItsTransformScale) {
+    DrawCamera cam = PerspectiveCamera(kSky);
+    auto rowsOfText = [&](float scale) {
+        DrawList l = ListOf(cam, {});
+        DrawText t;
+        t.camera = 0;
+        t.text = "RETRY";
+        t.fontSize = 1;
+        t.world = At({0, 0, 0}, {0, 0, 0}, {scale, scale, scale});
+        l.texts = {t};
+        l.order = {{DrawItem::Kind::Text, 0}};
+        OffscreenFrame f;
+        EXPECT_TRUE(f.Render(l));
+        int top = H, bottom = -1;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; x += 2)
+                if (f.PixelRGB(x, y) != Rgb(kSky)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top + 1;
+    };
+    const int one = rowsOfText(1), two = rowsOfText(2);
+    EXPECT_GT(one, 20);
+    EXPECT_NEAR(two, 2 * one, 6);
 }
 
 // A cube turned 45 degrees pokes its front edge through a wide sprite: near the edge the cube is
@@ -446,16 +494,19 @@ TEST(DesktopDepth, AWorldSpriteHalfInsideAMeshShowsOnlyItsPartInFront) {
     }
 }
 
-// Two thin plates crossing in an X: left of the crossing one is in front, right of it the other.
+// Two thin plates crossing in an X, one ten times wider (its faces' centres lie far to either
+// side): left of the crossing the wide one is in front, right of it the narrow one.
 TEST(DesktopDepth, TwoIntersectingQuadsSwapAlongTheirIntersection) {
     DrawCamera cam = PerspectiveCamera(kSky);
-    DrawList l = ListOf(cam, {MeshAt(PrimitiveMesh::Cube, At({0, 0, 0}, {0, 30, 0}, {4, 3, 0.02f}), kRed),
+    DrawList l = ListOf(cam, {MeshAt(PrimitiveMesh::Cube, At({0, 0, 0}, {0, 30, 0}, {40, 3, 0.02f}), kRed),
                               MeshAt(PrimitiveMesh::Cube, At({0, 0, 0}, {0, -30, 0}, {4, 3, 0.02f}), Color::blue())});
     OffscreenFrame f;
     ASSERT_TRUE(f.Render(l));
     // A plate turned +30 degrees about y brings its left side forward.
-    for (float x : {-1.5f, -0.5f}) EXPECT_TRUE(IsRed(PixelAt(f, cam, {x, 0, 0}))) << x;
-    for (float x : {0.5f, 1.5f}) EXPECT_TRUE(IsBlue(PixelAt(f, cam, {x, 0, 0}))) << x;
+    for (float y : {-0.5f, 0.5f}) {
+        for (float x : {-1.5f, -0.5f}) EXPECT_TRUE(IsRed(PixelAt(f, cam, {x, y, 0}))) << x << "," << y;
+        for (float x : {0.5f, 1.5f}) EXPECT_TRUE(IsBlue(PixelAt(f, cam, {x, y, 0}))) << x << "," << y;
+    }
 }
 
 TEST(DesktopDepth, ATransparentMeshBlendsOverWhatIsBehindItAndHidesBehindWhatIsInFront) {
