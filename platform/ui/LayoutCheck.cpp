@@ -138,7 +138,9 @@ struct TextItem {
     std::vector<Cover> covers;
     bool behindPanel = false;  // a full-screen backdrop is drawn after it
     bool shadow = false;       // the same text drawn again a few pixels off, later: its shadow or outline
+    int shadowOf = -1;         // for a text with a shadow: that shadow's index
     bool measured = false;
+    bool veiled = false;
     float contrast = 0;
     Color fg, bg;
 
@@ -297,13 +299,19 @@ void Measure(Frame& f, TextItem& t) {
     t.fg = Median(fg);
     t.bg = Median(bg);
     t.contrast = LayoutCheck::Contrast(t.fg, t.bg);
+    // Glyphs that do not show the text's own colour (over what is behind them) lie under a veil drawn
+    // later: a panel's translucent body, a dimmed world.
+    const Color& c = t.d->color;
+    const float a = Mathf::Clamp01(c.a);
+    Color own(c.r * a + t.bg.r * (1 - a), c.g * a + t.bg.g * (1 - a), c.b * a + t.bg.b * (1 - a), 1);
+    t.veiled = std::max({std::abs(own.r - t.fg.r), std::abs(own.g - t.fg.g), std::abs(own.b - t.fg.b)}) > 0.25f;
 }
 
-// Behind a full-screen panel's backdrop a text counts only while it still reads through it.
-bool ShowsThroughPanel(Frame& f, TextItem& t) {
-    if (!t.behindPanel) return true;
+// Behind a full-screen panel's backdrop, or under a veil, a text counts only while it still reads
+// through it.
+bool ShowsThrough(Frame& f, TextItem& t) {
     Measure(f, t);
-    return t.contrast >= LayoutCheck::kMinContrast;
+    return !(t.behindPanel || t.veiled) || t.contrast >= LayoutCheck::kMinContrast;
 }
 
 std::vector<const GameObject*> MasksAbove(const GameObject* go) {
@@ -362,6 +370,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
             float slack = std::max(3.0f, 0.15f * std::max(a.d->fontSize, b.d->fontSize));
             f.texts[i].shadow = a.d->text == b.d->text && std::abs(a.d->fontSize - b.d->fontSize) < 1 &&
                                 std::abs(a.ink.x0 - b.ink.x0) <= slack && std::abs(a.ink.y0 - b.ink.y0) <= slack;
+            if (f.texts[i].shadow) f.texts[j].shadowOf = static_cast<int>(i);
         }
 
     for (size_t i = 0; i < f.texts.size(); ++i) {
@@ -386,7 +395,15 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         }
         if (!t.behindPanel && !t.shadow) {
             Measure(f, t);
-            if (t.contrast > 0 && t.contrast < kMinContrast) {
+            // A shadow or outline that stands out from the glyphs makes them read on any ground.
+            bool edged = false;
+            if (t.shadowOf >= 0) {
+                const Color& sc = f.texts[t.shadowOf].d->color;
+                const float a = Mathf::Clamp01(sc.a);
+                Color shade(sc.r * a + t.bg.r * (1 - a), sc.g * a + t.bg.g * (1 - a), sc.b * a + t.bg.b * (1 - a), 1);
+                edged = Contrast(t.fg, shade) >= kMinContrast;
+            }
+            if (t.contrast > 0 && t.contrast < kMinContrast && !t.veiled && !edged) {
                 char buf[64];
                 std::snprintf(buf, sizeof buf, "%.2f:1", static_cast<double>(t.contrast));
                 add(name + " has contrast " + buf + " (" + Hex(t.fg) + " on " + Hex(t.bg) + ")");
@@ -415,7 +432,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                         }
                     meet = na >= 2 && nb >= 2;
                 }
-            if (!meet || !ShowsThroughPanel(f, a)) continue;
+            if (!meet || !ShowsThrough(f, a)) continue;
             add(f.TextName(a) + " is under " + f.TextName(b));
         }
     }
