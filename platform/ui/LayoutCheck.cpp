@@ -377,7 +377,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         TextItem& t = f.texts[i];
         const std::string name = f.TextName(t);
         // Painted over by an image that is not part of a panel covering the game.
-        if (!Allowed(t.go))
+        // (A text that does not read through a veil over it is hidden already.)
+        if (!Allowed(t.go) && !t.covers.empty() && (t.visible == 0 || ShowsThrough(f, t)))
             for (auto& c : t.covers) {
                 const QuadItem& q = f.quads[c.quad];
                 if (Allowed(q.go) || f.BackdropBetween(t.order, q.order)) continue;
