@@ -17,7 +17,9 @@ namespace platform {
 namespace {
 
 constexpr uint8_t kInk = 128;      // a pixel at least half covered by a glyph is ink
-constexpr float kOpaque = 0.9f;    // an image at least this opaque hides what is under it
+constexpr float kOpaque = 0.9f;    // an image at least this opaque covers what is under it
+constexpr float kHide = 0.99f;     // and at least this opaque leaves nothing of it to see
+constexpr float kGhost = 0.02f;    // a veiled text differing less than this from its ground is gone
 constexpr float kBackdrop = 0.2f;  // a full-screen quad at least this opaque starts a panel
 constexpr int kEdgeTolerance = 1;  // pixels an element may pass an edge by (rounding)
 
@@ -251,7 +253,7 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
                     int px = x - t.cov.x, py = y - t.cov.y;
                     size_t idx = static_cast<size_t>(py) * t.cov.w + px;
                     if (t.cov.a[idx] >= kInk && !t.hidden[idx] && qc.At(x, y) >= kInk) {
-                        t.hidden[idx] = 1;
+                        if (q.d->color.a >= kHide) t.hidden[idx] = 1;
                         ++n;
                     }
                 }
@@ -307,11 +309,13 @@ void Measure(Frame& f, TextItem& t) {
     t.veiled = std::max({std::abs(own.r - t.fg.r), std::abs(own.g - t.fg.g), std::abs(own.b - t.fg.b)}) > 0.25f;
 }
 
-// Behind a full-screen panel's backdrop, or under a veil, a text counts only while it still reads
-// through it.
+// Behind a full-screen panel's backdrop, or under a veil, a text counts only while it still shows
+// through it (as a ghost, even where it no longer reads).
 bool ShowsThrough(Frame& f, TextItem& t) {
+    if (t.visible == 0) return false;
     Measure(f, t);
-    return !(t.behindPanel || t.veiled) || t.contrast >= LayoutCheck::kMinContrast;
+    const float d = std::max({std::abs(t.fg.r - t.bg.r), std::abs(t.fg.g - t.bg.g), std::abs(t.fg.b - t.bg.b)});
+    return !(t.behindPanel || t.veiled) || (t.contrast > 0 && d >= kGhost);
 }
 
 std::vector<const GameObject*> MasksAbove(const GameObject* go) {
@@ -353,7 +357,7 @@ std::vector<std::string> LayoutCheck::DrawnTexts(const DrawList& list, LayoutRas
     Gather(f, want);
     std::vector<std::string> out;
     for (auto& t : f.texts)
-        if (t.visible > 0) out.push_back(t.d->text);
+        if (ShowsThrough(f, t)) out.push_back(t.d->text);
     return out;
 }
 

@@ -175,9 +175,11 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              Transform* c = NewCanvas();
              Label(c, "Score", "Score 12", {360, 900});
              Label(c, "Best", "Best 40", {360, 600});
-             Transform* p = Panel(c, "ShopPanel", 0.85f)->transform();
-             Label(p, "Title", "Shop", {360, 905});
-             Box(p, "Card", {360, 600}, {400, 120}, Color(0.2f, 0.5f, 0.9f, 1));
+             // The revive box covers one, the dim keeps the other from the panel's own texts.
+             Transform* p = Panel(c, "RevivePanel", 0.6f)->transform();
+             Transform* box = Box(p, "Box", {360, 620}, {500, 300}, Color(0.2f, 0.3f, 0.5f, 1))->transform();
+             Label(box, "Title", "Revive?", {250, 200});
+             Box(p, "Close", {360, 900}, {200, 80}, Color(0.8f, 0.3f, 0.3f, 1));
          }},
         {"an opaque panel",
          [] {
@@ -211,6 +213,19 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
          [] {
              Label(NewCanvas(), "Finish", "Game over", {360, -400});
          }},
+        {"a white height over pale sky with its dark shadow",
+         [] {
+             Transform* c = NewCanvas();
+             Box(c, "Sky", {360, 640}, {720, 1280}, Color(0.5f, 0.8f, 0.95f, 1));
+             Label(c, "ScoreShadow", "173m", {363, 637}, Color(0.05f, 0.06f, 0.12f, 0.7f));
+             Label(c, "Score", "173m", {360, 640});
+         }},
+        {"a label gone under a card's nearly opaque body",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Coins", "Coins 12", {360, 640});
+             Box(c, "Card", {360, 640}, {500, 300}, Color(0.3f, 0.3f, 0.4f, 0.985f));
+         }},
     };
     for (auto& c : cases) EXPECT_EQ(Findings(c.build), "") << c.what;
 }
@@ -219,7 +234,8 @@ TEST_F(LayoutCheckTest, APanelThatLetsTheGameReadThroughItIsAFinding) {
     std::string got = Findings([] {
         Transform* c = NewCanvas();
         Label(c, "Title", "Snake", {360, 900});
-        Transform* p = Panel(c, "ShopPanel", 0.3f)->transform();
+        // Dimmed to a ghost, the menu's title still shows under the shop's coins.
+        Transform* p = Panel(c, "ShopPanel", 0.95f)->transform();
         Label(p, "Coins", "Coins 40", {360, 905});
     });
     EXPECT_NE(got.find("text \"Snake\" (Canvas/Title) is under text \"Coins 40\" (Canvas/ShopPanel/Coins)"),
