@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -453,6 +454,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         if (b.Intersect(screen).empty()) continue;
         if (b.Passes(screen, kEdgeTolerance)) add("button " + f.Name(q.go) + " is partly outside the screen");
         for (const GameObject* m : MasksAbove(q.go)) {
+            // A scroll view's items pass its edges as they scroll, cut cleanly by its mask.
+            if (m->GetComponent<ScrollRect>()) continue;
             Box mb = MaskBox(m);
             if (!b.Intersect(mb).empty() && b.Passes(mb, kEdgeTolerance)) {
                 add("button " + f.Name(q.go) + " is partly outside the mask of " + f.Name(m));

@@ -148,6 +148,17 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
              Label(c, "Hint", "Hint", {360, 640}, Color(1, 1, 1, 1));
          },
          {"text \"Hint\" (Canvas/Hint) has contrast 1.", "(#ffffff on #80ccf2)"}},
+        {"a button past its mask",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* frame = GameObject::CreateWith<RectTransform>("Frame", c);
+             Place(frame, {360, 640}, {400, 400});
+             frame->AddComponent<RectMask2D>();
+             Box(frame->transform(), "Buy", {200, 390}, {300, 100}, Color(0.2f, 0.4f, 0.8f, 1))
+                 ->gameObject()
+                 ->AddComponent<Button>();
+         },
+         {"button Canvas/Frame/Buy is partly outside the mask of Canvas/Frame"}},
         {"a button past the bottom edge",
          [] {
              Transform* c = NewCanvas();
@@ -212,6 +223,16 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
         {"a text parked off the screen",
          [] {
              Label(NewCanvas(), "Finish", "Game over", {360, -400});
+         }},
+        {"a button scrolled half out of its scroll view",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 640}, {400, 400});
+             view->AddComponent<RectMask2D>();
+             view->AddComponent<ScrollRect>();
+             Image* b = Box(view->transform(), "Level1", {200, 390}, {300, 100}, Color(0.2f, 0.4f, 0.8f, 1));
+             b->gameObject()->AddComponent<Button>();
          }},
         {"a white height over pale sky with its dark shadow",
          [] {
