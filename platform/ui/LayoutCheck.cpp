@@ -52,11 +52,17 @@ int ScreenW() { return std::max(1, Screen::width()); }
 int ScreenH() { return std::max(1, Screen::height()); }
 Box ScreenBox() { return {0, 0, ScreenW(), ScreenH()}; }
 
-// A box of y-up screen points as pixels, top-left origin.
+// A pixel index of a coordinate, held in a range that converts safely.
+int Pixel(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::floor(std::clamp(v, -1.0e7f, 1.0e7f) + 0.5f));
+}
+
+// A box of y-up screen points as pixels, top-left origin; empty for a point that is not finite.
 Box PixelBox(Vector2 lo, Vector2 hi) {
-    const int h = ScreenH();
-    return {static_cast<int>(std::floor(lo.x + 0.5f)), static_cast<int>(std::floor(h - hi.y + 0.5f)),
-            static_cast<int>(std::floor(hi.x + 0.5f)), static_cast<int>(std::floor(h - lo.y + 0.5f))};
+    const float h = static_cast<float>(ScreenH());
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return {};
+    return {Pixel(lo.x), Pixel(h - hi.y), Pixel(hi.x), Pixel(h - lo.y)};
 }
 
 Box QuadBox(const Vector2* c) {
