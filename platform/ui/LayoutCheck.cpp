@@ -171,6 +171,8 @@ struct Frame {
     std::vector<TextItem> texts;
     std::map<size_t, Coverage> quadCov;
     bool rendered = false;
+    // Objects whose images together cover the screen: panels over the game, by their first drawn image.
+    std::map<const GameObject*, size_t> panels;
 
     Frame(const DrawList& l, LayoutRaster& r) : list(l), raster(r) {
         for (GameObject* g : World::Get().Objects()) {
@@ -191,9 +193,49 @@ struct Frame {
             if (q.backdrop && q.order > after && q.order <= upTo) return true;
         return false;
     }
+    // A panel drawn after the text, not holding it, that `q` belongs to (any such panel when q is null).
+    bool PanelOver(const TextItem& t, const GameObject* q) const;
     std::string Name(const GameObject* go) const { return go ? LayoutCheck::PathOf(go) : std::string("(unknown)"); }
     std::string TextName(const TextItem& t) const { return "text " + Shown(t.d->text) + " (" + Name(t.go) + ")"; }
 };
+
+bool Frame::PanelOver(const TextItem& t, const GameObject* q) const {
+    for (auto& [p, first] : panels)
+        if (first > t.order && !AncestorOrSelf(p, t.go) && (!q || AncestorOrSelf(p, q))) return true;
+    return false;
+}
+
+// Marks the panels: an object whose images (each at least kBackdrop opaque) leave no part of the
+// screen uncovered, measured on a grid of 20-pixel cells.
+void FindPanels(Frame& f) {
+    constexpr int kCell = 20;
+    const int cols = (ScreenW() + kCell - 1) / kCell, rows = (ScreenH() + kCell - 1) / kCell;
+    struct Cells {
+        std::vector<bool> on;
+        int count = 0;
+        size_t first = SIZE_MAX;
+    };
+    std::map<const GameObject*, Cells> under;
+    for (const QuadItem& q : f.quads) {
+        if (!q.go || q.d->color.a < kBackdrop) continue;
+        const int c0 = std::max(0, (q.box.x0 + kCell / 2) / kCell), c1 = std::min(cols, (q.box.x1 + kCell / 2) / kCell);
+        const int r0 = std::max(0, (q.box.y0 + kCell / 2) / kCell), r1 = std::min(rows, (q.box.y1 + kCell / 2) / kCell);
+        if (c1 <= c0 || r1 <= r0) continue;
+        for (const Transform* a = q.go->transform(); a; a = a->parent()) {
+            Cells& c = under[a->gameObject()];
+            if (c.on.empty()) c.on.assign(static_cast<size_t>(cols) * rows, false);
+            c.first = std::min(c.first, q.order);
+            for (int r = r0; r < r1; ++r)
+                for (int k = c0; k < c1; ++k)
+                    if (!c.on[static_cast<size_t>(r) * cols + k]) {
+                        c.on[static_cast<size_t>(r) * cols + k] = true;
+                        ++c.count;
+                    }
+        }
+    }
+    for (auto& [go, c] : under)
+        if (go && c.count >= cols * rows) f.panels[go] = c.first;
+}
 
 bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
@@ -245,6 +287,7 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
             f.texts.push_back(std::move(ti));
         }
     }
+    FindPanels(f);
     // What later opaque images paint over.
     for (TextItem& t : f.texts) {
         for (size_t qi = 0; qi < f.quads.size(); ++qi) {
@@ -268,6 +311,7 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
         }
         for (auto& q : f.quads)
             if (q.backdrop && q.order > t.order) t.behindPanel = true;
+        if (f.PanelOver(t, nullptr)) t.behindPanel = true;
         for (int y = std::max(0, t.ink.y0); y < std::min(screen.y1, t.ink.y1); ++y)
             for (int x = std::max(0, t.ink.x0); x < std::min(screen.x1, t.ink.x1); ++x)
                 if (t.Visible(x, y)) ++t.visible;
@@ -392,7 +436,12 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         if (!Allowed(t.go) && !t.covers.empty() && (t.visible == 0 || ShowsThrough(f, t)))
             for (auto& c : t.covers) {
                 const QuadItem& q = f.quads[c.quad];
-                if (Allowed(q.go) || f.BackdropBetween(t.order, q.order)) continue;
+                if (Allowed(q.go) || f.BackdropBetween(t.order, q.order) || f.PanelOver(t, q.go)) continue;
+                // A band across the screen's edge frames the play field: the world passes under it.
+                const bool band =
+                    (q.box.x0 <= 1 && q.box.x1 >= screen.x1 - 1 && (q.box.y0 <= 1 || q.box.y1 >= screen.y1 - 1)) ||
+                    (q.box.y0 <= 1 && q.box.y1 >= screen.y1 - 1 && (q.box.x0 <= 1 || q.box.x1 >= screen.x1 - 1));
+                if (band && t.d->camera >= 0) continue;
                 if (c.pixels < std::max(3, t.inkOnScreen / 50)) continue;
                 add(name + " is covered by image " + f.Name(q.go));
             }

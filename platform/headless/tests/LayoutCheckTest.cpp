@@ -224,6 +224,33 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
          [] {
              Label(NewCanvas(), "Finish", "Game over", {360, -400});
          }},
+        {"a shop made of a top band and a body over the game's counters",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Score", "Score 12", {360, 1220});
+             GameObject* shop = GameObject::CreateWith<RectTransform>("ShopGUI", c);
+             static_cast<RectTransform*>(shop->transform())->Stretch();
+             Box(shop->transform(), "TopBand", {360, 1190}, {720, 180}, Color(0.1f, 0.1f, 0.2f, 1));
+             Box(shop->transform(), "Body", {360, 550}, {720, 1100}, Color(0.2f, 0.2f, 0.3f, 0.95f));
+             Label(shop->transform(), "Title", "Shop", {360, 900});
+         }},
+        {"a block's number passing under the top bar",
+         [] {
+             GameObject* cam = GameObject::Create("Main Camera");
+             auto* camera = cam->AddComponent<Camera>();
+             camera->orthographic = true;
+             camera->clearFlags = CameraClearFlags::SolidColor;
+             camera->backgroundColor = Color(0, 0, 0, 1);
+             cam->transform()->setPosition({0, 0, -10});
+             GameObject* block = GameObject::Create("Block");
+             auto* tm = block->AddComponent<TextMesh>();
+             tm->text = "8";
+             tm->characterSize = 0.1f;
+             tm->fontSize = 60;
+             tm->anchor = TextAnchor::MiddleCenter;
+             block->transform()->setPosition({0, 4.7f, 0});
+             Box(NewCanvas(), "TopBar", {360, 1240}, {720, 80}, Color(0.1f, 0.1f, 0.2f, 1));
+         }},
         {"a button scrolled half out of its scroll view",
          [] {
              Transform* c = NewCanvas();
