@@ -237,6 +237,18 @@ void FindPanels(Frame& f) {
         if (go && c.count >= cols * rows) f.panels[go] = c.first;
 }
 
+// Whether the image of the object holding a text (its row, its button) shows past `over`.
+bool HolderShows(const Frame& f, const TextItem& t, const QuadItem& over) {
+    const Transform* p = t.go ? t.go->transform()->parent() : nullptr;
+    if (!p) return false;
+    for (const QuadItem& q : f.quads)
+        if (q.go == p->gameObject() && !q.box.Intersect(ScreenBox()).empty()) {
+            Box in = q.box.Intersect(over.box);
+            if (in.x0 != q.box.x0 || in.y0 != q.box.y0 || in.x1 != q.box.x1 || in.y1 != q.box.y1) return true;
+        }
+    return false;
+}
+
 bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
@@ -443,6 +455,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                     (q.box.y0 <= 1 && q.box.y1 >= screen.y1 - 1 && (q.box.x0 <= 1 || q.box.x1 >= screen.x1 - 1));
                 if (band && t.d->camera >= 0) continue;
                 if (c.pixels < std::max(3, t.inkOnScreen / 50)) continue;
+                // Wholly hidden, a text is missed only where what holds it still shows.
+                if (t.visible == 0 && !HolderShows(f, t, q)) continue;
                 add(name + " is covered by image " + f.Name(q.go));
             }
         if (t.visible == 0) continue;

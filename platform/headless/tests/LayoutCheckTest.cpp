@@ -251,6 +251,13 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              block->transform()->setPosition({0, 4.7f, 0});
              Box(NewCanvas(), "TopBar", {360, 1240}, {720, 80}, Color(0.1f, 0.1f, 0.2f, 1));
          }},
+        {"a band that hides the game's bar whole",
+         [] {
+             Transform* c = NewCanvas();
+             Transform* bar = Box(c, "Bar", {360, 1220}, {600, 100}, Color(0.1f, 0.1f, 0.1f, 1))->transform();
+             Label(bar, "Score", "Score 12", {300, 50});
+             Box(c, "TopBand", {360, 1200}, {720, 160}, Color(0.2f, 0.2f, 0.4f, 1));
+         }},
         {"a button scrolled half out of its scroll view",
          [] {
              Transform* c = NewCanvas();
@@ -298,8 +305,10 @@ TEST_F(LayoutCheckTest, ScriptCommands) {
         Transform* c = NewCanvas();
         Label(c, "Score", "Score 12", {360, 900});
         Label(c, "Finish", "Round over", {360, -400});
-        Label(c, "Hidden", "Under the card", {360, 300});
-        Box(c, "Card", {360, 300}, {700, 120}, Color(0.2f, 0.5f, 0.9f, 1));
+        // The row shows on both sides of the card that hides its label.
+        Transform* row = Box(c, "Row", {360, 300}, {700, 120}, Color(0.3f, 0.3f, 0.3f, 1))->transform();
+        Label(row, "Hidden", "Under the card", {350, 60});
+        Box(c, "Card", {360, 300}, {400, 120}, Color(0.2f, 0.5f, 0.9f, 1));
     });
     auto run = [&](const std::string& text) {
         Script s;
@@ -316,9 +325,10 @@ TEST_F(LayoutCheckTest, ScriptCommands) {
     EXPECT_FALSE(run("expect-text \"Under the card\"\n").passed);
     r = run("expect-readable\n");
     EXPECT_FALSE(r.passed);
-    EXPECT_NE(r.message.find("j.txt:1: expect-readable: text \"Under the card\" (Canvas/Hidden) is covered by image "
-                             "Canvas/Card"),
-              std::string::npos)
+    EXPECT_NE(
+        r.message.find("j.txt:1: expect-readable: text \"Under the card\" (Canvas/Row/Hidden) is covered by image "
+                       "Canvas/Card"),
+        std::string::npos)
         << r.message;
 }
 
