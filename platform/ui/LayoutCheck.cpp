@@ -94,7 +94,7 @@ std::string Shown(const std::string& s) {
         }
         if (c == '\n') out += "\\n";
         else if (c == '"') out += "\\\"";
-        else if (c >= 0x20 || c >= 0x80) out.push_back(static_cast<char>(c));
+        else if (c >= 0x20) out.push_back(static_cast<char>(c));
     }
     return "\"" + out + "\"";
 }
@@ -351,8 +351,7 @@ void Measure(Frame& f, TextItem& t) {
                 if (t.Visible(x, y) && t.cov.At(x, y) >= core) fg.push_back(f.raster.FramePixel(x, y));
         if (fg.size() >= 4) break;
     }
-    Box around = vis.Intersect({vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2});
-    around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(ScreenBox());
+    const Box around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(ScreenBox());
     for (int y = around.y0; y < around.y1; ++y)
         for (int x = around.x0; x < around.x1; ++x) {
             bool nearInk = false;
