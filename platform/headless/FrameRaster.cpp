@@ -64,7 +64,8 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
     }
     if (t.text.empty() || !(size >= 1.0f) || !std::isfinite(size)) return {};
     const int px = static_cast<int>(std::lround(std::min(size, 400.0f)));
-    const int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil(x1 - x0)) : 0;
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return {};
+    const int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil(std::min(x1 - x0, 1.0e6f))) : 0;
     const int alignH = std::clamp(t.alignH, 0, 2);
     if (!probe_) probe_ = std::make_unique<desktop::OffscreenFrame>(8, 8);
     if (!probe_->ok()) return {};
@@ -110,18 +111,22 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
         }
         it = blocks_.emplace(std::move(key), std::move(c)).first;
     }
+    if (!std::isfinite(x) || !std::isfinite(y)) return {};
     Coverage out = it->second;
-    out.x = static_cast<int>(std::round(x)) - kPad;
-    out.y = static_cast<int>(std::round(y)) - kPad;
+    out.x = static_cast<int>(std::round(std::clamp(x, -1.0e7f, 1.0e7f))) - kPad;
+    out.y = static_cast<int>(std::round(std::clamp(y, -1.0e7f, 1.0e7f))) - kPad;
     return out;
 }
 
 Coverage FrameRaster::QuadCoverage(const DrawQuad& q) {
     Vector2 lo = q.corners[0], hi = q.corners[0];
     for (auto& c : q.corners) {
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return {};
         lo = glm::min(lo, c);
         hi = glm::max(hi, c);
     }
+    lo = glm::clamp(lo, Vector2(-1.0e7f), Vector2(1.0e7f));
+    hi = glm::clamp(hi, Vector2(-1.0e7f), Vector2(1.0e7f));
     // Only the part on the screen matters.
     int bx0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1);
     int bx1 = std::min(ScreenW(), static_cast<int>(std::ceil(hi.x)) + 1);

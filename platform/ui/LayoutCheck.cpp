@@ -11,13 +11,16 @@
 #include "platform/input/Input.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
 namespace {
 
 constexpr uint8_t kInk = 128;      // a pixel at least half covered by a glyph is ink
-constexpr float kOpaque = 0.9f;    // an image at least this opaque hides what is under it
+constexpr float kOpaque = 0.9f;    // an image at least this opaque covers what is under it
+constexpr float kHide = 0.99f;     // and at least this opaque leaves nothing of it to see
+constexpr float kGhost = 0.02f;    // a veiled text differing less than this from its ground is gone
 constexpr float kBackdrop = 0.2f;  // a full-screen quad at least this opaque starts a panel
 constexpr int kEdgeTolerance = 1;  // pixels an element may pass an edge by (rounding)
 
@@ -49,11 +52,17 @@ int ScreenW() { return std::max(1, Screen::width()); }
 int ScreenH() { return std::max(1, Screen::height()); }
 Box ScreenBox() { return {0, 0, ScreenW(), ScreenH()}; }
 
-// A box of y-up screen points as pixels, top-left origin.
+// A pixel index of a coordinate, held in a range that converts safely.
+int Pixel(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::floor(std::clamp(v, -1.0e7f, 1.0e7f) + 0.5f));
+}
+
+// A box of y-up screen points as pixels, top-left origin; empty for a point that is not finite.
 Box PixelBox(Vector2 lo, Vector2 hi) {
-    const int h = ScreenH();
-    return {static_cast<int>(std::floor(lo.x + 0.5f)), static_cast<int>(std::floor(h - hi.y + 0.5f)),
-            static_cast<int>(std::floor(hi.x + 0.5f)), static_cast<int>(std::floor(h - lo.y + 0.5f))};
+    const float h = static_cast<float>(ScreenH());
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return {};
+    return {Pixel(lo.x), Pixel(h - hi.y), Pixel(hi.x), Pixel(h - lo.y)};
 }
 
 Box QuadBox(const Vector2* c) {
@@ -85,7 +94,7 @@ std::string Shown(const std::string& s) {
         }
         if (c == '\n') out += "\\n";
         else if (c == '"') out += "\\\"";
-        else if (c >= 0x20 || c >= 0x80) out.push_back(static_cast<char>(c));
+        else if (c >= 0x20) out.push_back(static_cast<char>(c));
     }
     return "\"" + out + "\"";
 }
@@ -138,7 +147,9 @@ struct TextItem {
     std::vector<Cover> covers;
     bool behindPanel = false;  // a full-screen backdrop is drawn after it
     bool shadow = false;       // the same text drawn again a few pixels off, later: its shadow or outline
+    int shadowOf = -1;         // for a text with a shadow: that shadow's index
     bool measured = false;
+    bool veiled = false;
     float contrast = 0;
     Color fg, bg;
 
@@ -160,6 +171,8 @@ struct Frame {
     std::vector<TextItem> texts;
     std::map<size_t, Coverage> quadCov;
     bool rendered = false;
+    // Objects whose images together cover the screen: panels over the game, by their first drawn image.
+    std::map<const GameObject*, size_t> panels;
 
     Frame(const DrawList& l, LayoutRaster& r) : list(l), raster(r) {
         for (GameObject* g : World::Get().Objects()) {
@@ -180,9 +193,61 @@ struct Frame {
             if (q.backdrop && q.order > after && q.order <= upTo) return true;
         return false;
     }
+    // A panel drawn after the text, not holding it, that `q` belongs to (any such panel when q is null).
+    bool PanelOver(const TextItem& t, const GameObject* q) const;
     std::string Name(const GameObject* go) const { return go ? LayoutCheck::PathOf(go) : std::string("(unknown)"); }
     std::string TextName(const TextItem& t) const { return "text " + Shown(t.d->text) + " (" + Name(t.go) + ")"; }
 };
+
+bool Frame::PanelOver(const TextItem& t, const GameObject* q) const {
+    for (auto& [p, first] : panels)
+        if (first > t.order && !AncestorOrSelf(p, t.go) && (!q || AncestorOrSelf(p, q))) return true;
+    return false;
+}
+
+// Marks the panels: an object whose images (each at least kBackdrop opaque) leave no part of the
+// screen uncovered, measured on a grid of 20-pixel cells.
+void FindPanels(Frame& f) {
+    constexpr int kCell = 20;
+    const int cols = (ScreenW() + kCell - 1) / kCell, rows = (ScreenH() + kCell - 1) / kCell;
+    struct Cells {
+        std::vector<bool> on;
+        int count = 0;
+        size_t first = SIZE_MAX;
+    };
+    std::map<const GameObject*, Cells> under;
+    for (const QuadItem& q : f.quads) {
+        if (!q.go || q.d->color.a < kBackdrop) continue;
+        const int c0 = std::max(0, (q.box.x0 + kCell / 2) / kCell), c1 = std::min(cols, (q.box.x1 + kCell / 2) / kCell);
+        const int r0 = std::max(0, (q.box.y0 + kCell / 2) / kCell), r1 = std::min(rows, (q.box.y1 + kCell / 2) / kCell);
+        if (c1 <= c0 || r1 <= r0) continue;
+        for (const Transform* a = q.go->transform(); a; a = a->parent()) {
+            Cells& c = under[a->gameObject()];
+            if (c.on.empty()) c.on.assign(static_cast<size_t>(cols) * rows, false);
+            c.first = std::min(c.first, q.order);
+            for (int r = r0; r < r1; ++r)
+                for (int k = c0; k < c1; ++k)
+                    if (!c.on[static_cast<size_t>(r) * cols + k]) {
+                        c.on[static_cast<size_t>(r) * cols + k] = true;
+                        ++c.count;
+                    }
+        }
+    }
+    for (auto& [go, c] : under)
+        if (go && c.count >= cols * rows) f.panels[go] = c.first;
+}
+
+// Whether the image of the object holding a text (its row, its button) shows past `over`.
+bool HolderShows(const Frame& f, const TextItem& t, const QuadItem& over) {
+    const Transform* p = t.go ? t.go->transform()->parent() : nullptr;
+    if (!p) return false;
+    for (const QuadItem& q : f.quads)
+        if (q.go == p->gameObject() && !q.box.Intersect(ScreenBox()).empty()) {
+            Box in = q.box.Intersect(over.box);
+            if (in.x0 != q.box.x0 || in.y0 != q.box.y0 || in.x1 != q.box.x1 || in.y1 != q.box.y1) return true;
+        }
+    return false;
+}
 
 bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
@@ -249,6 +314,7 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
             f.texts.push_back(std::move(ti));
         }
     }
+    FindPanels(f);
     // What later opaque images paint over.
     for (TextItem& t : f.texts) {
         for (size_t qi = 0; qi < f.quads.size(); ++qi) {
@@ -264,7 +330,7 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
                     int px = x - t.cov.x, py = y - t.cov.y;
                     size_t idx = static_cast<size_t>(py) * t.cov.w + px;
                     if (t.cov.a[idx] >= kInk && !t.hidden[idx] && qc.At(x, y) >= kInk) {
-                        t.hidden[idx] = 1;
+                        if (q.d->color.a >= kHide) t.hidden[idx] = 1;
                         ++n;
                     }
                 }
@@ -272,6 +338,7 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
         }
         for (auto& q : f.quads)
             if (q.backdrop && q.order > t.order) t.behindPanel = true;
+        if (f.PanelOver(t, nullptr)) t.behindPanel = true;
         for (int y = std::max(0, t.ink.y0); y < std::min(screen.y1, t.ink.y1); ++y)
             for (int x = std::max(0, t.ink.x0); x < std::min(screen.x1, t.ink.x1); ++x)
                 if (t.Visible(x, y)) ++t.visible;
@@ -299,8 +366,7 @@ void Measure(Frame& f, TextItem& t) {
                 if (t.Visible(x, y) && t.cov.At(x, y) >= core) fg.push_back(f.raster.FramePixel(x, y));
         if (fg.size() >= 4) break;
     }
-    Box around = vis.Intersect({vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2});
-    around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(ScreenBox());
+    const Box around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(ScreenBox());
     for (int y = around.y0; y < around.y1; ++y)
         for (int x = around.x0; x < around.x1; ++x) {
             bool nearInk = false;
@@ -312,13 +378,21 @@ void Measure(Frame& f, TextItem& t) {
     t.fg = Median(fg);
     t.bg = Median(bg);
     t.contrast = LayoutCheck::Contrast(t.fg, t.bg);
+    // Glyphs that do not show the text's own colour (over what is behind them) lie under a veil drawn
+    // later: a panel's translucent body, a dimmed world.
+    const Color& c = t.d->color;
+    const float a = Mathf::Clamp01(c.a);
+    Color own(c.r * a + t.bg.r * (1 - a), c.g * a + t.bg.g * (1 - a), c.b * a + t.bg.b * (1 - a), 1);
+    t.veiled = std::max({std::abs(own.r - t.fg.r), std::abs(own.g - t.fg.g), std::abs(own.b - t.fg.b)}) > 0.25f;
 }
 
-// Behind a full-screen panel's backdrop a text counts only while it still reads through it.
-bool ShowsThroughPanel(Frame& f, TextItem& t) {
-    if (!t.behindPanel) return true;
+// Behind a full-screen panel's backdrop, or under a veil, a text counts only while it still shows
+// through it (as a ghost, even where it no longer reads).
+bool ShowsThrough(Frame& f, TextItem& t) {
+    if (t.visible == 0) return false;
     Measure(f, t);
-    return t.contrast >= LayoutCheck::kMinContrast;
+    const float d = std::max({std::abs(t.fg.r - t.bg.r), std::abs(t.fg.g - t.bg.g), std::abs(t.fg.b - t.bg.b)});
+    return !(t.behindPanel || t.veiled) || (t.contrast > 0 && d >= kGhost);
 }
 
 std::vector<const GameObject*> MasksAbove(const GameObject* go) {
@@ -360,7 +434,7 @@ std::vector<std::string> LayoutCheck::DrawnTexts(const DrawList& list, LayoutRas
     Gather(f, want);
     std::vector<std::string> out;
     for (auto& t : f.texts)
-        if (t.visible > 0) out.push_back(t.d->text);
+        if (ShowsThrough(f, t)) out.push_back(t.d->text);
     return out;
 }
 
@@ -377,17 +451,26 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
             float slack = std::max(3.0f, 0.15f * std::max(a.d->fontSize, b.d->fontSize));
             f.texts[i].shadow = a.d->text == b.d->text && std::abs(a.d->fontSize - b.d->fontSize) < 1 &&
                                 std::abs(a.ink.x0 - b.ink.x0) <= slack && std::abs(a.ink.y0 - b.ink.y0) <= slack;
+            if (f.texts[i].shadow) f.texts[j].shadowOf = static_cast<int>(i);
         }
 
     for (size_t i = 0; i < f.texts.size(); ++i) {
         TextItem& t = f.texts[i];
         const std::string name = f.TextName(t);
         // Painted over by an image that is not part of a panel covering the game.
-        if (!Allowed(t.go))
+        // (A text that does not read through a veil over it is hidden already.)
+        if (!Allowed(t.go) && !t.covers.empty() && (t.visible == 0 || ShowsThrough(f, t)))
             for (auto& c : t.covers) {
                 const QuadItem& q = f.quads[c.quad];
-                if (Allowed(q.go) || f.BackdropBetween(t.order, q.order)) continue;
+                if (Allowed(q.go) || f.BackdropBetween(t.order, q.order) || f.PanelOver(t, q.go)) continue;
+                // A band across the screen's edge frames the play field: the world passes under it.
+                const bool band =
+                    (q.box.x0 <= 1 && q.box.x1 >= screen.x1 - 1 && (q.box.y0 <= 1 || q.box.y1 >= screen.y1 - 1)) ||
+                    (q.box.y0 <= 1 && q.box.y1 >= screen.y1 - 1 && (q.box.x0 <= 1 || q.box.x1 >= screen.x1 - 1));
+                if (band && t.d->camera >= 0) continue;
                 if (c.pixels < std::max(3, t.inkOnScreen / 50)) continue;
+                // Wholly hidden, a text is missed only where what holds it still shows.
+                if (t.visible == 0 && !HolderShows(f, t, q)) continue;
                 add(name + " is covered by image " + f.Name(q.go));
             }
         if (t.visible == 0) continue;
@@ -401,7 +484,15 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         }
         if (!t.behindPanel && !t.shadow) {
             Measure(f, t);
-            if (t.contrast > 0 && t.contrast < kMinContrast) {
+            // A shadow or outline that stands out from the glyphs makes them read on any ground.
+            bool edged = false;
+            if (t.shadowOf >= 0) {
+                const Color& sc = f.texts[t.shadowOf].d->color;
+                const float a = Mathf::Clamp01(sc.a);
+                Color shade(sc.r * a + t.bg.r * (1 - a), sc.g * a + t.bg.g * (1 - a), sc.b * a + t.bg.b * (1 - a), 1);
+                edged = Contrast(t.fg, shade) >= kMinContrast;
+            }
+            if (t.contrast > 0 && t.contrast < kMinContrast && !t.veiled && !edged) {
                 char buf[64];
                 std::snprintf(buf, sizeof buf, "%.2f:1", static_cast<double>(t.contrast));
                 add(name + " has contrast " + buf + " (" + Hex(t.fg) + " on " + Hex(t.bg) + ")");
@@ -430,7 +521,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                         }
                     meet = na >= 2 && nb >= 2;
                 }
-            if (!meet || !ShowsThroughPanel(f, a)) continue;
+            if (!meet || !ShowsThrough(f, a)) continue;
             add(f.TextName(a) + " is under " + f.TextName(b));
         }
     }
@@ -446,6 +537,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         if (b.Intersect(screen).empty()) continue;
         if (b.Passes(screen, kEdgeTolerance)) add("button " + f.Name(q.go) + " is partly outside the screen");
         for (const GameObject* m : MasksAbove(q.go)) {
+            // A scroll view's items pass its edges as they scroll, cut cleanly by its mask.
+            if (m->GetComponent<ScrollRect>()) continue;
             Box mb = MaskBox(m);
             if (!b.Intersect(mb).empty() && b.Passes(mb, kEdgeTolerance)) {
                 add("button " + f.Name(q.go) + " is partly outside the mask of " + f.Name(m));

@@ -41,18 +41,23 @@ struct LayoutFinding {
 };
 
 // Reads a built frame as a player would. Texts are judged by the pixels they leave on screen: a part
-// painted over by an opaque image drawn later is hidden, and a full-screen backdrop (a quad over the
-// whole screen) drawn after a text marks everything above it as a panel that covers the game on purpose.
+// painted over by an opaque image drawn later is hidden. A panel is an object whose images together
+// cover the screen; drawn after a text that it does not hold, it covers the game on purpose, so its
+// own elements may lie over that text, and the text is judged only while it still shows through the
+// panel's backdrop (as a ghost under the panel's texts, say).
 class LayoutCheck {
 public:
     static constexpr float kMinContrast = 3.0f;
 
-    // Every finding of the frame, in draw order:
-    //  - a text or button partly outside the screen, or outside the mask that clips it;
-    //  - a text whose glyphs overlap those of another object's text drawn later;
+    // Every finding of the frame:
+    //  - a text or button partly outside the screen, or outside the mask that clips it (a scroll
+    //    view's items may pass its edges);
+    //  - a text whose glyphs overlap those of another object's text drawn later (world texts too);
     //  - a text painted over by an opaque image drawn later that is neither its ancestor nor part of a
-    //    later full-screen panel;
-    //  - a text below kMinContrast against the median of the pixels around its glyphs.
+    //    later panel (wholly hidden, only while the row or button holding it still shows; a band across
+    //    the screen's edge may hide world texts, which pass under it);
+    //  - a text below kMinContrast against the median of the pixels around its glyphs, unless its own
+    //    shadow or outline edges it.
     static std::vector<LayoutFinding> Check(const DrawList& list, LayoutRaster& raster);
 
     // The texts that leave pixels on screen (visible, on the screen, not wholly covered), in draw

@@ -148,6 +148,17 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
              Label(c, "Hint", "Hint", {360, 640}, Color(1, 1, 1, 1));
          },
          {"text \"Hint\" (Canvas/Hint) has contrast 1.", "(#ffffff on #80ccf2)"}},
+        {"a button past its mask",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* frame = GameObject::CreateWith<RectTransform>("Frame", c);
+             Place(frame, {360, 640}, {400, 400});
+             frame->AddComponent<RectMask2D>();
+             Box(frame->transform(), "Buy", {200, 390}, {300, 100}, Color(0.2f, 0.4f, 0.8f, 1))
+                 ->gameObject()
+                 ->AddComponent<Button>();
+         },
+         {"button Canvas/Frame/Buy is partly outside the mask of Canvas/Frame"}},
         {"a button past the bottom edge",
          [] {
              Transform* c = NewCanvas();
@@ -175,9 +186,11 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              Transform* c = NewCanvas();
              Label(c, "Score", "Score 12", {360, 900});
              Label(c, "Best", "Best 40", {360, 600});
-             Transform* p = Panel(c, "ShopPanel", 0.85f)->transform();
-             Label(p, "Title", "Shop", {360, 905});
-             Box(p, "Card", {360, 600}, {400, 120}, Color(0.2f, 0.5f, 0.9f, 1));
+             // The revive box covers one, the dim keeps the other from the panel's own texts.
+             Transform* p = Panel(c, "RevivePanel", 0.6f)->transform();
+             Transform* box = Box(p, "Box", {360, 620}, {500, 300}, Color(0.2f, 0.3f, 0.5f, 1))->transform();
+             Label(box, "Title", "Revive?", {250, 200});
+             Box(p, "Close", {360, 900}, {200, 80}, Color(0.8f, 0.3f, 0.3f, 1));
          }},
         {"an opaque panel",
          [] {
@@ -230,6 +243,63 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              tm->anchor = TextAnchor::MiddleCenter;
              Label(NewCanvas(), "Price", "84", {360, 640});
          }},
+        {"a shop made of a top band and a body over the game's counters",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Score", "Score 12", {360, 1220});
+             GameObject* shop = GameObject::CreateWith<RectTransform>("ShopGUI", c);
+             static_cast<RectTransform*>(shop->transform())->Stretch();
+             Box(shop->transform(), "TopBand", {360, 1190}, {720, 180}, Color(0.1f, 0.1f, 0.2f, 1));
+             Box(shop->transform(), "Body", {360, 550}, {720, 1100}, Color(0.2f, 0.2f, 0.3f, 0.95f));
+             Label(shop->transform(), "Title", "Shop", {360, 900});
+         }},
+        {"a block's number passing under the top bar",
+         [] {
+             GameObject* cam = GameObject::Create("Main Camera");
+             auto* camera = cam->AddComponent<Camera>();
+             camera->orthographic = true;
+             camera->clearFlags = CameraClearFlags::SolidColor;
+             camera->backgroundColor = Color(0, 0, 0, 1);
+             cam->transform()->setPosition({0, 0, -10});
+             GameObject* block = GameObject::Create("Block");
+             auto* tm = block->AddComponent<TextMesh>();
+             tm->text = "8";
+             tm->characterSize = 0.1f;
+             tm->fontSize = 60;
+             tm->anchor = TextAnchor::MiddleCenter;
+             block->transform()->setPosition({0, 4.7f, 0});
+             Box(NewCanvas(), "TopBar", {360, 1240}, {720, 80}, Color(0.1f, 0.1f, 0.2f, 1));
+         }},
+        {"a band that hides the game's bar whole",
+         [] {
+             Transform* c = NewCanvas();
+             Transform* bar = Box(c, "Bar", {360, 1220}, {600, 100}, Color(0.1f, 0.1f, 0.1f, 1))->transform();
+             Label(bar, "Score", "Score 12", {300, 50});
+             Box(c, "TopBand", {360, 1200}, {720, 160}, Color(0.2f, 0.2f, 0.4f, 1));
+         }},
+        {"a button scrolled half out of its scroll view",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 640}, {400, 400});
+             view->AddComponent<RectMask2D>();
+             view->AddComponent<ScrollRect>();
+             Image* b = Box(view->transform(), "Level1", {200, 390}, {300, 100}, Color(0.2f, 0.4f, 0.8f, 1));
+             b->gameObject()->AddComponent<Button>();
+         }},
+        {"a white height over pale sky with its dark shadow",
+         [] {
+             Transform* c = NewCanvas();
+             Box(c, "Sky", {360, 640}, {720, 1280}, Color(0.5f, 0.8f, 0.95f, 1));
+             Label(c, "ScoreShadow", "173m", {363, 637}, Color(0.05f, 0.06f, 0.12f, 0.7f));
+             Label(c, "Score", "173m", {360, 640});
+         }},
+        {"a label gone under a card's nearly opaque body",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Coins", "Coins 12", {360, 640});
+             Box(c, "Card", {360, 640}, {500, 300}, Color(0.3f, 0.3f, 0.4f, 0.985f));
+         }},
     };
     for (auto& c : cases) EXPECT_EQ(Findings(c.build), "") << c.what;
 }
@@ -238,7 +308,8 @@ TEST_F(LayoutCheckTest, APanelThatLetsTheGameReadThroughItIsAFinding) {
     std::string got = Findings([] {
         Transform* c = NewCanvas();
         Label(c, "Title", "Snake", {360, 900});
-        Transform* p = Panel(c, "ShopPanel", 0.3f)->transform();
+        // Dimmed to a ghost, the menu's title still shows under the shop's coins.
+        Transform* p = Panel(c, "ShopPanel", 0.95f)->transform();
         Label(p, "Coins", "Coins 40", {360, 905});
     });
     EXPECT_NE(got.find("text \"Snake\" (Canvas/Title) is under text \"Coins 40\" (Canvas/ShopPanel/Coins)"),
@@ -253,8 +324,10 @@ TEST_F(LayoutCheckTest, ScriptCommands) {
         Transform* c = NewCanvas();
         Label(c, "Score", "Score 12", {360, 900});
         Label(c, "Finish", "Round over", {360, -400});
-        Label(c, "Hidden", "Under the card", {360, 300});
-        Box(c, "Card", {360, 300}, {700, 120}, Color(0.2f, 0.5f, 0.9f, 1));
+        // The row shows on both sides of the card that hides its label.
+        Transform* row = Box(c, "Row", {360, 300}, {700, 120}, Color(0.3f, 0.3f, 0.3f, 1))->transform();
+        Label(row, "Hidden", "Under the card", {350, 60});
+        Box(c, "Card", {360, 300}, {400, 120}, Color(0.2f, 0.5f, 0.9f, 1));
     });
     auto run = [&](const std::string& text) {
         Script s;
@@ -271,9 +344,10 @@ TEST_F(LayoutCheckTest, ScriptCommands) {
     EXPECT_FALSE(run("expect-text \"Under the card\"\n").passed);
     r = run("expect-readable\n");
     EXPECT_FALSE(r.passed);
-    EXPECT_NE(r.message.find("j.txt:1: expect-readable: text \"Under the card\" (Canvas/Hidden) is covered by image "
-                             "Canvas/Card"),
-              std::string::npos)
+    EXPECT_NE(
+        r.message.find("j.txt:1: expect-readable: text \"Under the card\" (Canvas/Row/Hidden) is covered by image "
+                       "Canvas/Card"),
+        std::string::npos)
         << r.message;
 }
 
