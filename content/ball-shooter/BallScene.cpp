@@ -69,7 +69,7 @@ namespace {
 
 const Color kBoard = Color::FromRGBA8(24, 26, 38);
 const Color kWall = Color::FromRGBA8(70, 78, 110);
-const Color kPanel = Color(0.08f, 0.09f, 0.14f, 0.92f);
+const Color kPanel = Color(0.08f, 0.09f, 0.14f, 1.0f);  // opaque: the bricks must not show through its texts
 const Color kButton = Color::FromRGBA8(255, 140, 66);
 const Color kButtonDark = Color::FromRGBA8(70, 90, 130);
 const Color kVideo = Color::FromRGBA8(40, 140, 80);
@@ -474,7 +474,7 @@ void BuildBall() {
     auto* overGui = over->gameObject()->AddComponent<BGameOverGUI>();
     overGui->maincamera = service;
     over->gameObject()->AddComponent<GUICanvas>();
-    Image* overBack = kit::Image(over, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 0.88f)});
+    Image* overBack = kit::Image(over, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 1.0f)});
     Fade(Element(overBack->gameObject()));
     Text* overTitle = kit::Label(
         over, {.name = "Title", .pos = {0, 380}, .size = {600, 110}, .text = "游戏结束", .fontSize = 76, .bold = true});

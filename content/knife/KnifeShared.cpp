@@ -68,10 +68,12 @@ GameObject* MakeGeneralFunction() {
     corner->SetActive(false);
 
     GameObject* ui = kit::Rect(root->transform(), {.name = "ShopUI", .fill = true});
-    Image* bg = kit::Image(ui->transform(), {.name = "ParentBG",
-                                             .pos = Vector2(0, 0),
-                                             .size = Vector2(720, 1280),
-                                             .color = Color(0.10f, 0.11f, 0.16f, 0.97f)});
+    Image* bg =
+        kit::Image(ui->transform(),
+                   {.name = "ParentBG",
+                    .pos = Vector2(0, 0),
+                    .size = Vector2(720, 1280),
+                    .color = Color(0.10f, 0.11f, 0.16f, 1.0f)});  // opaque: the screen under it must not show through
     Transform* p = bg->transform();
     kit::Label(p, {.name = "Title",
                    .anchor = Vector2(0.5f, 1),

@@ -204,7 +204,7 @@ void MakeUi(Scene& s) {
     // Start menu.
     GameObject* menu = kit::Rect(c, {.name = "MainMenu", .fill = true});
     Transform* m = menu->transform();
-    kit::Image(m, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.9f), .sprite = {}});
+    kit::Image(m, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 1.0f), .sprite = {}});
     Line(m, "Title", {0, 440}, "贪吃蛇方块", 84, {640, 120}, kit::colors::gold);
     MakePreview(m, pm);
     pm->_CoinText.push_back(kit::Label(m, {.name = "CoinText",

@@ -52,7 +52,7 @@ void BuildKWMainMenu() {
     SpriteRenderer* play = Figure(nullptr, {.name = "PlayButton",
                                             .sprite = "toss-climb/play",
                                             .pos = {0, -1.6f, 0},
-                                            .color = Color::FromRGBA8(240, 90, 70),
+                                            .color = Color::FromRGBA8(214, 62, 44),
                                             .order = 5,
                                             .press = Press::Circle});
     Caption(play->transform(), {.name = "Label", .text = "开始", .size = 0.6f, .order = 6});

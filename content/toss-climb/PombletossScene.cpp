@@ -106,7 +106,7 @@ void StartSign() {
     SpriteRenderer* sign = Figure(nullptr, {.name = "TapTostart",
                                             .sprite = "toss-climb/sign",
                                             .pos = {0, 2.4f, 0},
-                                            .color = Color::FromRGBA8(240, 90, 70),
+                                            .color = Color::FromRGBA8(214, 62, 44),
                                             .order = 12,
                                             .press = Press::Circle});
     sign->gameObject()->AddComponent<TapTostart>();
