@@ -64,8 +64,10 @@ Player_Controller* MakeBall() {
     auto* sprite = ball->AddComponent<SpriteRenderer>();
     sprite->setSprite(SkinSprite(0));
     sprite->sortingOrder = 5;
+    // The paint's colour: white, so the sprite shows each skin as the shop does (a tinted material
+    // would tint every skin).
     auto paint = Material::Shared("cheese-tower/paint");
-    paint->color = Color::FromRGBA8(255, 90, 120);
+    paint->color = Color::white();
     sprite->setSharedMaterial(paint);
     ball->AddComponent<SphereCollider>()->setRadius(kBallRadius);
     auto* body = ball->AddComponent<Rigidbody>();
@@ -165,8 +167,16 @@ CanvasGroup* Screen(Transform* canvas, const std::string& name) {
     return go->AddComponent<CanvasGroup>();
 }
 
-// A diamond count: the icon and its number, at the top right of a screen.
+// A diamond count: the icon and its number on a dark plate (cyan reads on no sky colour), at the top
+// right of a screen.
 Text* DiamondCount(Transform* screen, const std::string& name, Vector2 pos) {
+    kit::Image(screen, {.name = name + "Plate",
+                        .anchor = {1, 1},
+                        .pos = pos + Vector2(-65, 0),
+                        .size = {210, 80},
+                        .color = kDark,
+                        .sprite = kit::kRounded,
+                        .raycastTarget = false});
     kit::Image(screen, {.name = name + "Icon",
                         .anchor = {1, 1},
                         .pos = pos,

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/water-glass/DynamicParticle.h"
 #include "games/water-glass/ParticleGenerator.h"
 #include "games/water-glass/TrignometricRotation.h"
-#include "platform/core/LayerMask.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -62,13 +60,6 @@ float GameManager2::Ink() const {
 }
 
 int GameManager2::InkPercent() const { return static_cast<int>(std::floor(Ink() * 100)); }
-
-int GameManager2::StopRayMask() {
-    int mask = Physics2D::DefaultRaycastLayers;
-    for (int l : {DynamicParticle::DropLayer(), DynamicParticle::GasLayer()})
-        if (l >= 0) mask &= ~(1 << l);
-    return mask;
-}
 
 Vector3 GameManager2::PointerWorld() const {
     Camera* cam = Camera::main();
@@ -198,10 +189,10 @@ void GameManager2::Held() {
     float w = box->size().x;
     Vector2 starts[3] = {c - r * w, c + u * 0.05f - r * w, c - u * 0.05f - r * w};
     float dist = glm::length(Vector2(W) - starts[0]);
-    int mask = StopRayMask();
+    // Anything but the line itself stops it: pieces, the glass, drops and gas alike.
     for (const Vector2& s : starts) {
-        RaycastHit2D hit = Physics2D::Raycast(s, r, dist, mask);
-        if (!hit || !hit.collider || hit.collider->isTrigger()) continue;
+        RaycastHit2D hit = Physics2D::Raycast(s, r, dist);
+        if (!hit || !hit.collider) continue;
         Transform* parent = hit.collider->transform()->parent();
         if (parent == line->transform()) continue;
         Destroy(seg);

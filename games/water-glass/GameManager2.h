@@ -61,8 +61,6 @@ public:
     float Ink() const;
     // floor(ink x 100), the figure the HUD and the stars use.
     int InkPercent() const;
-    // Mask of the stop rays: everything the rays may hit (not triggers, drops or gas).
-    static int StopRayMask();
 
 private:
     void Held();

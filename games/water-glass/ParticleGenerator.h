@@ -16,23 +16,18 @@ public:
     DynamicParticle::STATES particlesState = DynamicParticle::WATER;
     platform::Ref<platform::Transform> particlesParent;
 
-    // Drops are due at one per this many seconds of game time at the fastest: one per 60-fps frame, so
-    // a pour holds as many drops at any frame rate.
-    static constexpr float kFrameInterval = 1.0f / 60.0f;
-
     void OnEnable() override;
     void Update() override;
     void TapClose();
     void DeclareMethods(platform::Methods& m) override;
 
-    // Emits the drops due by the game clock now; shared with the menu's tap.
-    static void EmitDue(platform::Behaviour& tap, float& lastSpawnTime, float& nextDue, float interval,
-                        platform::Vector3 force, float lifetime, DynamicParticle::STATES state,
-                        platform::Transform* parent);
+    // One drop at the tap once `interval` has passed since the last one: at most one a frame, so a
+    // pour holds as many drops as it lasts frames. Shared with the menu's tap.
+    static void Emit(platform::Behaviour& tap, float& lastSpawnTime, float interval, platform::Vector3 force,
+                     float lifetime, DynamicParticle::STATES state, platform::Transform* parent);
 
 private:
     bool opened_ = false;
-    float nextDue_ = 0;
 };
 
 }  // namespace water_glass

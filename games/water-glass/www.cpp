@@ -1,7 +1,5 @@
 #include "games/water-glass/www.h"
 
-#include <algorithm>
-
 #include "games/water-glass/ParticleGenerator.h"
 #include "platform/audio/Audio.h"
 
@@ -21,7 +19,6 @@ void www::Start() {
 
 void www::TapStart() {
     isstart = true;
-    nextDue_ = Time::time();
     if (auto* src = GetComponent<AudioSource>()) src->Play();
 }
 
@@ -33,9 +30,8 @@ void www::TapClose() {
 
 void www::Update() {
     if (!isstart) return;
-    float interval = std::max(SPAWN_INTERVAL, ParticleGenerator::kFrameInterval);
-    ParticleGenerator::EmitDue(*this, lastSpawnTime, nextDue_, interval, particleForce, PARTICLE_LIFETIME,
-                               particlesState, particlesParent.get());
+    ParticleGenerator::Emit(*this, lastSpawnTime, SPAWN_INTERVAL, particleForce, PARTICLE_LIFETIME, particlesState,
+                            particlesParent.get());
 }
 
 }  // namespace water_glass

@@ -22,9 +22,6 @@ public:
     void DeclareMethods(platform::Methods& m) override;
     void TapStart();
     void TapClose();
-
-private:
-    float nextDue_ = 0;
 };
 
 }  // namespace water_glass

@@ -15,6 +15,7 @@
 #include "platform/host/ScriptedHost.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/services/Services.h"
 #include "platform/store/Store.h"
 
 namespace platform::headless {
@@ -105,6 +106,7 @@ const std::vector<Spec>& Specs() {
         {"expect-no-text", {Arg::Word}, {}},
         {"expect-host", {Arg::Word}, {Arg::Word}},
         {"expect-no-host", {Arg::Word}, {}},
+        {"expect-share", {Arg::Word, Arg::Word}, {}},
         {"expect-no-object", {Arg::Word}, {}},
         {"expect-count", {Arg::Word, Arg::Count}, {}},
         {"expect-near", {Arg::Word, Arg::Float, Arg::Float, Arg::Float}, {Arg::Float}},
@@ -168,6 +170,8 @@ std::string CheckCommand(const ScriptCommand& c) {
         std::string problem = CheckArg(kind, c.args[i]);
         if (!problem.empty()) return c.name + ": " + problem;
     }
+    if (std::string v; c.name == "expect-share" && !ShareRequest{}.Field(c.args[0], v))
+        return "expect-share: no share field " + Quoted(c.args[0]) + " (text, subject, title, link, image, type)";
     if (float tolerance = 0; c.name == "expect-near" && ParseFloat(c.args.back(), tolerance) && tolerance < 0)
         return "expect-near: the tolerance " + Quoted(c.args.back()) + " is negative";
     return {};
@@ -344,6 +348,18 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
         bool ok = a.size() == 2 ? host.HasCall(a[0], a[1]) : host.HasCall(a[0]);
         if (!ok) {
             found = HostCallsText(host);
+            return false;
+        }
+    } else if (n == "expect-share") {
+        // The latest share's field.
+        if (Share::Requests().empty()) {
+            found = "no share";
+            return false;
+        }
+        std::string v;
+        Share::Requests().back().Field(a[0], v);
+        if (v != a[1]) {
+            found = "the latest share's " + a[0] + " is " + Quoted(v);
             return false;
         }
     } else if (n == "expect-no-host") {

@@ -64,6 +64,35 @@ TEST_F(CheeseTest, GameOverNextFrameThenReplayRebuildsAtHalfASecond) {
     EXPECT_FALSE(Active(Path("[MENU]", "MenuScoreText")));
 }
 
+// A run below the stored best: each label shows its own number, on each screen that shows one.
+TEST_F(CheeseTest, ARunBelowTheBestShowsTheRunsScoreAndTheBestEachInItsLabel) {
+    Store::SetInt("BESTSCORE", 40);
+    Play();
+    auto label = [&](const std::string& screen, const std::string& item) -> std::string {
+        GameObject* go = Active(Path(screen, item));
+        auto* t = go ? go->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<none>";
+    };
+    Game_Controller::SCORE = 12;
+    Step();
+    EXPECT_EQ(label("[GAME]", "ScoreText"), "12");
+    ASSERT_TRUE(TapObject(Path("[GAME]", "SetPause")));
+    EXPECT_EQ(label("[PAUSE]", "PauseBestText"), "40");
+    ASSERT_TRUE(TapObject(Path("[PAUSE]", "SetGameFromPause")));
+    Game_Controller::gameoverTrigger = true;
+    Step();
+    ASSERT_EQ(Game_Controller::gameState, State::GAMEOVER);
+    EXPECT_EQ(label("[GAMEOVER]", "GameoverText"), "12");
+    EXPECT_EQ(label("[GAMEOVER]", "BestScoreText1"), "40");
+    EXPECT_TRUE(HasText("12"));
+    EXPECT_TRUE(HasText("40"));
+    EXPECT_EQ(Store::GetInt("BESTSCORE"), 40);
+    // Back in the menu: the best, and the last score minus one while the replay waits.
+    ASSERT_TRUE(TapObject(Path("[GAMEOVER]", "B_Replay")));
+    EXPECT_EQ(label("[MENU]", "BestScoreText"), "40");
+    EXPECT_EQ(label("[MENU]", "MenuScoreText"), "11");
+}
+
 TEST_F(CheeseTest, PauseStopsTimeStoresTheBestAndLeavingMainRestoresIt) {
     Play();
     Game_Controller::SCORE = 9;

@@ -1,5 +1,7 @@
 // The skin shop: buying with diamonds, owned slots after a reload, choosing a skin.
+#include "content/cheese-tower/CheeseContent.h"
 #include "games/cheese-tower/tests/CheeseFixture.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/GlobalValue.h"
 
@@ -68,6 +70,46 @@ TEST_F(ShopTest, OwnedSlotsShowAfterAReloadButTheBallWearsItsDefault) {
     ASSERT_TRUE(TapObject(Path("[SHOP]", "SetMenuFromShop")));
     ASSERT_TRUE(StepUntil([&] { return Game_Controller::gameState == State::MENU && gc()->canClick; }, 200));
     EXPECT_FALSE(Active(Path("[SHOP]", "Shop")));
+}
+
+// Each lock shows its own slot's price.
+TEST_F(ShopTest, EachLockShowsItsSlotsPrice) {
+    OpenShop();
+    for (int i = 1; i < content::kSkins; ++i) {
+        GameObject* lock = Active(Lock(i));
+        ASSERT_NE(lock, nullptr) << i;
+        auto* label = lock->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_EQ(label->text, std::to_string(content::SkinPrice(i))) << i;
+    }
+}
+
+// The ball wears the skin as the shop shows it: the colour drawn for the ball is the slot's.
+TEST_F(ShopTest, TheBallShowsTheChosenSkinInTheShopsColour) {
+    for (int i = 0; i < content::kSkins; ++i) Store::SetInt("SHOP" + std::to_string(i), 1);
+    OpenShop();
+    auto drawnBall = [&]() -> Color {
+        const Matrix4x4 at = ball()->transform()->localToWorldMatrix();
+        for (const DrawSprite& d : Graphics::frame().sprites)
+            if (d.world == at) return d.color;
+        ADD_FAILURE() << "the ball is not drawn";
+        return Color(0, 0, 0, 0);
+    };
+    auto drawnSlot = [&](int i) -> Color {
+        for (const DrawQuad& q : Graphics::frame().quads)
+            if (q.sprite == content::SkinSprite(i)) return q.color;
+        ADD_FAILURE() << "slot " << i << " is not drawn";
+        return Color(0, 0, 0, 0);
+    };
+    for (int i = 0; i < content::kSkins; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(TapObject(Slot(i)));
+        Step();
+        const Color b = drawnBall(), s = drawnSlot(i);
+        EXPECT_NEAR(b.r, s.r, 1.5f / 255);
+        EXPECT_NEAR(b.g, s.g, 1.5f / 255);
+        EXPECT_NEAR(b.b, s.b, 1.5f / 255);
+    }
 }
 
 TEST_F(ShopTest, ShopVideoAsksForOrderFive) {

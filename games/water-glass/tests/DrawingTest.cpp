@@ -1,4 +1,5 @@
 // Ink, the HUD, lines that stop at a contact, and what starts the level.
+#include "games/water-glass/DynamicParticle.h"
 #include "games/water-glass/ParticleGenerator.h"
 #include "games/water-glass/tests/WaterGlassFixture.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -90,6 +91,65 @@ TEST_F(WaterGlassTest, ALineStoppedByABoxEndsBeforeItAndBecomesAHeavyBody) {
     // Lifting the finger afterwards does nothing more.
     runner().Release();
     Step();
+    EXPECT_EQ(gm()->listLine.size(), 1u);
+}
+
+// Drops stop a line like any other collider that is not the line's own.
+TEST_F(WaterGlassTest, ALineStopsAtAWaterDropAndAtAGasDrop) {
+    RegisterField();
+    for (auto state : {DynamicParticle::WATER, DynamicParticle::GAS}) {
+        SCOPED_TRACE(state);
+        ASSERT_TRUE(Load("wg-field"));
+        Step();
+        DynamicParticle* drop = DynamicParticle::Spawn({1, 0}, {0, 0}, 3, state, nullptr);
+        ASSERT_NE(drop, nullptr);
+        drop->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Static);  // it waits in the way
+        Draw({{-2, 0}, {3, 0}}, 0.2f);
+        EXPECT_TRUE(gm()->stopHolding);
+        ASSERT_EQ(gm()->listLine.size(), 1u);
+        EXPECT_LT(gm()->listPoint.back().x, 1.0f);
+    }
+}
+
+// Past the pen's 25 units the line grows no more, the ink stays at 0 and release still finishes the line.
+TEST_F(WaterGlassTest, DrawingPastTheInkStopsTheLineAndLeavesTheInkAtZero) {
+    RegisterField();
+    ASSERT_TRUE(Load("wg-field"));
+    Step();
+    // A zigzag of 30 units across the open field, a step of 0.5 a frame.
+    std::vector<Vector2> path;
+    for (int i = 0; i <= 6; ++i) path.push_back({i % 2 ? 2.5f : -2.5f, 6.0f - 2.0f * i});
+    runner().Press(ScreenOf(path[0]));
+    Step(2);
+    float drawn = 0;
+    size_t pointsAtEmpty = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        Vector2 a = path[i - 1], b = path[i];
+        int n = static_cast<int>(glm::length(b - a) / 0.5f);
+        for (int k = 1; k <= n; ++k) {
+            runner().Move(ScreenOf(a + (b - a) * (float(k) / n)));
+            Step();
+            drawn += glm::length(b - a) / n;
+            if (pointsAtEmpty == 0 && gm()->Ink() <= 0) pointsAtEmpty = gm()->listPoint.size();
+        }
+    }
+    ASSERT_GT(drawn, 26.0f);
+    ASSERT_GT(pointsAtEmpty, 0u);
+    EXPECT_EQ(gm()->listPoint.size(), pointsAtEmpty);  // nothing added once the ink ran out
+    EXPECT_FLOAT_EQ(gm()->Ink(), 0.0f);
+    EXPECT_EQ(gm()->PenPercent->text, "0 %");
+    float length = 0;
+    for (size_t i = 1; i < gm()->listPoint.size(); ++i)
+        length += glm::length(gm()->listPoint[i] - gm()->listPoint[i - 1]);
+    EXPECT_LE(length, GameManager2::kInkLength + 0.5f);  // at most the step that emptied the pen
+    EXPECT_FALSE(Active("Canvas/Star1"));
+    runner().Release();
+    Step();
+    ASSERT_EQ(gm()->listLine.size(), 1u);
+    EXPECT_FLOAT_EQ(gm()->Ink(), 0.0f);
+    EXPECT_EQ(gm()->PenPercent->text, "0 %");
+    // A new press draws nothing more.
+    Draw({{-2, -5}, {2, -5}}, 0.5f);
     EXPECT_EQ(gm()->listLine.size(), 1u);
 }
 

@@ -113,22 +113,27 @@ TEST_F(WaterGlassTest, WaterThatHitsLavaTurnsToGas) {
     EXPECT_GT(water->transform()->position().y, y);  // gas floats up
 }
 
-// The pour holds as many drops at 30 frames a second as at 60.
-TEST_F(WaterGlassTest, APourMakesTheSameDropsAt30And60Fps) {
-    int counts[2] = {0, 0};
-    const float steps[2] = {1.0f / 60, 1.0f / 30};
-    for (int k = 0; k < 2; ++k) {
+// A tap pours one drop a frame at the most: as many drops as frames, whatever the frame rate.
+TEST_F(WaterGlassTest, ATapPoursAtMostOneDropAFrame) {
+    const float steps[] = {1.0f / 60, 1.0f / 30, 1.0f / 20};
+    for (float dt : steps) {
+        SCOPED_TRACE(1 / dt);
         ASSERT_TRUE(Load("7"));
         Step(2);
         auto* tap = GameObject::FindWithTag("Interactive")->GetComponent<ParticleGenerator>();
         tap->setEnabled(true);
-        int frames = static_cast<int>(2.5f / steps[k]);
-        for (int i = 0; i < frames; ++i) World::Get().Tick(steps[k]);
-        EXPECT_FALSE(tap->enabled());
-        counts[k] = Drops();
+        int poured = 0, frames = 0;
+        while (tap->enabled() && frames < 1000) {
+            int before = Drops();
+            World::Get().Tick(dt);
+            ++frames;
+            int made = Drops() - before;
+            EXPECT_LE(made, 1) << "frame " << frames;
+            poured += std::max(made, 0);
+        }
+        // Two seconds of frames, one drop each (the frame that closes the tap pours none).
+        EXPECT_NEAR(poured, 2.0f / dt, 1.5f);
     }
-    EXPECT_NEAR(counts[0], 120, 2);
-    EXPECT_NEAR(counts[1], counts[0], 2);
 }
 
 }  // namespace water_glass::testing
