@@ -104,6 +104,8 @@ const std::vector<Spec>& Specs() {
         {"expect-inactive", {Arg::Word}, {}},
         {"expect-text", {Arg::Word}, {}},
         {"expect-no-text", {Arg::Word}, {}},
+        {"expect-text-anywhere", {Arg::Word}, {}},
+        {"expect-readable", {}, {}},
         {"expect-host", {Arg::Word}, {Arg::Word}},
         {"expect-no-host", {Arg::Word}, {}},
         {"expect-share", {Arg::Word, Arg::Word}, {}},
@@ -330,18 +332,43 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
             return false;
         }
     } else if (n == "expect-text" || n == "expect-no-text") {
+        // Only what the player can see counts: drawn, on the screen and not wholly covered.
+        std::vector<std::string> texts;
+        if (!ui::DrawnTexts(texts, a[0], found)) return false;
+        if (n == "expect-text" && texts.empty()) {
+            std::vector<std::string> drawn, listed;
+            if (!ui::DrawnTexts(drawn, "", found) || !ui::VisibleTexts(listed, found)) return false;
+            found = "texts on screen:";
+            if (drawn.empty()) found += " none";
+            for (size_t i = 0; i < drawn.size() && i < 20; ++i) found += " " + Quoted(drawn[i]);
+            for (auto& t : listed)
+                if (t.find(a[0]) != std::string::npos) {
+                    found += "; " + Quoted(t) + " is drawn off the screen or covered";
+                    break;
+                }
+            return false;
+        }
+        if (n == "expect-no-text" && !texts.empty()) {
+            found = "text on screen " + Quoted(texts.front());
+            return false;
+        }
+    } else if (n == "expect-text-anywhere") {
         std::vector<std::string> texts;
         if (!ui::VisibleTexts(texts, found)) return false;
-        auto hit = std::find_if(texts.begin(), texts.end(),
-                                [&](const std::string& t) { return t.find(a[0]) != std::string::npos; });
-        if (n == "expect-text" && hit == texts.end()) {
-            found = "visible texts:";
+        if (std::none_of(texts.begin(), texts.end(),
+                         [&](const std::string& t) { return t.find(a[0]) != std::string::npos; })) {
+            found = "texts of the frame:";
             if (texts.empty()) found += " none";
             for (size_t i = 0; i < texts.size() && i < 20; ++i) found += " " + Quoted(texts[i]);
             return false;
         }
-        if (n == "expect-no-text" && hit != texts.end()) {
-            found = "visible text " + Quoted(*hit);
+    } else if (n == "expect-readable") {
+        std::vector<std::string> findings;
+        if (!ui::Readable(findings, found)) return false;
+        if (!findings.empty()) {
+            found = findings.front();
+            for (size_t i = 1; i < findings.size() && i < 8; ++i) found += "; " + findings[i];
+            if (findings.size() > 8) found += "; and " + std::to_string(findings.size() - 8) + " more";
             return false;
         }
     } else if (n == "expect-host") {

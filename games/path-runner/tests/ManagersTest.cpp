@@ -193,7 +193,7 @@ TEST_F(PathRunnerTest, TheRewardLabelReadsTheRemainingTimeWithoutLeadingZeros) {
 // hours east of UTC: a local mark (bit 63) and a UTC mark (bit 62) are converted, an unmarked time
 // is taken as is.
 TEST_F(PathRunnerTest, TheRewardTimeReadsTheSameInEveryStoredFormUnderATimeZone) {
-    ZoneForTest zone("Asia/Shanghai");
+    ZoneForTest zone("CST-8");  // a POSIX rule: needs no time-zone database on the machine
     const int64_t utc = DateTime(2026, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks();
     DateTime::SetClockForTests([utc] { return utc; });
     const DateTime localNow = DateTime::Now();

@@ -293,7 +293,7 @@ dump
     ASSERT_TRUE(ParseScript("frames 1\nexpect-text \"Victory\"\n", "ui.txt", s, error));
     r = RunScript(s, runner(), host(), out);
     EXPECT_FALSE(r.passed);
-    EXPECT_NE(r.message.find("ui.txt:2: expect-text \"Victory\": visible texts:"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("ui.txt:2: expect-text \"Victory\": texts on screen:"), std::string::npos) << r.message;
 }
 
 TEST_F(ScriptUiTest, FixtureHelpersTapAndReadTexts) {
