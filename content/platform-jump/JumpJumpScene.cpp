@@ -198,7 +198,7 @@ void MakeRankPanel(Player* p, Transform* canvas) {
                                   .size = {280, 100},
                                   .label = "看视频 +500金币",
                                   .fontSize = 30,
-                                  .color = Color::FromRGBA8(60, 170, 100)});
+                                  .color = Color::FromRGBA8(40, 140, 80)});
     p->CommentBtn = kit::Button(b, {.name = "CommentBtn",
                                     .pos = {150, -400},
                                     .size = {280, 100},
