@@ -84,6 +84,7 @@ void BuildHome2() {
                                    .pos = Vector2(90, 90),
                                    .size = Vector2(110, 110),
                                    .label = "评分",
+                                   .labelColor = Color(0.3f, 0.2f, 0.02f),  // dark on gold: white does not read
                                    .color = Color(0.9f, 0.75f, 0.2f),
                                    .sprite = "knife/ui/rounded",
                                    .onClick = {menu, "OnStarClick"}});

@@ -44,8 +44,8 @@ void RegisterAssets() {
     Shape("knife/ui/rounded", SpriteShape::RoundedRect, {1, 1}, Color::white());
     Shape("knife/ui/circle", SpriteShape::Circle, {1, 1}, Color::white());
     Shape("knife/ui/ring", SpriteShape::Ring, {1, 1}, Color::white());
-    Shape("knife/ui/continue_video", SpriteShape::RoundedRect, {1, 1}, Color(0.20f, 0.70f, 0.35f));
-    Shape("knife/ui/continue_coin", SpriteShape::RoundedRect, {1, 1}, Color(0.90f, 0.70f, 0.15f));
+    Shape("knife/ui/continue_video", SpriteShape::RoundedRect, {1, 1}, Color(0.16f, 0.58f, 0.29f));
+    Shape("knife/ui/continue_coin", SpriteShape::RoundedRect, {1, 1}, Color(0.75f, 0.47f, 0.04f));
     Shape("knife/ui/knifeicon", SpriteShape::Rect, {0.2f, 0.6f}, Color::white());
 
     Clip("knife/btn", Waveform::Square, 880, 660, 0.06f, 0.3f);

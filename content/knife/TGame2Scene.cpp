@@ -249,6 +249,7 @@ void BuildTGame2() {
                                    .pos = Vector2(0, -360),
                                    .size = Vector2(160, 90),
                                    .label = "评分",
+                                   .labelColor = Color(0.3f, 0.2f, 0.02f),  // dark on gold: white does not read
                                    .color = Color(0.9f, 0.75f, 0.2f),
                                    .sprite = "knife/ui/rounded",
                                    .onClick = {gm, "OnStarClick"}});

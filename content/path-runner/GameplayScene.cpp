@@ -211,6 +211,8 @@ void BuildGameplay() {
                                     .labelColor = kit::colors::darkText,
                                     .color = kit::colors::gold,
                                     .onClick = On(ui, "DailyRewardBtn")});
+    // Counting down it cannot be pressed: greyed, but opaque, so the path does not show through the time.
+    daily->colors.disabledColor = Color(0.78f, 0.78f, 0.78f, 1);
     // The caption sits on a pill of its own, readable over the path behind it.
     Image* pill = kit::Image(daily->transform(), {.name = "CaptionBack",
                                                   .pos = {0, 85},

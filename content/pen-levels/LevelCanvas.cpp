@@ -7,6 +7,7 @@
 #include "content/pen-levels/PenLevelsContent.h"
 #include "games/pen-levels/ButtonCanvasN.h"
 #include "games/pen-levels/GiftScript.h"
+#include "games/pen-levels/LevelTileMarks.h"
 #include "platform/anim/Animator.h"
 
 namespace pen_levels::content {
@@ -52,6 +53,41 @@ Transform* Card(Transform* panel, const CardDef& d) {
                                    .color = kit::colors::gold,
                                    .bold = true});
     return card->transform();
+}
+
+// A level tile's marks under its number: three stars, or a lock in the middle while it is shut.
+void LevelTile(Button* b, ButtonCanvasN* bc) {
+    Transform* t = b->transform();
+    if (auto* label = static_cast<RectTransform*>(t->Find("Text"))) label->setAnchoredPosition({0, 12});
+    auto* marks = b->gameObject()->AddComponent<LevelTileMarks>();
+    marks->bc = bc;
+    marks->tile = b->GetComponent<Image>();
+    marks->lit = kit::colors::gold;
+    marks->unlit = Color(0.05f, 0.08f, 0.18f, 0.5f);
+    GameObject* row = kit::Rect(t, {.name = "Stars", .pos = {0, -30}, .size = {84, 24}});
+    for (int i = 0; i < 3; ++i)
+        marks->stars[static_cast<size_t>(i)] = kit::Image(row->transform(), {.name = "Star" + std::to_string(i + 1),
+                                                                             .pos = {-28.0f + 28.0f * i, 0},
+                                                                             .size = {24, 24},
+                                                                             .sprite = "pen-levels/star",
+                                                                             .raycastTarget = false});
+    marks->starRow = row;
+    // The lock: a shackle ring over a rounded body.
+    GameObject* lock = kit::Rect(t, {.name = "Lock", .size = {50, 60}, .active = false});
+    const Color steel = Color::FromRGBA8(200, 203, 212);
+    kit::Image(lock->transform(), {.name = "Shackle",
+                                   .pos = {0, 12},
+                                   .size = {34, 38},
+                                   .color = steel,
+                                   .sprite = "pen-levels/ring",
+                                   .raycastTarget = false});
+    kit::Image(lock->transform(), {.name = "Body",
+                                   .pos = {0, -10},
+                                   .size = {46, 34},
+                                   .color = steel,
+                                   .sprite = kit::kRounded,
+                                   .raycastTarget = false});
+    marks->lockMark = lock;
 }
 
 }  // namespace
@@ -125,13 +161,25 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     // Gift corner: the countdown while it runs, the button once it is over.
     Image* giftCorner = kit::Image(m, {.name = "GiftCorner",
                                        .anchor = {1, 1},
-                                       .pos = {-110, -60},
-                                       .size = {180, 80},
+                                       .pos = {-130, -60},
+                                       .size = {220, 80},
                                        .color = kBar,
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false});
-    bc->giftTimerText = kit::Label(giftCorner->transform(),
-                                   {.name = "giftTimerText", .fill = true, .text = "", .fontSize = 36, .bold = true});
+    kit::Label(giftCorner->transform(), {.name = "GiftCaption",
+                                         .anchor = {0, 0.5f},
+                                         .pos = {52, 0},
+                                         .size = {84, 60},
+                                         .text = "倒计时",
+                                         .fontSize = 24});
+    bc->giftCorner = giftCorner->gameObject();
+    bc->giftTimerText = kit::Label(giftCorner->transform(), {.name = "giftTimerText",
+                                                             .anchor = {1, 0.5f},
+                                                             .pos = {-60, 0},
+                                                             .size = {100, 70},
+                                                             .text = "",
+                                                             .fontSize = 34,
+                                                             .bold = true});
 
     // ---- tutorial ----
     GameObject* tut = Panel(c, {.name = "Tutorial"});
@@ -232,34 +280,36 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
 
     GameObject* win2 = Panel(c, {.name = "WinPanel2"});
     bc->winPanel2 = win2;
-    Transform* w2 = Card(win2->transform(), {.title = "下一步", .size = {600, 760}});
+    // The card holds the ways on; the video button, shown only where videos are offered, stands below it
+    // so that hiding it leaves no empty part of the card.
+    Transform* w2 = Card(win2->transform(), {.title = "下一步", .size = {600, 600}, .y = 60});
     kit::Button(w2, {.name = "Next",
-                     .pos = {0, 200},
+                     .pos = {0, 110},
                      .size = {420, 110},
                      .label = "下一关",
                      .color = kit::colors::accept,
                      .onClick = On(bc, "Next")});
     kit::Button(
-        w2, {.name = "Restart", .pos = {-110, 60}, .size = {200, 100}, .label = "再玩", .onClick = On(bc, "Restart")});
+        w2, {.name = "Restart", .pos = {-110, -30}, .size = {200, 100}, .label = "再玩", .onClick = On(bc, "Restart")});
     kit::Button(w2, {.name = "LevelSelection",
-                     .pos = {110, 60},
+                     .pos = {110, -30},
                      .size = {200, 100},
                      .label = "选关",
                      .onClick = On(bc, "LevelSelection")});
     kit::Button(w2,
-                {.name = "Shop", .pos = {-110, -70}, .size = {200, 100}, .label = "商店", .onClick = On(bc, "Shop")});
+                {.name = "Shop", .pos = {-110, -160}, .size = {200, 100}, .label = "商店", .onClick = On(bc, "Shop")});
     kit::Button(w2, {.name = "BacktoMenu",
-                     .pos = {110, -70},
+                     .pos = {110, -160},
                      .size = {200, 100},
                      .label = "大厅",
                      .color = Color(0.35f, 0.38f, 0.46f),
                      .onClick = On(bc, "BacktoMenu")});
-    bc->ShopVideoBtn2 = kit::Button(w2, {.name = "ShopVideoBtn2",
-                                         .pos = {0, -210},
-                                         .size = {420, 100},
-                                         .label = "看视频 +10 笔币",
-                                         .color = Color(0.86f, 0.45f, 0.15f),
-                                         .onClick = On(bc, "GetWatchVideo")})
+    bc->ShopVideoBtn2 = kit::Button(win2->transform(), {.name = "ShopVideoBtn2",
+                                                        .pos = {0, -330},
+                                                        .size = {420, 100},
+                                                        .label = "看视频 +10 笔币",
+                                                        .color = Color(0.86f, 0.45f, 0.15f),
+                                                        .onClick = On(bc, "GetWatchVideo")})
                             ->gameObject();
 
     // ---- lose ----
@@ -294,9 +344,10 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                                      .label = n,
                                      .fontSize = 40,
                                      .bold = true,
-                                     .sprite = "pen-levels/level-locked",
+                                     .sprite = "pen-levels/level-open",
                                      .onClick = kit::Call{bc, "LevelLoad", n}});
         b->GetComponent<Image>()->color = Color::white();
+        LevelTile(b, bc);
         bc->allLevels.emplace_back(b);
     }
     kit::Button(gc, {.name = "LevelSelectionBack",
@@ -309,44 +360,47 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     // ---- gift ----
     GameObject* gift = Panel(c, {.name = "GiftPanel"});
     auto* gs = gift->AddComponent<GiftScript>();
-    Transform* gf = Card(gift->transform(), {.title = "礼物", .size = {560, 600}});
-    // Each part of the gift panel plays its own little show.
-    auto animated = [](Button* b) {
-        auto* a = b->gameObject()->AddComponent<Animator>();
+    Transform* gf = Card(gift->transform(), {.title = "时间到", .size = {560, 540}});
+    // Each part of the gift panel plays its own little show. The panel grants nothing and plays no
+    // video: its texts say only that the countdown is over and starts again when the panel closes.
+    auto animated = [](Component* part) {
+        auto* a = part->gameObject()->AddComponent<Animator>();
         a->setController(GiftPartController());
         return a;
     };
-    gs->freeGift = animated(kit::Button(gf, {.name = "FreeGift",
-                                             .pos = {0, 110},
-                                             .size = {360, 100},
-                                             .label = "免费礼物已到",
-                                             .fontSize = 34,
-                                             .color = kit::colors::gold}));
-    gs->videoGift = animated(kit::Button(gf, {.name = "VideoGift",
-                                              .pos = {0, 0},
-                                              .size = {360, 90},
-                                              .label = "看视频再领一份",
-                                              .fontSize = 34,
-                                              .color = Color(0.35f, 0.38f, 0.46f)}));
+    // Two lines that tell, then the two buttons that close.
+    auto line = [&](const char* name, float y, const char* text, Color back, Color ink) {
+        Image* strip = kit::Image(gf, {.name = name,
+                                       .pos = {0, y},
+                                       .size = {440, 90},
+                                       .color = back,
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false});
+        kit::Label(strip->transform(), {.fill = true, .text = text, .fontSize = 34, .color = ink});
+        return animated(strip);
+    };
+    gs->freeGift = line("FreeGift", 110, "1000 秒倒计时已走完", kit::colors::gold, kit::colors::darkText);
+    gs->videoGift = line("VideoGift", 0, "关闭后重新计时", Color(0.35f, 0.38f, 0.46f), kit::colors::text);
     gs->watchVideo = animated(kit::Button(gf, {.name = "WatchVideo",
                                                .pos = {-120, -150},
                                                .size = {220, 100},
-                                               .label = "看视频",
+                                               .label = "重新计时",
                                                .fontSize = 34,
-                                               .color = Color(0.86f, 0.45f, 0.15f),
+                                               .color = kit::colors::accept,
                                                .onClick = On(gs, "WatchVideoAd")}));
     gs->noThanks = animated(kit::Button(gf, {.name = "NoThanks",
                                              .pos = {120, -150},
                                              .size = {220, 100},
-                                             .label = "不用了",
+                                             .label = "关闭",
                                              .fontSize = 34,
                                              .color = Color(0.35f, 0.38f, 0.46f),
                                              .onClick = On(gs, "NoThanks")}));
     bc->giftButton = kit::Button(m, {.name = "giftButton",
                                      .anchor = {1, 1},
-                                     .pos = {-110, -60},
-                                     .size = {180, 90},
-                                     .label = "礼物",
+                                     .pos = {-130, -60},
+                                     .size = {220, 90},
+                                     .label = "时间到",
+                                     .labelColor = kit::colors::darkText,
                                      .color = kit::colors::gold,
                                      .onClick = On(gs, "Open"),
                                      .active = false})

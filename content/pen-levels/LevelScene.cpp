@@ -54,11 +54,14 @@ Pen* PenObject(GameObject* inkBar, float xReach) {
     trail->startColor = Color::white();
     trail->endColor = Color::white();
     trail->setSharedMaterial(Material::Shared(kPenTrail));
-    Mesh(PrimitiveMesh::Cylinder, "Body", pen->transform(), {0, 0.1f, 0}, {0.45f, 0.5f, 0.45f}, kPenBody);
+    // A white barrel with a dark cap, so the pen shows on the path it has painted in its own colour;
+    // the pen colour is on its band and nib.
+    Mesh(PrimitiveMesh::Cylinder, "Body", pen->transform(), {0, 0.1f, 0}, {0.45f, 0.5f, 0.45f}, kPenBarrel);
+    Mesh(PrimitiveMesh::Cylinder, "Band", pen->transform(), {0, 0.25f, 0}, {0.54f, 0.12f, 0.54f}, kPenBody);
     GameObject* cap = CreatePrimitive(PrimitiveMesh::Cylinder, "Cap", pen->transform());
     cap->transform()->setLocalPosition({0, 0.65f, 0});
     cap->transform()->setLocalScale({0.5f, 0.12f, 0.5f});
-    cap->GetComponent<MeshRenderer>()->material()->color = Color::FromRGBA8(235, 235, 240);
+    cap->GetComponent<MeshRenderer>()->material()->color = Color::FromRGBA8(50, 54, 66);
     Mesh(PrimitiveMesh::Sphere, "Nib", pen->transform(), {0, -0.45f, 0}, {0.3f, 0.25f, 0.3f}, kPenBody);
 
     auto* box = pen->AddComponent<BoxCollider>();

@@ -129,18 +129,19 @@ AnimatorControllerPtr GiftPartController() {
 }
 
 void RegisterAssets() {
+    // The open tiles are blues that deepen with the stars, which also show as marks on the tile.
     kit::Shape(
         {.name = "pen-levels/level-open", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(60, 140, 230)});
     kit::Shape({.name = "pen-levels/level-locked",
                 .shape = SpriteShape::RoundedRect,
                 .color = Color::FromRGBA8(110, 112, 120)});
     kit::Shape(
-        {.name = "pen-levels/level-1star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(190, 120, 60)});
-    kit::Shape({.name = "pen-levels/level-2star",
-                .shape = SpriteShape::RoundedRect,
-                .color = Color::FromRGBA8(120, 150, 175)});
+        {.name = "pen-levels/level-1star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(50, 120, 210)});
     kit::Shape(
-        {.name = "pen-levels/level-3star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(225, 170, 30)});
+        {.name = "pen-levels/level-2star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(42, 100, 190)});
+    kit::Shape(
+        {.name = "pen-levels/level-3star", .shape = SpriteShape::RoundedRect, .color = Color::FromRGBA8(34, 82, 168)});
+    kit::Shape({.name = "pen-levels/ring", .shape = SpriteShape::Ring, .color = Color::white()});
     kit::Shape({.name = "pen-levels/star", .shape = SpriteShape::Diamond, .color = Color::white()});
 
     kit::Clip({.name = "pen-levels/music",
@@ -183,6 +184,7 @@ void RegisterAssets() {
     };
     mat(kPenBody, PenColours()[0].color, false);
     mat(kPenTrail, PenColours()[0].color, false);
+    mat(kPenBarrel, Color::FromRGBA8(245, 245, 250), false);
     mat(kCollectible, PenColours()[0].color, true);
     mat(kPathMat, Color::FromRGBA8(235, 235, 240), true);
     mat(kGroundMat, Color::FromRGBA8(120, 190, 230), true);

@@ -56,6 +56,7 @@ platform::AnimatorControllerPtr GiftPartController();
 
 // Shared material names (process-wide; the pen tints its three for the run).
 inline constexpr const char* kPenBody = "pen-levels/pen-body";
+inline constexpr const char* kPenBarrel = "pen-levels/pen-barrel";
 inline constexpr const char* kPenTrail = "pen-levels/pen-trail";
 inline constexpr const char* kCollectible = "pen-levels/collectible";
 inline constexpr const char* kPathMat = "pen-levels/path";

@@ -217,7 +217,7 @@ void MainmenuScene(const Theme& th) {
                                      {0, -330},
                                      {480, 100},
                                      34,
-                                     Color::FromRGBA8(76, 175, 80),
+                                     Color::FromRGBA8(69, 159, 73),
                                      {service, "CallVideo", 1},
                                      false})
                            ->gameObject();
@@ -356,12 +356,12 @@ void ShellScenes::JovelMain() {
     Transform* c = Screen(th.background);
     TopBar(c, th, "派对游戏", "Gold_txt");
     const HubButtonDef pics[] = {
-        {"Jump_Img", "抛投攀登", {-165, 330}, {310, 270}, 40, Color::FromRGBA8(240, 128, 60)},
+        {"Jump_Img", "抛投攀登", {-165, 330}, {310, 270}, 40, Color::FromRGBA8(234, 99, 18)},
         {"Sausage_Img", "布偶对决", {165, 330}, {310, 270}, 40, Color::FromRGBA8(220, 80, 90)},
-        {"Pen_Img", "画笔跑酷", {-165, 30}, {310, 270}, 40, Color::FromRGBA8(70, 150, 220)},
+        {"Pen_Img", "画笔跑酷", {-165, 30}, {310, 270}, 40, Color::FromRGBA8(64, 146, 219)},
         {"Roer_Img", "竞技场", {165, 30}, {310, 270}, 40, Color::FromRGBA8(120, 100, 200)},
-        {"Party_Img", "欢乐派对", {-165, -270}, {310, 270}, 40, Color::FromRGBA8(60, 170, 120)},
-        {"Snowball_Img", "雪球大战", {165, -270}, {310, 270}, 40, Color::FromRGBA8(90, 180, 210)},
+        {"Party_Img", "欢乐派对", {-165, -270}, {310, 270}, 40, Color::FromRGBA8(56, 159, 112)},
+        {"Snowball_Img", "雪球大战", {165, -270}, {310, 270}, 40, Color::FromRGBA8(51, 152, 186)},
     };
     for (const HubButtonDef& e : pics) {
         platform::Button* b = HubButton(c, e);

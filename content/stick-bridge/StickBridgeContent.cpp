@@ -24,7 +24,8 @@ void RegisterContent() {
 
 void RegisterAssets() {
     kit::Shape({.name = "stick-bridge/Sound", .shape = SpriteShape::Circle, .color = Color(0.25f, 0.72f, 0.40f)});
-    kit::Shape({.name = "stick-bridge/mute", .shape = SpriteShape::Circle, .color = Color(0.45f, 0.45f, 0.50f)});
+    // Muted is a hollow ring, so the state reads by shape as well as by colour.
+    kit::Shape({.name = "stick-bridge/mute", .shape = SpriteShape::Ring, .color = Color(0.45f, 0.45f, 0.50f)});
     kit::Shape({.name = "stick-bridge/hand_up", .shape = SpriteShape::RoundedRect, .color = Color(1, 0.86f, 0.72f)});
     kit::Shape({.name = "stick-bridge/hand_down", .shape = SpriteShape::Circle, .color = Color(1, 0.70f, 0.50f)});
     kit::Shape({.name = "stick-bridge/cherry", .shape = SpriteShape::Circle, .color = Color(0.86f, 0.10f, 0.18f)});

@@ -12,6 +12,7 @@
 #include "games/stick-bridge/DelegateManager.h"
 #include "games/stick-bridge/GameManager.h"
 #include "games/stick-bridge/GameOverPanel.h"
+#include "games/stick-bridge/HeroPreview.h"
 #include "games/stick-bridge/HeroSelectionView.h"
 #include "games/stick-bridge/HomePanelView.h"
 #include "games/stick-bridge/InGameView.h"
@@ -390,7 +391,7 @@ void BuildTGame3() {
     GameObject* appleParent =
         kit::Rect(g, {.name = "AppleParent", .anchor = {1, 1}, .pos = {-120, -60}, .size = {200, 70}});
     kit::Image(appleParent->transform(), {.name = "AppleIcon",
-                                          .pos = {-60, 0},
+                                          .pos = {-68, 0},
                                           .size = {50, 50},
                                           .sprite = "stick-bridge/apple",
                                           .raycastTarget = false});
@@ -418,9 +419,10 @@ void BuildTGame3() {
         tw->onFinishedMethod = "ResetAnimation";
         return tw;
     };
-    inGameView->good = popup("good", "Good", Color(0.15f, 0.45f, 0.85f));
-    inGameView->great = popup("great", "Great!", Color(0.95f, 0.55f, 0.10f));
-    inGameView->perfect = popup("perfect", "Perfect!!", Color(0.90f, 0.15f, 0.20f));
+    // Deep shades: the popups rise over the pale sky and its clouds.
+    inGameView->good = popup("good", "Good", Color(0.05f, 0.25f, 0.60f));
+    inGameView->great = popup("great", "Great!", Color(0.50f, 0.24f, 0.0f));
+    inGameView->perfect = popup("perfect", "Perfect!!", Color(0.62f, 0.05f, 0.10f));
     Image* hand = kit::Image(g, {.name = "touch",
                                  .pos = {0, -60},
                                  .size = {110, 140},
@@ -523,53 +525,85 @@ void BuildTGame3() {
     overPanel->Cm = cm->gameObject();
     overPanel->Video = video->gameObject();
 
-    // Heroes: the models themselves show on the course; the panel frames them.
+    // Heroes: the panel covers the course and shows the shown hero large, above its lock and price.
     GameObject* heroPanel = kit::Rect(cv, {.name = "HeroPanel", .fill = true, .active = false});
     auto* heroView = heroPanel->AddComponent<HeroSelectionView>();
     Transform* hp = heroPanel->transform();
+    kit::Image(hp, {.name = "Backdrop", .fill = true, .color = Color(0.55f, 0.80f, 0.95f), .sprite = ""});
     kit::Image(hp, {.name = "Bar",
                     .anchor = kTop,
-                    .pos = {0, -160},
-                    .size = {720, 200},
+                    .pos = {0, -110},
+                    .size = {720, 120},
                     .color = kPanel,
                     .sprite = "",
                     .raycastTarget = false});
     kit::Image(hp, {.name = "AppleIcon",
                     .anchor = kTop,
-                    .pos = {-70, -110},
+                    .pos = {-80, -110},
                     .size = {50, 50},
                     .sprite = "stick-bridge/apple",
                     .raycastTarget = false});
     Text* heroApples = kit::Label(hp, {.name = "appleLabel",
                                        .anchor = kTop,
-                                       .pos = {40, -110},
+                                       .pos = {55, -110},
                                        .size = {200, 60},
                                        .text = "0",
                                        .fontSize = 44,
                                        .align = TextAnchor::MiddleLeft});
+    // The shown hero, drawn as its model is (body, band, eye) at about six times the course's size,
+    // on a piece of stand.
+    kit::Image(hp, {.name = "HeroStand",
+                    .pos = {0, 120},
+                    .size = {260, 70},
+                    .color = kStand,
+                    .sprite = "",
+                    .raycastTarget = false});
+    auto* preview = heroPanel->AddComponent<HeroPreview>();
+    preview->view = heroView;
+    for (int i = 0; i < 3; ++i) {
+        constexpr float kW = 165, kH = 240;
+        GameObject* pic = kit::Rect(
+            hp,
+            {.name = "HeroPicture" + std::to_string(i), .pos = {0, 155 + kH / 2}, .size = {kW, kH}, .active = false});
+        Transform* t = pic->transform();
+        kit::Image(t, {.name = "Body", .fill = true, .color = looks[i].body, .sprite = "", .raycastTarget = false});
+        kit::Image(t, {.name = "Band",
+                       .pos = {0, 0.28f * kH},
+                       .size = {1.05f * kW, 0.12f * kH},
+                       .color = looks[i].band,
+                       .sprite = "",
+                       .raycastTarget = false});
+        kit::Image(t, {.name = "Eye",
+                       .pos = {0.22f * kW, 0.18f * kH},
+                       .size = {0.16f * kW, 0.1f * kH},
+                       .color = Color::white(),
+                       .sprite = kit::kCircle,
+                       .raycastTarget = false});
+        preview->pictures.emplace_back(pic);
+    }
     Button* leftArrow = kit::Button(hp, {.name = "leftArrow",
-                                         .pos = {-260, -330},
+                                         .pos = {-260, 275},
                                          .size = {110, 110},
                                          .label = "<",
                                          .fontSize = 60,
                                          .onClick = On(heroView, "OnLeftArrow")});
     Button* rightArrow = kit::Button(hp, {.name = "rightArrow",
-                                          .pos = {260, -330},
+                                          .pos = {260, 275},
                                           .size = {110, 110},
                                           .label = ">",
                                           .fontSize = 60,
                                           .onClick = On(heroView, "OnRightArrow")});
-    GameObject* lock = kit::Rect(hp, {.name = "lockParent", .pos = {0, 40}, .size = {520, 300}});
+    GameObject* lock = kit::Rect(hp, {.name = "lockParent", .pos = {0, -150}, .size = {520, 300}});
     kit::Image(lock->transform(), {.name = "Back", .fill = true, .color = kPanel, .sprite = kit::kRounded});
     kit::Label(lock->transform(),
                {.name = "Locked", .pos = {0, 95}, .size = {480, 60}, .text = "未解锁", .fontSize = 44});
     kit::Image(lock->transform(), {.name = "PriceIcon",
-                                   .pos = {-70, 15},
+                                   .pos = {-80, 15},
                                    .size = {44, 44},
                                    .sprite = "stick-bridge/apple",
                                    .raycastTarget = false});
     Text* price = kit::Label(lock->transform(), {.name = "playerPriceLabel",
-                                                 .pos = {40, 15},
+                                                 .pos = {55, 15},
                                                  .size = {200, 60},
                                                  .text = "100",
                                                  .fontSize = 44,

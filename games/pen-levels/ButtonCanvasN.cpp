@@ -281,6 +281,7 @@ void ButtonCanvasN::GiftTimerRestart() {
 void ButtonCanvasN::GiftTimer() {
     const bool running = Store::GetFloat("GiftTimer", 0) > 0;
     if (giftButton && giftButton->activeSelf() == running) giftButton->SetActive(!running);
+    if (giftCorner && giftCorner->activeSelf() != running) giftCorner->SetActive(running);
     if (!running) {
         if (giftTimerText) giftTimerText->setEnabled(false);
         return;

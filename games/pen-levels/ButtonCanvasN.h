@@ -35,9 +35,10 @@ public:
     std::string unlockedSprite, lockedSprite, oneStar, twoStar, threeStar;
     std::vector<platform::Ref<platform::Button>> allLevels;  // index i = level i + 1
     platform::Ref<shell::Service> service;
-    // Settings: the maker's store page, and the button that opens the gift panel once the countdown is off.
+    // Settings: the maker's store page, the button that opens the gift panel once the countdown is off,
+    // and the corner that shows the countdown while it runs.
     std::string rateLink;
-    platform::Ref<platform::GameObject> giftButton;
+    platform::Ref<platform::GameObject> giftButton, giftCorner;
 
     void Start() override;
     void Update() override;

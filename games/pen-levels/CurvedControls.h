@@ -7,8 +7,8 @@
 
 namespace pen_levels {
 
-// The curved-world tuning values: the "_QOffset" of the listed materials and the camera depth. The
-// engine has no immediate-mode panel, so only the values are applied; no scene holds this.
+// A debug panel for the curved world: each frame it draws sliders for the "_QOffset" of the listed
+// materials and for the camera depth, then applies the values. No scene holds it.
 class CurvedControls : public platform::Behaviour {
 public:
     platform::Vector2 Offset{0, 0};

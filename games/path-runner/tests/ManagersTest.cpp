@@ -140,6 +140,8 @@ TEST_F(PathRunnerTest, TheTimedRewardIsPaidInFullAndCountsDown) {
     Step(1);
     EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "6:0:0");
     EXPECT_FALSE(Screens()->dailyRewardBtn->interactable());
+    // Greyed but opaque: the path behind does not show through the time.
+    EXPECT_EQ(Screens()->dailyRewardBtn->graphic()->stateTint().a, 1);
     clock.Advance(1);
     Step(1);
     EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "5:59:59");

@@ -51,6 +51,9 @@ protected:
         RunResult r;
         LoadLive("PX" + std::to_string(level));
         Pen* pen = ThePen();
+        // The pen's own values: a drag at depth 500, 5 ink a second (a full pen lasts 20 s).
+        EXPECT_EQ(pen->apparentSwipeSpeed, 500);
+        EXPECT_EQ(pen->decreaseFactor, 5);
         auto* spline = GameObject::Find("Path")->GetComponent<BezierSpline>();
         const float side = static_cast<float>(-BlockSide());
         const Vector2 pressAt(360, 300);

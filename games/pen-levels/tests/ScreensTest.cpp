@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "games/pen-levels/LevelTileMarks.h"
 #include "games/pen-levels/tests/PenFixture.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/UI.h"
 #include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
@@ -69,7 +73,7 @@ TEST_F(PenTest, LevelGridLocksAndSprites) {
     } cases[] = {{0, true, "pen-levels/level-3star"},  // level 1, opened by "PX0"
                  {1, true, "pen-levels/level-1star"},
                  {2, false, "pen-levels/level-locked"},
-                 {3, true, "pen-levels/level-locked"},  // open, but stored 7 stars leaves the sprite
+                 {3, true, "pen-levels/level-open"},  // open, but stored 7 stars leaves the sprite
                  {4, false, "pen-levels/level-locked"}};
     for (const Case& c : cases) {
         Button* b = bc->allLevels[static_cast<size_t>(c.button)].get();
@@ -78,6 +82,30 @@ TEST_F(PenTest, LevelGridLocksAndSprites) {
         EXPECT_EQ(b->GetComponentInChildren<Text>(true)->enabled(), c.open);
         EXPECT_EQ(b->GetComponentInChildren<Text>(true)->text, std::to_string(c.button + 1));
     }
+    // On the open grid each tile shows its stars as marks, or a lock, not only as a colour.
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/LevelSelection"));
+    Step(20);
+    struct Marks {
+        int level;
+        bool lock;
+        int lit;
+    } marks[] = {{1, false, 3}, {2, false, 1}, {3, true, 0}, {4, false, 0}, {5, true, 0}, {30, true, 0}};
+    for (const Marks& m : marks) {
+        const std::string tile = "Canvas/LevelSelectionPanel/Card/Level" + std::to_string(m.level);
+        EXPECT_EQ(Active(tile + "/Lock") != nullptr, m.lock) << m.level;
+        EXPECT_EQ(Active(tile + "/Stars") != nullptr, !m.lock) << m.level;
+        auto* tm = Active(tile)->GetComponent<LevelTileMarks>();
+        int lit = 0;
+        for (int i = 1; i <= 3; ++i) {
+            GameObject* star = Active(tile + "/Stars/Star" + std::to_string(i));
+            if (star && star->GetComponent<Image>()->color == tm->lit) ++lit;
+        }
+        EXPECT_EQ(lit, m.lit) << m.level;
+    }
+    // A star won later lights its mark.
+    Store::SetInt("PX4stars", 2);
+    Step();
+    EXPECT_EQ(Active("Canvas/LevelSelectionPanel/Card/Level4")->GetComponent<LevelTileMarks>()->Shown(), 2);
     EXPECT_EQ(Store::GetInt("PX0", 0), 1);
     ASSERT_TRUE(TapObject("Canvas/MainMenu/LevelSelection"));
     Step(20);
@@ -132,6 +160,56 @@ TEST_F(PenTest, WinPanelsDoneAndTheWaysOn) {
     Step(2);
     EXPECT_EQ(Scene(), "ShopCharacter");
     EXPECT_EQ(Store::GetInt("MenuOn", 0), 1) << "kept through the shop";
+}
+
+TEST_F(PenTest, WinPanelTwoHasNoEmptyPartWithOrWithoutItsVideoButton) {
+    auto rectOf = [](GameObject* go) { return static_cast<RectTransform*>(go->transform())->ScreenRect(); };
+    for (int video : {0, 1}) {
+        shell::GlobalValue::SetVideoAppear(video);
+        LoadLive();
+        Canvas()->win = true;
+        Seconds(0.6f);
+        Canvas()->Done();
+        Seconds(0.5f);
+        GameObject* card = Active("Canvas/WinPanel2/Card");
+        ASSERT_NE(card, nullptr);
+        const Rect c = rectOf(card);
+        // The lowest button on the card ends a margin above its lower edge (as wide as the side ones),
+        // not a third of the card away.
+        float lowest = c.yMax();
+        for (Button* b : card->GetComponentsInChildren<Button>())
+            if (b->gameObject()->activeInHierarchy()) lowest = std::min(lowest, rectOf(b->gameObject()).yMin());
+        EXPECT_LE(lowest - c.yMin(), 0.2f * c.height) << "video " << video;
+        GameObject* videoBtn = Active("Canvas/WinPanel2/ShopVideoBtn2");
+        EXPECT_EQ(videoBtn != nullptr, video == 1);
+        if (videoBtn) {
+            const Rect v = rectOf(videoBtn);
+            EXPECT_LT(v.yMax(), c.yMin()) << "below the card";
+            EXPECT_GT(v.yMin(), 0) << "on screen";
+            ASSERT_TRUE(TapObject("Canvas/WinPanel2/ShopVideoBtn2"));
+            Step();
+            EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "22"));
+        }
+    }
+}
+
+TEST_F(PenTest, ThePenBodyShowsOnThePathItPaintsInEveryColour) {
+    auto luminance = [](Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    for (int colour = 0; colour < 6; ++colour) {
+        Store::SetInt("PenColor", colour);
+        LoadLive();
+        Pen* pen = ThePen();
+        const Color painted = pen->colors[static_cast<size_t>(colour)];
+        const Color body = Active("Pen/Body")->GetComponent<MeshRenderer>()->material()->color;
+        const float a = luminance(body) + 0.05f, b = luminance(painted) + 0.05f;
+        EXPECT_GE(std::max(a, b) / std::min(a, b), 2.0f) << "colour " << colour;
+        // The pen colour is still on the pen, on its band and nib.
+        EXPECT_EQ(Active("Pen/Band")->GetComponent<MeshRenderer>()->material()->color, painted);
+        EXPECT_EQ(Active("Pen/Nib")->GetComponent<MeshRenderer>()->material()->color, painted);
+    }
 }
 
 TEST_F(PenTest, BacktoShowsTheMenuAndBacktoMenuLeavesForTheHub) {
@@ -210,6 +288,7 @@ TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
     EXPECT_LT(Store::GetFloat("GiftTimer", 0), stored);
     EXPECT_GT(Canvas()->giftTimer, stored - 0.05f);
     EXPECT_EQ(Active("Canvas/MainMenu/giftButton"), nullptr);
+    EXPECT_NE(Active("Canvas/MainMenu/GiftCorner"), nullptr);
 
     ASSERT_TRUE(Load("Mainmenu"));  // the level canvas stores its countdown as it goes
     Store::SetFloat("GiftTimer", 0.5f);
@@ -217,10 +296,33 @@ TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
     Seconds(1);
     EXPECT_LE(Store::GetFloat("GiftTimer", 1), 0);
     EXPECT_FALSE(Canvas()->giftTimerText->enabled());
+    EXPECT_EQ(Active("Canvas/MainMenu/GiftCorner"), nullptr) << "the countdown's corner gives way to the button";
     ASSERT_TRUE(TapObject("Canvas/MainMenu/giftButton"));
     Step();
     EXPECT_NE(Active("Canvas/GiftPanel"), nullptr);
     Seconds(4);  // free gift, then the video option
+    // The panel grants nothing and plays no video, and its texts say only what it does.
+    std::vector<std::string> said;
+    for (Text* t : Active("Canvas/GiftPanel")->GetComponentsInChildren<Text>())
+        if (t->enabled()) said.push_back(t->text);
+    EXPECT_EQ(said, (std::vector<std::string>{"时间到", "1000 秒倒计时已走完", "关闭后重新计时", "重新计时", "关闭"}));
+    for (const std::string& t : said) {
+        EXPECT_EQ(t.find("视频"), std::string::npos) << t;
+        EXPECT_EQ(t.find("礼"), std::string::npos) << t;
+    }
+    EXPECT_EQ(LabelAt("Canvas/MainMenu/giftButton/Text"), "时间到");
+    const int coins = Store::GetInt("TotalCoins", 0);
+    ASSERT_TRUE(TapObject("Canvas/GiftPanel/Card/WatchVideo"));
+    Seconds(1.6f);
+    EXPECT_EQ(Store::GetInt("TotalCoins", 0), coins);
+    EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 2) << "closing the panel restarts it";
+    EXPECT_FALSE(host().HasCall("show_Inter_Video_Ad"));
+    // The other button does the same.
+    Store::SetFloat("GiftTimer", 0.2f);
+    LoadLevel();
+    Seconds(0.5f);
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/giftButton"));
+    Seconds(4);
     ASSERT_TRUE(TapObject("Canvas/GiftPanel/Card/NoThanks"));
     Seconds(1.6f);
     EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 2) << "closing the panel restarts it";

@@ -88,6 +88,48 @@ TEST_F(StickBridgeTest, BackWithALockedHeroKeepsTheSelection) {
     EXPECT_EQ(movement()->playerAnimation.get(), Active("Player/Hero0")->GetComponent<Animator>());
 }
 
+// The panel shows the shown hero large (its model on the course is a small figure under the panel):
+// the picture follows the arrows and, after leaving on a locked hero, the hero kept.
+TEST_F(StickBridgeTest, TheHeroPanelPicturesTheShownHero) {
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    auto shownPictures = [&] {
+        std::string s;
+        for (int i = 0; i < 3; ++i)
+            if (Active("Canvas/HeroPanel/HeroPicture" + std::to_string(i))) s += std::to_string(i);
+        return s;
+    };
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    EXPECT_EQ(shownPictures(), "0");
+    auto* pic = Active("Canvas/HeroPanel/HeroPicture0")->GetComponent<RectTransform>();
+    EXPECT_GE(pic->size().y, 200);
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+    Step();
+    EXPECT_EQ(shownPictures(), "1");
+    // Each apple icon stands left of its left-aligned number, clear of the first digit (the in-game
+    // count's too).
+    for (const auto& [icon, label] :
+         {std::pair{"Canvas/InGamePanel/AppleParent/AppleIcon", "Canvas/InGamePanel/AppleParent/apple"},
+          std::pair{"Canvas/HeroPanel/AppleIcon", "Canvas/HeroPanel/appleLabel"},
+          std::pair{"Canvas/HeroPanel/lockParent/PriceIcon", "Canvas/HeroPanel/lockParent/playerPriceLabel"}}) {
+        SCOPED_TRACE(label);
+        GameObject* i = headless::FindAtPath(icon).at(0);
+        GameObject* l = headless::FindAtPath(label).at(0);
+        ASSERT_EQ(l->GetComponent<Text>()->alignment, TextAnchor::MiddleLeft);
+        EXPECT_LT(i->GetComponent<RectTransform>()->ScreenRect().xMax(),
+                  l->GetComponent<RectTransform>()->ScreenRect().xMin());
+    }
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+    Step();
+    EXPECT_EQ(shownPictures(), "2");
+    ASSERT_TRUE(TapObject("Canvas/HeroPanel/OnBack"));  // hero 2 is locked: hero 0 stays
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+    Step();
+    EXPECT_EQ(shownPictures(), "0");
+}
+
 TEST_F(StickBridgeTest, ArrowsFollowTheIndexForTwoAndThreeHeroes) {
     struct Row {
         int heroes, stored;

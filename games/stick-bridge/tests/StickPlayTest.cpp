@@ -1,5 +1,6 @@
 // The stick, the landing judgement, the walk, the flip and the fall.
 #include "games/stick-bridge/tests/StickBridgeFixture.h"
+#include "platform/headless/ScriptUi.h"
 
 namespace stick_bridge::test {
 
@@ -32,6 +33,11 @@ TEST_F(StickBridgeTest, LandingTableGivesTagScorePopupAndWalkTarget) {
         for (const char* popup : {"good", "great", "perfect"})
             EXPECT_EQ(Active(std::string("Canvas/InGamePanel/") + popup) != nullptr, std::string(popup) == row.popup)
                 << popup;
+        // The popup reads on the sky.
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
         if (row.hit) {
             EXPECT_NEAR(m->targetPosition.x, standTarget, 1e-3);
             EXPECT_TRUE(HasText(std::to_string(row.score)));
