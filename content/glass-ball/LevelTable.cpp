@@ -28,7 +28,7 @@ const std::vector<LevelRow> kLevels = {
     {.balls = 4,
      .glasses = {{.shelf = {0.74f, -1.52f}, .width = 0.70f, .dx = -0.15f}},
      .pieces = {{.kind = P::Plank, .a = {-0.79f, 1.20f}, .length = 1.17f, .angle = 23.00f}},
-     .solution = {0.89f}},
+     .solution = {0.79f}},
     // 7
     {.balls = 4,
      .glasses = {{.shelf = {0.18f, -1.14f}, .width = 0.80f, .dx = -0.20f},
@@ -49,7 +49,7 @@ const std::vector<LevelRow> kLevels = {
     {.balls = 4,
      .glasses = {{.shelf = {-0.40f, -1.14f}, .width = 0.60f, .dx = -0.10f},
                  {.shelf = {0.78f, -1.64f}, .width = 1.00f, .dx = 0.30f}},
-     .solution = {-0.60f, 0.10f}},
+     .solution = {-0.60f, 1.18f}},
     // 11
     {.balls = 4,
      .glasses = {{.shelf = {0.04f, -1.67f}, .width = 0.90f, .dx = 0.25f}},
@@ -93,7 +93,7 @@ const std::vector<LevelRow> kLevels = {
      .glasses = {{.shelf = {1.54f, -0.51f}, .width = 0.60f, .dx = 0.10f},
                  {.shelf = {1.14f, -1.91f}, .width = 0.90f, .dx = -0.25f}},
      .pieces = {{.kind = P::Plank, .a = {-0.37f, -0.17f}, .length = 0.83f, .angle = 19.00f}},
-     .solution = {0.20f, 1.54f, 0.99f, 0.80f}},
+     .solution = {1.44f, 0.79f}},
     // 19
     {.balls = 4,
      .glasses = {{.shelf = {1.27f, -1.60f}, .width = 0.60f, .dx = -0.10f}},
@@ -104,7 +104,7 @@ const std::vector<LevelRow> kLevels = {
      .glasses = {{.shelf = {1.63f, 0.24f}, .width = 0.80f, .dx = 0.20f},
                  {.shelf = {-0.57f, 1.27f}, .width = 1.00f, .dx = 0.30f}},
      .pieces = {{.kind = P::Mover, .a = {-0.34f, -1.32f}, .b = {1.59f, -1.32f}, .length = 0.96f, .time = 1.50f}},
-     .solution = {-0.07f, 0.20f, 0.80f}},
+     .solution = {1.63f, -0.07f}},
     // 21
     {.balls = 4,
      .glasses = {{.shelf = {-1.94f, -0.84f}, .width = 0.70f, .dx = 0.15f}},
@@ -120,18 +120,18 @@ const std::vector<LevelRow> kLevels = {
      .glasses = {{.shelf = {1.10f, -2.59f}, .width = 1.00f, .dx = -0.30f},
                  {.shelf = {0.11f, -0.27f}, .width = 0.70f, .dx = 0.15f}},
      .pieces = {{.kind = P::Plank, .a = {-1.13f, 0.04f}, .length = 1.25f, .angle = 21.00f}},
-     .solution = {0.90f, 1.20f, 1.30f, 0.70f}},
+     .solution = {0.70f, 0.36f}},
     // 24
     {.balls = 4,
      .glasses = {{.shelf = {0.37f, 0.22f}, .width = 0.60f, .dx = 0.10f}},
      .pieces = {{.kind = P::Mover, .a = {-0.63f, -2.11f}, .b = {0.78f, -2.11f}, .length = 0.95f, .time = 2.80f}},
-     .solution = {0.20f, 0.47f, 1.70f}},
+     .solution = {0.67f}},
     // 25
     {.balls = 4,
      .glasses = {{.shelf = {-1.83f, 0.83f}, .width = 0.90f, .dx = 0.25f},
                  {.shelf = {1.19f, 0.35f}, .width = 0.70f, .dx = -0.15f}},
      .pieces = {{.kind = P::Rotator, .a = {0.03f, -0.54f}, .length = 0.81f, .time = 3.60f}},
-     .solution = {-1.38f, 1.20f, 1.34f, 1.14f}},
+     .solution = {-1.38f, 0.94f}},
     // 26
     {.balls = 4,
      .glasses = {{.shelf = {-0.44f, 1.26f}, .width = 0.60f, .dx = 0.00f}},
@@ -178,7 +178,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {-1.35f, -1.17f}, .width = 0.60f, .dx = 0.00f}},
      .pieces = {{.kind = P::Mover, .a = {-1.87f, -0.12f}, .b = {-0.02f, -0.12f}, .length = 0.98f, .time = 2.80f},
                 {.kind = P::Rotator, .a = {-1.89f, 1.45f}, .length = 0.83f, .time = 2.50f}},
-     .solution = {1.51f, -1.00f, 1.81f}},
+     .solution = {1.81f, -1.00f}},
     // 34
     {.balls = 4,
      .glasses = {{.shelf = {-0.28f, -2.44f}, .width = 0.80f, .dx = -0.20f},
@@ -198,7 +198,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {0.57f, 0.34f}, .width = 0.70f, .dx = 0.15f}},
      .pieces = {{.kind = P::Rotator, .a = {0.72f, -1.14f}, .length = 1.16f, .time = 3.20f},
                 {.kind = P::Pendulum, .a = {-1.35f, 1.62f}, .b = {-0.65f, -0.74f}}},
-     .solution = {0.80f, -1.30f}},
+     .solution = {0.52f}},
     // 37
     {.balls = 4,
      .glasses = {{.shelf = {-1.08f, -2.61f}, .width = 0.80f, .dx = 0.20f},
@@ -218,13 +218,13 @@ const std::vector<LevelRow> kLevels = {
      .glasses = {{.shelf = {1.52f, -0.33f}, .width = 0.80f, .dx = 0.00f},
                  {.shelf = {-0.55f, 0.52f}, .width = 1.00f, .dx = 0.00f}},
      .pieces = {{.kind = P::Plank, .a = {0.38f, -0.45f}, .length = 0.93f, .angle = -28.00f}},
-     .solution = {-0.70f, 0.30f}},
+     .solution = {1.72f, -0.70f}},
     // 40
     {.balls = 4,
      .glasses = {{.shelf = {0.87f, 0.22f}, .width = 1.00f, .dx = -0.30f},
                  {.shelf = {-1.00f, -0.55f}, .width = 1.00f, .dx = 0.30f}},
      .pieces = {{.kind = P::Mover, .a = {-0.17f, -2.67f}, .b = {2.13f, -2.67f}, .length = 0.63f, .time = 1.70f}},
-     .solution = {-0.60f, 1.00f, 0.90f}},
+     .solution = {0.47f, -0.60f}},
     // 41
     {.balls = 4,
      .glasses = {{.shelf = {0.50f, -1.29f}, .width = 0.90f, .dx = 0.00f},
@@ -277,7 +277,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {-1.21f, -1.87f}, .width = 0.60f, .dx = 0.00f}},
      .pieces = {{.kind = P::Mover, .a = {-0.34f, 1.36f}, .b = {1.29f, 1.36f}, .length = 0.95f, .time = 1.60f},
                 {.kind = P::Pendulum, .a = {1.12f, 0.82f}, .b = {0.91f, -0.76f}}},
-     .solution = {-1.01f, 1.50f, 1.79f}},
+     .solution = {-1.01f, 1.79f}},
     // 49
     {.balls = 4,
      .glasses = {{.shelf = {-1.82f, -1.10f}, .width = 0.90f, .dx = -0.25f},
@@ -302,26 +302,26 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {1.65f, -0.41f}, .width = 0.90f, .dx = 0.00f}},
      .pieces = {{.kind = P::Mover, .a = {-1.10f, -1.73f}, .b = {-0.03f, -1.73f}, .length = 0.68f, .time = 2.40f},
                 {.kind = P::Rotator, .a = {0.65f, -0.85f}, .length = 0.85f, .time = 2.70f}},
-     .solution = {0.72f, 1.02f, 1.85f, 0.50f}},
+     .solution = {0.92f, 1.85f}},
     // 53
     {.balls = 4,
      .glasses = {{.shelf = {0.62f, 0.53f}, .width = 0.60f, .dx = 0.10f},
                  {.shelf = {-0.33f, -0.72f}, .width = 1.00f, .dx = -0.30f}},
      .pieces = {{.kind = P::Rotator, .a = {-1.13f, 1.41f}, .length = 0.85f, .time = 2.30f}},
-     .solution = {0.82f, -0.83f}},
+     .solution = {0.92f, -0.73f}},
     // 54
     {.balls = 4,
      .glasses = {{.shelf = {-1.50f, -2.48f}, .width = 1.00f, .dx = 0.00f},
                  {.shelf = {0.02f, -0.32f}, .width = 1.00f, .dx = -0.30f},
                  {.shelf = {1.61f, -0.77f}, .width = 0.90f, .dx = -0.25f}},
      .pieces = {{.kind = P::Plank, .a = {-2.15f, 0.84f}, .length = 0.97f, .angle = 34.00f}},
-     .solution = {-0.40f, 1.50f, 1.36f}},
+     .solution = {-0.40f, 1.56f}},
     // 55
     {.balls = 4,
      .glasses = {{.shelf = {0.09f, 0.57f}, .width = 0.60f, .dx = 0.00f},
                  {.shelf = {1.42f, -0.50f}, .width = 0.80f, .dx = 0.20f}},
      .pieces = {{.kind = P::Plank, .a = {0.65f, -2.44f}, .length = 0.90f, .angle = -23.00f}},
-     .solution = {0.60f, 1.50f, -0.21f}},
+     .solution = {0.29f, 1.32f}},
     // 56
     {.balls = 4,
      .glasses = {{.shelf = {-0.17f, 0.43f}, .width = 0.80f, .dx = -0.20f},
@@ -340,14 +340,14 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {0.76f, -2.72f}, .width = 0.80f, .dx = 0.20f}},
      .pieces = {{.kind = P::Plank, .a = {1.46f, 0.76f}, .length = 1.06f, .angle = 24.00f},
                 {.kind = P::Mover, .a = {-1.69f, 0.09f}, .b = {0.39f, 0.09f}, .length = 0.90f, .time = 1.50f}},
-     .solution = {0.70f, 0.14f, 0.86f}},
+     .solution = {0.04f, 0.24f}},
     // 59
     {.balls = 4,
      .glasses = {{.shelf = {0.18f, -1.14f}, .width = 1.00f, .dx = 0.30f},
                  {.shelf = {1.47f, -0.33f}, .width = 0.80f, .dx = 0.20f}},
      .pieces = {{.kind = P::Mover, .a = {-1.67f, -1.71f}, .b = {0.63f, -1.71f}, .length = 0.83f, .time = 2.30f},
                 {.kind = P::Rotator, .a = {0.38f, -2.69f}, .length = 1.14f, .time = 3.40f}},
-     .solution = {0.28f, 1.50f, 1.50f, 1.47f}},
+     .solution = {0.28f, 1.47f}},
     // 60
     {.balls = 4,
      .glasses = {{.shelf = {-0.60f, -1.37f}, .width = 1.00f, .dx = 0.00f},
@@ -386,7 +386,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {0.38f, -2.92f}, .width = 0.80f, .dx = -0.20f}},
      .pieces = {{.kind = P::Mover, .a = {-0.20f, 1.50f}, .b = {1.38f, 1.50f}, .length = 0.84f, .time = 1.90f},
                 {.kind = P::Rotator, .a = {-1.62f, -1.65f}, .length = 0.93f, .time = 3.60f}},
-     .solution = {-1.40f, 0.18f, 1.97f}},
+     .solution = {-1.40f, 1.60f, 0.08f, 0.38f}},
     // 65
     {.balls = 4,
      .glasses = {{.shelf = {-1.32f, -1.27f}, .width = 0.60f, .dx = -0.10f},
@@ -398,11 +398,11 @@ const std::vector<LevelRow> kLevels = {
     // 66
     {.balls = 4,
      .glasses = {{.shelf = {0.39f, 0.34f}, .width = 0.70f, .dx = 0.00f},
-                 {.shelf = {-0.07f, -2.64f}, .width = 1.00f, .dx = -0.30f}},
+                 {.shelf = {1.30f, -2.64f}, .width = 1.00f, .dx = -0.30f}},
      .pieces = {{.kind = P::Pendulum, .a = {-1.46f, 1.78f}, .b = {0.86f, -0.47f}},
                 {.kind = P::Mover, .a = {-1.71f, -0.65f}, .b = {0.02f, -0.65f}, .length = 0.97f, .time = 1.90f},
                 {.kind = P::Plank, .a = {-1.26f, 0.06f}, .length = 0.81f, .angle = 30.00f}},
-     .solution = {0.49f, 0.59f, 0.09f, -0.20f}},
+     .solution = {0.49f, 0.29f}},
     // 67
     {.balls = 4,
      .glasses = {{.shelf = {-0.52f, -0.90f}, .width = 1.00f, .dx = 0.30f},
@@ -448,7 +448,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {0.34f, -2.00f}, .width = 0.70f, .dx = -0.15f}},
      .pieces = {{.kind = P::Pendulum, .a = {1.21f, 1.70f}, .b = {0.78f, -0.57f}},
                 {.kind = P::Plank, .a = {1.30f, -1.28f}, .length = 0.80f, .angle = -18.00f}},
-     .solution = {-1.68f, -0.96f, 0.09f}},
+     .solution = {-1.68f, -0.96f, -0.01f}},
     // 73
     {.balls = 4,
      .glasses = {{.shelf = {0.71f, 0.43f}, .width = 0.70f, .dx = -0.15f},
@@ -471,7 +471,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {-1.88f, -0.27f}, .width = 0.60f, .dx = 0.00f}},
      .pieces = {{.kind = P::Mover, .a = {-0.71f, -2.99f}, .b = {1.63f, -2.99f}, .length = 0.93f, .time = 2.30f},
                 {.kind = P::Rotator, .a = {-1.45f, 1.57f}, .length = 0.85f, .time = 2.70f}},
-     .solution = {0.01f, -2.08f, 1.00f, 0.50f}},
+     .solution = {1.10f, 0.01f, -2.08f}},
     // 76
     {.balls = 4,
      .glasses = {{.shelf = {0.61f, -1.86f}, .width = 1.00f, .dx = 0.30f},
@@ -502,7 +502,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {-1.51f, 0.15f}, .width = 0.70f, .dx = -0.15f}},
      .pieces = {{.kind = P::Rotator, .a = {-1.10f, -1.50f}, .length = 0.84f, .time = 2.10f},
                 {.kind = P::Mover, .a = {-1.34f, -2.23f}, .b = {1.03f, -2.23f}, .length = 0.79f, .time = 2.60f}},
-     .solution = {-1.46f, 1.77f, 1.67f}},
+     .solution = {1.67f, -1.46f}},
     // 80
     {.balls = 4,
      .glasses = {{.shelf = {-0.24f, -1.68f}, .width = 1.00f, .dx = 0.30f},
@@ -519,7 +519,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {1.10f, 1.09f}, .width = 0.70f, .dx = 0.15f}},
      .pieces = {{.kind = P::Plank, .a = {1.66f, -0.20f}, .length = 0.84f, .angle = -21.00f},
                 {.kind = P::Mover, .a = {-1.95f, -1.90f}, .b = {0.22f, -1.90f}, .length = 0.72f, .time = 2.60f}},
-     .solution = {-0.90f, 0.95f, 1.60f}},
+     .solution = {0.23f, 0.90f}},
     // 82
     {.balls = 4,
      .glasses = {{.shelf = {0.21f, -2.26f}, .width = 0.60f, .dx = 0.10f},
@@ -528,20 +528,20 @@ const std::vector<LevelRow> kLevels = {
      .pieces = {{.kind = P::Mover, .a = {-0.46f, -0.17f}, .b = {1.15f, -0.17f}, .length = 0.71f, .time = 1.90f},
                 {.kind = P::Pendulum, .a = {1.02f, 1.81f}, .b = {1.06f, -0.42f}},
                 {.kind = P::Rotator, .a = {1.16f, -1.49f}, .length = 0.83f, .time = 3.40f}},
-     .solution = {-0.85f, 0.01f}},
+     .solution = {-0.85f, 0.11f}},
     // 83
     {.balls = 4,
      .glasses = {{.shelf = {1.46f, -1.39f}, .width = 0.90f, .dx = 0.25f},
                  {.shelf = {-1.28f, -1.52f}, .width = 1.00f, .dx = 0.30f},
                  {.shelf = {0.30f, 1.29f}, .width = 0.60f, .dx = -0.10f}},
      .pieces = {{.kind = P::Rotator, .a = {-0.20f, 0.53f}, .length = 0.97f, .time = 3.40f}},
-     .solution = {-1.18f, 0.10f, 1.81f, 0.00f}},
+     .solution = {1.81f, -1.18f, 0.57f}},
     // 84
     {.balls = 4,
      .glasses = {{.shelf = {0.10f, 0.64f}, .width = 0.80f, .dx = 0.20f},
                  {.shelf = {0.86f, -1.28f}, .width = 0.80f, .dx = 0.20f}},
      .pieces = {{.kind = P::Rotator, .a = {-1.75f, -0.77f}, .length = 0.97f, .time = 3.60f}},
-     .solution = {1.36f, 1.20f, 0.20f, 0.20f}},
+     .solution = {0.50f, 0.40f}},
     // 85
     {.balls = 4,
      .glasses = {{.shelf = {-0.33f, -0.36f}, .width = 0.60f, .dx = -0.10f},
@@ -573,14 +573,14 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {-0.77f, -2.50f}, .width = 0.60f, .dx = 0.00f}},
      .pieces = {{.kind = P::Mover, .a = {-0.16f, -1.42f}, .b = {1.26f, -1.42f}, .length = 0.64f, .time = 1.90f},
                 {.kind = P::Pendulum, .a = {-1.43f, 1.87f}, .b = {-0.86f, -0.42f}}},
-     .solution = {1.10f, -1.10f, 0.23f, 0.53f}},
+     .solution = {0.53f, -1.10f}},
     // 89
     {.balls = 4,
      .glasses = {{.shelf = {1.18f, -0.76f}, .width = 0.80f, .dx = -0.20f},
                  {.shelf = {-0.10f, -1.35f}, .width = 0.90f, .dx = 0.25f}},
      .pieces = {{.kind = P::Pendulum, .a = {0.22f, 1.45f}, .b = {-0.75f, -0.65f}},
                 {.kind = P::Rotator, .a = {-1.36f, -2.84f}, .length = 0.99f, .time = 2.20f}},
-     .solution = {0.98f, 0.60f, 1.08f}},
+     .solution = {0.60f}},
     // 90
     {.balls = 4,
      .glasses = {{.shelf = {-1.69f, 1.08f}, .width = 0.80f, .dx = 0.20f},
@@ -625,7 +625,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {1.61f, 1.28f}, .width = 0.80f, .dx = -0.20f}},
      .pieces = {{.kind = P::Mover, .a = {-1.89f, -1.22f}, .b = {-0.72f, -1.22f}, .length = 0.80f, .time = 2.90f},
                 {.kind = P::Plank, .a = {0.20f, 1.07f}, .length = 0.80f, .angle = 26.00f}},
-     .solution = {-0.86f, 1.90f, 1.30f}},
+     .solution = {-0.86f, 1.20f}},
     // 96
     {.balls = 4,
      .glasses = {{.shelf = {0.91f, -2.99f}, .width = 0.70f, .dx = 0.15f},
@@ -654,7 +654,7 @@ const std::vector<LevelRow> kLevels = {
                  {.shelf = {0.33f, 1.28f}, .width = 0.60f, .dx = 0.00f}},
      .pieces = {{.kind = P::Plank, .a = {-0.60f, -3.14f}, .length = 1.13f, .angle = -28.00f},
                 {.kind = P::Pendulum, .a = {-1.36f, 0.73f}, .b = {-0.91f, -0.64f}}},
-     .solution = {0.90f, 0.13f, 0.10f, 0.03f}},
+     .solution = {0.70f}},
 };
 }  // namespace
 

@@ -60,7 +60,9 @@ GameObject* Ball(playerScript*& script) {
 void Buildgame2() {
     Camera* cam = kit::Camera({.background = Color::white(),
                                .orthographic = false,
-                               .fieldOfView = 60,
+                               // Wide enough that, from the start point at eye height, the ball and the
+                               // first tiles stand clear of the top bar.
+                               .fieldOfView = 80,
                                .position = {-6.5f, 0, -6.5f},
                                .euler = {30, 45, 0}});
     GameObject* camGo = cam->gameObject();
@@ -104,10 +106,10 @@ void Buildgame2() {
     GameObject* mainMenu = kit::Rect(c, {.name = "mainMenu", .fill = true});
     Transform* m = mainMenu->transform();
     Text* title = kit::Label(
-        m, {.name = "gameName", .pos = {0, 400}, .size = {660, 150}, .text = "", .fontSize = 96, .color = kTitle});
+        m, {.name = "gameName", .pos = {0, 150}, .size = {660, 150}, .text = "", .fontSize = 96, .color = kTitle});
     title->fontStyle = FontStyle::Bold;
     Text* hint = kit::Label(m, {.name = "splashText",
-                                .pos = {0, 270},
+                                .pos = {0, 30},
                                 .size = {600, 70},
                                 .text = "点击屏幕开始，落地前点击下砸",
                                 .fontSize = 32,

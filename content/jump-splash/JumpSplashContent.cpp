@@ -11,7 +11,8 @@ using platform::Waveform;
 
 void RegisterAssets() {
     kit::Shape({.name = "jump-splash/lamp-day", .shape = SpriteShape::Circle, .color = Color(0.16f, 0.18f, 0.30f)});
-    kit::Shape({.name = "jump-splash/lamp-night", .shape = SpriteShape::Circle, .color = Color(0.90f, 0.50f, 0.10f)});
+    // A deep orange: the white "夜" on it still reads at 3:1 and more.
+    kit::Shape({.name = "jump-splash/lamp-night", .shape = SpriteShape::Circle, .color = Color(0.80f, 0.40f, 0.05f)});
     kit::Shape(
         {.name = "jump-splash/back-night", .shape = SpriteShape::RoundedRect, .color = Color(0.32f, 0.36f, 0.62f)});
     kit::Shape(

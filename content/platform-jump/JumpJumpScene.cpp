@@ -20,7 +20,8 @@ using namespace platform;
 
 namespace {
 const Color kFigure = Color::FromRGBA8(60, 50, 90);
-const Color kPanel = Color(0.10f, 0.11f, 0.16f, 0.82f);
+// Opaque, so no stage cube shows through the revive offer or the result.
+const Color kPanel = Color(0.10f, 0.11f, 0.16f, 1.0f);
 // Looking down both spawn axes at the middle of the first two stages.
 const Vector3 kCameraPosition{-4.3f, 7.1f, -5.8f};
 
@@ -197,7 +198,7 @@ void MakeRankPanel(Player* p, Transform* canvas) {
                                   .size = {280, 100},
                                   .label = "看视频 +500金币",
                                   .fontSize = 30,
-                                  .color = Color::FromRGBA8(60, 170, 100)});
+                                  .color = Color::FromRGBA8(40, 140, 80)});
     p->CommentBtn = kit::Button(b, {.name = "CommentBtn",
                                     .pos = {150, -400},
                                     .size = {280, 100},

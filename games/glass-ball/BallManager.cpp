@@ -3,6 +3,8 @@
 #include "games/glass-ball/ButtonCanvas.h"
 #include "games/glass-ball/GameManager3.h"
 #include "platform/input/Input.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -17,6 +19,8 @@ GameObject* AimMark(GameObject* ball) {
     if (!ball || ball->transform()->childCount() == 0) return nullptr;
     return ball->transform()->GetChild(0)->gameObject();
 }
+
+Collider2D* BallCollider(const Ref<GameObject>& ball) { return ball ? ball->GetComponent<Collider2D>() : nullptr; }
 
 Vector3 PointerWorld() {
     Vector3 screen = Input::mousePosition();
@@ -33,6 +37,11 @@ void BallManager::DeclareMethods(Methods& m) {
 void BallManager::Start() {
     if (GameObject* g = GameObject::Find("GameManager")) gm = g->GetComponent<GameManager3>();
     if (GameObject* b = GameObject::Find("ButtonCanvas")) buttonScript = b->GetComponent<ButtonCanvas>();
+    // A released ball falls where it was let go: the queue, gliding in across the drop height, never
+    // touches it. Balls still queued ignore every other ball; a release joins those released before.
+    for (size_t i = 0; i < balls.size(); ++i)
+        for (size_t j = i + 1; j < balls.size(); ++j)
+            Physics2D::IgnoreCollision(BallCollider(balls[i]), BallCollider(balls[j]));
     ReInitialize();
 }
 
@@ -105,6 +114,9 @@ void BallManager::Release() {
     if (!ball) return;
     if (GameObject* aim = AimMark(ball)) aim->SetActive(false);
     if (auto* rb = ball->GetComponent<Rigidbody2D>()) rb->setIsKinematic(false);
+    for (const Ref<GameObject>& earlier : released_)
+        Physics2D::IgnoreCollision(BallCollider(earlier), BallCollider(activeBall), false);
+    released_.push_back(activeBall);
     if (!balls.empty()) balls.erase(balls.begin());
     if (balls.empty()) {
         ballsOver = true;

@@ -40,6 +40,7 @@ private:
     void Snap();
     void Release();
     platform::RoutineHandle glide_;
+    std::vector<platform::Ref<platform::GameObject>> released_;
     bool aiming_ = false;
     bool retryEachFrame_ = false;
 };

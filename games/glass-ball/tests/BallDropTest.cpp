@@ -86,6 +86,45 @@ TEST_F(GlassBallTest, ReleaseDropsTheBallAndArmsTheNext) {
     EXPECT_TRUE(Body(bm()->activeBall.get())->isKinematic());
 }
 
+// The next ball glides in from the queue across the drop height; it must not knock the released one
+// aside, wherever along the range it was let go, also when a press snaps the next ball in at once.
+TEST_F(GlassBallTest, AReleasedBallFallsWhereItWasLetGo) {
+    for (float x : {content::kXMin, -1.0f, 0.0f, 0.5f, 1.0f, 1.6f, content::kXMax}) {
+        for (bool snap : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "x " << x << (snap ? " snapped" : " glided"));
+            ASSERT_TRUE(Open(5));
+            Seconds(1);
+            GameObject* first = bm()->activeBall.get();
+            DropAt(x);
+            if (snap) {
+                runner().Press(ScreenOf({0.0f, content::kBallY}));
+                Step();
+            }
+            for (int f = 0; f < 20; ++f) {
+                Step();
+                ASSERT_NEAR(first->transform()->position().x, x, 0.01f) << "frame " << f;
+            }
+            EXPECT_LT(first->transform()->position().y, content::kBallY - 0.3f);
+            if (snap) runner().Release();
+            Step();
+        }
+    }
+}
+
+// Released balls still meet each other: a second ball dropped on the first lands on it.
+TEST_F(GlassBallTest, ReleasedBallsStillCollide) {
+    ASSERT_TRUE(Open(5));
+    Seconds(1);
+    GameObject* first = bm()->activeBall.get();
+    DropAt(content::kXMin);
+    Seconds(3);
+    GameObject* second = bm()->activeBall.get();
+    DropAt(content::kXMin);
+    Seconds(3);
+    const float apart = glm::length(first->transform()->position() - second->transform()->position());
+    EXPECT_GT(apart, 0.4f);  // two radii of the dropped size, 0.44
+}
+
 TEST_F(GlassBallTest, APressOnThePauseButtonOrTheTutorialDropsNothing) {
     ASSERT_TRUE(Open(1));  // the tutorial is closed by a tap: nothing fell
     Seconds(1);

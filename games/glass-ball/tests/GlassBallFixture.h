@@ -55,6 +55,12 @@ protected:
         if (Active("ButtonCanvas/Tut")) TapObject("ButtonCanvas/Tut");
         return true;
     }
+    // Fixed steps come at 50 Hz against 60 Hz frames, so a level entered on a frame count of another
+    // remainder modulo 6 meets its steps at other moments.
+    static constexpr int kFramePhases = 6;
+    void ToFramePhase(int phase) {
+        while (Time::frameCount() % kFramePhases != phase) Step(1);
+    }
     // Plays releases at the given x positions on the solution's timeline; true when the level
     // completes within a few seconds after the last one.
     bool PlayReleases(int level, const std::vector<float>& xs) {

@@ -16,6 +16,16 @@ int ShownStars(const char* kind) {
         n += Shown("ButtonCanvas/LevelCompletePanel/Box/" + std::string(kind) + std::to_string(i));
     return n;
 }
+// Which star image each of the three places shows: 'Y' yellow, 'W' white, '.' none, '2' both.
+std::string StarPlaces() {
+    std::string places;
+    for (int i = 0; i < 3; ++i) {
+        const std::string at = "ButtonCanvas/LevelCompletePanel/Box/", n = std::to_string(i);
+        const bool y = Shown(at + "YellowStar" + n), w = Shown(at + "WhiteStar" + n);
+        places += y && w ? '2' : y ? 'Y' : w ? 'W' : '.';
+    }
+    return places;
+}
 }  // namespace
 
 class GlassBallFlowTest : public GlassBallTest {
@@ -60,6 +70,9 @@ TEST_F(GlassBallFlowTest, StarsFollowTheBallsLeftAndOnlyRise) {
         else EXPECT_EQ(Store::GetInt("Star1000", -1), c.expectStored);
         EXPECT_EQ(ShownStars("YellowStar"), c.yellow);
         EXPECT_EQ(ShownStars("WhiteStar"), c.white);
+        // Earned stars fill the first places, empty ones the last.
+        EXPECT_EQ(StarPlaces(),
+                  c.yellow + c.white == 0 ? "..." : std::string(c.yellow, 'Y') + std::string(c.white, 'W'));
         EXPECT_TRUE(HasText("关卡-1"));
     }
 }
@@ -81,6 +94,19 @@ TEST_F(GlassBallFlowTest, NextFollowsTheChainAndTheLastLevelOpensTheGrid) {
     ASSERT_TRUE(TapObject("ButtonCanvas/LevelCompletePanel/Box/Next"));
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "1003");
+}
+
+// The level-complete panel names the level just won, in its own label.
+TEST_F(GlassBallFlowTest, TheCompletePanelNamesTheLevelWon) {
+    for (int level : {7, 42}) {
+        ASSERT_TRUE(Open(level));
+        WinLeaving(2);
+        ASSERT_TRUE(Completed());
+        GameObject* label = Active("ButtonCanvas/LevelCompletePanel/LevelTxt");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<Text>()->text, "关卡-" + std::to_string(level));
+        EXPECT_FALSE(Active("ButtonCanvas/InGamePanel"));
+    }
 }
 
 TEST_F(GlassBallFlowTest, TheTutorialShowsInTheFirstThreeLevelsOnlyAndTheLabelNamesTheLevel) {

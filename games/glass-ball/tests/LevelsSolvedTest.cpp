@@ -1,19 +1,24 @@
-// Every authored level is won by its solution, and stays whole when nobody plays.
+// Every authored level is won by its solution, in every phase of the physics step against the
+// frames, and stays whole when nobody plays.
 #include "games/glass-ball/tests/GlassBallFixture.h"
 
 namespace glass_ball::testing {
 
-TEST_F(GlassBallTest, EveryLevelIsWonByItsSolution) {
+TEST_F(GlassBallTest, EveryLevelIsWonByItsSolutionInEveryFramePhase) {
     const auto& rows = content::Levels();
     ASSERT_EQ(rows.size(), 99u);
     for (size_t i = 0; i < rows.size(); ++i) {
         const int level = static_cast<int>(i + 1);
-        SCOPED_TRACE(level);
         const auto& row = rows[i];
-        EXPECT_LE(row.balls, 4);
-        EXPECT_GE(row.balls, static_cast<int>(row.solution.size()));
-        EXPECT_TRUE(PlayReleases(level, row.solution));
-        EXPECT_EQ(Store::GetInt(ButtonCanvas::LevelKey(1000 + level), 0), 1);
+        EXPECT_LE(row.balls, 4) << level;
+        EXPECT_GE(row.balls, static_cast<int>(row.solution.size())) << level;
+        for (int phase = 0; phase < kFramePhases; ++phase) {
+            SCOPED_TRACE(::testing::Message() << "level " << level << " phase " << phase);
+            ToFramePhase(phase);
+            EXPECT_TRUE(PlayReleases(level, row.solution));
+            EXPECT_EQ(Store::GetInt(ButtonCanvas::LevelKey(1000 + level), 0), 1);
+            Store::DeleteKey(ButtonCanvas::LevelKey(1000 + level));
+        }
     }
 }
 

@@ -18,16 +18,13 @@ TEST_F(GlassBallTest, DISABLED_SolveLevels) {
             while (*p && *p != ',') ++p;
             if (*p == ',') ++p;
         }
-    constexpr int kPhases = 6;
+    constexpr int kPhases = kFramePhases;
     const auto& rows = content::Levels();
     for (int level = 1; level <= static_cast<int>(rows.size()); ++level) {
         if (!only.empty() && std::find(only.begin(), only.end(), level) == only.end()) continue;
         const auto& row = rows[static_cast<size_t>(level - 1)];
         bool selfBreak = false;
-        // Fixed steps come at 50 Hz against 60 Hz frames: the frame count modulo 6 is the phase.
-        auto toPhase = [&](int ph) {
-            while (Time::frameCount() % kPhases != ph) Step(1);
-        };
+        auto toPhase = [&](int ph) { ToFramePhase(ph); };
         for (int ph = 0; ph < kPhases; ++ph) {
             toPhase(ph);
             Open(level);

@@ -125,6 +125,39 @@ TEST_F(JumpSplashTest, ARunPlayedOnTimeReachesTen) {
     EXPECT_FALSE(Active("Canvas/gameOverMenu"));
 }
 
+namespace {
+std::string TextAt(const std::string& path) {
+    platform::GameObject* go = platform::GameObject::Find(path);
+    auto* t = go && go->activeInHierarchy() ? go->GetComponent<platform::Text>() : nullptr;
+    return t ? t->text : std::string("(not shown)");
+}
+}  // namespace
+
+// Played runs that end below, and then above, the stored best: the in-game label shows the run's
+// score, the result card the run's score and the best in their own labels.
+TEST_F(JumpSplashTest, EachLabelShowsItsOwnNumber) {
+    struct Case {
+        int best, bounces, shownBest;
+    };
+    for (const Case& c : {Case{7, 3, 7}, Case{2, 3, 3}}) {
+        SCOPED_TRACE(c.best);
+        Store::SetInt("highScore", c.best);
+        Random::InitState(7);
+        Launch();
+        for (int i = 0; i < c.bounces; ++i) ASSERT_TRUE(PlayBounce()) << i;
+        ASSERT_TRUE(StepUntil([&] { return Player()->scoreInt == c.bounces; }, 300));
+        EXPECT_EQ(TextAt("Canvas/gameMenu/score"), std::to_string(c.bounces));
+        Body()->setUseGravity(false);
+        Body()->setVelocity(Vector3(0, 0, 0));
+        Body()->setPosition(Vector3(50, playerScript::kFallY, 50));  // off the path
+        Step();
+        ASSERT_TRUE(Active("Canvas/gameOverMenu"));
+        EXPECT_EQ(TextAt("Canvas/gameOverMenu/Card/score"), std::to_string(c.bounces));
+        EXPECT_EQ(TextAt("Canvas/gameOverMenu/Card/Hscore"), std::to_string(c.shownBest));
+        EXPECT_EQ(Store::GetInt("highScore"), c.shownBest);
+    }
+}
+
 TEST_F(JumpSplashTest, TheFallEndsTheRunAtExactlyTheLimit) {
     for (float y : {-0.88f, playerScript::kFallY}) {
         Launch();

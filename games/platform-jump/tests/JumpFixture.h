@@ -55,6 +55,12 @@ protected:
         platform::Transform* t = go ? go->transform()->Find(name) : nullptr;
         return t && t->gameObject()->activeInHierarchy();
     }
+    // The text of the label at a path below the canvas, "" when it is not shown.
+    std::string TextAt(const std::string& path) {
+        platform::GameObject* go = Active("Canvas/" + path);
+        auto* t = go ? go->GetComponent<platform::Text>() : nullptr;
+        return t ? t->text : std::string();
+    }
     void UseVideo(bool on) { shell::GlobalValue::SetVideoAppear(on ? 1 : 0); }
 };
 

@@ -51,7 +51,8 @@ TEST_F(PlayTest, AScoringLandingStaysOnItsStage) {
         const int spread = static_cast<int>(c.size / 2 / kReachPerSecond * 60) + 3;
         int scored = 0;
         for (int frames = centre - spread; frames <= centre + spread; frames += 2) {
-            SCOPED_TRACE(testing::Message() << "distance " << c.distance << " size " << c.size << " frames " << frames);
+            SCOPED_TRACE(::testing::Message()
+                         << "distance " << c.distance << " size " << c.size << " frames " << frames);
             StartRun();
             Player* p = player();
             GameObject* target = p->_targetStage.get();
@@ -185,6 +186,60 @@ TEST_F(PlayTest, CoinReviveNeedsTwoHundred) {
     Seconds(2.1f);
     EXPECT_FALSE(PanelActive("RelifePanel"));
     EXPECT_TRUE(PanelActive("RankPanel"));
+}
+
+// The offer shows the balance read at the start; a coin revive below, at and above the price.
+TEST_F(PlayTest, CoinReviveBelowAtAndAboveThePrice) {
+    struct Case {
+        int coins;
+        bool revives;
+        int left;
+    };
+    for (const Case& c : {Case{199, false, 199}, Case{200, true, 0}, Case{250, true, 50}}) {
+        SCOPED_TRACE(c.coins);
+        UseVideo(false);
+        shell::GlobalValue::SetRecordSlot(1, 0);
+        Store::SetInt("Coin", c.coins);
+        StartRun();
+        ASSERT_TRUE(JumpToTarget());
+        const int score = player()->_score;
+        Fall();
+        Seconds(2.1f);
+        ASSERT_TRUE(PanelActive("RelifePanel"));
+        EXPECT_EQ(TextAt("RelifePanel/Box/gameReliveCoin"), std::to_string(c.coins));
+        host().Clear();
+        ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+        Step();
+        EXPECT_EQ(PanelActive("RelifePanel"), !c.revives);
+        EXPECT_EQ(host().HasCall("showToast", "金币不足!"), !c.revives);
+        EXPECT_EQ(Store::GetInt("Coin"), c.left);
+        if (c.revives) {
+            ASSERT_TRUE(StepUntil([&] { return player()->_enableInput; }, 60));
+            EXPECT_EQ(TextAt("TotalScoreText"), std::to_string(score));
+        }
+    }
+}
+
+// A run that ends below the stored best: each label of the result shows its own number.
+TEST_F(PlayTest, ResultLabelsShowTheRunsScoreAndTheBestApart) {
+    Store::SetInt("Coin", 40);
+    Store::SetInt("TheBestScore", 50);
+    StartRun();
+    ASSERT_TRUE(JumpToTarget());
+    ASSERT_TRUE(JumpToTarget());
+    const int score = player()->_score;
+    ASSERT_GT(score, 1);
+    EXPECT_EQ(TextAt("TotalScoreText"), std::to_string(score));
+    shell::GlobalValue::SetRecordSlot(1, 1);
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(PanelActive("RankPanel"));
+    EXPECT_EQ(TextAt("RankPanel/Box/RankScore"), std::to_string(score));
+    EXPECT_EQ(TextAt("RankPanel/Box/TotalRankScore"), "历史最高得分: 50");
+    EXPECT_EQ(TextAt("RankPanel/Box/AwardText"), "获得" + std::to_string(score) + "金币");
+    EXPECT_EQ(TextAt("TotalScoreText"), "");  // the running score is hidden behind the result
+    EXPECT_EQ(Store::GetInt("TheBestScore"), 50);
+    EXPECT_EQ(Store::GetInt("Coin"), 40 + score);
 }
 
 TEST_F(PlayTest, VideoReviveOnTrueNotOnFalseAndLateFromTheResult) {
