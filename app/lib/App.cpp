@@ -21,6 +21,7 @@
 #include "platform/headless/Monkey.h"
 #include "platform/headless/Runner.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/host/ScriptedHost.h"
 #include "platform/host/StandInHost.h"
 #include "platform/render/Graphics.h"
@@ -158,6 +159,8 @@ std::string Usage() {
            "  --seed N              random seed, for repeatable runs\n"
            "  --script FILE         run an automation script headless with the scripted host\n"
            "  --screenshot FILE.png render the last frame to a PNG file\n"
+           "  --check               headless: check the last frame's layout (texts off screen, covered,\n"
+           "                        over each other or low in contrast); each finding fails the run\n"
            "  --list-scenes         print the scene names in build order\n"
            "  --monkey EVENTS       headless run of random taps, back keys and host answers\n"
            "  --monkey-all          the monkey over every scene in turn (EVENTS each)\n"
@@ -190,10 +193,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             field = true;
             return true;
         };
-        if (name == "--headless" || name == "--list-scenes" || name == "--help" || name == "--monkey-all") {
+        if (name == "--headless" || name == "--list-scenes" || name == "--help" || name == "--monkey-all" ||
+            name == "--check") {
             bool& f = name == "--headless"      ? o.headless
                       : name == "--list-scenes" ? o.listScenes
                       : name == "--monkey-all"  ? o.monkeyAll
+                      : name == "--check"       ? o.check
                                                 : o.help;
             if (!flag(f)) return fail(name + " takes no value");
             continue;
@@ -250,6 +255,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.monkey && (!o.script.empty() || o.frames))
         return fail("--monkey cannot be combined with --script or --frames");
     if (o.monkeyAll && !o.monkey) return fail("--monkey-all needs --monkey EVENTS");
+    if (o.check && o.monkey) return fail("--check cannot be combined with --monkey");
     r.ok = true;
     return r;
 }
@@ -340,7 +346,7 @@ int Run(const Options& o, const Environment& env) {
     platform::Paths::SetDataDir(dir);
     if (!o.language.empty()) platform::Device::SetLanguage(o.language);
 
-    bool window = !o.headless && !scripted && env.allowWindow;
+    bool window = !o.headless && !scripted && !o.check && env.allowWindow;
     if (window && !platform::desktop::DisplayAvailable()) {
         err << kProgram << ": no display found: running headless\n";
         window = false;
@@ -388,6 +394,13 @@ int Run(const Options& o, const Environment& env) {
         for (int i = 0; i < frames && !platform::Application::quitRequested(); ++i) runner.Step(1);
     }
 
+    if (o.check && !window) {
+        std::vector<std::string> findings;
+        std::string why;
+        platform::headless::ui::Readable(findings, why);
+        for (auto& f : findings) out << "check: " << f << "\n";
+        if (!findings.empty() && code == 0) code = 1;
+    }
     if (!o.screenshot.empty() && !platform::Graphics::WritePng(o.screenshot)) {
         err << kProgram << ": the last frame could not be written to " << Q(o.screenshot) << "\n";
         if (code == 0) code = 1;

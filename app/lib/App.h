@@ -25,6 +25,7 @@ struct Options {
     bool help = false;
     std::optional<int> monkey;  // events of a monkey run (headless, scripted host)
     bool monkeyAll = false;     // the monkey over every registered scene, that many events each
+    bool check = false;         // headless: the layout check on the last frame; findings fail the run
 };
 
 constexpr int kDefaultFrames = 600;

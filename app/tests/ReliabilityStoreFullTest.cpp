@@ -24,6 +24,9 @@ struct Child {
     bool asNobody = false;                 // root writes through file modes
 };
 
+// The child's exit code when, as nobody, it cannot execute even the copy of the app.
+constexpr int kNobodyCannotRun = 121;
+
 struct Outcome {
     int code = -1;
     std::string err;
@@ -47,7 +50,11 @@ protected:
 
     Outcome Run(std::vector<std::string> args, const Child& how = {}) {
         const std::string errFile = (dir_ / "stderr.txt").string();
-        args.insert(args.begin(), binary_);
+        const bool dropRoot = how.asNobody && geteuid() == 0;
+        // Nobody may not reach the build folder (a checkout in a home only its owner can read), so it
+        // runs a copy placed in the test's own folder.
+        const std::string exe = dropRoot ? NobodyCopy() : binary_;
+        args.insert(args.begin(), exe);
         pid_t pid = fork();
         if (pid == 0) {
             int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -55,11 +62,12 @@ protected:
             signal(SIGXFSZ, SIG_IGN);
             rlimit limit{how.fileSizeLimit, how.fileSizeLimit};
             if (how.fileSizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
-            if (how.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(120);
+            if (dropRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(120);
+            if (dropRoot && access(exe.c_str(), X_OK) != 0) _exit(kNobodyCannotRun);
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
-            execv(binary_.c_str(), argv.data());
+            execv(exe.c_str(), argv.data());
             _exit(127);
         }
         int status = 0;
@@ -69,6 +77,19 @@ protected:
         std::ifstream in(errFile);
         o.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return o;
+    }
+
+    std::string NobodyCopy() {
+        const fs::path copy = dir_ / "bin" / "casual-games";
+        if (!fs::exists(copy)) {
+            fs::create_directories(copy.parent_path());
+            fs::copy_file(binary_, copy);
+            fs::permissions(copy.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                    fs::perms::others_read | fs::perms::others_exec);
+            fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+        }
+        return copy.string();
     }
 
     Outcome Script(const std::string& text, const Child& how = {}) {
@@ -130,14 +151,22 @@ TEST_F(StoreFull, UnusablePathsFailBeforeTheRunSayingWhy) {
          {.asNobody = true},
          "Permission denied"},
     };
+    std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir_ / "data");
         Outcome o = Run(c.args, c.how);
+        if (o.code == kNobodyCannotRun && c.how.asNobody) {
+            // Root passes through file modes, so only another user shows the refusal; here even a copy
+            // in the temporary folder cannot be executed by nobody (a private or noexec temporary folder).
+            skipped += std::string(c.what) + ": nobody cannot execute a copy of the app in " + dir_.string() + "\n";
+            continue;
+        }
         EXPECT_EQ(o.code, 1) << o.err;
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
         EXPECT_FALSE(fs::exists(dir_ / "data")) << "the run began";
     }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 }  // namespace

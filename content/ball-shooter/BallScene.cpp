@@ -370,27 +370,30 @@ void BuildBall() {
     auto soundScreen = [&](RectTransform* screen, auto* comp, const std::string& heading, const std::string& body) {
         kit::Image(screen, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
         // No entrance here: these screens stop game time, in which the kit's effects run.
+        // Without a body the panel closes up, the buttons right under the title.
+        const float height = body.empty() ? 560 : 720, top = height / 2;
         kit::Image(screen,
-                   {.name = "Panel", .pos = {0, 0}, .size = {600, 720}, .color = kPanel, .sprite = kit::kRounded});
+                   {.name = "Panel", .pos = {0, 0}, .size = {600, height}, .color = kPanel, .sprite = kit::kRounded});
         kit::Label(
             screen,
-            {.name = "Title", .pos = {0, 270}, .size = {520, 90}, .text = heading, .fontSize = 58, .bold = true});
+            {.name = "Title", .pos = {0, top - 80}, .size = {520, 90}, .text = heading, .fontSize = 58, .bold = true});
         if (!body.empty())
             kit::Label(screen, {.name = "Body", .pos = {0, 120}, .size = {520, 200}, .text = body, .fontSize = 32});
+        const float first = body.empty() ? top - 220 : -40;
         kit::Button(screen, {.name = "OnCloseButtonClick",
-                             .pos = {0, -40},
+                             .pos = {0, first},
                              .size = {360, 110},
                              .label = "继续",
                              .color = kButton,
                              .onClick = {comp, "OnCloseButtonClick"}});
         kit::Button(screen, {.name = "onHomeButtonClick",
-                             .pos = {0, -170},
+                             .pos = {0, first - 130},
                              .size = {360, 110},
                              .label = "主菜单",
                              .color = kButtonDark,
                              .onClick = {comp, "onHomeButtonClick"}});
         Button* sound = kit::Button(screen, {.name = "soundButton",
-                                             .pos = {0, -290},
+                                             .pos = {0, first - 250},
                                              .size = {100, 100},
                                              .label = "♪",
                                              .fontSize = 44,
@@ -531,6 +534,25 @@ void BuildBall() {
     RectTransform* shopScreen = MakeScreen(g, "ShopGUI", true);
     auto* shopGui = shopScreen->gameObject()->AddComponent<BShopGUI>();
     shopScreen->gameObject()->AddComponent<GUICanvas>();
+    // The carousel is drawn by the shop camera behind this screen, so the backdrop stays clear; it still
+    // takes every tap, and a band hides the in-game bar: the shop is left only by its own buttons.
+    kit::Image(shopScreen, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0)});
+    kit::Image(shopScreen, {.name = "TopBand",
+                            .anchor = {0.5f, 1},
+                            .pos = {0, -95},
+                            .size = {720, 190},
+                            .color = Color::FromRGBA8(60, 66, 96)});
+    Caption(shopScreen, "CoinCaption", {-80, 545}, "积分", 34);
+    kit::Label(shopScreen, {.name = "CoinText",
+                            .pos = {80, 545},
+                            .size = {200, 60},
+                            .text = "0",
+                            .fontSize = 46,
+                            .color = kit::colors::gold,
+                            .align = TextAnchor::MiddleLeft,
+                            .bold = true})
+        ->gameObject()
+        ->AddComponent<CoinText>();
     Text* shopTitle = kit::Label(
         shopScreen,
         {.name = "Title", .pos = {0, 380}, .size = {600, 100}, .text = "皮肤商店", .fontSize = 64, .bold = true});

@@ -173,12 +173,29 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                    .color = kit::colors::gold,
                    .bold = true});
     gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 488}, .size = {300, 50}, .text = "", .fontSize = 30});
-    kit::Label(h, {.name = "t_gold",
-                   .pos = {250, 488},
-                   .size = {200, 50},
-                   .text = "",
-                   .fontSize = 30,
-                   .color = kit::colors::gold});
+    // The gold the latest kill paid, captioned, with the coin beside it.
+    Image* goldBadge = kit::Image(h, {.name = "GoldBadge",
+                                      .pos = {245, 488},
+                                      .size = {220, 54},
+                                      .color = kPanel,
+                                      .sprite = kit::kRounded,
+                                      .raycastTarget = false});
+    Transform* gb = goldBadge->transform();
+    kit::Label(gb, {.name = "GoldCaption", .pos = {-52, 0}, .size = {110, 44}, .text = "击杀金币", .fontSize = 24});
+    kit::Image(gb, {.name = "Coin",
+                    .pos = {22, 0},
+                    .size = {30, 30},
+                    .color = kit::colors::gold,
+                    .sprite = kit::kCircle,
+                    .raycastTarget = false});
+    kit::Label(gb, {.name = "t_gold",
+                    .pos = {75, 0},
+                    .size = {70, 44},
+                    .text = "0",
+                    .fontSize = 30,
+                    .color = kit::colors::gold,
+                    .align = TextAnchor::MiddleLeft,
+                    .bold = true});
 
     MakeBoard<guiRankSystem>(h, "RankBoard", {-250, 250}, 0.8f, {250, 36}, 22);
 
@@ -206,12 +223,15 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
 }
 
 GameObject* RespawnBanner(Transform* c, SceneManager_hook* manager) {
-    GameObject* banner = kit::Rect(c, {.name = "textRespawn", .pos = {0, 60}, .size = {560, 420}});
+    // The banner comes to rest at its holder's place, below the rank board's lowest rows.
+    GameObject* holder = kit::Rect(c, {.name = "RespawnHolder", .pos = {0, -90}, .size = {560, 400}});
+    GameObject* banner = kit::Rect(holder->transform(), {.name = "textRespawn", .size = {560, 400}});
     banner->AddComponent<textRespawn>();
     Transform* b = banner->transform();
-    kit::Image(b, {.name = "Back", .fill = true, .color = kPanel, .sprite = kit::kRounded});
+    kit::Image(b,
+               {.name = "Back", .fill = true, .color = Color(kPanel.r, kPanel.g, kPanel.b), .sprite = kit::kRounded});
     kit::Label(b, {.name = "Caption",
-                   .pos = {0, 150},
+                   .pos = {0, 140},
                    .size = {520, 70},
                    .text = "你被钩走了！",
                    .fontSize = 46,
@@ -227,7 +247,7 @@ GameObject* RespawnBanner(Transform* c, SceneManager_hook* manager) {
     circle->fillMethod = FillMethod::Radial360;
     kit::Label(b, {.name = "t_respawn", .pos = {0, 20}, .size = {150, 150}, .text = "3", .fontSize = 64, .bold = true});
     kit::Button(b, {.name = "ButtonReviveNow",
-                    .pos = {0, -140},
+                    .pos = {0, -130},
                     .size = {320, 96},
                     .label = "立即复活",
                     .fontSize = 38,

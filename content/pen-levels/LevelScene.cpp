@@ -81,7 +81,6 @@ Pen* PenObject(GameObject* inkBar, float xReach) {
     p->hitSound = AudioClips::Get("pen-levels/hit");
     p->coinSound = AudioClips::Get("pen-levels/coin");
     p->xClamp = {-xReach, xReach};
-    p->apparentSwipeSpeed = 40;  // a drag across the screen moves the pen about the track's width
     p->initialLerpSpeed = 8;
     p->finalLerpSpeed = 14;
     p->timeToChange = 0.5f;
@@ -143,7 +142,7 @@ void BuildLevel(int level) {
     Mesh(PrimitiveMesh::Cube, "PostR", finish->transform(), {6.5f, 1, 0}, {0.4f, 4, 0.4f}, kFinishMat);
     Mesh(PrimitiveMesh::Cube, "Banner", finish->transform(), {0, 3, 0}, {13.4f, 0.8f, 0.2f}, kCoinMat);
 
-    PenObject(inkBar, reach)->decreaseFactor = d.inkDrain;
+    PenObject(inkBar, reach);
 }
 
 }  // namespace pen_levels::content

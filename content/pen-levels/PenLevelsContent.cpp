@@ -34,20 +34,11 @@ LevelDescription Level(int level) {
     d.frequency = 40 + n;
     d.length = kPieceLength * static_cast<float>(d.frequency - 1);
     // Three kinds of level in turn: coins only; a wall of blocks on the right with ink on the line;
-    // blocks on the left with ink and coins. The last two drain ink faster, so the refills matter.
+    // blocks on the left with ink and coins.
     switch (n % 3) {
-        case 1:
-            d.items = {kPath, kCoin};
-            d.inkDrain = 5;
-            break;
-        case 2:
-            d.items = {kPath, kBlockR, kInk};
-            d.inkDrain = 5 + static_cast<float>(n) / 5;
-            break;
-        default:
-            d.items = {kPath, kInk, kBlockL, kCoin};
-            d.inkDrain = 5 + static_cast<float>(n) / 5;
-            break;
+        case 1: d.items = {kPath, kCoin}; break;
+        case 2: d.items = {kPath, kBlockR, kInk}; break;
+        default: d.items = {kPath, kInk, kBlockL, kCoin}; break;
     }
     return d;
 }

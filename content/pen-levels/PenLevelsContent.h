@@ -37,7 +37,6 @@ struct LevelDescription {
     float length;  // world units along +z
     int frequency;
     std::vector<std::string> items;
-    float inkDrain;  // the pen's ink used per second
 };
 inline constexpr float kPieceLength = 10;
 LevelDescription Level(int level);

@@ -10,15 +10,15 @@ using namespace platform;
 
 HubKit::Theme HubKit::Sky() {
     return {Color::FromRGBA8(226, 240, 252), Color::FromRGBA8(41, 98, 165), Color::FromRGBA8(52, 132, 219),
-            Color::FromRGBA8(255, 153, 51), Color::FromRGBA8(33, 47, 66)};
+            Color::FromRGBA8(219, 110, 0), Color::FromRGBA8(33, 47, 66)};
 }
 HubKit::Theme HubKit::Sunset() {
     return {Color::FromRGBA8(255, 240, 226), Color::FromRGBA8(176, 64, 52), Color::FromRGBA8(226, 96, 72),
             Color::FromRGBA8(64, 160, 120), Color::FromRGBA8(66, 38, 33)};
 }
 HubKit::Theme HubKit::Mint() {
-    return {Color::FromRGBA8(228, 248, 238), Color::FromRGBA8(30, 130, 100), Color::FromRGBA8(42, 170, 128),
-            Color::FromRGBA8(245, 120, 150), Color::FromRGBA8(26, 60, 48)};
+    return {Color::FromRGBA8(228, 248, 238), Color::FromRGBA8(30, 130, 100), Color::FromRGBA8(39, 158, 119),
+            Color::FromRGBA8(242, 84, 122), Color::FromRGBA8(26, 60, 48)};
 }
 
 GameObject* HubKit::MainCamera(const Color& background) {
@@ -36,20 +36,17 @@ GameObject* HubKit::MainCamera(const Color& background) {
 }
 
 GameObject* HubKit::LockOverlay(Transform* parent, const std::string& name, const std::string& text) {
+    // A strip along the button's lower edge, so the game's name above it still shows what is locked.
     GameObject* go = kit::Image(parent, {.name = name,
                                          .fill = true,
                                          .fillMin = {0, 0},
-                                         .fillMax = {1, 1},
+                                         .fillMax = {1, 0.3f},
                                          .color = Color(0.16f, 0.18f, 0.24f, 0.95f),
                                          .sprite = "shell/Rounded",
                                          .raycastTarget = false})
                          ->gameObject();
-    kit::Label(go->transform(), {.name = "Text",
-                                 .pos = {0, 0},
-                                 .size = {280, 120},
-                                 .text = text,
-                                 .fontSize = 30,
-                                 .color = Color::FromRGBA8(255, 214, 102)});
+    kit::Label(go->transform(),
+               {.name = "Text", .fill = true, .text = text, .fontSize = 24, .color = Color::FromRGBA8(255, 214, 102)});
     return go;
 }
 

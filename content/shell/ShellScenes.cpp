@@ -1,6 +1,7 @@
 #include "content/shell/ShellScenes.h"
 
 #include <string>
+#include <vector>
 
 #include "content/kit/Kit.h"
 #include "content/shell/HubKit.h"
@@ -23,15 +24,74 @@ namespace {
 using Theme = HubKit::Theme;
 const Color kWhite = Color::white();
 
-void TopBar(Transform* canvas, const Theme& th, const std::string& title) {
-    GameObject* bar = kit::Image(canvas, {.name = "TopBar",
-                                          .fill = true,
-                                          .fillMin = {0, 0.9f},
-                                          .fillMax = {1, 1},
-                                          .color = th.bar,
-                                          .raycastTarget = false})
-                          ->gameObject();
-    (void)bar;
+// One hub button: rounded, bold label. Every button of the hubs and placeholders is a row of these.
+struct HubButtonDef {
+    const char* name;
+    const char* label;
+    Vector2 pos;
+    Vector2 size;
+    int fontSize;
+    Color color;
+    kit::Call onClick{};
+    bool active = true;
+};
+
+platform::Button* HubButton(Transform* parent, const HubButtonDef& d) {
+    return kit::Button(parent, {.name = d.name,
+                                .pos = d.pos,
+                                .size = d.size,
+                                .label = d.label,
+                                .fontSize = d.fontSize,
+                                .bold = true,
+                                .color = d.color,
+                                .sprite = "shell/Rounded",
+                                .onClick = d.onClick,
+                                .active = d.active});
+}
+
+// A screen canvas with its full-size background.
+Transform* Screen(const Color& background) {
+    Transform* c = kit::Canvas(nullptr)->transform();
+    kit::Image(c, {.name = "Background",
+                   .fill = true,
+                   .fillMin = {0, 0},
+                   .fillMax = {1, 1},
+                   .color = background,
+                   .raycastTarget = false});
+    return c;
+}
+
+struct LabelRow {
+    const char* name;
+    Vector2 pos;
+    Vector2 size;
+    std::string text;
+    int fontSize;
+    Color color;
+    bool bold = false;
+};
+
+void Labels(Transform* parent, std::initializer_list<LabelRow> rows) {
+    for (const LabelRow& r : rows)
+        kit::Label(
+            parent,
+            {.name = r.name, .pos = r.pos, .size = r.size, .text = r.text, .fontSize = r.fontSize, .color = r.color})
+            ->fontStyle = r.bold ? FontStyle::Bold : FontStyle::Normal;
+}
+
+// The back-key hint along the bottom edge.
+void Hint(Transform* c, const Theme& th, const char* text) {
+    Labels(c, {{"Hint", {0, -590}, {600, 50}, text, 26, th.text}});
+}
+
+// A top bar with the hub's title and coin badge; returns the badge's label.
+platform::Text* TopBar(Transform* canvas, const Theme& th, const std::string& title, const char* coinLabel) {
+    kit::Image(canvas, {.name = "TopBar",
+                        .fill = true,
+                        .fillMin = {0, 0.9f},
+                        .fillMax = {1, 1},
+                        .color = th.bar,
+                        .raycastTarget = false});
     kit::Label(canvas, {.name = "Title",
                         .pos = {-30, 576},
                         .size = {320, 90},
@@ -40,36 +100,22 @@ void TopBar(Transform* canvas, const Theme& th, const std::string& title) {
                         .color = kWhite,
                         .align = TextAnchor::MiddleLeft})
         ->fontStyle = FontStyle::Bold;
+    return HubKit::CoinBadge(canvas, coinLabel, {225, 576});
 }
 
 void Launch(const Theme& th, const std::string& subtitle) {
     HubKit::MainCamera(th.background)->AddComponent<Service>();
-    GameObject* canvas = kit::Canvas(nullptr);
-    Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background",
-                   .fill = true,
-                   .fillMin = {0, 0},
-                   .fillMax = {1, 1},
-                   .color = th.background,
-                   .raycastTarget = false})
-        ->gameObject();
+    Transform* c = Screen(th.background);
     kit::Image(c, {.name = "Badge",
                    .fill = true,
                    .fillMin = {0.17f, 0.53f},
                    .fillMax = {0.83f, 0.67f},
                    .color = th.button,
                    .sprite = "shell/Rounded",
-                   .raycastTarget = false})
-        ->gameObject();
-    kit::Label(
-        c, {.name = "Logo", .pos = {0, 128}, .size = {460, 120}, .text = "欢乐小游戏", .fontSize = 64, .color = kWhite})
-        ->fontStyle = FontStyle::Bold;
-    kit::Label(
-        c,
-        {.name = "Subtitle", .pos = {0, -10}, .size = {600, 60}, .text = subtitle, .fontSize = 34, .color = th.text});
-    kit::Label(
-        c,
-        {.name = "Loading", .pos = {0, -140}, .size = {400, 60}, .text = "加载中…", .fontSize = 36, .color = th.text});
+                   .raycastTarget = false});
+    Labels(c, {{"Logo", {0, 128}, {460, 120}, "欢乐小游戏", 64, kWhite, true},
+               {"Subtitle", {0, -10}, {600, 60}, subtitle, 34, th.text},
+               {"Loading", {0, -140}, {400, 60}, "加载中…", 36, th.text}});
     HubKit::AudioControllerObject();
 }
 
@@ -79,26 +125,9 @@ void MainmenuScene(const Theme& th) {
     auto* service = cam->AddComponent<Service>();
     auto* hub = cam->AddComponent<MainUI>();
 
-    GameObject* canvas = kit::Canvas(nullptr);
-    Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background",
-                   .fill = true,
-                   .fillMin = {0, 0},
-                   .fillMax = {1, 1},
-                   .color = th.background,
-                   .raycastTarget = false})
-        ->gameObject();
-    TopBar(c, th, "欢乐小游戏");
-    hub->CoinShowText = HubKit::CoinBadge(c, "CoinShowText", {225, 576});
-    kit::Button(c, {.name = "HomeBtn",
-                    .pos = {-290, 576},
-                    .size = {110, 70},
-                    .label = "首页",
-                    .fontSize = 30,
-                    .bold = true,
-                    .color = th.accent,
-                    .sprite = "shell/Rounded"})
-        ->onClick.AddPersistent(hub, "BackMainGame");
+    Transform* c = Screen(th.background);
+    hub->CoinShowText = TopBar(c, th, "欢乐小游戏", "CoinShowText");
+    HubButton(c, {"HomeBtn", "首页", {-290, 576}, {110, 70}, 30, th.accent, {hub, "BackMainGame"}});
 
     // Page one.
     GameObject* picture = kit::Rect(c, {.name = "Picture", .pos = {0, 400}, .size = {640, 150}});
@@ -108,84 +137,63 @@ void MainmenuScene(const Theme& th) {
                                       .fillMax = {1, 1},
                                       .color = th.accent,
                                       .sprite = "shell/Rounded",
-                                      .raycastTarget = false})
-        ->gameObject();
-    kit::Label(picture->transform(), {.name = "Text",
-                                      .pos = {0, 0},
-                                      .size = {620, 120},
-                                      .text = "精选小游戏 · 点一下就开玩",
-                                      .fontSize = 36,
-                                      .color = kWhite});
+                                      .raycastTarget = false});
+    Labels(picture->transform(), {{"Text", {0, 0}, {620, 120}, "精选小游戏 · 点一下就开玩", 36, kWhite}});
     hub->picture = picture;
 
-    GameObject* game1 = kit::Rect(c, {.name = "game1", .pos = {0, 20}, .size = {720, 560}});
-    Transform* g1 = game1->transform();
+    // A game button of either page: its name is also the hub method it calls.
     const Vector2 big{310, 160};
+    auto game = [&](Transform* parent, const char* name, const char* label, Vector2 pos) {
+        return HubButton(parent, {name, label, pos, big, 38, th.button, {hub, name}});
+    };
+    GameObject* game1 = kit::Rect(c, {.name = "game1", .pos = {0, 20}, .size = {720, 560}});
     struct Entry {
         const char* name;
         const char* label;
-        const char* method;
         Vector2 pos;
     };
     const Entry pageOne[] = {
-        {"BallDownword", "奶酪塔", "BallDownword", {-165, 190}},
-        {"BallSplash", "跳跃溅射", "BallSplash", {165, 190}},
-        {"BallPass", "跳圈圈", "BallPass", {-165, 10}},
-        {"BallRotate", "贪吃蛇方块", "BallRotate", {165, 10}},
-        {"BallShoot", "弹跳跑酷", "BallShoot", {-165, -170}},
-        {"BallSpring", "弹球打砖块", "BallSpring", {165, -170}},
+        {"BallDownword", "奶酪塔", {-165, 190}}, {"BallSplash", "跳跃溅射", {165, 190}},
+        {"BallPass", "跳圈圈", {-165, 10}},      {"BallRotate", "贪吃蛇方块", {165, 10}},
+        {"BallShoot", "弹跳跑酷", {-165, -170}}, {"BallSpring", "弹球打砖块", {165, -170}},
     };
     for (const Entry& e : pageOne) {
-        platform::Button* b = kit::Button(g1, {.name = e.name,
-                                               .pos = e.pos,
-                                               .size = big,
-                                               .label = e.label,
-                                               .fontSize = 38,
-                                               .bold = true,
-                                               .color = th.button,
-                                               .sprite = "shell/Rounded"});
-        b->onClick.AddPersistent(hub, e.method);
+        platform::Button* b = game(game1->transform(), e.name, e.label, e.pos);
         if (std::string(e.name) == "BallPass")
             hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
     }
     hub->game1 = game1;
-    platform::Button* more = kit::Button(c, {.name = "toMore",
-                                             .pos = {0, -470},
-                                             .size = {400, 110},
-                                             .label = "更多游戏",
-                                             .fontSize = 40,
-                                             .bold = true,
-                                             .color = th.accent,
-                                             .sprite = "shell/Rounded"});
-    more->onClick.AddPersistent(hub, "OnToMore");
-    hub->toMore = more->gameObject();
+    hub->toMore =
+        HubButton(c, {"toMore", "更多游戏", {0, -470}, {400, 110}, 40, th.accent, {hub, "OnToMore"}})->gameObject();
 
-    // Page two.
-    const Entry pageTwo[] = {
-        {"Game7", "跳一跳", "Game7", {-165, 0}},     {"Game8", "飞刀达人", "Game8", {165, 0}},
-        {"Game9", "搭桥小英雄", "Game9", {-165, 0}}, {"Game10", "叠方块", "Game10", {165, 0}},
-        {"Game11", "画线装水", "Game11", {-165, 0}}, {"Game12", "抛投攀登", "Game12", {165, 0}},
-        {"Game13", "布偶对决", "Game13", {0, 0}},    {"Game14", "画笔跑酷", "Game14", {0, 0}},
+    // Page two: five groups shown in turn.
+    struct Group {
+        const char* name;
+        Vector2 pos;
+        Vector2 size;
+        Ref<GameObject>* slot;
+        std::vector<Entry> games;
     };
-    const char* groups[] = {"game2", "game3", "game4", "game5", "game6"};
-    const Vector2 groupPos[] = {{0, 380}, {0, 200}, {0, 20}, {-165, -160}, {165, -160}};
-    const Vector2 groupSize[] = {{720, 170}, {720, 170}, {720, 170}, {330, 170}, {330, 170}};
-    const int firstEntry[] = {0, 2, 4, 6, 7, 8};
-    Ref<GameObject>* slots[] = {&hub->game2, &hub->game3, &hub->game4, &hub->game5, &hub->game6};
-    for (int g = 0; g < 5; ++g) {
-        GameObject* group = kit::Rect(c, {.name = groups[g], .pos = groupPos[g], .size = groupSize[g]});
-        for (int i = firstEntry[g]; i < firstEntry[g + 1]; ++i)
-            kit::Button(group->transform(), {.name = pageTwo[i].name,
-                                             .pos = pageTwo[i].pos,
-                                             .size = big,
-                                             .label = pageTwo[i].label,
-                                             .fontSize = 38,
-                                             .bold = true,
-                                             .color = th.button,
-                                             .sprite = "shell/Rounded"})
-                ->onClick.AddPersistent(hub, pageTwo[i].method);
+    const Group pageTwo[] = {
+        {"game2", {0, 380}, {720, 170}, &hub->game2, {{"Game7", "跳一跳", {-165, 0}}, {"Game8", "飞刀达人", {165, 0}}}},
+        {"game3",
+         {0, 200},
+         {720, 170},
+         &hub->game3,
+         {{"Game9", "搭桥小英雄", {-165, 0}}, {"Game10", "叠方块", {165, 0}}}},
+        {"game4",
+         {0, 20},
+         {720, 170},
+         &hub->game4,
+         {{"Game11", "画线装水", {-165, 0}}, {"Game12", "抛投攀登", {165, 0}}}},
+        {"game5", {-165, -160}, {330, 170}, &hub->game5, {{"Game13", "布偶对决", {0, 0}}}},
+        {"game6", {165, -160}, {330, 170}, &hub->game6, {{"Game14", "画笔跑酷", {0, 0}}}},
+    };
+    for (const Group& g : pageTwo) {
+        GameObject* group = kit::Rect(c, {.name = g.name, .pos = g.pos, .size = g.size});
+        for (const Entry& e : g.games) game(group->transform(), e.name, e.label, e.pos);
         group->SetActive(false);
-        *slots[g] = group;
+        *g.slot = group;
     }
     // The hook arena shares game6 with Game14: two half-width buttons side by side.
     if (Transform* pen = hub->game6->transform()->Find("Game14")) {
@@ -194,47 +202,26 @@ void MainmenuScene(const Theme& th) {
         rt->setSizeDelta({150, 160});
         if (Transform* label = pen->Find("Text")) label->gameObject()->GetComponent<Text>()->fontSize = 34;
     }
-    platform::Button* hook = kit::Button(hub->game6->transform(), {.name = "HookArena",
-                                                                   .pos = {80, 0},
-                                                                   .size = {150, 160},
-                                                                   .label = "钩子大战",
-                                                                   .fontSize = 34,
-                                                                   .bold = true,
-                                                                   .color = th.button,
-                                                                   .sprite = "shell/Rounded"});
+    platform::Button* hook =
+        HubButton(hub->game6->transform(), {"HookArena", "钩子大战", {80, 0}, {150, 160}, 34, th.button});
     auto* hookLink = hook->gameObject()->AddComponent<SceneLink>();
     hookLink->scene = "HookEntry";
     hookLink->backKeyOpens = false;
     hook->onClick.AddPersistent(hookLink, "Open");
-    platform::Button* back = kit::Button(c, {.name = "backMainMenu",
-                                             .pos = {0, -470},
-                                             .size = {400, 110},
-                                             .label = "上一页",
-                                             .fontSize = 40,
-                                             .bold = true,
-                                             .color = th.accent,
-                                             .sprite = "shell/Rounded"});
-    back->onClick.AddPersistent(hub, "OnBackMainMenu");
-    back->gameObject()->SetActive(false);
-    hub->backMainMenu = back->gameObject();
+    hub->backMainMenu =
+        HubButton(c, {"backMainMenu", "上一页", {0, -470}, {400, 110}, 40, th.accent, {hub, "OnBackMainMenu"}, false})
+            ->gameObject();
 
-    hub->videoButton = kit::Button(c, {.name = "VideoBtn",
-                                       .pos = {0, -330},
-                                       .size = {480, 100},
-                                       .label = "看视频领金币",
-                                       .fontSize = 34,
-                                       .bold = true,
-                                       .color = Color::FromRGBA8(76, 175, 80),
-                                       .sprite = "shell/Rounded",
-                                       .onClick = {service, "CallVideo", 1},
-                                       .active = false})
+    hub->videoButton = HubButton(c, {"VideoBtn",
+                                     "看视频领金币",
+                                     {0, -330},
+                                     {480, 100},
+                                     34,
+                                     Color::FromRGBA8(69, 159, 73),
+                                     {service, "CallVideo", 1},
+                                     false})
                            ->gameObject();
-    kit::Label(c, {.name = "Hint",
-                   .pos = {0, -590},
-                   .size = {600, 50},
-                   .text = "返回键：回到启动页",
-                   .fontSize = 26,
-                   .color = th.text});
+    Hint(c, th, "返回键：回到启动页");
 }
 
 // "MainMenu" and "MainMenu1": five games, the music switch and the coin badge.
@@ -244,31 +231,15 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     GameObject* holder = GameObject::Create("MainMenuController");
     auto* hub = holder->AddComponent<MainMenuController>();
 
-    GameObject* canvas = kit::Canvas(nullptr);
-    Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background",
-                   .fill = true,
-                   .fillMin = {0, 0},
-                   .fillMax = {1, 1},
-                   .color = th.background,
-                   .raycastTarget = false})
-        ->gameObject();
-    TopBar(c, th, title);
-    hub->CoinShowText = HubKit::CoinBadge(c, "CoinShowText", {225, 576});
+    Transform* c = Screen(th.background);
+    hub->CoinShowText = TopBar(c, th, title, "CoinShowText");
 
     GameObject* panel = kit::Rect(c, {.name = "MenuPanel", .pos = {0, -20}, .size = {720, 1000}});
     Transform* p = panel->transform();
     hub->MenuPanel = panel;
     // Five wide game buttons down the panel.
     auto game = [&](const char* name, const char* label, float y) {
-        return kit::Button(p, {.name = name,
-                               .pos = {0, y},
-                               .size = {560, 140},
-                               .label = label,
-                               .fontSize = 42,
-                               .bold = true,
-                               .color = th.button,
-                               .sprite = "shell/Rounded"});
+        return HubButton(p, {name, label, {0, y}, {560, 140}, 42, th.button});
     };
     hub->Game1Btn = game("Game1Btn", "跳一跳", 380);
     hub->Game2Btn = game("Game2Btn", "飞刀达人", 220);
@@ -276,30 +247,10 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     hub->Game3Lock = HubKit::LockOverlay(hub->Game3Btn->transform(), "Game3Lock", "评价后解锁");
     hub->Game4Btn = game("Game4Btn", "神秘游戏", -100);
     hub->Game5Btn = game("Game5Btn", "叠方块", -260);
-    hub->MusicBtn = kit::Button(p, {.name = "MusicBtn",
-                                    .pos = {0, -420},
-                                    .size = {300, 100},
-                                    .label = "音乐：开",
-                                    .fontSize = 36,
-                                    .bold = true,
-                                    .color = th.accent,
-                                    .sprite = "shell/Rounded"})
-                        ->gameObject();
-    hub->MusicBtn0 = kit::Button(p, {.name = "MusicBtn0",
-                                     .pos = {0, -420},
-                                     .size = {300, 100},
-                                     .label = "音乐：关",
-                                     .fontSize = 36,
-                                     .bold = true,
-                                     .color = Color::FromRGBA8(128, 128, 140),
-                                     .sprite = "shell/Rounded"})
+    hub->MusicBtn = HubButton(p, {"MusicBtn", "音乐：开", {0, -420}, {300, 100}, 36, th.accent})->gameObject();
+    hub->MusicBtn0 = HubButton(p, {"MusicBtn0", "音乐：关", {0, -420}, {300, 100}, 36, Color::FromRGBA8(128, 128, 140)})
                          ->gameObject();
-    kit::Label(c, {.name = "Hint",
-                   .pos = {0, -590},
-                   .size = {600, 50},
-                   .text = "返回键：退出",
-                   .fontSize = 26,
-                   .color = th.text});
+    Hint(c, th, "返回键：退出");
 }
 
 // `backRouter`: the back key goes through BackMainScene's table instead of the Back button's way.
@@ -315,29 +266,10 @@ void Placeholder(const std::string& title, const std::string& hub, const std::st
         cam->AddComponent<BackMainScene>();
     }
 
-    GameObject* canvas = kit::Canvas(nullptr);
-    Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background",
-                   .fill = true,
-                   .fillMin = {0, 0},
-                   .fillMax = {1, 1},
-                   .color = th.background,
-                   .raycastTarget = false})
-        ->gameObject();
-    kit::Label(c,
-               {.name = "Title", .pos = {0, 200}, .size = {640, 100}, .text = title, .fontSize = 60, .color = th.text})
-        ->fontStyle = FontStyle::Bold;
-    kit::Label(
-        c, {.name = "Note", .pos = {0, 80}, .size = {640, 80}, .text = "敬请期待", .fontSize = 40, .color = th.text});
-    kit::Button(c, {.name = "BackBtn",
-                    .pos = {0, -160},
-                    .size = {360, 120},
-                    .label = "返回",
-                    .fontSize = 42,
-                    .bold = true,
-                    .color = th.button,
-                    .sprite = "shell/Rounded"})
-        ->onClick.AddPersistent(link, "Open");
+    Transform* c = Screen(th.background);
+    Labels(c, {{"Title", {0, 200}, {640, 100}, title, 60, th.text, true},
+               {"Note", {0, 80}, {640, 80}, "敬请期待", 40, th.text}});
+    HubButton(c, {"BackBtn", "返回", {0, -160}, {360, 120}, 42, th.button, {link, "Open"}});
 }
 }  // namespace
 
@@ -421,50 +353,22 @@ void ShellScenes::JovelMain() {
     cam->AddComponent<BackMainScene>();
     auto* hub = GameObject::Create("MainScene")->AddComponent<MainScene>();
 
-    GameObject* canvas = kit::Canvas(nullptr);
-    Transform* c = canvas->transform();
-    kit::Image(c, {.name = "Background",
-                   .fill = true,
-                   .fillMin = {0, 0},
-                   .fillMax = {1, 1},
-                   .color = th.background,
-                   .raycastTarget = false})
-        ->gameObject();
-    TopBar(c, th, "派对游戏");
-    HubKit::CoinBadge(c, "Gold_txt", {225, 576});
-
-    struct Entry {
-        const char* name;
-        const char* label;
-        Color color;
-        Vector2 pos;
+    Transform* c = Screen(th.background);
+    TopBar(c, th, "派对游戏", "Gold_txt");
+    const HubButtonDef pics[] = {
+        {"Jump_Img", "抛投攀登", {-165, 330}, {310, 270}, 40, Color::FromRGBA8(234, 99, 18)},
+        {"Sausage_Img", "布偶对决", {165, 330}, {310, 270}, 40, Color::FromRGBA8(220, 80, 90)},
+        {"Pen_Img", "画笔跑酷", {-165, 30}, {310, 270}, 40, Color::FromRGBA8(64, 146, 219)},
+        {"Roer_Img", "竞技场", {165, 30}, {310, 270}, 40, Color::FromRGBA8(120, 100, 200)},
+        {"Party_Img", "欢乐派对", {-165, -270}, {310, 270}, 40, Color::FromRGBA8(56, 159, 112)},
+        {"Snowball_Img", "雪球大战", {165, -270}, {310, 270}, 40, Color::FromRGBA8(51, 152, 186)},
     };
-    const Entry pics[] = {
-        {"Jump_Img", "抛投攀登", Color::FromRGBA8(240, 128, 60), {-165, 330}},
-        {"Sausage_Img", "布偶对决", Color::FromRGBA8(220, 80, 90), {165, 330}},
-        {"Pen_Img", "画笔跑酷", Color::FromRGBA8(70, 150, 220), {-165, 30}},
-        {"Roer_Img", "竞技场", Color::FromRGBA8(120, 100, 200), {165, 30}},
-        {"Party_Img", "欢乐派对", Color::FromRGBA8(60, 170, 120), {-165, -270}},
-        {"Snowball_Img", "雪球大战", Color::FromRGBA8(90, 180, 210), {165, -270}},
-    };
-    for (const Entry& e : pics) {
-        platform::Button* b = kit::Button(c, {.name = e.name,
-                                              .pos = e.pos,
-                                              .size = {310, 270},
-                                              .label = e.label,
-                                              .fontSize = 40,
-                                              .bold = true,
-                                              .color = e.color,
-                                              .sprite = "shell/Rounded"});
+    for (const HubButtonDef& e : pics) {
+        platform::Button* b = HubButton(c, e);
         if (std::string(e.name) == "Party_Img")
             hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
     }
-    kit::Label(c, {.name = "Hint",
-                   .pos = {0, -590},
-                   .size = {600, 50},
-                   .text = "返回键：退出",
-                   .fontSize = 26,
-                   .color = th.text});
+    Hint(c, th, "返回键：退出");
 }
 
 void ShellScenes::MainMenu() { MainMenuScene(HubKit::Mint(), "经典小游戏"); }

@@ -176,13 +176,22 @@ void MakeUi(Scene& s) {
     kit::Bind(trigger->On(EventTriggerType::PointerUp), {pm, "_MouseUp", {}});
 
     // In play.
+    // The score and coins stand on a bar of their own: the rows come in from under it, so a block's
+    // number never shows through the score.
     GameObject* hud = kit::Rect(c, {.name = "Gameplay1", .fill = true});
+    kit::Image(hud->transform(), {.name = "TopBar",
+                                  .anchor = {0.5f, 1},
+                                  .pos = {0, -70},
+                                  .size = {720, 140},
+                                  .color = Color(0.04f, 0.045f, 0.07f),
+                                  .sprite = {},
+                                  .raycastTarget = false});
     pm->_ScoreText = kit::Label(
         hud->transform(),
-        {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -90}, .size = {300, 110}, .text = "0", .fontSize = 84});
+        {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {300, 110}, .text = "0", .fontSize = 84});
     pm->_CoinText.push_back(kit::Label(hud->transform(), {.name = "CoinText",
                                                           .anchor = {0, 1},
-                                                          .pos = {150, -60},
+                                                          .pos = {150, -70},
                                                           .size = {260, 60},
                                                           .text = "金币 : 0",
                                                           .fontSize = 32,
@@ -324,7 +333,7 @@ void MakeUi(Scene& s) {
     // Skin shop.
     GameObject* shop = kit::Rect(c, {.name = "Shop", .fill = true, .active = false});
     Transform* sh = shop->transform();
-    kit::Image(sh, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f, 0.96f), .sprite = {}});
+    kit::Image(sh, {.name = "Backdrop", .fill = true, .color = Color(0.05f, 0.06f, 0.1f), .sprite = {}});
     Line(sh, "Title", {0, 540}, "皮肤商店", 60);
     pm->_CoinText.push_back(kit::Label(sh, {.name = "CoinText",
                                             .pos = {0, 460},

@@ -2,6 +2,7 @@
 // camera, parallax hills, drifting clouds, and the game's panels on one canvas.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/kit/Kit.h"
 #include "content/stick-bridge/StickBridgeContent.h"
@@ -17,6 +18,7 @@
 #include "games/stick-bridge/Item.h"
 #include "games/stick-bridge/ItemLanguage.h"
 #include "games/stick-bridge/LanguageViewPanel.h"
+#include "games/stick-bridge/LayerLoop.h"
 #include "games/stick-bridge/LayerMovement.h"
 #include "games/stick-bridge/Movement.h"
 #include "games/stick-bridge/MyLanguageManager.h"
@@ -140,7 +142,8 @@ shell::AudioController* MakeAudio() {
     return ac;
 }
 
-void MakeBackdrop() {
+// Builds the skies, hills, clouds and the left edge; returns the two skies.
+std::vector<Ref<GameObject>> MakeBackdrop() {
     // Two skies to choose from; the second waits for a scene binding to pick it.
     GameObject* day = WorldSprite(nullptr, {.name = "Environment0",
                                             .pos = {0, 0, 20},
@@ -165,9 +168,8 @@ void MakeBackdrop() {
                                     .color = Color(1, 0.80f, 0.40f),
                                     .sprite = kit::kCircle,
                                     .order = -19});
-    (void)dusk;
 
-    // Parallax hills, wide enough for a long run.
+    // Parallax hills; a hill past the left edge comes round to the layer's front.
     struct LayerRow {
         const char* name;
         float speed, y, height;
@@ -178,7 +180,9 @@ void MakeBackdrop() {
                               LayerRow{"LayerNear", 0.35f, -5.5f, 5, Color(0.45f, 0.64f, 0.60f), -12}}) {
         GameObject* layer = GameObject::Create(l.name);
         layer->AddComponent<LayerMovement>()->speed = l.speed;
-        for (int i = 0; i < 24; ++i) {
+        constexpr int kHills = 24;
+        layer->AddComponent<LayerLoop>()->span = kHills * 7.5f;
+        for (int i = 0; i < kHills; ++i) {
             const float w = 6 + static_cast<float>((i * 7) % 5);
             WorldSprite(layer->transform(), {.name = "Hill" + std::to_string(i),
                                              .pos = {-10 + static_cast<float>(i) * 7.5f, l.y, 10},
@@ -199,10 +203,12 @@ void MakeBackdrop() {
         Box(cloud, {.trigger = true, .kinematicBody = true});
         cloud->AddComponent<BackMovement>();
     }
-    // The left edge of the view: stands and clouds that pass it are recycled.
+    // The left edge of the view: stands and clouds that pass it are recycled. It reaches from the
+    // stands' depth (z 0) back past the clouds' (z 5).
     GameObject* left =
         WorldSprite(nullptr, {.name = "LeftSide", .pos = {-8.5f, -5, 0}, .sprite = "", .tag = "LeftSide"});
-    Box(left, {.size = {1, 30, 4}, .trigger = true});
+    Box(left, {.size = {1, 30, 10}, .center = {0, 0, 3}, .trigger = true});
+    return {day, dusk};
 }
 
 }  // namespace
@@ -220,7 +226,7 @@ void BuildTGame3() {
     managerRoot->AddComponent<SoundManager1>();
     auto* gm = GameObject::Create("GameManager", managerRoot->transform())->AddComponent<GameManager>();
 
-    MakeBackdrop();
+    const std::vector<Ref<GameObject>> skies = MakeBackdrop();
 
     // The course: everything that slides after a crossing. It waits off centre until play starts.
     GameObject* course = GameObject::Create("Course");
@@ -274,7 +280,7 @@ void BuildTGame3() {
 
     gm->lastStandXPosition = 7.8f;
     gm->pillars = {one.stand->gameObject(), two.stand->gameObject()};
-    gm->environments = {GameObject::Find("Environment0"), nullptr};
+    gm->environments = skies;
     gm->cherry = Templates::Get("stick-bridge/Cherry");
     gm->pilar1StartCheryPos = one.cherryPos;
     gm->pilar2StartCheryPos = two.cherryPos;

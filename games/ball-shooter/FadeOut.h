@@ -1,23 +1,21 @@
 #pragma once
 #include "games/ball-shooter/GUIEffect.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenEffects.h"
 
 namespace ball_shooter {
 
 // Fades the element out to transparent.
-class FadeOut : public GUIEffect {
+class FadeOut : public platform::FadeEffect<GUIEffect> {
 public:
-    float animationVelocity = 2;
-    float originalAlpha = 1;
-    platform::Ref<platform::Graphic> canvasRenderer;
-
-    void WakeStep() override;
+    FadeOut() { animationVelocity = 2; }
+    void WakeStep() override { TakeAlpha(); }
     void StartStep() override {
         if (!isExecuting) reset();  // an entrance started before Start keeps running
     }
     platform::Routine startEffect() override;
-    void EffectUpdate() override;
-    void reset() override;
+
+protected:
+    bool fadesIn() const override { return false; }
 };
 
 }  // namespace ball_shooter

@@ -1,36 +1,17 @@
 #pragma once
-#include <vector>
-
-#include "platform/Engine.h"
+#include "games/ball-shooter/GUIEffect.h"
+#include "games/ball-shooter/GUIElement.h"
+#include "platform/ui/ScreenEffects.h"
 
 namespace ball_shooter {
 
-class GUIElement;
-
 // One animated screen: becoming active plays its elements' entrances; closing it through the kit
 // turns its buttons off, plays the disappear effects and deactivates it after a set time.
-class GUICanvas : public platform::Behaviour {
+class GUICanvas : public platform::EffectScreen<GUIElement> {
 public:
-    std::vector<platform::Ref<GUIElement>> guiElements;
-    bool isDeactivating = false;
-    float secondsToWaitBeforeDeactivating = 0;
-
-    void Awake() override;
-    void OnEnable() override;
-
-    void activateCanvas();
-    void deactivateCanvas();
-    void spawnCanvasElements();
-    void activateCanvasButtons();
-    void deactivateCanvasButtons();
-    void disableAllSpawnEffects();
-    void disableAllDisappearEffects();
+    void deactivateCanvas() override;
+    void spawnCanvasElements() override;
     platform::Routine deactivateCanvasCoroutine();
-
-    void DeclareMethods(platform::Methods& m) override;
-
-private:
-    void SetButtons(bool on);
 };
 
 }  // namespace ball_shooter

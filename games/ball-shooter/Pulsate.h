@@ -1,20 +1,16 @@
 #pragma once
 #include "games/ball-shooter/GUIEffect.h"
+#include "platform/ui/ScreenEffects.h"
 
 namespace ball_shooter {
 
 // An endless beat around its size.
-class Pulsate : public GUIEffect {
+class Pulsate : public platform::PulsateEffect<GUIEffect> {
 public:
-    platform::Vector3 finalSize{1, 1, 1};
-    float enlargmentVelocity = 1;
-    float maxDilatationOffset = 0.1f;
-    bool reachedMaxDilatation = false;
-
-    void WakeStep() override;
+    Pulsate() { maxDilatationOffset = 0.1f; }
+    void WakeStep() override { TakeFinalSize(); }
     void OnEnable() override { isFinished = true; }
     platform::Routine startEffect() override;
-    void EffectUpdate() override;
 };
 
 }  // namespace ball_shooter

@@ -23,7 +23,8 @@ DateTime DailyRewardManager::NextRewardTimeAt(const DateTime& now) const {
         Log::Info("DailyRewardManager: unreadable reward time, taken as now");
         return now;
     }
-    return next.Kind() == DateTimeKind::Local ? next : next.ToLocalTime();
+    // A local or UTC mark reads back as local time; an unmarked time is taken as it is.
+    return next.Kind() == DateTimeKind::Utc ? next.ToLocalTime() : next;
 }
 
 // One reading of the clock for both sides, so a missing time is exactly now (and the reward is there).

@@ -105,6 +105,10 @@ Routine GameManager1::LoadAfter(std::string sceneName, float delay) {
 
 void GameManager1::ChangeGroundsColor() { StartRoutine(ChangingGroundColor()); }
 
+std::shared_ptr<Texture2D> GameManager1::LoadedScrenshot() const {
+    return std::make_shared<Texture2D>(Screen::width(), Screen::height(), TextureFormat::ARGB32);
+}
+
 std::vector<PathController*> GameManager1::ArrangedList() const {
     std::vector<PathController*> list = GameObject::FindObjectsOfType<PathController>();
     std::stable_sort(list.begin(), list.end(), [](PathController* a, PathController* b) {

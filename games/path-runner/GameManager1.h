@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "games/path-runner/GameState1.h"
 #include "games/path-runner/PathController.h"
 #include "platform/Engine.h"
+#include "platform/render/Texture2D.h"
 
 namespace path_runner {
 
@@ -64,6 +66,8 @@ public:
     void SetContinueGame();
     void LoadScene(const std::string& sceneName, float delay);
     void ChangeGroundsColor();
+    // A new, empty texture of the screen's size in 32-bit ARGB.
+    std::shared_ptr<platform::Texture2D> LoadedScrenshot() const;
 
     void CreatePath();
     void CreateFadingGround(const platform::Vector3& pos, const platform::Color& color, float scaleFactor);

@@ -20,11 +20,12 @@ void ShareManager::CreateScreenshot() { screenshotPath_ = Paths::DataFile(screen
 
 void ShareManager::ShareScreenshotWithText() { Share(shareText, screenshotPath_, appUrl, shareSubject); }
 
-void ShareManager::Share(const std::string& text, const std::string& /*imagePath*/, const std::string& url,
-                         const std::string& /*subject*/) {
-    // No screenshot file is ever written, so only the text goes out; an empty image path would name
-    // no file at all.
-    platform::Share::Text(text + "  " + url);
+void ShareManager::Share(const std::string& text, const std::string& imagePath, const std::string& url,
+                         const std::string& subject) {
+    // The chooser's message is the text, two spaces and the link; the subject titles the chooser. The
+    // image path goes as given (empty until a screenshot path is made).
+    platform::Share::Send(
+        {.text = text + "  " + url, .title = subject, .link = url, .path = imagePath, .mime = "image/png"});
 }
 
 }  // namespace path_runner::VarnelGames

@@ -100,7 +100,6 @@ void ButtonCanvasN::Update() {
 }
 
 void ButtonCanvasN::OnDestroy() {
-    StoreGiftTimer();
     // The flag belongs to the menu showing now; a canvas that goes leaves no stale "menu showing".
     isActive = false;
 }
@@ -279,10 +278,6 @@ void ButtonCanvasN::GiftTimerRestart() {
     }
 }
 
-void ButtonCanvasN::StoreGiftTimer() {
-    if (Store::GetFloat("GiftTimer", 0) > 0) Store::SetFloat("GiftTimer", giftTimer);
-}
-
 void ButtonCanvasN::GiftTimer() {
     const bool running = Store::GetFloat("GiftTimer", 0) > 0;
     if (giftButton && giftButton->activeSelf() == running) giftButton->SetActive(!running);
@@ -291,11 +286,8 @@ void ButtonCanvasN::GiftTimer() {
         return;
     }
     if (giftTimerText) giftTimerText->setEnabled(true);
-    const float before = giftTimer;
     giftTimer -= Time::deltaTime();
-    // The store commits what changed once per frame: write the countdown when its whole second changes
-    // (and when the canvas goes), not every frame.
-    if (std::floor(before) != std::floor(giftTimer) || giftTimer <= 0) Store::SetFloat("GiftTimer", giftTimer);
+    Store::SetFloat("GiftTimer", giftTimer);
     if (giftTimerText) {
         std::string t = std::to_string(static_cast<int>(Round(giftTimer)));
         if (giftTimerText->text != t) giftTimerText->text = t;

@@ -83,7 +83,6 @@ private:
     platform::Routine WinSequence();
     platform::Routine LoseSequence();
     platform::Routine HideAfter(platform::Ref<platform::GameObject> panel, float seconds);
-    void StoreGiftTimer();
     // Built once per canvas: the grid's stored keys and the level label (no strings made per frame).
     std::vector<std::string> openKeys_, starKeys_, numberTexts_;
     std::string levelLabel_;

@@ -67,7 +67,7 @@ Player::Landing Player::Classify(const std::string& otherName, const std::vector
 Camera* Player::MainCamera() const { return Camera::main(); }
 
 void Player::Start() {
-    Status();
+    SetStatus(1);
     _rigidbody = GetComponent<Rigidbody>();
     if (_rigidbody) _rigidbody->setCenterOfMass(Vector3(0, 0, 0));
     if (GameObject* ground = GameObject::Find("Ground")) {
@@ -182,7 +182,11 @@ void Player::OnCollisionEnter(const Collision& c) {
     GameObject* other = c.gameObject;
     const std::string name = other ? other->name() : std::string();
     const bool isCurrent = other && _currentStage && other == _currentStage.get();
-    switch (Classify(name, c.contacts, isCurrent)) {
+    const Landing landing = Classify(name, c.contacts, isCurrent);
+    // A flat landing ends the flight where it touched down: the figure stands, it does not slide on
+    // off the far edge with the jump's horizontal speed.
+    if (landing != Landing::Fall && _rigidbody) _rigidbody->setVelocity(Vector3(0, 0, 0));
+    switch (landing) {
         case Landing::Target:
             _currentStage = other;
             AddScore(c.contacts);

@@ -1,5 +1,7 @@
 #include "games/stick-bridge/GameOverPanel.h"
 
+#include <filesystem>
+
 #include "games/stick-bridge/DataManager.h"
 #include "platform/services/Services.h"
 #include "shell/AudioController.h"
@@ -63,7 +65,14 @@ void GameOverPanel::ShareAndroid() {
 
 void GameOverPanel::ScreenshotSaved(const std::string& path) {
     Log::Info("screenshot finished saving");
-    if (!Share::Image(path, "image/*")) Log::Warn("stick-bridge: the screenshot could not be shared");
+    std::error_code ec;
+    Log::Info("File exist : ", std::filesystem::is_regular_file(path, ec) ? "True" : "False");
+    Share::Send({.text = shareText + " " + shareLink,
+                 .subject = shareSubject,
+                 .title = shareTitle,
+                 .link = shareLink,
+                 .path = path,
+                 .mime = "image/*"});
 }
 
 }  // namespace stick_bridge

@@ -17,7 +17,13 @@ public:
     platform::Ref<shell::Service> service;
     platform::Ref<platform::Text> score, highScore, ScoreTittle, BestTittle, GameOver;
     platform::Ref<platform::GameObject> Cm, Video;
-    std::string screenshotFileName = "stick-bridge-share.png";  // setting
+    // Settings: the screenshot's file name and the share's subject, chooser title, download invitation
+    // and store link.
+    std::string screenshotFileName = "stick-bridge-share.png";
+    std::string shareSubject = "搭桥英雄";
+    std::string shareTitle = "分享到";
+    std::string shareText = "快来下载搭桥英雄，和我比一比谁走得更远！";
+    std::string shareLink = "https://casual-games.example/stick-bridge";
 
     void Start() override;
     void OnEnable() override;

@@ -88,13 +88,8 @@ void InstallWindowServices() {
     WebLink::SetOpener(&WebLink::OpenWithSystem);
     Vibration::SetHook([](int) { Vibrate(); });
     Share::SetHandler([](const ShareRequest& r) {
-        if (r.kind == ShareRequest::Kind::Image) {
-            // The banner has room for a file name; the log keeps the full path.
-            Log::Info("share: image ", r.path);
-            ShowNotice("Shared " + std::filesystem::path(r.path).filename().string());
-        } else {
-            ShowNotice("Shared: " + r.text);
-        }
+        if (r.kind == ShareRequest::Kind::Image) Log::Info("share: image ", r.path);
+        for (const std::string& line : r.NoticeLines()) ShowNotice(line);
         // The notice is the whole window here: it is done once shown.
         Share::Close();
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -45,6 +46,9 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_
       text_(renderer) {
     if (direct_ && (direct_->w != width || direct_->h != height || direct_->format->format != SDL_PIXELFORMAT_ARGB8888))
         direct_ = nullptr;
+    if (direct_)
+        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
+                      -std::numeric_limits<float>::infinity());
 }
 
 void FrameRenderer::PrepareCamera(const DrawCamera& cam) {
@@ -198,6 +202,64 @@ struct SpanPaint {
         }
     }
 
+    Uint32 Pixel(Uint32 d) const {
+        if (!blend) return opaque;
+        Uint32 rb = (d & 0x00FF00FFu) * ia + srb;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        Uint32 g = ((d >> 8) & 255) * ia + sg;
+        g = (g + (g >> 8)) >> 8;
+        return 0xFF000000u | rb | g << 8;
+    }
+
+    // A row of `n` pixels from `x`, each drawn where `depth` (z0 + a * i at the i-th) is at least
+    // the buffer's; the buffer takes it when `write`.
+    void DepthRow(Uint32* px, float* zb, int n, float z0, float a, bool write) const {
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128 a4 = _mm_set1_ps(a), z04 = _mm_set1_ps(z0);
+        const __m128i c = _mm_set1_epi32(static_cast<int>(opaque));
+        const __m128i zero = _mm_setzero_si128(), ia16 = _mm_set1_epi16(static_cast<short>(ia));
+        const __m128i s16 =
+            _mm_set_epi16(0, static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF), 0,
+                          static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF));
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        auto lanes = [&](__m128i d) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, ia16), s16);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        __m128i idx = _mm_set_epi32(3, 2, 1, 0);
+        const __m128i four = _mm_set1_epi32(4);
+        for (; i + 4 <= n; i += 4, idx = _mm_add_epi32(idx, four)) {
+            const __m128 d = _mm_add_ps(z04, _mm_mul_ps(a4, _mm_cvtepi32_ps(idx)));
+            const __m128 z = _mm_loadu_ps(zb + i);
+            const __m128 pass = _mm_cmpge_ps(d, z);
+            const int mask = _mm_movemask_ps(pass);
+            if (mask == 0) continue;
+            __m128i* p = reinterpret_cast<__m128i*>(px + i);
+            __m128i colour = c;
+            if (blend) {
+                const __m128i old = _mm_loadu_si128(p);
+                __m128i lo = lanes(_mm_unpacklo_epi8(old, zero)), hi = lanes(_mm_unpackhi_epi8(old, zero));
+                colour = _mm_or_si128(_mm_packus_epi16(lo, hi), alpha);
+            }
+            if (mask == 15) {
+                _mm_storeu_si128(p, colour);
+                if (write) _mm_storeu_ps(zb + i, d);
+            } else {
+                const __m128i m = _mm_castps_si128(pass);
+                _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, colour), _mm_andnot_si128(m, _mm_loadu_si128(p))));
+                if (write) _mm_storeu_ps(zb + i, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
+            const float d = z0 + a * static_cast<float>(i);
+            if (!(d >= zb[i])) continue;
+            px[i] = Pixel(px[i]);
+            if (write) zb[i] = d;
+        }
+    }
+
     Uint32 opaque;
     bool blend;
     Uint32 ia, srb, sg;
@@ -205,17 +267,28 @@ struct SpanPaint {
 
 }  // namespace
 
-void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
+void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane, bool writeDepth) {
     // Rows whose centre lies in [ymin, ymax), columns whose centre lies in [xl, xr).
     SyncRenderer();
     const SpanPaint paint(color);
     const int cy0 = clip_.y, cy1 = clip_.y + clip_.h, cx0 = clip_.x, cx1 = clip_.x + clip_.w;
     Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
     const size_t pitch = static_cast<size_t>(direct_->pitch);
+    // Pixels x0..x1-1 of row y (y given by its row pointer).
+    auto row = [&](Uint8* r, int y, int x0, int x1) {
+        if (!plane) {
+            paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
+            return;
+        }
+        const float z0 = plane->z0 + plane->b * ((static_cast<float>(y) + 0.5f) - plane->y0) +
+                         plane->a * ((static_cast<float>(x0) + 0.5f) - plane->x0);
+        paint.DepthRow(reinterpret_cast<Uint32*>(r) + x0, depth_.data() + static_cast<size_t>(y) * width_ + x0, x1 - x0,
+                       z0, plane->a, writeDepth);
+    };
     auto span = [&](int y, float xl, float xr) {
         int x0 = std::max(cx0, CeilInt(xl - 0.5f));
         int x1 = std::min(cx1, CeilInt(xr - 0.5f));
-        if (x0 < x1) paint.Row(reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(y) * pitch) + x0, x1 - x0);
+        if (x0 < x1) row(pixels + static_cast<size_t>(y) * pitch, y, x0, x1);
     };
     if (n == 3) {
         // Triangles (most mesh faces): walk the long edge against the two short ones.
@@ -240,21 +313,21 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color) {
             // Row centres, exact as is each step of 2.
             __m128 yc = _mm_set_ps(static_cast<float>(y0 + 1) + 0.5f, static_cast<float>(y0 + 1) + 0.5f,
                                    static_cast<float>(y0) + 0.5f, static_cast<float>(y0) + 0.5f);
-            Uint8* row = pixels + static_cast<size_t>(y0) * pitch;
-            auto emit = [&](Uint8* r, int cs, int cl, bool shortLeft) {
+            Uint8* rowPtr = pixels + static_cast<size_t>(y0) * pitch;
+            auto emit = [&](Uint8* r, int y, int cs, int cl, bool shortLeft) {
                 int x0 = std::max(cx0, shortLeft ? cs : cl), x1 = std::min(cx1, shortLeft ? cl : cs);
-                if (x0 < x1) paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
+                if (x0 < x1) row(r, y, x0, x1);
             };
-            for (int y = y0; y < y1; y += 2, yc = _mm_add_ps(yc, two), row += 2 * pitch) {
+            for (int y = y0; y < y1; y += 2, yc = _mm_add_ps(yc, two), rowPtr += 2 * pitch) {
                 __m128 x = _mm_add_ps(ex, _mm_mul_ps(_mm_sub_ps(yc, ey), es));
                 __m128 h = _mm_sub_ps(x, halfPx);
                 __m128i i = _mm_cvttps_epi32(h);
                 __m128i c = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), h)));
                 // Bits 0 and 2: the short edge is left of the long one (false for NaN, as xs < xlong).
                 const int left = _mm_movemask_ps(_mm_cmplt_ps(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 3, 0, 1))));
-                emit(row, _mm_cvtsi128_si32(c), _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1)), left & 1);
+                emit(rowPtr, y, _mm_cvtsi128_si32(c), _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1)), left & 1);
                 if (y + 1 < y1)
-                    emit(row + pitch, _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 2)),
+                    emit(rowPtr + pitch, y + 1, _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 2)),
                          _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 3)), left & 4);
             }
 #else
@@ -385,6 +458,114 @@ void FrameRenderer::Flush() {
     batch_.clear();
 }
 
+namespace {
+
+// Outcodes of a clip-space point: outside the near plane (z < -w), a zero w, and outside the
+// guard band of kGuard NDC units that keeps far-off corners within the rasteriser's range.
+constexpr float kGuard = 64.0f;
+constexpr uint8_t kNear = 1, kBehind = 2, kRight = 4, kLeft = 8, kTop = 16, kBottom = 32;
+inline uint8_t Outcode(const Vector4& v, bool perspective) {
+    uint8_t o = 0;
+    if (perspective) {
+        if (!(v.z + v.w >= 0)) o |= kNear;
+        if (!(v.w > 1e-5f)) o |= kBehind;
+    }
+    const float g = kGuard * v.w;
+    if (!(v.x <= g)) o |= kRight;
+    if (!(v.x >= -g)) o |= kLeft;
+    if (!(v.y <= g)) o |= kTop;
+    if (!(v.y >= -g)) o |= kBottom;
+    return o;
+}
+inline float PlaneDistance(const Vector4& v, uint8_t plane) {
+    switch (plane) {
+        case kNear: return v.z + v.w;
+        case kBehind: return v.w - 1e-5f;
+        case kRight: return kGuard * v.w - v.x;
+        case kLeft: return kGuard * v.w + v.x;
+        case kTop: return kGuard * v.w - v.y;
+        default: return kGuard * v.w + v.y;
+    }
+}
+
+// The depth plane through the polygon's widest corner triple (all corners lie on one plane).
+bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
+    double best = 0;
+    int k = -1;
+    for (int i = 1; i + 1 < n; ++i) {
+        double det = (double(p[i].x) - p[0].x) * (double(p[i + 1].y) - p[0].y) -
+                     (double(p[i + 1].x) - p[0].x) * (double(p[i].y) - p[0].y);
+        if (std::fabs(det) > std::fabs(best)) best = det, k = i;
+    }
+    if (k < 0 || !(std::fabs(best) > 1e-9)) return false;
+    const double x1 = double(p[k].x) - p[0].x, y1 = double(p[k].y) - p[0].y, z1 = double(z[k]) - z[0];
+    const double x2 = double(p[k + 1].x) - p[0].x, y2 = double(p[k + 1].y) - p[0].y, z2 = double(z[k + 1]) - z[0];
+    a = static_cast<float>((z1 * y2 - z2 * y1) / best);
+    b = static_cast<float>((x1 * z2 - x2 * z1) / best);
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+}  // namespace
+
+bool FrameRenderer::ClipAndProject(const CameraInfo& c, const Vector4* clip, int n) {
+    clipIn_.assign(clip, clip + n);
+    uint8_t any = 0, all = 0xFF;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t o = Outcode(clip[i], !c.ortho);
+        any |= o;
+        all &= o;
+    }
+    if (all) return false;
+    for (uint8_t plane = 1; any && plane <= kBottom; plane <<= 1) {
+        if (!(any & plane)) continue;
+        clipOut_.clear();
+        const size_t m = clipIn_.size();
+        for (size_t i = 0; i < m; ++i) {
+            const Vector4 &p = clipIn_[i], &q = clipIn_[(i + 1) % m];
+            const float dp = PlaneDistance(p, plane), dq = PlaneDistance(q, plane);
+            if (dp >= 0) clipOut_.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) clipOut_.push_back(p + (q - p) * (dp / (dp - dq)));
+        }
+        clipIn_.swap(clipOut_);
+        if (clipIn_.size() < 3) return false;
+    }
+    clippedPts_.clear();
+    clippedZ_.clear();
+    for (const Vector4& v : clipIn_) {
+        float nx = v.x / v.w, ny = v.y / v.w;
+        if (!std::isfinite(nx) || !std::isfinite(ny)) return false;
+        nx = std::clamp(nx, -kGuard, kGuard);
+        ny = std::clamp(ny, -kGuard, kGuard);
+        clippedPts_.push_back({c.vx + (nx * 0.5f + 0.5f) * c.vw, height_ - (c.vy + (ny * 0.5f + 0.5f) * c.vh)});
+        clippedZ_.push_back(c.ortho ? -v.z / v.w : 1.0f / v.w);
+    }
+    return true;
+}
+
+void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth) {
+    if (color.a == 0 || n < 3) return;
+    if (direct_ && color.a == 255) {
+        DepthPlane plane{pts[0].x, pts[0].y, z[0], 0, 0};
+        if (!MakePlane(pts, z, n, plane.a, plane.b)) return;
+        if (depthY0_ >= depthY1_) depthY0_ = clip_.y, depthY1_ = clip_.y + clip_.h;
+        depthY0_ = std::min(depthY0_, clip_.y);
+        depthY1_ = std::max(depthY1_, clip_.y + clip_.h);
+        SpanFill(pts, n, color, &plane, true);
+        return;
+    }
+    meshTris_.push_back({static_cast<uint32_t>(facePts_.size()), static_cast<uint32_t>(n), color, depth});
+    facePts_.insert(facePts_.end(), pts, pts + n);
+    faceZ_.insert(faceZ_.end(), z, z + n);
+}
+
+void FrameRenderer::ResetDepth() {
+    if (!direct_ || depthY0_ >= depthY1_) return;
+    const size_t w = static_cast<size_t>(width_);
+    std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(depthY0_ * w),
+              depth_.begin() + static_cast<std::ptrdiff_t>(depthY1_ * w), -std::numeric_limits<float>::infinity());
+    depthY0_ = depthY1_ = 0;
+}
+
 void FrameRenderer::AddMeshTris(const DrawMesh& m) {
     if (m.camera < 0 || m.camera >= static_cast<int>(cameras_.size())) return;
     const CameraInfo& cam = cameras_[m.camera];
@@ -414,7 +595,9 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
     size_t nv = verts->size();
     worldPts_.resize(nv);
     screenPts_.resize(nv);
-    clipW_.resize(nv);
+    clipPts_.resize(nv);
+    outcodes_.resize(nv);
+    vertexZ_.resize(nv);
     for (size_t i = 0; i < nv; ++i) {
         Vector4 p{(*verts)[i], 1.0f};
         worldPts_[i] = Vector3(m.world * p);
@@ -427,17 +610,22 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         } else {
             clip = mvp * p;
         }
-        clipW_[i] = clip.w;
-        if (clip.w > 1e-5f) {
-            float nx = std::clamp(clip.x / clip.w, -64.0f, 64.0f), ny = std::clamp(clip.y / clip.w, -64.0f, 64.0f);
+        clipPts_[i] = clip;
+        outcodes_[i] = Outcode(clip, !cam.ortho);
+        if (outcodes_[i] == 0) {
+            float nx = clip.x / clip.w, ny = clip.y / clip.w;
             screenPts_[i] = {cam.vx + (nx * 0.5f + 0.5f) * cam.vw, height_ - (cam.vy + (ny * 0.5f + 0.5f) * cam.vh)};
+            vertexZ_[i] = cam.ortho ? -clip.z / clip.w : 1.0f / clip.w;
+            // A corner that does not project (not finite) leaves its faces out.
+            if (!std::isfinite(screenPts_[i].x) || !std::isfinite(screenPts_[i].y)) outcodes_[i] = 0x80;
         }
     }
     size_t subMesh = 0;
     for (size_t t = 0; t + 2 < idx->size(); t += 3) {
         int ia = (*idx)[t], ib = (*idx)[t + 1], ic = (*idx)[t + 2];
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(std::max({ia, ib, ic})) >= nv) continue;
-        if (clipW_[ia] <= 1e-5f || clipW_[ib] <= 1e-5f || clipW_[ic] <= 1e-5f) continue;
+        const uint8_t oa = outcodes_[ia], ob = outcodes_[ib], oc = outcodes_[ic];
+        if ((oa & ob & oc) || ((oa | ob | oc) & 0x80)) continue;
         const Vector3 &a = worldPts_[ia], &b = worldPts_[ib], &c = worldPts_[ic];
         Vector3 n = glm::cross(b - a, c - a) * flip;
         float len = glm::length(n);
@@ -456,11 +644,19 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
             base = m.subMeshColors[std::min(subMesh, m.subMeshColors.size() - 1)];
         }
         float shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, cam.toLight)));
-        Tri tri{{screenPts_[ia], screenPts_[ib], screenPts_[ic]},
-                ToSdl(base, shade),
-                glm::dot(centre - cam.position, cam.forward),
-                seq_++};
-        if (tri.color.a > 0) meshTris_.push_back(tri);
+        const SDL_Color color = ToSdl(base, shade);
+        if (color.a == 0) continue;
+        const float depth = glm::dot(centre - cam.position, cam.forward);
+        if ((oa | ob | oc) == 0) {
+            const SDL_FPoint pts[3] = {screenPts_[ia], screenPts_[ib], screenPts_[ic]};
+            const float z[3] = {vertexZ_[ia], vertexZ_[ib], vertexZ_[ic]};
+            AddFace(pts, z, 3, color, depth);
+            continue;
+        }
+        // Crossing the near plane or the guard band: the part in front, as one convex polygon.
+        const Vector4 corners[3] = {clipPts_[ia], clipPts_[ib], clipPts_[ic]};
+        if (ClipAndProject(cam, corners, 3))
+            AddFace(clippedPts_.data(), clippedZ_.data(), static_cast<int>(clippedPts_.size()), color, depth);
     }
 }
 
@@ -501,7 +697,7 @@ void FrameRenderer::SortKeys() {
 
 void FrameRenderer::FlushMeshes() {
     if (meshTris_.empty()) return;
-    // Far to near, ties in submission order: sort compact keys, not the triangles.
+    // Far to near, ties in submission order: sort compact keys, not the faces.
     sortKeys_.clear();
     for (uint32_t i = 0; i < meshTris_.size(); ++i) {
         uint32_t bits;
@@ -513,12 +709,23 @@ void FrameRenderer::FlushMeshes() {
     SortKeys();
     for (uint64_t k : sortKeys_) {
         const Tri& t = meshTris_[static_cast<uint32_t>(k)];
-        FillConvex(t.p, 3, t.color);
+        const SDL_FPoint* pts = facePts_.data() + t.first;
+        const int n = static_cast<int>(t.n);
+        if (!direct_) {
+            FillConvex(pts, n, t.color);
+            continue;
+        }
+        // Transparent faces: tested against the opaque ones' depth, without writing it.
+        const float* z = faceZ_.data() + t.first;
+        DepthPlane plane{pts[0].x, pts[0].y, z[0], 0, 0};
+        if (MakePlane(pts, z, n, plane.a, plane.b)) SpanFill(pts, n, t.color, &plane, false);
     }
     meshTris_.clear();
+    facePts_.clear();
+    faceZ_.clear();
 }
 
-void FrameRenderer::RenderSprite(const platform::DrawSprite& s, bool depthSorted) {
+void FrameRenderer::RenderSprite(const platform::DrawSprite& s, bool inPass) {
     if (s.camera < 0 || s.camera >= static_cast<int>(cameras_.size())) return;
     const CameraInfo& cam = cameras_[s.camera];
     pieces_.clear();
@@ -533,40 +740,78 @@ void FrameRenderer::RenderSprite(const platform::DrawSprite& s, bool depthSorted
         ShapePieces(s.shape == SpriteShape::Custom ? SpriteShape::Rect : s.shape, wy > 0 ? wx / wy : 1, pieces_);
     }
     SDL_Color color = ToSdl(s.color);
+    // A flat sprite sorts as a whole at its centre's depth, its pieces in their own order.
+    const float depth = glm::dot(Vector3(s.world[3]) - cam.position, cam.forward);
+    std::vector<Vector4>& corners = clipPts_;
     for (auto& piece : pieces_) {
-        screenPts_.clear();
-        bool ok = true;
+        corners.clear();
         for (auto& uv : piece) {
             Vector2 local = custom ? uv : Vector2{(uv.x - 0.5f) * s.size.x, (uv.y - 0.5f) * s.size.y};
             local.x *= sx;
             local.y *= sy;
-            SDL_FPoint p;
-            ok = ok && Project(cam, Vector3(s.world * Vector4{local, 0, 1}), p);
-            screenPts_.push_back(p);
+            corners.push_back(cam.viewProj * Vector4(Vector3(s.world * Vector4{local, 0, 1}), 1.0f));
         }
-        if (!ok) continue;
-        if (!depthSorted) {
-            FillConvex(screenPts_.data(), static_cast<int>(screenPts_.size()), color);
-            continue;
-        }
-        // A flat sprite sorts as a whole at its centre's depth, its pieces in their own order.
-        const float depth = glm::dot(Vector3(s.world[3]) - cam.position, cam.forward);
-        for (size_t i = 1; i + 1 < screenPts_.size(); ++i)
-            meshTris_.push_back({{screenPts_[0], screenPts_[i], screenPts_[i + 1]}, color, depth, seq_++});
+        if (!ClipAndProject(cam, corners.data(), static_cast<int>(corners.size()))) continue;
+        if (inPass) AddFace(clippedPts_.data(), clippedZ_.data(), static_cast<int>(clippedPts_.size()), color, depth);
+        else FillConvex(clippedPts_.data(), static_cast<int>(clippedPts_.size()), color);
     }
 }
 
 void FrameRenderer::RenderLine(const platform::DrawLine& l) {
     if (l.camera < 0 || l.camera >= static_cast<int>(cameras_.size()) || l.points.size() < 2) return;
     const CameraInfo& cam = cameras_[l.camera];
-    size_t n = l.points.size();
+    const size_t n = l.points.size();
+    const float last = static_cast<float>(n - 1);
+    // The runs of the line in front of the near plane, each point with its place along the line
+    // (a fraction between two points where a segment crosses the plane).
+    std::vector<Vector3> run;
+    std::vector<float> at;
+    auto inFront = [&](const Vector3& p, float& dist) {
+        Vector4 c = cam.viewProj * Vector4{p, 1.0f};
+        dist = cam.ortho ? 1.0f : std::min(c.z + c.w, c.w - 1e-5f);
+        return dist >= 0;
+    };
+    auto drawRun = [&] {
+        if (run.size() >= 2) RenderLineRun(l, run, at, last);
+        run.clear();
+        at.clear();
+    };
+    float dPrev = 0;
+    bool prevIn = inFront(l.points[0], dPrev);
+    if (prevIn) run.push_back(l.points[0]), at.push_back(0);
+    for (size_t i = 1; i < n; ++i) {
+        float d;
+        const bool in = inFront(l.points[i], d);
+        if (in != prevIn) {
+            const float f = dPrev / (dPrev - d);
+            const Vector3 cut = l.points[i - 1] + (l.points[i] - l.points[i - 1]) * f;
+            if (!in) {
+                run.push_back(cut);
+                at.push_back(static_cast<float>(i - 1) + f);
+                drawRun();
+            } else {
+                run.push_back(cut);
+                at.push_back(static_cast<float>(i - 1) + f);
+            }
+        }
+        if (in) run.push_back(l.points[i]), at.push_back(static_cast<float>(i));
+        prevIn = in;
+        dPrev = d;
+    }
+    drawRun();
+}
+
+void FrameRenderer::RenderLineRun(const platform::DrawLine& l, const std::vector<Vector3>& points,
+                                  const std::vector<float>& at, float last) {
+    const CameraInfo& cam = cameras_[l.camera];
+    size_t n = points.size();
     std::vector<SDL_FPoint> pts(n);
     std::vector<float> half(n);
     for (size_t i = 0; i < n; ++i) {
-        if (!Project(cam, l.points[i], pts[i])) return;
-        float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        if (!Project(cam, points[i], pts[i])) return;
+        float t = at[i] / last;
         half[i] =
-            0.5f * std::max(0.0f, Mathf::LerpUnclamped(l.startWidth, l.endWidth, t)) * PixelsPerUnit(cam, l.points[i]);
+            0.5f * std::max(0.0f, Mathf::LerpUnclamped(l.startWidth, l.endWidth, t)) * PixelsPerUnit(cam, points[i]);
     }
     auto normalOf = [&](size_t a, size_t b) {
         float dx = pts[b].x - pts[a].x, dy = pts[b].y - pts[a].y, len = std::hypot(dx, dy);
@@ -587,7 +832,7 @@ void FrameRenderer::RenderLine(const platform::DrawLine& l) {
         off[i] = {m.x * scale, m.y * scale};
     }
     for (size_t i = 0; i + 1 < n; ++i) {
-        float t = (i + 0.5f) / static_cast<float>(n - 1);
+        float t = (at[i] + at[i + 1]) * 0.5f / last;
         SDL_Color color = ToSdl(Color::LerpUnclamped(l.startColor, l.endColor, t));
         SDL_FPoint a0{pts[i].x + off[i].x, pts[i].y + off[i].y}, a1{pts[i].x - off[i].x, pts[i].y - off[i].y};
         SDL_FPoint b0{pts[i + 1].x + off[i + 1].x, pts[i + 1].y + off[i + 1].y};
@@ -711,22 +956,34 @@ void FrameRenderer::Render(const DrawList& list) {
         }
         return -3;
     };
-    int meshOrder = 0;
+    has3D_.assign(cameras_.size(), 0);
+    for (const DrawMesh& m : list.meshes)
+        if (m.camera >= 0 && m.camera < static_cast<int>(has3D_.size())) has3D_[m.camera] = 1;
+    // The 3D pass of one camera and one sorting order: its meshes, and its world sprites when the
+    // camera draws meshes at all (a camera of sprites alone draws them in list order, as 2D).
+    int passCamera = -3, passOrder = 0;
     for (const DrawItem& it : list.order) {
         int cam = cameraOf(it);
         if (cam == -3) continue;  // index out of range
-        // Meshes are depth-sorted within one sorting order; a higher order draws over a lower one.
-        const bool newOrder = it.kind == DrawItem::Kind::Mesh && list.meshes[it.index].sortingOrder != meshOrder;
-        // A world sprite of the same order as the meshes before it is sorted by depth with them.
-        const bool joins = it.kind == DrawItem::Kind::Sprite && cam == currentCamera_ && !meshTris_.empty() &&
-                           list.sprites[it.index].sortingOrder == meshOrder;
-        if (!joins && (it.kind != DrawItem::Kind::Mesh || cam != currentCamera_ || newOrder)) FlushMeshes();
-        if (it.kind == DrawItem::Kind::Mesh) meshOrder = list.meshes[it.index].sortingOrder;
+        const bool inPass = it.kind == DrawItem::Kind::Mesh || (it.kind == DrawItem::Kind::Sprite && cam >= 0 &&
+                                                                cam < static_cast<int>(has3D_.size()) && has3D_[cam]);
+        const int order = !inPass                           ? 0
+                          : it.kind == DrawItem::Kind::Mesh ? list.meshes[it.index].sortingOrder
+                                                            : list.sprites[it.index].sortingOrder;
+        const bool newPass = inPass && (cam != passCamera || order != passOrder);
+        if (!inPass || newPass) FlushMeshes();
+        if (!inPass) passCamera = -3;
         clearUpTo(cam < 0 ? static_cast<int>(cameras_.size()) - 1 : cam);
         UseCamera(cam);
+        if (newPass) {
+            // A higher order draws over a lower one: it starts from an empty depth buffer.
+            passCamera = cam;
+            passOrder = order;
+            ResetDepth();
+        }
         switch (it.kind) {
             case DrawItem::Kind::Mesh: AddMeshTris(list.meshes[it.index]); break;
-            case DrawItem::Kind::Sprite: RenderSprite(list.sprites[it.index], joins); break;
+            case DrawItem::Kind::Sprite: RenderSprite(list.sprites[it.index], inPass); break;
             case DrawItem::Kind::Line: RenderLine(list.lines[it.index]); break;
             case DrawItem::Kind::Text: RenderText(list.texts[it.index]); break;
             case DrawItem::Kind::Quad: RenderQuad(list.quads[it.index]); break;

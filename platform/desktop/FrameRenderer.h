@@ -11,7 +11,7 @@
 namespace platform::desktop {
 
 // Draws a frame's draw list with an SDL renderer whose logical size is the 720x1280 screen: meshes
-// projected on the CPU, culled, sorted back to front and flat-shaded by one directional light
+// projected on the CPU, clipped at the near plane, culled and flat-shaded by one directional light
 // (fixed relative to the camera);
 // sprites, lines and UI as coloured triangles; texts through the font chain. Triangles carry one
 // colour each (the software renderer fills those far faster than interpolated ones) and are
@@ -22,6 +22,12 @@ namespace platform::desktop {
 // microsecond per triangle before any pixel, which a frame of a few thousand small mesh faces
 // cannot afford. Texts still go through the renderer. Both paths sample pixel centres, so shared
 // edges neither gap nor overlap.
+//
+// On that surface each camera's 3D pass (its meshes and, if it has meshes, its world sprites) is
+// depth-tested per pixel: one pass per sorting order, so a higher order still draws over a lower
+// one and depth decides within one. Opaque faces test and write the depth; transparent ones are
+// drawn after them, far to near, tested without writing. Without the surface the pass falls back
+// to a painter's sort by face centre.
 //
 // Screen coordinates in this interface are logical pixels with the origin bottom-left, y up.
 class FrameRenderer {
@@ -56,11 +62,17 @@ private:
         SDL_Rect clip{0, 0, 0, 0};
         float vx = 0, vy = 0, vw = 1, vh = 1;  // viewport in logical pixels (bottom-left origin)
     };
+    // A convex face waiting for its pass's end: `n` corners from `first` in facePts_/faceZ_.
     struct Tri {
-        SDL_FPoint p[3];
+        uint32_t first;
+        uint32_t n;
         SDL_Color color;
-        float depth;
-        uint32_t seq;
+        float depth;  // of its centre along the camera's forward, for the far-to-near sort
+    };
+    // Depth over the screen, affine in pixel coordinates (larger is nearer): at pixel centre (x, y)
+    // it is z0 + a * (x - x0) + b * (y - y0).
+    struct DepthPlane {
+        float x0, y0, z0, a, b;
     };
     void PrepareCamera(const DrawCamera& cam);
     void ClearCamera(int index);
@@ -68,11 +80,22 @@ private:
     bool Project(const CameraInfo& c, const Vector3& world, SDL_FPoint& out, float* w = nullptr) const;
     float PixelsPerUnit(const CameraInfo& c, const Vector3& world) const;
     void AddMeshTris(const DrawMesh& m);
+    // Cuts a convex clip-space polygon to the near plane (perspective) and the guard band, and
+    // projects what is left into clippedPts_/clippedZ_; false when nothing is left.
+    bool ClipAndProject(const CameraInfo& c, const Vector4* clip, int n);
+    // A projected face of the 3D pass: drawn now with the depth test when opaque and on the
+    // surface, else kept for the pass's end.
+    void AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth);
     void FlushMeshes();
+    void ResetDepth();
     void SortKeys();
-    // `depthSorted`: the sprite joins the pending mesh triangles of its sorting order, sorted by its depth.
-    void RenderSprite(const platform::DrawSprite& s, bool depthSorted = false);
+    // `inPass`: the sprite is part of its camera's 3D pass (depth-tested with the meshes of its order).
+    void RenderSprite(const platform::DrawSprite& s, bool inPass = false);
     void RenderLine(const platform::DrawLine& l);
+    // One run of a line in front of the near plane; `at` is each point's place along the line's
+    // `last` + 1 points (for its width and colour).
+    void RenderLineRun(const platform::DrawLine& l, const std::vector<Vector3>& points, const std::vector<float>& at,
+                       float last);
     void RenderQuad(const platform::DrawQuad& q);
     void RenderText(const platform::DrawText& t);
     void TextAt(const std::string& text, float sdlX0, float sdlY0, float sdlX1, float sdlY1, float size, Color c,
@@ -80,7 +103,10 @@ private:
     // A convex polygon in SDL pixel coordinates (y down), one colour.
     void FillConvex(const SDL_FPoint* pts, int n, SDL_Color color);
     void AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
-    void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color);
+    // With `plane`, each pixel is drawn only where the plane is at least as near as the depth
+    // buffer, which takes the plane's depth when `writeDepth`.
+    void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
+                  bool writeDepth = false);
     void SetClip(const SDL_Rect* r);
     void SyncRenderer();  // runs queued renderer commands before touching the surface
 
@@ -97,13 +123,22 @@ private:
     std::vector<SDL_Vertex> batch_;
     bool batchBlend_ = false;
     std::vector<Tri> meshTris_;
+    std::vector<SDL_FPoint> facePts_;
+    std::vector<float> faceZ_;
+    std::vector<float> depth_;       // one per surface pixel
+    int depthY0_ = 0, depthY1_ = 0;  // rows written since the last reset
+    std::vector<Vector4> clipIn_, clipOut_;
+    std::vector<SDL_FPoint> clippedPts_;
+    std::vector<float> clippedZ_;
+    std::vector<uint8_t> has3D_;  // per camera: whether it draws meshes this frame
     std::vector<uint64_t> sortKeys_, sortScratch_;
     std::vector<Vector3> worldPts_;
     std::vector<SDL_FPoint> screenPts_;
-    std::vector<float> clipW_;
+    std::vector<Vector4> clipPts_;
+    std::vector<uint8_t> outcodes_;
+    std::vector<float> vertexZ_;
     std::vector<float> edgeLanes_;  // polygon edges, one array per field
     std::vector<Polygon> pieces_;
-    uint32_t seq_ = 0;
 };
 
 }  // namespace platform::desktop

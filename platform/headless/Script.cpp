@@ -15,6 +15,7 @@
 #include "platform/host/ScriptedHost.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/services/Services.h"
 #include "platform/store/Store.h"
 
 namespace platform::headless {
@@ -103,8 +104,11 @@ const std::vector<Spec>& Specs() {
         {"expect-inactive", {Arg::Word}, {}},
         {"expect-text", {Arg::Word}, {}},
         {"expect-no-text", {Arg::Word}, {}},
+        {"expect-text-anywhere", {Arg::Word}, {}},
+        {"expect-readable", {}, {}},
         {"expect-host", {Arg::Word}, {Arg::Word}},
         {"expect-no-host", {Arg::Word}, {}},
+        {"expect-share", {Arg::Word, Arg::Word}, {}},
         {"expect-no-object", {Arg::Word}, {}},
         {"expect-count", {Arg::Word, Arg::Count}, {}},
         {"expect-near", {Arg::Word, Arg::Float, Arg::Float, Arg::Float}, {Arg::Float}},
@@ -168,6 +172,8 @@ std::string CheckCommand(const ScriptCommand& c) {
         std::string problem = CheckArg(kind, c.args[i]);
         if (!problem.empty()) return c.name + ": " + problem;
     }
+    if (std::string v; c.name == "expect-share" && !ShareRequest{}.Field(c.args[0], v))
+        return "expect-share: no share field " + Quoted(c.args[0]) + " (text, subject, title, link, image, type)";
     if (float tolerance = 0; c.name == "expect-near" && ParseFloat(c.args.back(), tolerance) && tolerance < 0)
         return "expect-near: the tolerance " + Quoted(c.args.back()) + " is negative";
     return {};
@@ -326,24 +332,61 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
             return false;
         }
     } else if (n == "expect-text" || n == "expect-no-text") {
+        // Only what the player can see counts: drawn, on the screen and not wholly covered.
+        std::vector<std::string> texts;
+        if (!ui::DrawnTexts(texts, a[0], found)) return false;
+        if (n == "expect-text" && texts.empty()) {
+            std::vector<std::string> drawn, listed;
+            if (!ui::DrawnTexts(drawn, "", found) || !ui::VisibleTexts(listed, found)) return false;
+            found = "texts on screen:";
+            if (drawn.empty()) found += " none";
+            for (size_t i = 0; i < drawn.size() && i < 20; ++i) found += " " + Quoted(drawn[i]);
+            for (auto& t : listed)
+                if (t.find(a[0]) != std::string::npos) {
+                    found += "; " + Quoted(t) + " is drawn off the screen or covered";
+                    break;
+                }
+            return false;
+        }
+        if (n == "expect-no-text" && !texts.empty()) {
+            found = "text on screen " + Quoted(texts.front());
+            return false;
+        }
+    } else if (n == "expect-text-anywhere") {
         std::vector<std::string> texts;
         if (!ui::VisibleTexts(texts, found)) return false;
-        auto hit = std::find_if(texts.begin(), texts.end(),
-                                [&](const std::string& t) { return t.find(a[0]) != std::string::npos; });
-        if (n == "expect-text" && hit == texts.end()) {
-            found = "visible texts:";
+        if (std::none_of(texts.begin(), texts.end(),
+                         [&](const std::string& t) { return t.find(a[0]) != std::string::npos; })) {
+            found = "texts of the frame:";
             if (texts.empty()) found += " none";
             for (size_t i = 0; i < texts.size() && i < 20; ++i) found += " " + Quoted(texts[i]);
             return false;
         }
-        if (n == "expect-no-text" && hit != texts.end()) {
-            found = "visible text " + Quoted(*hit);
+    } else if (n == "expect-readable") {
+        std::vector<std::string> findings;
+        if (!ui::Readable(findings, found)) return false;
+        if (!findings.empty()) {
+            found = findings.front();
+            for (size_t i = 1; i < findings.size() && i < 8; ++i) found += "; " + findings[i];
+            if (findings.size() > 8) found += "; and " + std::to_string(findings.size() - 8) + " more";
             return false;
         }
     } else if (n == "expect-host") {
         bool ok = a.size() == 2 ? host.HasCall(a[0], a[1]) : host.HasCall(a[0]);
         if (!ok) {
             found = HostCallsText(host);
+            return false;
+        }
+    } else if (n == "expect-share") {
+        // The latest share's field.
+        if (Share::Requests().empty()) {
+            found = "no share";
+            return false;
+        }
+        std::string v;
+        Share::Requests().back().Field(a[0], v);
+        if (v != a[1]) {
+            found = "the latest share's " + a[0] + " is " + Quoted(v);
             return false;
         }
     } else if (n == "expect-no-host") {

@@ -1,6 +1,9 @@
 #include "platform/headless/ScriptUi.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/headless/FrameRaster.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/UIQuery.h"
 
 namespace platform::headless::ui {
@@ -14,6 +17,19 @@ bool ScreenCenter(GameObject* go, Vector2& out, std::string& error) {
 
 bool VisibleTexts(std::vector<std::string>& out, std::string&) {
     out = UIQuery::VisibleTexts();
+    return true;
+}
+
+bool DrawnTexts(std::vector<std::string>& out, const std::string& part, std::string&) {
+    std::function<bool(const std::string&)> want;
+    if (!part.empty()) want = [&](const std::string& t) { return t.find(part) != std::string::npos; };
+    out = LayoutCheck::DrawnTexts(Graphics::frame(), FrameRaster::Shared(), want);
+    return true;
+}
+
+bool Readable(std::vector<std::string>& findings, std::string&) {
+    findings.clear();
+    for (auto& f : LayoutCheck::Check(Graphics::frame(), FrameRaster::Shared())) findings.push_back(f.message);
     return true;
 }
 

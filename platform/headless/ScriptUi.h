@@ -14,6 +14,11 @@ namespace platform::headless::ui {
 // the query cannot be answered in this build.
 bool ScreenCenter(GameObject* go, Vector2& out, std::string& error);
 bool VisibleTexts(std::vector<std::string>& out, std::string& error);
+// Texts that leave pixels on screen (see LayoutCheck::DrawnTexts); only those containing `part` when it
+// is not empty.
+bool DrawnTexts(std::vector<std::string>& out, const std::string& part, std::string& error);
+// The layout check's findings for the current frame, one line each.
+bool Readable(std::vector<std::string>& findings, std::string& error);
 bool Dump(std::string& out, std::string& error);
 
 }  // namespace platform::headless::ui

@@ -801,41 +801,19 @@ struct Physics2DHooks {
     using Collider = Collider2D;
     using Collision = Collision2D;
     static constexpr uint32_t kCollisionEnter = kCol2DEnter, kTriggerEnter = kTrg2DEnter;
+    static constexpr void (Behaviour::*kTriggerCalls[3])(Collider2D*) = {
+        &Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D, &Behaviour::OnTriggerExit2D};
+    static constexpr void (Behaviour::*kCollisionCalls[3])(const Collision2D&) = {
+        &Behaviour::OnCollisionEnter2D, &Behaviour::OnCollisionStay2D, &Behaviour::OnCollisionExit2D};
     static ReceiverCache*& Cache(Collider2D* c, int side) { return c->recv_[side].value; }
-    static GameObject* BodyObject(Collider2D* c) {
-        Rigidbody2D* rb = c->rb_.value;
-        return rb && rb->gameObject() != c->gameObject() ? rb->gameObject() : nullptr;
+    static Rigidbody2D* Body(Collider2D* c) { return c->rb_.value; }
+    static ContactPoint2D Contact(Vector2 point, Vector2 normal, float separation, Collider2D* recv,
+                                  Collider2D* other) {
+        return {point, normal, separation, other, recv};
     }
-    static void Fill(Collision2D& col, Collider2D* recv, Collider2D* other, const Physics2DWorld::Event& e,
-                     bool recvIsA, const std::vector<Physics2DWorld::ContactRec>& contacts) {
-        col.collider = other;
+    static void FillReceiver(Collision2D& col, Collider2D* recv) {
         col.otherCollider = recv;
-        col.rigidbody = other->rb_.value;
         col.otherRigidbody = recv->rb_.value;
-        col.gameObject = other->gameObject();
-        col.transform = other->transform();
-        col.relativeVelocity = recvIsA ? e.relVel : -e.relVel;
-        col.contacts.clear();
-        for (uint32_t i = 0; i < e.contactCount; ++i) {
-            const auto& r = contacts[e.firstContact + i];
-            col.contacts.push_back({r.point, recvIsA ? r.normalTowardA : -r.normalTowardA, r.separation, other, recv});
-        }
-    }
-    static void Call(Behaviour* b, contacts::Kind kind, bool trigger, Collider2D* other, const Collision2D& col) {
-        using contacts::Kind;
-        if (trigger) {
-            switch (kind) {
-                case Kind::Enter: b->OnTriggerEnter2D(other); break;
-                case Kind::Stay: b->OnTriggerStay2D(other); break;
-                case Kind::Exit: b->OnTriggerExit2D(other); break;
-            }
-        } else {
-            switch (kind) {
-                case Kind::Enter: b->OnCollisionEnter2D(col); break;
-                case Kind::Stay: b->OnCollisionStay2D(col); break;
-                case Kind::Exit: b->OnCollisionExit2D(col); break;
-            }
-        }
     }
 };
 

@@ -553,40 +553,16 @@ struct Physics3DHooks {
     using Collider = platform::Collider;
     using Collision = platform::Collision;
     static constexpr uint32_t kCollisionEnter = kCol3DEnter, kTriggerEnter = kTrg3DEnter;
+    static constexpr void (Behaviour::*kTriggerCalls[3])(Collider*) = {
+        &Behaviour::OnTriggerEnter, &Behaviour::OnTriggerStay, &Behaviour::OnTriggerExit};
+    static constexpr void (Behaviour::*kCollisionCalls[3])(const Collision&) = {
+        &Behaviour::OnCollisionEnter, &Behaviour::OnCollisionStay, &Behaviour::OnCollisionExit};
     static ReceiverCache*& Cache(Collider* c, int side) { return c->recv_[side].value; }
-    static GameObject* BodyObject(Collider* c) {
-        Rigidbody* rb = c->rb_.value;
-        return rb && rb->gameObject() != c->gameObject() ? rb->gameObject() : nullptr;
+    static Rigidbody* Body(Collider* c) { return c->rb_.value; }
+    static ContactPoint Contact(Vector3 point, Vector3 normal, float separation, Collider* recv, Collider* other) {
+        return {point, normal, separation, recv, other};
     }
-    static void Fill(Collision& col, Collider* recv, Collider* other, const PhysicsWorld3D::Event& e, bool recvIsA,
-                     const std::vector<PhysicsWorld3D::ContactRec>& contacts) {
-        col.collider = other;
-        col.rigidbody = other->rb_.value;
-        col.gameObject = other->gameObject();
-        col.transform = other->transform();
-        col.relativeVelocity = recvIsA ? e.relVel : -e.relVel;
-        col.contacts.clear();
-        for (uint32_t i = 0; i < e.contactCount; ++i) {
-            const auto& r = contacts[e.firstContact + i];
-            col.contacts.push_back({r.point, recvIsA ? r.normalTowardA : -r.normalTowardA, r.separation, recv, other});
-        }
-    }
-    static void Call(Behaviour* b, contacts::Kind kind, bool trigger, Collider* other, const Collision& col) {
-        using contacts::Kind;
-        if (trigger) {
-            switch (kind) {
-                case Kind::Enter: b->OnTriggerEnter(other); break;
-                case Kind::Stay: b->OnTriggerStay(other); break;
-                case Kind::Exit: b->OnTriggerExit(other); break;
-            }
-        } else {
-            switch (kind) {
-                case Kind::Enter: b->OnCollisionEnter(col); break;
-                case Kind::Stay: b->OnCollisionStay(col); break;
-                case Kind::Exit: b->OnCollisionExit(col); break;
-            }
-        }
-    }
+    static void FillReceiver(Collision&, Collider*) {}
 };
 
 uint32_t PhysicsWorld3D::Listeners(Collider* c) { return contacts::Listeners<Physics3DHooks>(c); }

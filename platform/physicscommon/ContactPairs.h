@@ -1,11 +1,12 @@
 #pragma once
 // Engine-internal: contact and trigger pair bookkeeping and the enter/stay/exit dispatch, shared by the
 // 2D and 3D worlds. A world supplies a hooks type H with:
-//   using Collider, Collision, Vec;  static constexpr uint32_t kCollisionEnter, kTriggerEnter;
+//   using Collider, Collision;  static constexpr uint32_t kCollisionEnter, kTriggerEnter;
+//   static constexpr kTriggerCalls[3], kCollisionCalls[3];  // the receivers' callbacks, by Kind
 //   static ReceiverCache*& Cache(Collider*, int side);   // 0: its object, 1: its body's object
-//   static GameObject* BodyObject(Collider*);             // its body's object when that is another one
-//   static void Fill(Collision&, Collider* recv, Collider* other, const Event&, bool recvIsA, const Contacts&);
-//   static void Call(Behaviour*, Kind, bool trigger, Collider* other, const Collision&);
+//   static auto* Body(Collider*);                         // its rigidbody, or null
+//   static auto Contact(point, normal, separation, Collider* recv, Collider* other);  // one contact point
+//   static void FillReceiver(Collision&, Collider* recv);  // what the world's collision says of the receiver
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -167,6 +168,39 @@ long FindStepEvent(const std::vector<E>& events, size_t firstEvent, const C* a, 
     return -1;
 }
 
+// The collider's body's object when that is another object than the collider's.
+template <class H>
+GameObject* BodyObject(typename H::Collider* c) {
+    auto* rb = H::Body(c);
+    return rb && rb->gameObject() != c->gameObject() ? rb->gameObject() : nullptr;
+}
+
+// The collision as the receiver sees it: the other side, the relative velocity and the contact points
+// with their normals turned toward the receiver.
+template <class H, class E, class R>
+void Fill(typename H::Collision& col, typename H::Collider* recv, typename H::Collider* other, const E& e, bool recvIsA,
+          const std::vector<R>& contacts) {
+    col.collider = other;
+    col.rigidbody = H::Body(other);
+    col.gameObject = other->gameObject();
+    col.transform = other->transform();
+    col.relativeVelocity = recvIsA ? e.relVel : -e.relVel;
+    H::FillReceiver(col, recv);
+    col.contacts.clear();
+    for (uint32_t i = 0; i < e.contactCount; ++i) {
+        const auto& r = contacts[e.firstContact + i];
+        col.contacts.push_back(
+            H::Contact(r.point, recvIsA ? r.normalTowardA : -r.normalTowardA, r.separation, recv, other));
+    }
+}
+
+template <class H>
+void Call(Behaviour* b, Kind kind, bool trigger, typename H::Collider* other, const typename H::Collision& col) {
+    const auto k = static_cast<size_t>(kind);
+    if (trigger) (b->*H::kTriggerCalls[k])(other);
+    else (b->*H::kCollisionCalls[k])(col);
+}
+
 template <class H>
 uint32_t Bit(Kind k, bool trigger) {
     int i = k == Kind::Enter ? 0 : k == Kind::Stay ? 1 : 2;
@@ -180,7 +214,7 @@ uint32_t Listeners(typename H::Collider* c) {
     if (!own) own = new ReceiverCache();
     uint32_t m = own->Refresh(c->gameObject());
     ReceiverCache*& body = H::Cache(c, 1);
-    if (GameObject* g = H::BodyObject(c)) {
+    if (GameObject* g = BodyObject<H>(c)) {
         if (!body) body = new ReceiverCache();
         m |= body->Refresh(g);
     } else if (body) {
@@ -212,8 +246,8 @@ void Deliver(typename H::Collider* recv, typename H::Collider* other, const E& e
     if (!Receives(recv)) return;
     if (!other || other->isPendingDestroy()) return;
     if (e.kind != Kind::Exit && !Receives(other)) return;
-    GameObject* objs[2] = {recv->gameObject(), H::BodyObject(recv)};
-    if (!e.trigger) H::Fill(scratch, recv, other, e, recvIsA, contacts);
+    GameObject* objs[2] = {recv->gameObject(), BodyObject<H>(recv)};
+    if (!e.trigger) Fill<H>(scratch, recv, other, e, recvIsA, contacts);
     Ref<typename H::Collider> otherRef(other);
     const uint32_t bit = Bit<H>(e.kind, e.trigger);
     Listeners<H>(recv);
@@ -226,7 +260,7 @@ void Deliver(typename H::Collider* recv, typename H::Collider* other, const E& e
             Behaviour* b = cache->list[i].get();
             if (!b || !b->isActiveAndEnabled() || b->isPendingDestroy()) continue;
             if (!Receives(recv) || !otherRef) break;
-            H::Call(b, e.kind, e.trigger, other, scratch);
+            Call<H>(b, e.kind, e.trigger, other, scratch);
             if (cache != H::Cache(recv, side)) break;
         }
     }

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Component;
+
 // What one frame shows, in draw order, built after LateUpdate and consumed by the desktop renderer,
 // the PNG capture and tests. World items are in world space with the camera that sees them;
 // screen items (UI) are in logical screen pixels (720x1280, origin bottom-left, y up).
@@ -80,6 +82,7 @@ struct DrawText {
     // World text: maps the text plane (x right, y up, 1 = one world unit) into the world; the text block
     // sits at its origin by alignH/alignV (the anchor). Unused for screen text.
     Matrix4x4 world{1.0f};
+    const Component* source = nullptr;  // the Text or TextMesh that drew it, for checks that name objects
 };
 
 struct DrawQuad {        // UI image in screen space
@@ -93,7 +96,8 @@ struct DrawQuad {        // UI image in screen space
     float cornerRadius = 0.1f, ringWidth = 0.15f;   // as for DrawSprite
     const std::vector<Vector2>* outline = nullptr;  // Custom: polygon in [-0.5, 0.5]^2 of the rect
     std::shared_ptr<const void> keepAlive;
-    std::string sprite;  // the sprite name (empty: plain)
+    std::string sprite;                 // the sprite name (empty: plain)
+    const Component* source = nullptr;  // the Image that drew it
 };
 
 struct DrawItem {

@@ -191,6 +191,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
                 q.sprite = img->sprite;
             }
             q.color = c;
+            q.source = g;
             if (img->type == ImageType::Filled) {
                 q.fillMethod = img->fillMethod == FillMethod::Horizontal ? 1
                                : img->fillMethod == FillMethod::Vertical ? 2
@@ -227,6 +228,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             d.bold = tx->fontStyle == FontStyle::Bold || tx->fontStyle == FontStyle::BoldAndItalic;
             d.italic = tx->fontStyle == FontStyle::Italic || tx->fontStyle == FontStyle::BoldAndItalic;
             d.lineSpacing = tx->lineSpacing;
+            d.source = g;
             dl.order.push_back({DrawItem::Kind::Text, static_cast<uint32_t>(dl.texts.size())});
             dl.texts.push_back(std::move(d));
         }

@@ -44,6 +44,7 @@ void TextMesh::Emit(FrameBuilder& fb, int camera) {
     d.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     d.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     d.lineSpacing = lineSpacing;
+    d.source = this;
     fb.texts.push_back({sortingOrder, static_cast<uint32_t>(fb.list.texts.size())});
     fb.list.texts.push_back(std::move(d));
 }

@@ -262,17 +262,54 @@ Event<>& Share::closed() {
     return e;
 }
 
-void Share::Text(const std::string& text) { Report({ShareRequest::Kind::Text, text, {}, "text/plain"}); }
+void Share::Text(const std::string& text) { Send({.text = text}); }
 bool Share::Image(const std::string& path, const std::string& mime) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
         Log::Warn("Share: no image file at '", path, "'");
         return false;
     }
-    std::string m = Lower(mime);
-    if (m.rfind("image/", 0) != 0 || m.size() > 64) m = "image/png";
-    Report({ShareRequest::Kind::Image, {}, path, m});
+    return Send({.path = path, .mime = mime});
+}
+bool Share::Send(ShareRequest r) {
+    if (r.text.empty() && r.subject.empty() && r.title.empty() && r.link.empty() && r.path.empty()) {
+        Log::Warn("Share: an empty request is not shared");
+        return false;
+    }
+    r.kind = r.path.empty() ? ShareRequest::Kind::Text : ShareRequest::Kind::Image;
+    r.mime = Lower(r.mime);
+    if (r.kind == ShareRequest::Kind::Image) {
+        if (r.mime.rfind("image/", 0) != 0 || r.mime.size() > 64) r.mime = "image/png";
+    } else if (r.mime.empty() || r.mime.size() > 64) {
+        r.mime = "text/plain";
+    }
+    Report(std::move(r));
     return true;
+}
+bool ShareRequest::Field(const std::string& name, std::string& out) const {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"text", &text}, {"subject", &subject}, {"title", &title}, {"link", &link}, {"image", &path}, {"type", &mime}};
+    for (const auto& [n, v] : fields)
+        if (name == n) return out = *v, true;
+    return false;
+}
+std::vector<std::string> ShareRequest::NoticeLines() const {
+    std::vector<std::string> lines;
+    auto add = [&](const char* label, const std::string& v) {
+        if (!v.empty()) lines.push_back(std::string(label) + v);
+    };
+    add("Shared via: ", title);
+    add("Subject: ", subject);
+    add("Text: ", text);
+    add("Link: ", link);
+    if (!path.empty()) {
+        std::error_code ec;
+        const bool there = std::filesystem::is_regular_file(path, ec);
+        // A notice has room for a file name; the log keeps the full path.
+        lines.push_back("Image: " + std::filesystem::path(path).filename().string() + " (" + mime +
+                        (there ? ")" : ", no such file)"));
+    }
+    return lines;
 }
 const std::vector<ShareRequest>& Share::Requests() { return shareRequests; }
 void Share::SetHandler(std::function<void(const ShareRequest&)> handler) { shareHandler = std::move(handler); }

@@ -107,11 +107,21 @@ public:
     static int pendingCount();
 };
 
+// What a share chooser takes: a message, a subject, the chooser's title, a link and an image file with
+// its type. Empty fields are left out.
 struct ShareRequest {
-    enum class Kind { Text, Image } kind = Kind::Text;
-    std::string text;
-    std::string path;  // image file
-    std::string mime;
+    enum class Kind { Text, Image } kind = Kind::Text;  // Image when an image path is given
+    std::string text{};
+    std::string subject{};
+    std::string title{};
+    std::string link{};
+    std::string path{};  // image file
+    std::string mime{};  // the content type
+    // A field by its script name: "text", "subject", "title", "link", "image" (the path), "type";
+    // false for any other name.
+    bool Field(const std::string& name, std::string& out) const;
+    // One line per given field, for a notice that shows the whole request.
+    std::vector<std::string> NoticeLines() const;
 };
 // The app's share sheet. Requests are recorded and handed to the hook (the stand-in host shows them).
 class Share {
@@ -119,6 +129,10 @@ public:
     static void Text(const std::string& text);
     // The file must exist; the mime type must be image/*, otherwise image/png is assumed.
     static bool Image(const std::string& path, const std::string& mime = "image/png");
+    // Every field as given; the image path is passed on as it is (the chooser reports a missing file).
+    // With an image the type must be image/* (else image/png); without one it defaults to text/plain.
+    // A request with nothing in it is refused.
+    static bool Send(ShareRequest request);
     static const std::vector<ShareRequest>& Requests();
     static void SetHandler(std::function<void(const ShareRequest&)> handler);
     static void ResetForTests();

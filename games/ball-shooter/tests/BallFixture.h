@@ -25,6 +25,7 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Text.h"
 #include "shell/testing/GameTest.h"
 
 namespace ball_shooter::test {
@@ -72,6 +73,12 @@ protected:
         for (Transform* t : GraphicEffects()->children())
             if (t->gameObject()->name().rfind(prefix, 0) == 0 && !t->gameObject()->isPendingDestroy()) ++n;
         return n;
+    }
+    // The text a label shows, "<none>" when no active label stands at the path.
+    std::string Label(const std::string& path) {
+        GameObject* go = Active(path);
+        Text* t = go ? go->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<none>";
     }
     static Transform* GraphicEffects() { return GameObject::Find("GraphicEffectsContainer")->transform(); }
 };

@@ -105,7 +105,9 @@ TEST_F(BallTest, GameOverStoresHitsAndBest) {
         EXPECT_EQ(Store::GetInt("ScoreIndex"), c.hits);
         EXPECT_EQ(Store::GetInt("HighScoreIndex"), c.storedBest);
         EXPECT_EQ(BGameOverGUI::ScoreIndex, 0);
-        EXPECT_TRUE(HasText(std::to_string(c.hits)));
+        // Each label shows its own number: this game's hits and the best.
+        EXPECT_EQ(Label("GUIs/GameOverGUI/scoreText"), std::to_string(c.hits));
+        EXPECT_EQ(Label("GUIs/GameOverGUI/highScoreText"), std::to_string(c.storedBest));
         // Play again: the main menu, and the next game's counter starts at 0.
         ASSERT_TRUE(TapObject("GUIs/GameOverGUI/OnPlayButtonClick"));
         EXPECT_EQ(gm()->gameState, State::menu);
@@ -165,9 +167,9 @@ TEST_F(BallTest, HudShowsHitsPointsAndBalls) {
     BGameOverGUI::ScoreIndex = 14;
     shooter()->ammos = 3;
     Step(2);
-    EXPECT_TRUE(HasText("14"));
-    EXPECT_TRUE(HasText("33"));
-    EXPECT_TRUE(HasText("21"));
+    EXPECT_EQ(Label("GUIs/InGameGUI/ScoreText"), "14");
+    EXPECT_EQ(Label("GUIs/InGameGUI/HighScoreText"), "33");
+    EXPECT_EQ(Label("GUIs/InGameGUI/CoinText"), "21");
     EXPECT_EQ(GameObject::Find("Character/AvailableBallsText")->GetComponent<TextMesh>()->text, "x3");
 }
 

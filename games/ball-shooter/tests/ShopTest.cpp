@@ -60,6 +60,29 @@ TEST_F(BallShopTest, TooFewPointsBuyNothing) {
     EXPECT_EQ(Store::GetString("BOUGHTITEMS"), "");
 }
 
+TEST_F(BallShopTest, ABalanceBelowAtAndAboveThePrice) {
+    struct Case {
+        int points;
+        bool bought;
+        int left;
+    };
+    for (Case c : {Case{4, false, 4}, Case{5, true, 0}, Case{6, true, 1}}) {
+        SCOPED_TRACE(c.points);
+        Store::SetInt("SPECIALPOINTS", c.points);
+        OpenShop();
+        Select("Ruby");  // priced 5
+        EXPECT_EQ(Label("GUIs/ShopGUI/selectedItemPriceText"), "5");
+        ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+        Step();
+        EXPECT_EQ(Skin("Ruby")->unlocked, c.bought);
+        EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), c.left);
+        EXPECT_EQ(Label("GUIs/ShopGUI/CoinText"), std::to_string(c.left));
+        EXPECT_EQ(Active("GUIs/ShopGUI/playButton") != nullptr, c.bought);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(BallShopTest, BuyingPaysStoresAndShowsPlayAtOnce) {
     Store::SetInt("SPECIALPOINTS", 12);
     OpenShop();
@@ -143,6 +166,41 @@ TEST_F(BallShopTest, AFastSwipeGlidesToAnEndAndCentresIt) {
     ASSERT_TRUE(TapObject("GUIs/ShopGUI/OnBackButtonClick"));
     EXPECT_FALSE(scroll->enabled());
     EXPECT_EQ(shop()->shopItemToUse->gameObject()->name(), "White");
+}
+
+TEST_F(BallShopTest, OnlyTheShopsOwnButtonsLeaveIt) {
+    // Opened from the main menu and from the game-over screen, the shop takes a tap where the in-game
+    // bar's pause button sits; Back and Play are the ways out, both to the main menu.
+    for (bool fromGameOver : {false, true}) {
+        SCOPED_TRACE(fromGameOver ? "from the game-over screen" : "from the main menu");
+        if (fromGameOver) {
+            StartPlaying();
+            gm()->GameOver();
+            Seconds(1);
+            ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/OnGameOverButtonClick"));
+            Seconds(1);
+            ASSERT_TRUE(TapObject("GUIs/GameOverGUI/OnBallShopClick"));
+            Seconds(1);
+        } else {
+            OpenShop();
+        }
+        Vector2 pauseAt;
+        std::string error;
+        ASSERT_TRUE(headless::ui::ScreenCenter(GameObject::Find("GUIs/InGameGUI/OnPauseButtonClick"), pauseAt, error))
+            << error;
+        Tap(pauseAt.x, pauseAt.y);
+        Seconds(1);
+        EXPECT_FALSE(Active("GUIs/PauseGUI"));
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_TRUE(Active("GUIs/ShopGUI"));
+        EXPECT_FALSE(Active("GUIs/MainMenuGUI"));
+        ASSERT_TRUE(TapObject(fromGameOver ? "GUIs/ShopGUI/playButton" : "GUIs/ShopGUI/OnBackButtonClick"));
+        EXPECT_FALSE(Active("GUIs/ShopGUI"));
+        EXPECT_TRUE(Active("GUIs/MainMenuGUI"));
+        EXPECT_EQ(gm()->gameState, State::menu);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(BallShopTest, ShotBallsWearTheChosenSkin) {

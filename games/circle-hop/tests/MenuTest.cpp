@@ -106,6 +106,25 @@ TEST_F(CircleHopTest, ARunEndedWithinPointFourSecondsShowsTheLargerBestAndKeepsI
     EXPECT_TRUE(HasText("最高分: 2"));
 }
 
+TEST_F(CircleHopTest, ARunBelowTheBestShowsItsScoreTheBestAndTheAcornsEachOnItsOwnLabel) {
+    Store::SetInt("BestScore", 9);
+    Store::SetInt("acorns", 57);
+    LoadGame();
+    Enter(0, "UnderCircle");
+    Enter(0, "AboveCircle");  // 3 points
+    GameObject* acorn = looper()->listAcorns[0]->gameObject();
+    player()->OnTriggerEnter2D(acorn->GetComponent<Collider2D>());  // 1 point, 58 acorns
+    Seconds(0.5f);
+    EXPECT_EQ(TextAt("Canvas/PanelGamePLay/score"), "4");
+    EXPECT_EQ(TextAt("Canvas/PanelGamePLay/bestScoreGame"), "最高分: 9");
+    EXPECT_EQ(TextAt("Canvas/PanelGamePLay/acornQty"), "58");
+    player()->GameOver();
+    Step(1);
+    EXPECT_EQ(TextAt("Canvas/PanelEnd/bestScoreEnd"), "最高分: 9");
+    EXPECT_EQ(TextAt("Canvas/PanelEnd/acornQtyEnd"), "58/100");
+    EXPECT_EQ(Store::GetInt("BestScore"), 9);
+}
+
 TEST_F(CircleHopTest, ABackKeyWithinPointFourSecondsOfARecordKeepsIt) {
     LoadGame();
     Enter(0, "UnderCircle");

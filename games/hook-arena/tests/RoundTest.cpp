@@ -1,5 +1,7 @@
 // The round manager: kills, crown and catch-up, place and gold, the clock and its extra minute,
 // respawns, and the level layouts.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "games/hook-arena/CameraMovement.h"
@@ -217,7 +219,16 @@ TEST_F(RoundTest, RespawnAfterThreeSecondsHalfASecondOrAtOnce) {
             continue;
         }
         EXPECT_EQ(manager()->players[0].get(), nullptr);
-        Seconds(c.seconds - 0.1f);
+        // The banner counts the whole seconds left, rounded up: "3", "2", "1" (or "1" alone).
+        float waited = 1 / 60.0f;
+        for (int left = static_cast<int>(std::ceil(c.seconds)); left >= 1; --left) {
+            const float at = c.seconds - std::min(left - 0.5f, c.seconds - 0.1f);
+            Seconds(at - waited);
+            waited = at;
+            EXPECT_EQ(TextOf("t_respawn"), std::to_string(left)) << "after " << waited << " s";
+            EXPECT_EQ(manager()->players[0].get(), nullptr);
+        }
+        Seconds(c.seconds - 0.1f - waited);
         EXPECT_EQ(manager()->players[0].get(), nullptr);
         Seconds(0.15f);
         GameObject* back = manager()->players[0].get();

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include "games/path-runner/RewardedCoinsController.h"
 #include "games/path-runner/ShareManager.h"
@@ -28,6 +31,20 @@ struct TestClock {
     ~TestClock() { DateTime::ClearTestOverrides(); }
     void Advance(int seconds) { utc += seconds * TimeSpan::TicksPerSecond; }
 };
+// The process's time zone set for one test and put back after it.
+struct ZoneForTest {
+    std::optional<std::string> old;
+    explicit ZoneForTest(const char* zone) {
+        if (const char* tz = std::getenv("TZ")) old = tz;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneForTest() {
+        if (old) setenv("TZ", old->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+};
 }  // namespace
 
 // Every rise of the score past the best stores it at once, so leaving mid-run keeps it.
@@ -51,6 +68,23 @@ TEST_F(PathRunnerTest, TheBestScoreIsStoredAtEachRise) {
     EXPECT_EQ(Scores()->Score(), 0);
     EXPECT_EQ(Scores()->BestScore1(), 6);
     EXPECT_EQ(Screens()->bestScoreTxt->text, "6");
+}
+
+// Score, best and coins differ, and each label shows its own; past the best the two read alike.
+TEST_F(PathRunnerTest, TheLabelsShowScoreBestAndCoinsEachTheirOwn) {
+    Store::SetInt("BESTSCORE1", 9);
+    Store::SetInt("VARNEL_COINS", 40);
+    StartPlaying();
+    Scores()->AddScore(3);
+    Coins()->AddCoins(2);
+    Step(1);
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/scoreTxt"), "3");
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/bestScoreTxt"), "9");
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/coinsTxt"), "42");
+    Scores()->AddScore(8);
+    Step(1);
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/scoreTxt"), "11");
+    EXPECT_EQ(TextAt("Canvas/gameplayUI/bestScoreTxt"), "11");
 }
 
 // At most seven plays of one sound overlap; the k-th is played at 1/k.
@@ -155,6 +189,38 @@ TEST_F(PathRunnerTest, TheRewardLabelReadsTheRemainingTimeWithoutLeadingZeros) {
     }
 }
 
+// A stored time in each of its three forms, one hour ahead, reads one hour ahead in a zone eight
+// hours east of UTC: a local mark (bit 63) and a UTC mark (bit 62) are converted, an unmarked time
+// is taken as is.
+TEST_F(PathRunnerTest, TheRewardTimeReadsTheSameInEveryStoredFormUnderATimeZone) {
+    ZoneForTest zone("CST-8");  // a POSIX rule: needs no time-zone database on the machine
+    const int64_t utc = DateTime(2026, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks();
+    DateTime::SetClockForTests([utc] { return utc; });
+    const DateTime localNow = DateTime::Now();
+    ASSERT_EQ(localNow.Hour(), 20);  // the zone is in force
+    const DateTime hourOn = localNow.AddHours(1);
+    const struct {
+        const char* form;
+        int64_t binary;
+    } cases[] = {
+        {"local mark", hourOn.ToBinary()},
+        {"UTC mark", DateTime(utc, DateTimeKind::Utc).AddHours(1).ToBinary()},
+        {"no mark", DateTime(hourOn.Ticks(), DateTimeKind::Unspecified).ToBinary()},
+    };
+    GameManager1::isRestart = true;
+    LoadGameplay();
+    Manager()->GameOver();
+    Seconds(0.6f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Store::SetString("VARNELGAMES_DAILY_REWARD_TIME", std::to_string(c.binary));
+        Step(1);
+        EXPECT_EQ(DailyRewardManager::Instance->TimeUntilNextReward().ticks, TimeSpan::TicksPerHour);
+        EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "1:0:0");
+    }
+    DateTime::ClearTestOverrides();
+}
+
 TEST_F(PathRunnerTest, RewardsAreMultiplesOfFiveFromFiftyToAHundred) {
     LoadGameplay();
     DailyRewardManager* r = DailyRewardManager::Instance.get();
@@ -170,16 +236,30 @@ TEST_F(PathRunnerTest, RewardsAreMultiplesOfFiveFromFiftyToAHundred) {
     EXPECT_TRUE(low && high);
 }
 
-// The share sends its text, two spaces and the store link, and no image (none is ever written).
-TEST_F(PathRunnerTest, TheShareSendsTextAndTheLinkOnly) {
+// The share sends its text, two spaces and the store link as the message, the link, the subject as the
+// chooser's title and the image path with its type (no path until a screenshot path is made).
+TEST_F(PathRunnerTest, TheShareCarriesTextLinkSubjectAndImage) {
     Share::ResetForTests();
     WebLink::ResetForTests();
     LoadGameplay();
     ASSERT_TRUE(TapObject("Canvas/GameOverUI/ServicesGroup/ShareBtn"));
     ASSERT_EQ(Share::Requests().size(), 1u);
-    EXPECT_EQ(Share::Requests()[0].kind, ShareRequest::Kind::Text);
     const std::string url = ShareManager::Instance->AppUrl();
-    EXPECT_EQ(Share::Requests()[0].text, "Can you beat my score!!!  " + url);
+    ASSERT_FALSE(url.empty());
+    {
+        const ShareRequest& r = Share::Requests()[0];
+        EXPECT_EQ(r.text, "Can you beat my score!!!  " + url);
+        EXPECT_EQ(r.link, url);
+        EXPECT_EQ(r.title, "Share Via");
+        EXPECT_EQ(r.path, "");
+        EXPECT_EQ(r.mime, "image/png");
+    }
+    ShareManager::Instance->CreateScreenshot();
+    ShareManager::Instance->ShareScreenshotWithText();
+    ASSERT_EQ(Share::Requests().size(), 2u);
+    EXPECT_EQ(Share::Requests()[1].path, Paths::DataFile("screenshot.png"));
+    EXPECT_EQ(Share::Requests()[1].kind, ShareRequest::Kind::Image);
+    EXPECT_EQ(Share::Requests()[1].title, "Share Via");
     ASSERT_TRUE(TapObject("Canvas/GameOverUI/ServicesGroup/RateAppBtn"));
     ASSERT_EQ(WebLink::Opened().size(), 1u);
     EXPECT_EQ(WebLink::Opened()[0], url);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "games/path-runner/CoinController.h"
@@ -33,6 +34,23 @@ TEST_F(PathRunnerTest, PreparationLaysTenStraightTilesAndWaitsOnTheStartScreen) 
     EXPECT_EQ(Active("Canvas/gameplayUI"), nullptr);
     Seconds(2);
     EXPECT_EQ(gm->GameState(), GameState1::Prepare);
+}
+
+// A new, empty texture of the screen's size in 32-bit ARGB, for whatever screen size is in force.
+TEST_F(PathRunnerTest, TheLoadedScreenshotIsAnEmptyScreenSizedArgbTexture) {
+    LoadGameplay();
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{540, 960}}) {
+        Screen::SetSize(w, h);
+        const std::shared_ptr<Texture2D> t = Manager()->LoadedScrenshot();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), w);
+        EXPECT_EQ(t->height(), h);
+        EXPECT_EQ(t->format(), TextureFormat::ARGB32);
+        ASSERT_EQ(t->pixels().size(), static_cast<size_t>(w) * h * 4);
+        EXPECT_TRUE(std::all_of(t->pixels().begin(), t->pixels().end(), [](uint8_t b) { return b == 0; }));
+        EXPECT_NE(Manager()->LoadedScrenshot(), t);  // a new one each time
+    }
+    Screen::SetSize(720, 1280);
 }
 
 TEST_F(PathRunnerTest, AfterAGameOverTheNextGameplayPlaysAtOnce) {

@@ -93,29 +93,45 @@ TEST_F(ShopTest, ASwipeScrollsAndTheReleaseSnapsTheNearestToTheCentre) {
     EXPECT_EQ(Active("Canvas/selectButon"), nullptr);
 }
 
-// Short of coins: a toast and nothing else. Enough: the price is taken once and the purchase stored.
-TEST_F(ShopTest, UnlockingNeedsTheCoinsAndTakesThePriceOnce) {
+// A balance below, at and above the price of "ruby" (50): short of coins a toast and nothing else;
+// otherwise the price is taken once (at the price the balance is 0) and the purchase stored. The coin
+// label shows the balance, the price label the price.
+TEST_F(ShopTest, UnlockingBelowAtAndAboveThePrice) {
+    const struct {
+        int balance;
+        bool buys;
+        int after;
+    } cases[] = {{49, false, 49}, {50, true, 0}, {51, true, 1}};
     Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);  // "ruby", 50 coins
-    Store::SetInt("VARNEL_COINS", 40);
-    OpenShop();
-    CharacterInfo1* ruby = Centre();
-    ASSERT_EQ(ruby->characterName, "PATH-RUNNER/RUBY");
-    EXPECT_FALSE(ruby->IsUnlocked());
-    ASSERT_TRUE(TapObject("Canvas/unlockButton"));
-    EXPECT_TRUE(host().HasCall("showToast", "钻石不足"));
-    EXPECT_EQ(Store::GetInt("VARNEL_COINS"), 40);
-    EXPECT_FALSE(Store::HasKey("PATH-RUNNER/RUBY"));
-    EXPECT_NE(Active("Canvas/unlockButton"), nullptr);
-
-    Coins()->AddCoins(20);
-    ASSERT_TRUE(TapObject("Canvas/unlockButton"));
-    EXPECT_EQ(Store::GetInt("VARNEL_COINS"), 10);
-    EXPECT_EQ(Store::GetInt("PATH-RUNNER/RUBY"), 1);
-    EXPECT_EQ(Plays("path-runner/unlock"), 1);
-    EXPECT_EQ(Active("Canvas/unlockButton"), nullptr);
-    EXPECT_NE(Active("Canvas/selectButon"), nullptr);
-    EXPECT_TRUE(ruby->Unlock());  // already bought: nothing taken
-    EXPECT_EQ(Coins()->Coins(), 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        Store::DeleteKey("PATH-RUNNER/RUBY");
+        AudioLog::Clear();
+        host().Clear();
+        OpenShop();
+        Coins()->AddCoins(c.balance - Coins()->Coins());
+        Step(1);
+        CharacterInfo1* ruby = Centre();
+        ASSERT_EQ(ruby->characterName, "PATH-RUNNER/RUBY");
+        ASSERT_EQ(ruby->characterPrice, 50);
+        EXPECT_FALSE(ruby->IsUnlocked());
+        EXPECT_EQ(TextAt("Canvas/totalCoinsTxt"), std::to_string(c.balance));
+        EXPECT_EQ(TextAt("Canvas/characterPriceUI/characterPriceTxt"), "50");
+        ASSERT_TRUE(TapObject("Canvas/unlockButton"));
+        Step(1);
+        EXPECT_EQ(host().HasCall("showToast", "钻石不足"), !c.buys);
+        EXPECT_EQ(Store::GetInt("VARNEL_COINS"), c.after);
+        EXPECT_EQ(Coins()->Coins(), c.after);
+        EXPECT_EQ(TextAt("Canvas/totalCoinsTxt"), std::to_string(c.after));
+        EXPECT_EQ(Store::GetInt("PATH-RUNNER/RUBY"), c.buys ? 1 : 0);
+        EXPECT_EQ(Plays("path-runner/unlock"), c.buys ? 1 : 0);
+        EXPECT_EQ(Active("Canvas/unlockButton") != nullptr, !c.buys);
+        EXPECT_EQ(Active("Canvas/selectButon") != nullptr, c.buys);
+        if (c.buys) {
+            EXPECT_TRUE(ruby->Unlock());  // already bought: nothing taken
+            EXPECT_EQ(Coins()->Coins(), c.after);
+        }
+    }
 }
 
 // Select stores the choice, sounds the button twice (select, then back) and opens the start screen.

@@ -7,6 +7,7 @@
 #include "games/pen-levels/Module.h"
 #include "games/pen-levels/Pen.h"
 #include "platform/store/Store.h"
+#include "platform/ui/UI.h"
 #include "shell/testing/GameTest.h"
 
 namespace pen_levels::test {
@@ -34,6 +35,12 @@ protected:
         platform::Store::SetInt("MenuOn", 1);
         LoadLevel(name);
         ASSERT_TRUE(Canvas()->start);
+    }
+    // The text of the active label at a path, as drawn ("<none>" when it is hidden or missing).
+    std::string LabelAt(const std::string& path) {
+        platform::GameObject* go = Active(path);
+        auto* t = go ? go->GetComponent<platform::Text>() : nullptr;
+        return t && t->enabled() ? t->text : "<none>";
     }
     // A bare trigger or solid object with a tag, for contacts fed to the pen.
     static platform::Collider* Thing(const std::string& tag, bool trigger = true);

@@ -87,9 +87,25 @@ TEST_F(PenTest, LevelGridLocksAndSprites) {
     EXPECT_TRUE(Canvas()->start) << "a level chosen from the grid starts at once";
 }
 
+TEST_F(PenTest, TheLabelsShowTheLevelAndTheCoinsEachTheirOwn) {
+    // Coins 7 in level 12: the level label shows 12, the coin bar 7, also after a coin is taken.
+    Store::SetInt("TotalCoins", 7);
+    LoadLevel("PX12");
+    EXPECT_EQ(LabelAt("Canvas/MainMenu/LevelNumber"), "关 卡 12");
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "7     ");
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/Play"));
+    Step();
+    ASSERT_TRUE(TapObject("Canvas/Tutorial/Card/TutorialScreen"));
+    Step();
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+    ThePen()->OnTriggerEnter(Thing("Coins"));
+    Step();
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "8     ");
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+}
+
 TEST_F(PenTest, NextOpensTheFollowingLevelAndOnThirtyTheGrid) {
     LoadLive("PX12");
-    EXPECT_TRUE(HasText("关 卡 12"));
     Canvas()->Next();
     Step(2);
     EXPECT_EQ(Scene(), "PX13");
@@ -175,20 +191,24 @@ TEST_F(PenTest, VideoOrderTwentyTwoAddsTenPenCoins) {
     HostAnswer("GetVideoCallback", "true");
     Step(2);
     EXPECT_EQ(Store::GetInt("TotalCoins", 0), 15);
-    EXPECT_TRUE(HasText("15"));
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "15     ");
 }
 
 TEST_F(PenTest, GiftCountdownSurvivesARestartAndRestartsOnlyWhenOver) {
     LoadLevel();
     EXPECT_NEAR(Store::GetFloat("GiftTimer", 0), 1000, 0.05f);
-    Seconds(2.5f);
+    // Stored every frame, so an app killed at any moment loses at most that frame; the label rounds.
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        ASSERT_EQ(Store::GetFloat("GiftTimer", 0), Canvas()->giftTimer) << "frame " << frame;
+    }
+    EXPECT_NEAR(Canvas()->giftTimer, 997.5f, 0.05f);
+    Step(6);
+    EXPECT_EQ(Canvas()->giftTimerText->text, "997");
     const float stored = Store::GetFloat("GiftTimer", 0);
-    EXPECT_NEAR(stored, 998, 0.05f) << "stored at the whole second";
-    Step(10);
-    EXPECT_EQ(Store::GetFloat("GiftTimer", 0), stored) << "not every frame";
     LoadLevel();  // as after an app restart: the stored countdown goes on
-    EXPECT_LT(Store::GetFloat("GiftTimer", 0), 998);
-    EXPECT_GT(Canvas()->giftTimer, 997);
+    EXPECT_LT(Store::GetFloat("GiftTimer", 0), stored);
+    EXPECT_GT(Canvas()->giftTimer, stored - 0.05f);
     EXPECT_EQ(Active("Canvas/MainMenu/giftButton"), nullptr);
 
     ASSERT_TRUE(Load("Mainmenu"));  // the level canvas stores its countdown as it goes

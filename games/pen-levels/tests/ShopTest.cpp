@@ -92,21 +92,46 @@ TEST_F(ShopTest, NoGameTimeMeansNoDragStep) {
     EXPECT_EQ(Xs(), before);
 }
 
-TEST_F(ShopTest, BuyingAtThePriceAndSelecting) {
-    Store::SetInt("TotalCoins", 30);  // the red pen's price
+TEST_F(ShopTest, BuyingBelowAtAndAboveThePriceAndTheLabelsShowBalanceAndPrice) {
+    // The red pen costs 30.
+    struct Case {
+        int balance;
+        bool buys;
+        int after;
+    } cases[] = {{29, false, 29}, {30, true, 0}, {47, true, 17}};
+    for (const Case& c : cases) {
+        Store::DeleteAll();
+        Store::SetInt("TotalCoins", c.balance);
+        // The coin store lives across loads: it reads the new balance as at an app start.
+        if (auto* coins = VarnelGames::CoinManagerN::Instance.get()) coins->Reset();
+        Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);
+        LoadShop();
+        ASSERT_EQ(Current(), 1);
+        EXPECT_EQ(LabelAt("Canvas/CoinBar/totalCoinsTxt"), std::to_string(c.balance)) << c.balance;
+        EXPECT_EQ(LabelAt("Canvas/characterPriceUI/characterPriceTxt"), "30") << c.balance;
+        EXPECT_NE(Active("Canvas/unlockButton"), nullptr);
+        EXPECT_EQ(Active("Canvas/selectButon"), nullptr);
+        EXPECT_EQ(Row()->unlockButton->interactable(), c.buys) << c.balance;
+        ASSERT_TRUE(TapObject("Canvas/unlockButton"));
+        Step();
+        EXPECT_EQ(Store::GetInt("TotalCoins", -1), c.after) << c.balance;
+        EXPECT_EQ(Store::GetInt("PENINK_RED", 0), c.buys ? 1 : 0) << c.balance;
+        EXPECT_EQ(LabelAt("Canvas/CoinBar/totalCoinsTxt"), std::to_string(c.after)) << c.balance;
+        EXPECT_EQ(Active("Canvas/selectButon") != nullptr, c.buys) << c.balance;
+        EXPECT_EQ(Active("Canvas/unlockButton") != nullptr, !c.buys) << c.balance;
+        // Short of coins the entry cannot be bought by a call either.
+        if (!c.buys) {
+            EXPECT_FALSE(Row()->CurrentInfo()->Unlock());
+        }
+        EXPECT_EQ(Store::GetInt("TotalCoins", -1), c.after);
+    }
+}
+
+TEST_F(ShopTest, SelectingABoughtPenReturnsToTheLevelInThatColour) {
+    Store::SetInt("PENINK_RED", 1);
     Store::SetString("LevelToLoad", "PX4");
     Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);
     LoadShop();
-    ASSERT_EQ(Current(), 1);
-    EXPECT_NE(Active("Canvas/unlockButton"), nullptr);
-    EXPECT_EQ(Active("Canvas/selectButon"), nullptr);
-    EXPECT_TRUE(HasText("30"));
-    ASSERT_TRUE(TapObject("Canvas/unlockButton"));
-    Step();
-    EXPECT_EQ(Store::GetInt("TotalCoins", -1), 0);
-    EXPECT_EQ(Store::GetInt("PENINK_RED", 0), 1);
-    EXPECT_NE(Active("Canvas/selectButon"), nullptr);
-    EXPECT_TRUE(HasText("0"));
     ASSERT_TRUE(TapObject("Canvas/selectButon"));
     Step(3);
     EXPECT_EQ(Store::GetInt("PenColor", -1), 1);
@@ -114,19 +139,12 @@ TEST_F(ShopTest, BuyingAtThePriceAndSelecting) {
     EXPECT_EQ(ThePen()->colorMaterial->color, ThePen()->colors[1]);
 }
 
-TEST_F(ShopTest, ShortOfCoinsTheBuyButtonIsOffAndUnlockRefuses) {
+TEST_F(ShopTest, TheFreeEntryNeedsNoCoinsAndShowsNoPrice) {
     Store::SetInt("TotalCoins", 29);
-    Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);
-    LoadShop();
-    EXPECT_FALSE(Row()->unlockButton->interactable());
-    EXPECT_FALSE(Row()->CurrentInfo()->Unlock());
-    EXPECT_EQ(Store::GetInt("TotalCoins", -1), 29);
-    EXPECT_EQ(Store::GetInt("PENINK_RED", 0), 0);
-    // The free entry needs no coins.
-    Store::SetInt("VARNEL_CURRENT_CHARACTER", 0);
     LoadShop();
     EXPECT_TRUE(Row()->CurrentInfo()->Unlock());
     EXPECT_EQ(Active("Canvas/characterPriceUI"), nullptr);
+    EXPECT_NE(Active("Canvas/selectButon"), nullptr);
     EXPECT_EQ(Store::GetInt("TotalCoins", -1), 29);
 }
 
@@ -139,7 +157,7 @@ TEST_F(ShopTest, ShopVideoAndLevelCoinsShareOneBalance) {
     Canvas()->Shop();
     Step(3);
     ASSERT_EQ(Scene(), "ShopCharacter");
-    EXPECT_TRUE(HasText("1"));
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/totalCoinsTxt"), "1");
     EXPECT_EQ(VarnelGames::CoinManagerN::Instance->Coins(), 1);
     ASSERT_TRUE(TapObject("Canvas/ShopVideoBtn"));
     Step();
@@ -147,6 +165,7 @@ TEST_F(ShopTest, ShopVideoAndLevelCoinsShareOneBalance) {
     HostAnswer("GetVideoCallback", "true");
     Step(2);
     EXPECT_EQ(Store::GetInt("TotalCoins", 0), 11);
+    EXPECT_EQ(LabelAt("Canvas/CoinBar/totalCoinsTxt"), "11");
     EXPECT_EQ(Active("Canvas/ShopVideoBtn1"), nullptr);
 }
 

@@ -1,4 +1,5 @@
 // Playing a run headless: charge and jump, landings, a fall, the revive offer and the result screen.
+#include <cmath>
 #include <set>
 
 #include "games/platform-jump/tests/JumpFixture.h"
@@ -24,6 +25,71 @@ TEST_F(PlayTest, AScriptedHoldLandsOnTheTarget) {
     // And a second one from there.
     ASSERT_TRUE(JumpToTarget());
     EXPECT_EQ(p->stageList.size(), 3u);
+}
+
+namespace {
+// Whether the figure stands on a stage's top: over its square, at its height, at rest.
+bool StandsOn(Player* p, GameObject* stage) {
+    const Vector3 at = p->transform()->position(), c = stage->transform()->position();
+    const float half = stage->transform()->localScale().x / 2;
+    return std::fabs(at.x - c.x) <= half && std::fabs(at.z - c.z) <= half && std::fabs(at.y) < 0.05f &&
+           glm::length(p->_rigidbody->velocity()) < 0.05f;
+}
+}  // namespace
+
+// Every charge that scores leaves the figure standing on the stage it reached, near jumps and far
+// ones, landings short of the centre and past it.
+TEST_F(PlayTest, AScoringLandingStaysOnItsStage) {
+    struct Case {
+        float distance;  // from the figure to the target's centre
+        float size;      // the target's width
+    };
+    const Case cases[] = {{1.2f, 0.6f}, {2.5f, 0.6f}, {4.0f, 0.6f}, {4.9f, 0.6f}, {4.9f, 1.0f}};
+    constexpr float kReachPerSecond = 2 * JumpTest::kFlight;  // Factor 2, unit mass
+    for (const Case& c : cases) {
+        const int centre = static_cast<int>(std::lround(c.distance / kReachPerSecond * 60));
+        const int spread = static_cast<int>(c.size / 2 / kReachPerSecond * 60) + 3;
+        int scored = 0;
+        for (int frames = centre - spread; frames <= centre + spread; frames += 2) {
+            SCOPED_TRACE(testing::Message() << "distance " << c.distance << " size " << c.size << " frames " << frames);
+            StartRun();
+            Player* p = player();
+            GameObject* target = p->_targetStage.get();
+            target->transform()->setPosition(p->_currentStage->transform()->position() + p->_direction * c.distance);
+            target->transform()->setLocalScale({c.size, 0.5f, c.size});
+            Step();
+            runner().Hold(Vector2(360, 640), frames / 60.0f);
+            ASSERT_TRUE(StepUntil([&] { return p->_enableInput || p->gameOver; }, 400));
+            if (p->_score == 0) continue;
+            ++scored;
+            Seconds(3);
+            EXPECT_FALSE(p->gameOver);
+            EXPECT_EQ(p->_currentStage.get(), target);
+            EXPECT_TRUE(StandsOn(p, target));
+            EXPECT_FALSE(PanelActive("RelifePanel"));
+        }
+        EXPECT_GE(scored, 3) << "distance " << c.distance;
+    }
+}
+
+// Seeded run: the eighth stage lies 4.79 away; every charge from 116 to 126 frames scores there
+// and the figure stays on it.
+TEST_F(PlayTest, FarLandingsOfASeededRunStay) {
+    for (int frames = 116; frames <= 126; ++frames) {
+        SCOPED_TRACE(frames);
+        Random::InitState(7);
+        StartRun();
+        Player* p = player();
+        for (int i = 0; i < 7; ++i) ASSERT_TRUE(JumpToTarget()) << i;
+        GameObject* target = p->_targetStage.get();
+        const int before = p->_score;
+        runner().Hold(Vector2(360, 640), frames / 60.0f);
+        ASSERT_TRUE(StepUntil([&] { return p->_enableInput || p->gameOver; }, 400));
+        EXPECT_GT(p->_score, before);
+        Seconds(3);
+        EXPECT_FALSE(p->gameOver);
+        EXPECT_TRUE(StandsOn(p, target));
+    }
 }
 
 TEST_F(PlayTest, ATapHopsBackOntoTheSameStage) {

@@ -80,6 +80,17 @@ TEST_F(JumpRulesTest, GroundRedStaysInRangeAndSweepsBothWays) {
     EXPECT_EQ(GameObject::Find("Ground")->GetComponent<MeshRenderer>()->materialColor(0).r, p->groundMaterial->color.r);
 }
 
+// Each run starts with the ground getting redder, whatever an earlier run left stored.
+TEST_F(JumpRulesTest, TheStartStoresStatusOneAndTheGroundReddens) {
+    Store::SetInt("status", 2);
+    StartRun();
+    EXPECT_EQ(Store::GetInt("status", 0), 1);
+    Player* p = player();
+    const float red = p->groundMaterial->color.r;
+    ASSERT_TRUE(JumpToTarget());
+    EXPECT_NEAR(p->groundMaterial->color.r, red + p->colorFade / 255.0f, 1e-5f);
+}
+
 TEST_F(JumpRulesTest, NewStagesLieBetweenTheNearAndFarDistance) {
     StartRun();
     Player* p = player();

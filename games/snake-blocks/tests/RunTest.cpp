@@ -202,6 +202,49 @@ TEST_F(SnakeTest, ReviveWithCoinsNeedsTwoHundred) {
     }
 }
 
+TEST_F(SnakeTest, AfterACoinRevivePlayGoesOnAndCoinsArePaidOnceAtTheRealEnd) {
+    // Balances at and above the price; the revive's 5 s countdown must not end the revived run.
+    for (int coins : {200, 450}) {
+        SCOPED_TRACE(coins);
+        shell::GlobalValue::SetVideoAppear(0);
+        Store::SetInt("Coin", coins);
+        Store::SetInt("_HighScore", 7);
+        LoadEmptyRun();
+        ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+        Step(1);
+        LoseAll();  // score 5
+        Step(2);
+        ASSERT_TRUE(ActiveSelf("Relife"));
+        EXPECT_EQ(TextAt("Canvas/Relife/showRelifeScore"), "5");
+        EXPECT_EQ(TextAt("Canvas/Relife/showRelifeHighScore"), "历史最高分 : 7");
+        ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
+        Step(1);
+        ASSERT_TRUE(pm()->_isPlay);
+        EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
+        Seconds(7);
+        EXPECT_TRUE(pm()->_isPlay);
+        EXPECT_FALSE(ActiveSelf("GameOver"));
+        EXPECT_FALSE(ActiveSelf("Relife"));
+        EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
+        EXPECT_EQ(TextAt("Canvas/Gameplay1/_ScoreText"), "5");
+        // The real end: 5 + 5 points pay 10 coins, once; each label shows its own number.
+        LoseAll();
+        Step(2);
+        ASSERT_TRUE(ActiveSelf("GameOver"));
+        EXPECT_FALSE(ActiveSelf("Relife"));
+        EXPECT_EQ(Store::GetInt("Coin"), coins - 200 + 10);
+        EXPECT_EQ(TextAt("Canvas/GameOver/_ScoreTextOnOver"), "10");
+        EXPECT_EQ(TextAt("Canvas/GameOver/_HighScoreTextOver"), "历史最高分 : 7");
+        EXPECT_EQ(TextAt("Canvas/GameOver/_GetCoin"), "获得金币 : 10");
+        EXPECT_EQ(TextAt("Canvas/GameOver/CoinText"), "金币 : " + std::to_string(coins - 200 + 10));
+        Seconds(6);
+        EXPECT_EQ(Store::GetInt("Coin"), coins - 200 + 10);
+        EXPECT_EQ(Store::GetInt("_HighScore"), 10);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(SnakeTest, ReviveByVideoTrueFalseAndLate) {
     shell::GlobalValue::SetVideoAppear(1);
     LoadAndStart();

@@ -69,6 +69,20 @@ TEST_F(SnakeTest, TooFewCoinsShowsTheToastAndChangesNothing) {
     EXPECT_NE(Active("Canvas/Shop/Skin3/_BuyBtm"), nullptr);
 }
 
+TEST_F(SnakeTest, ABalanceAboveThePriceKeepsTheRestOnEveryCoinLabel) {
+    Store::SetInt("Coin", 1234);
+    ASSERT_TRUE(Load("Snake"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/OpenShop"));
+    Step(1);
+    ASSERT_TRUE(TapObject("Canvas/Shop/Skin3/_BuyBtm"));  // priced 800
+    Step(1);
+    EXPECT_EQ(Store::GetInt("Coin"), 434);
+    EXPECT_EQ(Store::GetInt("SelectedID"), 3);
+    for (const char* path : {"Canvas/Shop/CoinText", "Canvas/MainMenu/CoinText"})  // the menu waits under the shop
+        EXPECT_EQ(TextAt(path), "金币 : 434") << path;
+}
+
 TEST_F(SnakeTest, StoredOwnershipIsReadAsSixEntries) {
     struct Case {
         const char* name;

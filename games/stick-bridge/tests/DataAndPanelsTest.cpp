@@ -98,6 +98,7 @@ TEST_F(StickBridgeTest, GameOverShowsBestBeforeTheRunThenRaisesIt) {
     LayStick(0.3f);
     ASSERT_TRUE(StepUntil([&] { return Active("Canvas/GameOverPanel") != nullptr; }, 300));
     Step();
+    EXPECT_EQ(TextAt(*this, "Canvas/GameOverPanel/score")->text, "1");
     EXPECT_EQ(TextAt(*this, "Canvas/GameOverPanel/highScore")->text, "4");
     EXPECT_EQ(Store::GetInt("HighScore", -1), 4);
 }
@@ -129,19 +130,22 @@ TEST_F(StickBridgeTest, ShareSendsTheScreenshotAsAnImage) {
     ASSERT_TRUE(TapObject("Canvas/GameOverPanel/ShareAndroid"));
     Step();
     EXPECT_EQ(Screenshot::pendingCount(), 0);  // taken at the end of that frame
-    // The saved image goes to the share sheet as "image/*".
+    // The saved image goes to the share sheet as "image/*", with the subject, title, invitation and link.
     const std::string path = (std::filesystem::temp_directory_path() / "stick-bridge-share-test.png").string();
     std::ofstream(path) << "png";
     auto* panel = Active("Canvas/GameOverPanel")->GetComponent<GameOverPanel>();
     const size_t before = Share::Requests().size();
     panel->ScreenshotSaved(path);
-    ASSERT_EQ(Share::Requests().size(), before + 1);
-    EXPECT_EQ(Share::Requests().back().kind, ShareRequest::Kind::Image);
-    EXPECT_EQ(Share::Requests().back().mime, "image/*");
     std::filesystem::remove(path);
-    // A failed share only logs: the panel stays and nothing else changes.
-    panel->ScreenshotSaved(path);
-    EXPECT_EQ(Share::Requests().size(), before + 1);
+    ASSERT_EQ(Share::Requests().size(), before + 1);
+    const ShareRequest& r = Share::Requests().back();
+    EXPECT_EQ(r.kind, ShareRequest::Kind::Image);
+    EXPECT_EQ(r.path, path);
+    EXPECT_EQ(r.mime, "image/*");
+    EXPECT_EQ(r.subject, "搭桥英雄");
+    EXPECT_EQ(r.title, "分享到");
+    EXPECT_EQ(r.link, "https://casual-games.example/stick-bridge");
+    EXPECT_EQ(r.text, "快来下载搭桥英雄，和我比一比谁走得更远！ https://casual-games.example/stick-bridge");
     EXPECT_NE(Active("Canvas/GameOverPanel"), nullptr);
 }
 

@@ -23,32 +23,40 @@ TEST_F(StickBridgeTest, FirstStartStoresHeroKeysAndSelectsTheFirst) {
     EXPECT_EQ(Active("Player/Hero1"), nullptr);
 }
 
+// Apples below, at and above hero 1's price (100): equal is not enough; one more buys and leaves one.
+// The apple label shows the apples, the price label the price.
 TEST_F(StickBridgeTest, BuyNeedsMoreApplesThanThePrice) {
     ASSERT_TRUE(Load("TGame3"));
     Step(2);
-    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
-    Step();
-    ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
-    Step();
-    EXPECT_TRUE(HasText("100"));  // the price of hero 1
-    ASSERT_NE(Active("Canvas/HeroPanel/lockParent"), nullptr);
     struct Row {
         int apples;
         bool bought;
         int left;
     };
-    for (Row r : {Row{100, false, 100}, Row{101, true, 1}}) {
+    for (Row r : {Row{99, false, 99}, Row{100, false, 100}, Row{101, true, 1}}) {
         SCOPED_TRACE(r.apples);
         shell::GlobalValue::SetApple(r.apples);
+        ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+        Step();
+        ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+        Step();
+        EXPECT_EQ(LabelAt("Canvas/HeroPanel/appleLabel"), std::to_string(r.apples));
+        EXPECT_EQ(LabelAt("Canvas/HeroPanel/lockParent/playerPriceLabel"), "100");
+        ASSERT_NE(Active("Canvas/HeroPanel/lockParent"), nullptr);
         host().Clear();
         ASSERT_TRUE(TapObject("Canvas/HeroPanel/lockParent/OnBuyPlyer"));
         Step();
         EXPECT_EQ(host().HasCall("showToast", "苹果不足！"), !r.bought);
         EXPECT_EQ(shell::GlobalValue::Apple(), r.left);
+        EXPECT_EQ(LabelAt("Canvas/HeroPanel/appleLabel"), std::to_string(r.left));
         EXPECT_EQ(Store::GetInt("Player1", -1), r.bought ? 0 : 1);
         EXPECT_EQ(Active("Canvas/HeroPanel/lockParent") == nullptr, r.bought);
+        if (!r.bought) {
+            ASSERT_TRUE(TapObject("Canvas/HeroPanel/OnBack"));
+            Step();
+            EXPECT_EQ(Store::GetInt("Player", 0), 0);  // left on a locked hero: no change
+        }
     }
-    EXPECT_TRUE(HasText("1"));
     // Buying an owned hero: the same toast, nothing spent.
     shell::GlobalValue::SetApple(5000);
     host().Clear();

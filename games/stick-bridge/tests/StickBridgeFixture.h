@@ -69,6 +69,12 @@ protected:
         return StepUntil([&] { return movement()->canMovePlayer || gm()->isGameOver; }, 60);
     }
     bool Playing(const Ref<AudioSource>& s) { return s && s->isPlaying(); }
+    // The text of the active label at `path` ("<none>" when there is none).
+    std::string LabelAt(const std::string& path) {
+        GameObject* go = Active(path);
+        Text* t = go ? go->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
 };
 
 }  // namespace stick_bridge::test

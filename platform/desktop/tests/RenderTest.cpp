@@ -329,3 +329,173 @@ TEST(DesktopShapes, ConcaveOutlineTriangulatesToItsArea) {
     Triangulate(l, tris);
     EXPECT_NEAR(Area(tris), 3.0f, 1e-4f);
 }
+
+namespace {
+
+DrawCamera LookFrom(Vector3 eye, Vector3 target, bool ortho = false) {
+    DrawCamera c;
+    Vector3 fwd = glm::normalize(target - eye);
+    Vector3 up = std::fabs(fwd.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+    c.view = glm::lookAt(eye, target, up);
+    c.projection = ortho ? glm::ortho(-3.0f * W / H, 3.0f * W / H, -3.0f, 3.0f, 0.3f, 100.0f)
+                         : glm::perspective(glm::radians(60.0f), float(W) / H, 0.3f, 100.0f);
+    c.orthographic = ortho;
+    c.clearColor = kSky;
+    c.position = eye;
+    return c;
+}
+
+DrawMesh MeshAt(PrimitiveMesh kind, Matrix4x4 world, Color c, int order = 0) {
+    DrawMesh m;
+    m.mesh = kind;
+    m.world = world;
+    m.color = c;
+    m.sortingOrder = order;
+    return m;
+}
+
+// The list draws its meshes, then its sprites, each in the given order.
+DrawList ListOf(DrawCamera cam, std::vector<DrawMesh> meshes, std::vector<DrawSprite> sprites = {}) {
+    DrawList l;
+    l.cameras = {cam};
+    l.meshes = std::move(meshes);
+    l.sprites = std::move(sprites);
+    for (uint32_t i = 0; i < l.meshes.size(); ++i) l.order.push_back({DrawItem::Kind::Mesh, i});
+    for (uint32_t i = 0; i < l.sprites.size(); ++i) l.order.push_back({DrawItem::Kind::Sprite, i});
+    return l;
+}
+
+uint32_t PixelAt(const OffscreenFrame& f, const DrawCamera& cam, Vector3 p) {
+    Vector2 px = PixelOf(cam, p);
+    if (cam.orthographic) {
+        Vector4 clip = cam.projection * cam.view * Vector4{p, 1};
+        px = {(clip.x * 0.5f + 0.5f) * W, (1 - (clip.y * 0.5f + 0.5f)) * H};
+    }
+    return f.PixelRGB(int(px.x), int(px.y));
+}
+// Flat shading keeps the hue: the named channel clearly above the other two.
+bool IsRed(uint32_t p) { return R(p) > 80 && R(p) > 2 * G(p) && R(p) > 2 * B(p); }
+bool IsGreen(uint32_t p) { return G(p) > 60 && G(p) > 2 * R(p) && G(p) > B(p) + 20; }
+bool IsBlue(uint32_t p) { return B(p) > 80 && B(p) > 2 * R(p) && B(p) > 2 * G(p); }
+
+}  // namespace
+
+// One floor 100 times the cube's size: as two huge triangles it is nearer than the cube by its
+// triangles' centres from some angles and crosses the near plane from a low one.
+TEST(DesktopDepth, ACubeOnAHugeFloorShowsWhereverItIsNearer) {
+    struct View {
+        const char* name;
+        DrawCamera cam;
+    };
+    const View views[] = {
+        {"from above", LookFrom({0, 10, -5}, {0, 0.5f, 0})},
+        {"low angle", LookFrom({0, 1.2f, -6}, {0, 0.5f, 0})},
+        {"orthographic", LookFrom({-4, 6, -5}, {0, 0.5f, 0}, true)},
+    };
+    for (const View& v : views) {
+        OffscreenFrame f;
+        DrawMesh floor = MeshAt(PrimitiveMesh::Plane, At({0, 0, 0}, {0, 0, 0}, {10, 1, 10}), kGreen);
+        DrawMesh cube = MeshAt(PrimitiveMesh::Cube, At({0, 0.5f, 0}), kRed);
+        for (bool cubeFirst : {false, true}) {
+            ASSERT_TRUE(f.Render(ListOf(v.cam, cubeFirst ? std::vector{cube, floor} : std::vector{floor, cube})));
+            // The cube's front and top faces, and the floor beside it and towards the viewer.
+            EXPECT_TRUE(IsRed(PixelAt(f, v.cam, {0, 0.5f, -0.5f}))) << v.name << " front face";
+            EXPECT_TRUE(IsRed(PixelAt(f, v.cam, {0.2f, 1.0f, 0.1f}))) << v.name << " top face";
+            EXPECT_TRUE(IsGreen(PixelAt(f, v.cam, {1.5f, 0, 0}))) << v.name << " floor beside";
+            EXPECT_TRUE(IsGreen(PixelAt(f, v.cam, {0, 0, -1.5f}))) << v.name << " floor in front";
+        }
+    }
+}
+
+// Seen from just above it, a floor runs under the camera: its triangles have corners behind the
+// eye, and the part in front still covers the screen down to the bottom edge.
+TEST(DesktopDepth, AFloorUnderTheCameraCoversTheScreenToItsBottomEdge) {
+    DrawCamera cam = LookFrom({0, 1, 0}, {0, 0.2f, 10});
+    OffscreenFrame f;
+    ASSERT_TRUE(f.Render(ListOf(cam, {MeshAt(PrimitiveMesh::Plane, At({0, 0, 0}, {0, 0, 0}, {10, 1, 10}), kGreen)})));
+    for (int x : {0, W / 4, W / 2, W - 1}) {
+        EXPECT_TRUE(IsGreen(f.PixelRGB(x, H - 1))) << "bottom row at x " << x;
+        EXPECT_TRUE(IsGreen(f.PixelRGB(x, H * 3 / 4))) << "lower quarter at x " << x;
+    }
+    EXPECT_EQ(f.PixelRGB(W / 2, 5), Rgb(kSky));  // the sky above the horizon
+    // The floor's far edge (z = 50) lies above the middle of the screen; in front of it, floor.
+    Vector2 edge = PixelOf(cam, {0, 0, 50});
+    EXPECT_TRUE(IsGreen(f.PixelRGB(W / 2, int(edge.y) + 3)));
+    EXPECT_EQ(f.PixelRGB(W / 2, int(edge.y) - 3), Rgb(kSky));
+}
+
+// A cube turned 45 degrees pokes its front edge through a wide sprite: near the edge the cube is
+// in front, farther out the sprite.
+TEST(DesktopDepth, AWorldSpriteHalfInsideAMeshShowsOnlyItsPartInFront) {
+    DrawCamera cam = PerspectiveCamera(kSky);
+    DrawSprite sprite;
+    sprite.world = At({0, 0, 0.7f});
+    sprite.size = {4, 1};
+    sprite.color = kRed;
+    for (bool spriteFirst : {false, true}) {
+        DrawList l =
+            ListOf(cam, {MeshAt(PrimitiveMesh::Cube, At({0, 0, 0}, {0, 45, 0}, {2, 2, 2}), Color::blue())}, {sprite});
+        if (spriteFirst) std::swap(l.order[0], l.order[1]);
+        OffscreenFrame f;
+        ASSERT_TRUE(f.Render(l));
+        EXPECT_TRUE(IsBlue(PixelAt(f, cam, {0.2f, 0, 0.7f}))) << "cube edge in front of the sprite";
+        EXPECT_TRUE(IsRed(PixelAt(f, cam, {1.1f, 0, 0.7f}))) << "sprite in front of the cube's side";
+        EXPECT_TRUE(IsRed(PixelAt(f, cam, {-1.1f, 0, 0.7f})));
+        EXPECT_TRUE(IsRed(PixelAt(f, cam, {1.8f, 0, 0.7f}))) << "sprite beside the cube";
+        EXPECT_TRUE(IsBlue(PixelAt(f, cam, {1.1f, 0.8f, 0.7f}))) << "cube above the sprite";
+    }
+}
+
+// Two thin plates crossing in an X: left of the crossing one is in front, right of it the other.
+TEST(DesktopDepth, TwoIntersectingQuadsSwapAlongTheirIntersection) {
+    DrawCamera cam = PerspectiveCamera(kSky);
+    DrawList l = ListOf(cam, {MeshAt(PrimitiveMesh::Cube, At({0, 0, 0}, {0, 30, 0}, {4, 3, 0.02f}), kRed),
+                              MeshAt(PrimitiveMesh::Cube, At({0, 0, 0}, {0, -30, 0}, {4, 3, 0.02f}), Color::blue())});
+    OffscreenFrame f;
+    ASSERT_TRUE(f.Render(l));
+    // A plate turned +30 degrees about y brings its left side forward.
+    for (float x : {-1.5f, -0.5f}) EXPECT_TRUE(IsRed(PixelAt(f, cam, {x, 0, 0}))) << x;
+    for (float x : {0.5f, 1.5f}) EXPECT_TRUE(IsBlue(PixelAt(f, cam, {x, 0, 0}))) << x;
+}
+
+TEST(DesktopDepth, ATransparentMeshBlendsOverWhatIsBehindItAndHidesBehindWhatIsInFront) {
+    DrawCamera cam = PerspectiveCamera(kSky);
+    DrawMesh opaque = MeshAt(PrimitiveMesh::Cube, At({0, 0, 0}, {0, 0, 0}, {2, 2, 2}), Color::blue());
+    OffscreenFrame alone;
+    ASSERT_TRUE(alone.Render(ListOf(cam, {opaque})));
+    const uint32_t blue = alone.PixelRGB(W / 2, H / 2);
+    for (bool inFront : {true, false}) {
+        DrawMesh glass = MeshAt(PrimitiveMesh::Cube, At({0, 0, inFront ? 3.0f : -4.0f}, {0, 0, 0}, {3, 3, 3}),
+                                Color{0.9f, 0.1f, 0.1f, 0.5f});
+        OffscreenFrame f;
+        ASSERT_TRUE(f.Render(ListOf(cam, {glass, opaque})));
+        uint32_t centre = f.PixelRGB(W / 2, H / 2);
+        if (inFront) {
+            EXPECT_GT(R(centre), 60);
+            EXPECT_GT(B(centre), 60);
+            EXPECT_LT(B(centre), B(blue));
+        } else {
+            EXPECT_EQ(centre, blue);
+        }
+    }
+}
+
+// Sorting orders keep their meaning over depth, and a camera of sprites alone draws them in list
+// order, as a 2D scene expects.
+TEST(DesktopDepth, AHigherSortingOrderDrawsOverANearerLowerOneAndSpritesAloneKeepListOrder) {
+    DrawCamera cam = PerspectiveCamera(kSky);
+    DrawMesh nearLow = MeshAt(PrimitiveMesh::Cube, At({0, 0, 2}), Color::blue(), 0);
+    DrawMesh farHigh = MeshAt(PrimitiveMesh::Cube, At({0, 0, -2}, {0, 0, 0}, {2, 2, 2}), kRed, 1);
+    OffscreenFrame f;
+    ASSERT_TRUE(f.Render(ListOf(cam, {nearLow, farHigh})));
+    EXPECT_TRUE(IsRed(f.PixelRGB(W / 2, H / 2)));
+
+    DrawSprite nearFirst, farLast;
+    nearFirst.world = At({0, 0, 2});
+    nearFirst.color = Color::blue();
+    farLast.world = At({0, 0, -2});
+    farLast.size = {3, 3};
+    farLast.color = kRed;
+    ASSERT_TRUE(f.Render(ListOf(cam, {}, {nearFirst, farLast})));
+    EXPECT_EQ(f.PixelRGB(W / 2, H / 2), Rgb(kRed));
+}

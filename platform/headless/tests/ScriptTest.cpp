@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/headless/TestSupport.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UI.h"
 
 using namespace platform;
@@ -102,6 +103,7 @@ TEST_F(ScriptTest, MalformedLinesAreRejectedBeforeAnythingRuns) {
         {"set-int k 99999999999", "int range"},
         {"screenshot out.txt", "not a .png"},
         {"expect-host", "takes 1 to 2 arguments"},
+        {"expect-share colour red", "no share field \"colour\""},
         {"expect-no-object", "takes 1 argument, got 0"},
         {"expect-count Shown", "takes 2 arguments, got 1"},
         {"expect-count Shown -1", "out of range"},
@@ -189,6 +191,7 @@ TEST_F(ScriptTest, FailingExpectationStopsAtItsLineAndSaysWhatWasFound) {
         {"expect-near Canvas/Moved 11 22 0 0.5\n", 1, "found at (11, 22, 3)"},
         {"expect-near Canvas/Moved 11.4 22.4 0.5\n", 1, "found at (11, 22)"},
         {"expect-near Nowhere 0 0 1\n", 1, "no object at \"Nowhere\""},
+        {"expect-share text hi\n", 1, "no share"},
     };
     for (auto& c : cases) {
         SetUp();
@@ -199,6 +202,27 @@ TEST_F(ScriptTest, FailingExpectationStopsAtItsLineAndSaysWhatWasFound) {
         EXPECT_NE(r.message.find(c.found), std::string::npos) << r.message;
         EXPECT_FALSE(Store::HasKey("after"));
     }
+}
+
+// expect-share reads a field of the latest share; a share before it does not count.
+TEST_F(ScriptTest, ExpectShareChecksTheLatestSharesFields) {
+    Share::ResetForTests();
+    Share::Text("older");
+    Share::Send({.text = "Beat me  https://x.org/a",
+                 .subject = "My score",
+                 .title = "Share via",
+                 .link = "https://x.org/a",
+                 .path = "/data/shot.png",
+                 .mime = "image/png"});
+    EXPECT_TRUE(RunText("expect-share text \"Beat me  https://x.org/a\"\nexpect-share subject \"My score\"\n"
+                        "expect-share title \"Share via\"\nexpect-share link https://x.org/a\n"
+                        "expect-share image /data/shot.png\nexpect-share type image/png\n")
+                    .passed);
+    ScriptResult r = RunText("expect-share text older\n");
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.message.find("the latest share's text is \"Beat me  https://x.org/a\""), std::string::npos)
+        << r.message;
+    Share::ResetForTests();
 }
 
 TEST_F(ScriptTest, HostAnswerToAbsentObjectDoesNotStopTheScript) {
@@ -269,7 +293,7 @@ dump
     ASSERT_TRUE(ParseScript("frames 1\nexpect-text \"Victory\"\n", "ui.txt", s, error));
     r = RunScript(s, runner(), host(), out);
     EXPECT_FALSE(r.passed);
-    EXPECT_NE(r.message.find("ui.txt:2: expect-text \"Victory\": visible texts:"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("ui.txt:2: expect-text \"Victory\": texts on screen:"), std::string::npos) << r.message;
 }
 
 TEST_F(ScriptUiTest, FixtureHelpersTapAndReadTexts) {

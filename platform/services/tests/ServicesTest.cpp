@@ -122,6 +122,43 @@ TEST(Services, WebLinksOnlyHttpAndShareRecords) {
     std::filesystem::remove(file);
 }
 
+// A share carries every field as given to the handler; the notice has a line for each given field.
+TEST(Services, ShareCarriesEveryFieldAndTheNoticeShowsEach) {
+    Share::ResetForTests();
+    std::vector<ShareRequest> seen;
+    Share::SetHandler([&](const ShareRequest& r) { seen.push_back(r); });
+    EXPECT_FALSE(Share::Send({}));  // nothing to share
+    EXPECT_TRUE(Share::Send({.text = "Beat me  https://x.org/a",
+                             .subject = "My score",
+                             .title = "Share via",
+                             .link = "https://x.org/a",
+                             .path = "/no/such/shot.png",
+                             .mime = "IMAGE/PNG"}));
+    EXPECT_TRUE(Share::Send({.text = "plain", .mime = ""}));
+    EXPECT_TRUE(Share::Send({.path = "/no/such/shot.png", .mime = "text/html"}));
+    ASSERT_EQ(seen.size(), 3u);
+    const ShareRequest& r = seen[0];
+    EXPECT_EQ(r.kind, ShareRequest::Kind::Image);
+    const std::pair<const char*, const char*> fields[] = {
+        {"text", "Beat me  https://x.org/a"}, {"subject", "My score"},        {"title", "Share via"},
+        {"link", "https://x.org/a"},          {"image", "/no/such/shot.png"}, {"type", "image/png"}};
+    for (const auto& [name, value] : fields) {
+        std::string v;
+        EXPECT_TRUE(r.Field(name, v)) << name;
+        EXPECT_EQ(v, value) << name;
+    }
+    std::string v;
+    EXPECT_FALSE(r.Field("colour", v));
+    EXPECT_EQ(r.NoticeLines(),
+              (std::vector<std::string>{"Shared via: Share via", "Subject: My score", "Text: Beat me  https://x.org/a",
+                                        "Link: https://x.org/a", "Image: shot.png (image/png, no such file)"}));
+    EXPECT_EQ(seen[1].kind, ShareRequest::Kind::Text);
+    EXPECT_EQ(seen[1].mime, "text/plain");
+    EXPECT_EQ(seen[1].NoticeLines(), std::vector<std::string>{"Text: plain"});
+    EXPECT_EQ(seen[2].mime, "image/png");  // an image is shared as an image type
+    Share::ResetForTests();
+}
+
 TEST(Services, LanguageLocalizationSignInAnalyticsVibration) {
     EXPECT_EQ(Device::languageName(), "English");
     const char* argv[] = {"app", "--language", "de-AT"};

@@ -1,0 +1,261 @@
+#include "platform/ui/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/desktop/TextRenderer.h"
+#include "platform/headless/FrameRaster.h"
+#include "platform/headless/Script.h"
+#include "platform/headless/TestSupport.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/UI.h"
+
+using namespace platform;
+using namespace platform::headless;
+
+namespace {
+
+const Color kWhite(1, 1, 1, 1);
+
+RectTransform* Place(GameObject* g, Vector2 centre, Vector2 size) {
+    auto* rt = static_cast<RectTransform*>(g->transform());
+    rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size);
+    return rt;
+}
+
+// UI at screen pixels (origin bottom-left): a centred label, a plain box, a full-screen backdrop.
+Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 centre, Color color = kWhite,
+            Vector2 size = {300, 60}) {
+    GameObject* g = GameObject::CreateWith<RectTransform>(name, parent);
+    Place(g, centre, size);
+    auto* t = g->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = 40;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->color = color;
+    return t;
+}
+Image* Box(Transform* parent, const std::string& name, Vector2 centre, Vector2 size, Color color) {
+    GameObject* g = GameObject::CreateWith<RectTransform>(name, parent);
+    Place(g, centre, size);
+    auto* img = g->AddComponent<Image>();
+    img->color = color;
+    return img;
+}
+GameObject* Panel(Transform* parent, const std::string& name, float backdropAlpha) {
+    GameObject* g = GameObject::CreateWith<RectTransform>(name, parent);
+    static_cast<RectTransform*>(g->transform())->Stretch();
+    GameObject* dim = GameObject::CreateWith<RectTransform>("Backdrop", g->transform());
+    static_cast<RectTransform*>(dim->transform())->Stretch();
+    dim->AddComponent<Image>()->color = Color(0, 0, 0, backdropAlpha);
+    return g;
+}
+Transform* NewCanvas() {
+    GameObject* c = GameObject::CreateWith<RectTransform>("Canvas");
+    c->AddComponent<Canvas>();
+    return c->transform();
+}
+
+class LayoutCheckTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(720, 1280);
+        if (!desktop::FontSet::Get().any()) GTEST_SKIP() << "no fonts installed";
+    }
+    // Builds the scene, lets it lay out and returns the findings, one per line.
+    std::string Findings(const std::function<void()>& build) {
+        SceneManager::Register("fixture" + std::to_string(++scenes_), build);
+        EXPECT_TRUE(Load("fixture" + std::to_string(scenes_)));
+        Step(2);
+        std::string out;
+        for (auto& f : LayoutCheck::Check(Graphics::frame(), FrameRaster::Shared())) out += f.message + "\n";
+        return out;
+    }
+    int scenes_ = 0;
+};
+
+TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        std::vector<std::string> want;  // parts of the findings, all in one line each
+    };
+    std::vector<Case> cases = {
+        {"apart and readable",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Title", "Title", {360, 1000});
+             Label(c, "Score", "Score 12", {360, 600});
+         },
+         {}},
+        {"past the right edge",
+         [] {
+             Label(NewCanvas(), "Coins", "Coins 1234567", {690, 600});
+         },
+         {"text \"Coins 1234567\" (Canvas/Coins) is partly outside the screen"}},
+        {"past its mask",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 640}, {200, 200});
+             view->AddComponent<RectMask2D>();
+             Label(view->transform(), "Row", "Goldenchampionship", {100, 100}, kWhite, {180, 60});
+         },
+         {"text \"Goldenchampionship\" (Canvas/View/Row) is partly outside the mask of Canvas/View"}},
+        {"text over text",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Block", "8", {360, 600});
+             Label(c, "Score", "84", {360, 610});
+         },
+         {"text \"8\" (Canvas/Block) is under text \"84\" (Canvas/Score)"}},
+        {"world text over world text",
+         [] {
+             GameObject* cam = GameObject::Create("Main Camera");
+             auto* camera = cam->AddComponent<Camera>();
+             camera->orthographic = true;
+             camera->clearFlags = CameraClearFlags::SolidColor;
+             camera->backgroundColor = Color(0, 0, 0, 1);
+             cam->transform()->setPosition({0, 0, -10});
+             for (const char* n : {"BlockA", "BlockB"}) {
+                 GameObject* g = GameObject::Create(n);
+                 auto* tm = g->AddComponent<TextMesh>();
+                 tm->text = n[5] == 'A' ? "5" : "12";
+                 tm->characterSize = 0.1f;
+                 tm->fontSize = 60;
+                 tm->anchor = TextAnchor::MiddleCenter;
+                 g->transform()->setPosition({n[5] == 'A' ? 0.0f : 0.1f, 0, 0});
+             }
+         },
+         {"text \"5\" (BlockA) is under text \"12\" (BlockB)"}},
+        {"an icon over the digits",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* row = GameObject::CreateWith<RectTransform>("Price", c);
+             Place(row, {360, 640}, {300, 80});
+             Label(row->transform(), "Count", "300", {150, 40});
+             Box(row->transform(), "Apple", {130, 40}, {40, 40}, Color(0.9f, 0.1f, 0.1f, 1));
+         },
+         {"text \"300\" (Canvas/Price/Count) is covered by image Canvas/Price/Apple"}},
+        {"low contrast",
+         [] {
+             Transform* c = NewCanvas();
+             Box(c, "Sky", {360, 640}, {600, 200}, Color(0.5f, 0.8f, 0.95f, 1));
+             Label(c, "Hint", "Hint", {360, 640}, Color(1, 1, 1, 1));
+         },
+         {"text \"Hint\" (Canvas/Hint) has contrast 1.", "(#ffffff on #80ccf2)"}},
+        {"a button past the bottom edge",
+         [] {
+             Transform* c = NewCanvas();
+             Image* b = Box(c, "PlayBtn", {360, 10}, {200, 80}, Color(0.2f, 0.4f, 0.8f, 1));
+             b->gameObject()->AddComponent<Button>();
+         },
+         {"button Canvas/PlayBtn is partly outside the screen"}},
+    };
+    for (auto& c : cases) {
+        std::string got = Findings(c.build);
+        if (c.want.empty()) EXPECT_EQ(got, "") << c.what;
+        for (auto& w : c.want) EXPECT_NE(got.find(w), std::string::npos) << c.what << ": " << got;
+        EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), c.want.empty() ? 0 : 1) << c.what << ": " << got;
+    }
+}
+
+TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+    };
+    std::vector<Case> cases = {
+        {"a full-screen panel over the game",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Score", "Score 12", {360, 900});
+             Label(c, "Best", "Best 40", {360, 600});
+             Transform* p = Panel(c, "ShopPanel", 0.85f)->transform();
+             Label(p, "Title", "Shop", {360, 905});
+             Box(p, "Card", {360, 600}, {400, 120}, Color(0.2f, 0.5f, 0.9f, 1));
+         }},
+        {"an opaque panel",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Score", "Score 12", {360, 900});
+             Transform* p = Panel(c, "Pause", 1)->transform();
+             Label(p, "Title", "Paused", {360, 905});
+         }},
+        {"a label on its button",
+         [] {
+             Transform* c = NewCanvas();
+             Image* b = Box(c, "PlayBtn", {360, 640}, {300, 100}, Color(0.1f, 0.3f, 0.6f, 1));
+             b->gameObject()->AddComponent<Button>();
+             Label(b->transform(), "Text", "Play", {150, 50});
+         }},
+        {"a shadow under its text",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Shadow", "Level 3", {362, 638}, Color(0.3f, 0.3f, 0.3f, 1));
+             Label(c, "Level", "Level 3", {360, 640});
+         }},
+        {"a stamp marked to overlap",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Count", "300", {360, 640});
+             Box(c, "Stamp", {360, 640}, {40, 40}, Color(0.9f, 0.1f, 0.1f, 1))
+                 ->gameObject()
+                 ->AddComponent<AllowOverlap>();
+         }},
+        {"a text parked off the screen",
+         [] {
+             Label(NewCanvas(), "Finish", "Game over", {360, -400});
+         }},
+    };
+    for (auto& c : cases) EXPECT_EQ(Findings(c.build), "") << c.what;
+}
+
+TEST_F(LayoutCheckTest, APanelThatLetsTheGameReadThroughItIsAFinding) {
+    std::string got = Findings([] {
+        Transform* c = NewCanvas();
+        Label(c, "Title", "Snake", {360, 900});
+        Transform* p = Panel(c, "ShopPanel", 0.3f)->transform();
+        Label(p, "Coins", "Coins 40", {360, 905});
+    });
+    EXPECT_NE(got.find("text \"Snake\" (Canvas/Title) is under text \"Coins 40\" (Canvas/ShopPanel/Coins)"),
+              std::string::npos)
+        << got;
+}
+
+// expect-text sees what the player sees; expect-text-anywhere any text of the frame; expect-readable
+// names the objects.
+TEST_F(LayoutCheckTest, ScriptCommands) {
+    Findings([] {
+        Transform* c = NewCanvas();
+        Label(c, "Score", "Score 12", {360, 900});
+        Label(c, "Finish", "Round over", {360, -400});
+        Label(c, "Hidden", "Under the card", {360, 300});
+        Box(c, "Card", {360, 300}, {700, 120}, Color(0.2f, 0.5f, 0.9f, 1));
+    });
+    auto run = [&](const std::string& text) {
+        Script s;
+        std::string error;
+        EXPECT_TRUE(ParseScript(text, "j.txt", s, error)) << error;
+        std::ostringstream out;
+        return RunScript(s, runner(), host(), out);
+    };
+    EXPECT_TRUE(
+        run("expect-text \"Score\"\nexpect-no-text \"Round over\"\nexpect-text-anywhere \"Round over\"\n").passed);
+    ScriptResult r = run("expect-text \"Round over\"\n");
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.message.find("\"Round over\" is drawn off the screen or covered"), std::string::npos) << r.message;
+    EXPECT_FALSE(run("expect-text \"Under the card\"\n").passed);
+    r = run("expect-readable\n");
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.message.find("j.txt:1: expect-readable: text \"Under the card\" (Canvas/Hidden) is covered by image "
+                             "Canvas/Card"),
+              std::string::npos)
+        << r.message;
+}
+
+}  // namespace
