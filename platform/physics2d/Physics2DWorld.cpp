@@ -671,7 +671,8 @@ float Physics2DWorld::MinThickness() {
     return minThickness_;
 }
 
-// With a body awake that does not allow it, the pass is kept. Otherwise: two shapes can pass through
+// With a body awake that does not allow it, or a joint (whose motor or limit can speed bodies up in the
+// step by more than the bound below), the pass is kept. Otherwise: two shapes can pass through
 // each other in a step only if one sinks into the other by more than the thinner one's half thickness,
 // so the pass is needed only when the bodies' relative travel in the step can reach the world's
 // thinnest half thickness. A body's travel is bounded from its speed, the speed gravity and this step's
@@ -680,12 +681,13 @@ float Physics2DWorld::MinThickness() {
 // times the largest travel, against the thinnest half thickness.
 bool Physics2DWorld::NeedsContinuous(float dt) {
     const float g = world->GetGravity().Length();
+    const bool jointed = !joints_.empty();
     bool awake = false;
     float travel = 0;
     for (const Rigidbody2D* rb : bodies_) {
         const b2Body* body = rb->body_.value;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
-        if (!rb->continuousOnlyWhenFast_) return true;
+        if (!rb->continuousOnlyWhenFast_ || jointed) return true;
         awake = true;
         float speed = body->GetLinearVelocity().Length() + dt * rb->pushLinear_.value;
         if (body->GetType() == b2_dynamicBody) speed += dt * g * std::fabs(body->GetGravityScale());
