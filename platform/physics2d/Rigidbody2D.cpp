@@ -189,8 +189,8 @@ void Rigidbody2D::Sleep() {
 }
 
 namespace {
-// Rotational inertia about the centre of mass; a tiny stand-in where Box2D has none (fixed rotation),
-// so a bound from it stays large.
+// Rotational inertia about the centre of mass (a tiny stand-in where it is none, so a bound from it
+// stays large).
 float CentralInertia(const b2Body* b) {
     float I = b->GetInertia() - b->GetMass() * b2Dot(b->GetLocalCenter(), b->GetLocalCenter());
     return std::max(I, 1e-6f);
@@ -218,7 +218,7 @@ void Rigidbody2D::AddForceAtPosition(const Vector2& f, const Vector2& point, For
         b->ApplyForce(ToB2(f), ToB2(point), true);
         if (b->GetMass() > 0) pushLinear_.value += glm::length(f) / b->GetMass();
         const b2Vec2 r = ToB2(point) - b->GetWorldCenter();
-        pushAngular_.value += std::fabs(b2Cross(r, ToB2(f))) / CentralInertia(b);
+        if (!b->IsFixedRotation()) pushAngular_.value += std::fabs(b2Cross(r, ToB2(f))) / CentralInertia(b);
     } else {
         b->ApplyLinearImpulse(ToB2(f), ToB2(point), true);
     }
@@ -234,7 +234,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     float t = torque;  // as Box2D takes it (the angular velocity read back is in degrees)
     if (mode == ForceMode2D::Force) {
         b->ApplyTorque(t, true);
-        pushAngular_.value += std::fabs(t) / CentralInertia(b);
+        if (!b->IsFixedRotation()) pushAngular_.value += std::fabs(t) / CentralInertia(b);
     } else {
         b->ApplyAngularImpulse(t, true);
     }
