@@ -33,6 +33,7 @@ namespace {
 const Color kCheeseText = Color::FromRGBA8(255, 214, 90);
 const Color kDark = Color(0.1f, 0.1f, 0.14f, 0.9f);
 const Color kDiamondBlue = Color::FromRGBA8(90, 230, 255);
+const Color kVideoGreen = Color::FromRGBA8(40, 140, 80);  // dark enough for its white label
 constexpr float kCameraPitch = 24;
 constexpr int kBackgroundLayer = 8;
 
@@ -167,16 +168,21 @@ CanvasGroup* Screen(Transform* canvas, const std::string& name) {
     return go->AddComponent<CanvasGroup>();
 }
 
-// A diamond count: the icon and its number on a dark plate (cyan reads on no sky colour), at the top
-// right of a screen.
-Text* DiamondCount(Transform* screen, const std::string& name, Vector2 pos) {
-    kit::Image(screen, {.name = name + "Plate",
-                        .anchor = {1, 1},
-                        .pos = pos + Vector2(-65, 0),
-                        .size = {210, 80},
+// A dark plate behind texts drawn over the sky: no text colour reads on every colour the sky drifts
+// through (and over the yellow tower).
+void Plate(Transform* screen, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
+    kit::Image(screen, {.name = name,
+                        .anchor = anchor,
+                        .pos = pos,
+                        .size = size,
                         .color = kDark,
                         .sprite = kit::kRounded,
                         .raycastTarget = false});
+}
+
+// A diamond count: the icon and its number on a plate, at the top right of a screen.
+Text* DiamondCount(Transform* screen, const std::string& name, Vector2 pos) {
+    Plate(screen, name + "Plate", {1, 1}, pos + Vector2(-65, 0), {210, 80});
     kit::Image(screen, {.name = name + "Icon",
                         .anchor = {1, 1},
                         .pos = pos,
@@ -198,6 +204,7 @@ void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
     CanvasGroup* menu = Screen(canvas, "[MENU]");
     Transform* m = menu->transform();
     gc->MENU = menu;
+    Plate(m, "TitlePlate", {0.5f, 0.5f}, {0, 470}, {440, 150});
     kit::Label(m, {.name = "Title",
                    .pos = {0, 470},
                    .size = {640, 140},
@@ -205,6 +212,7 @@ void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
                    .fontSize = 104,
                    .color = kCheeseText});
     // Beside the ball's bounce, which rises into the upper middle of the screen.
+    Plate(m, "BestPlate", {0.5f, 0.5f}, {-240, 298}, {210, 190});
     kit::Label(m, {.name = "BestLabel", .pos = {-240, 350}, .size = {200, 50}, .text = "最高分", .fontSize = 36});
     gc->BestScoreText =
         kit::Label(m, {.name = "BestScoreText", .pos = {-240, 295}, .size = {200, 70}, .text = "0", .fontSize = 60});
@@ -244,7 +252,7 @@ void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
                                    .size = {300, 90},
                                    .label = "看视频 +500金币",
                                    .fontSize = 30,
-                                   .color = Color::FromRGBA8(60, 170, 100),
+                                   .color = kVideoGreen,
                                    .onClick = {service, "CallVideo", 1}});
     gc->CommentBtn = kit::Button(m, {.name = "CommentBtn",
                                      .pos = {170, -575},
@@ -259,6 +267,7 @@ void MakeGame(Game_Controller* gc, Transform* canvas) {
     CanvasGroup* game = Screen(canvas, "[GAME]");
     Transform* g = game->transform();
     gc->GAME = game;
+    Plate(g, "ScorePlate", {0.5f, 1}, {0, -130}, {260, 130});
     gc->ScoreText = kit::Label(
         g,
         {.name = "ScoreText", .anchor = {0.5f, 1}, .pos = {0, -130}, .size = {400, 130}, .text = "0", .fontSize = 100});
@@ -373,7 +382,7 @@ void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, S
                                        .size = {360, 100},
                                        .label = "看视频 +20钻石",
                                        .fontSize = 34,
-                                       .color = Color::FromRGBA8(60, 170, 100),
+                                       .color = kVideoGreen,
                                        .onClick = {service, "CallVideo", 5}})
                            ->gameObject();
     kit::Button(s, {.name = "SetMenuFromShop",

@@ -25,6 +25,7 @@ void RegisterTemplates() {
         auto* rb = go->AddComponent<Rigidbody2D>();
         rb->setMass(0.2f);
         rb->setFreezeRotation(true);
+        rb->setContinuousOnlyWhenFast(true);  // a heap at rest skips the continuous pass
         auto* col = go->AddComponent<CircleCollider2D>();
         col->setRadius(0.07f);
         col->setSharedMaterial(PhysicsMaterial2D{.friction = 0.05f, .bounciness = 0.0f});

@@ -24,6 +24,7 @@ GameObject* Block(const BlockDef& d) {
     if (d.body) {
         auto* rb = go->AddComponent<Rigidbody2D>();
         rb->setMass(5);
+        rb->setContinuousOnlyWhenFast(true);
     }
     auto* col = go->AddComponent<BoxCollider2D>();
     col->setSize({1, 1});
@@ -78,6 +79,7 @@ GameObject* Glass(const GlassDef& d) {
         auto* rb = root->AddComponent<Rigidbody2D>();
         rb->setMass(30);
         rb->setFreezeRotation(true);
+        rb->setContinuousOnlyWhenFast(true);
     }
     return root;
 }

@@ -232,6 +232,8 @@ void GameManager2::FinishLine(GameObject* line) {
     rb->setUseAutoMass(false);
     rb->setMass(automatic * 500);
     rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+    // The pass still runs in every step where something moves fast enough to pass through a line.
+    rb->setContinuousOnlyWhenFast(true);
 }
 
 void GameManager2::LineEnd() {

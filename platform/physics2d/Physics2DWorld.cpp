@@ -38,6 +38,8 @@ void Physics2DWorld::FreshIfEmpty() {
     world->SetDestructionListener(this);
     world->SetAllowSleeping(true);
     world->SetContinuousPhysics(true);
+    minThickness_ = 1e30f;
+    thicknessStale_ = false;
     b2BodyDef def;
     def.type = b2_staticBody;
     ground_ = world->CreateBody(&def);
@@ -258,6 +260,7 @@ void Physics2DWorld::Detach(Collider2D* c) {
 void Physics2DWorld::DestroyFixtures(Collider2D* c) {
     if (c->body_.value)
         for (b2Fixture* f : *c->fixtures_) c->body_.value->DestroyFixture(f);
+    if (!c->fixtures_->empty()) thicknessStale_ = true;
     c->fixtures_->clear();
 }
 
@@ -303,6 +306,21 @@ std::vector<b2Vec2> Hull(std::vector<b2Vec2> pts) {
     h.resize(k > 0 ? k - 1 : 0);
     return h;
 }
+}  // namespace
+
+namespace {
+// Half the thickness of a shape: how far another shape can sink into it before the contact may push it
+// out on the far side.
+float HalfThickness(const b2Shape* shape) {
+    if (shape->GetType() == b2Shape::e_circle) return shape->m_radius;
+    if (shape->GetType() != b2Shape::e_polygon) return shape->m_radius;  // edges and chains: the skin only
+    const auto* poly = static_cast<const b2PolygonShape*>(shape);
+    float in = 1e30f;
+    for (int i = 0; i < poly->m_count; ++i)
+        in = std::min(in, b2Dot(poly->m_normals[i], poly->m_vertices[i] - poly->m_centroid));
+    return std::max(in, 0.0f) + poly->m_radius;
+}
+
 }  // namespace
 
 void Physics2DWorld::BuildFixtures(Collider2D* c) {
@@ -378,6 +396,8 @@ void Physics2DWorld::BuildFixtures(Collider2D* c) {
         def.shape = &poly;
         c->fixtures_->push_back(body->CreateFixture(&def));
     }
+    if (!def.isSensor)
+        for (const b2Fixture* f : *c->fixtures_) minThickness_ = std::min(minThickness_, HalfThickness(f->GetShape()));
 }
 
 void Physics2DWorld::RebuildCollider(Collider2D* c) {
@@ -555,14 +575,15 @@ void Physics2DWorld::Step(float dt) {
             body->SetLinearVelocity(v);
         }
     }
-    // Box2D's continuous pass walks every contact each step. With no body awake it can find nothing to
-    // do, as nothing wakes inside the step but through a refiltered contact that ends, so it is left
-    // out then; the step's result is the same.
-    world->SetContinuousPhysics(refiltered_ || AnyAwake());
+    // Box2D's continuous pass walks every contact each step. It is left out of a step with no body
+    // awake, and of one in which every awake body allows it and nothing can pass through anything (see
+    // NeedsContinuous); a refiltered contact keeps it in, as that contact can wake bodies in the step.
+    world->SetContinuousPhysics(refiltered_ || NeedsContinuous(dt));
     refiltered_ = false;
     world->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_.value;
+        rb->pushLinear_.value = rb->pushAngular_.value = 0;
         if (rb->hasMove_.value || rb->hasMoveRot_.value) {
             body->SetLinearVelocity(ToB2(rb->savedVelocity_.value));
             body->SetAngularVelocity(rb->savedAngular_.value);
@@ -614,12 +635,67 @@ void Physics2DWorld::Step(float dt) {
     Dispatch();
 }
 
-bool Physics2DWorld::AnyAwake() const {
+namespace {
+// The farthest point of a body's shapes from its centre of mass.
+float Reach(const b2Body* body) {
+    const b2Vec2 c = body->GetLocalCenter();
+    float r = 0;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        if (shape->GetType() == b2Shape::e_circle) {
+            r = std::max(r, (static_cast<const b2CircleShape*>(shape)->m_p - c).Length() + shape->m_radius);
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            const auto* poly = static_cast<const b2PolygonShape*>(shape);
+            for (int i = 0; i < poly->m_count; ++i)
+                r = std::max(r, (poly->m_vertices[i] - c).Length() + poly->m_radius);
+        } else {
+            b2AABB box;
+            shape->ComputeAABB(&box, b2Transform(b2Vec2_zero, b2Rot(0)), 0);
+            for (b2Vec2 p : {box.lowerBound, box.upperBound, b2Vec2(box.lowerBound.x, box.upperBound.y),
+                             b2Vec2(box.upperBound.x, box.lowerBound.y)})
+                r = std::max(r, (p - c).Length());
+        }
+    }
+    return r;
+}
+}  // namespace
+
+float Physics2DWorld::MinThickness() {
+    if (thicknessStale_) {
+        thicknessStale_ = false;
+        minThickness_ = 1e30f;
+        for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                if (!f->IsSensor()) minThickness_ = std::min(minThickness_, HalfThickness(f->GetShape()));
+    }
+    return minThickness_;
+}
+
+// With a body awake that does not allow it, or a joint (whose motor or limit can speed bodies up in the
+// step by more than the bound below), the pass is kept. Otherwise: two shapes can pass through
+// each other in a step only if one sinks into the other by more than the thinner one's half thickness,
+// so the pass is needed only when the bodies' relative travel in the step can reach the world's
+// thinnest half thickness. A body's travel is bounded from its speed, the speed gravity and this step's
+// forces add, and its turn times its reach; a collision in the step can give a body up to twice the
+// speed of the one that hits it, and two bodies close on each other with both their travels: four
+// times the largest travel, against the thinnest half thickness.
+bool Physics2DWorld::NeedsContinuous(float dt) {
+    const float g = world->GetGravity().Length();
+    const bool jointed = !joints_.empty();
+    bool awake = false;
+    float travel = 0;
     for (const Rigidbody2D* rb : bodies_) {
         const b2Body* body = rb->body_.value;
-        if (body->GetType() != b2_staticBody && body->IsAwake()) return true;
+        if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+        if (!rb->continuousOnlyWhenFast_ || jointed) return true;
+        awake = true;
+        float speed = body->GetLinearVelocity().Length() + dt * rb->pushLinear_.value;
+        if (body->GetType() == b2_dynamicBody) speed += dt * g * std::fabs(body->GetGravityScale());
+        float turn = std::fabs(body->GetAngularVelocity()) + dt * rb->pushAngular_.value;
+        if (turn > 0) speed += turn * Reach(body);
+        travel = std::max(travel, speed * dt);
     }
-    return false;
+    return awake && 4 * travel >= MinThickness();
 }
 
 void Physics2DWorld::AddContactPoints(b2Contact* contact, Collider2D* a, Event& e) {

@@ -68,7 +68,10 @@ private:
     void EnsureJoint(HingeJoint2D* j);
     void CollectPairs();
     void Dispatch();
-    bool AnyAwake() const;
+    // Whether this step needs Box2D's continuous pass: some body could move far enough to pass through
+    // the thinnest shape of the world.
+    bool NeedsContinuous(float dt);
+    float MinThickness();
     void DropPairsOf(Collider2D* c);
 
     using Kind = contacts::Kind;
@@ -99,6 +102,9 @@ private:
     bool dispatching_ = false;
     bool used_ = false;
     bool refiltered_ = false;  // contacts flagged for filtering since the last step
+    // Half the thinnest solid shape of the world (a bound from below: a removed shape may still count).
+    float minThickness_ = 1e30f;
+    bool thicknessStale_ = false;  // a shape went: recount before the next use
     float dt_ = 0.02f;
     b2Body* ground_ = nullptr;
     friend class Physics2D;

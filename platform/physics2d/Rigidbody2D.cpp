@@ -17,6 +17,7 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       constraints_(o.constraints_),
       simulated_(o.simulated_),
       ccd_(o.ccd_),
+      continuousOnlyWhenFast_(o.continuousOnlyWhenFast_),
       velocity_(o.body_.value ? Vector2(0, 0) : o.velocity_),
       angularVelocity_(o.body_.value ? 0.0f : o.angularVelocity_) {}
 
@@ -187,6 +188,15 @@ void Rigidbody2D::Sleep() {
     if (body_.value) body_.value->SetAwake(false);
 }
 
+namespace {
+// Rotational inertia about the centre of mass (a tiny stand-in where it is none, so a bound from it
+// stays large).
+float CentralInertia(const b2Body* b) {
+    float I = b->GetInertia() - b->GetMass() * b2Dot(b->GetLocalCenter(), b->GetLocalCenter());
+    return std::max(I, 1e-6f);
+}
+}  // namespace
+
 void Rigidbody2D::AddForce(const Vector2& f, ForceMode2D mode) {
     if (!std::isfinite(f.x) || !std::isfinite(f.y)) return;
     b2Body* b = body_.value;
@@ -194,14 +204,24 @@ void Rigidbody2D::AddForce(const Vector2& f, ForceMode2D mode) {
         if (mode == ForceMode2D::Impulse) velocity_ += f / std::max(mass_, 1e-4f);
         return;
     }
-    if (mode == ForceMode2D::Force) b->ApplyForceToCenter(ToB2(f), true);
-    else b->ApplyLinearImpulseToCenter(ToB2(f), true);
+    if (mode == ForceMode2D::Force) {
+        b->ApplyForceToCenter(ToB2(f), true);
+        if (b->GetMass() > 0) pushLinear_.value += glm::length(f) / b->GetMass();
+    } else {
+        b->ApplyLinearImpulseToCenter(ToB2(f), true);
+    }
 }
 void Rigidbody2D::AddForceAtPosition(const Vector2& f, const Vector2& point, ForceMode2D mode) {
     b2Body* b = body_.value;
     if (!b || !std::isfinite(f.x) || !std::isfinite(f.y)) return;
-    if (mode == ForceMode2D::Force) b->ApplyForce(ToB2(f), ToB2(point), true);
-    else b->ApplyLinearImpulse(ToB2(f), ToB2(point), true);
+    if (mode == ForceMode2D::Force) {
+        b->ApplyForce(ToB2(f), ToB2(point), true);
+        if (b->GetMass() > 0) pushLinear_.value += glm::length(f) / b->GetMass();
+        const b2Vec2 r = ToB2(point) - b->GetWorldCenter();
+        if (!b->IsFixedRotation()) pushAngular_.value += std::fabs(b2Cross(r, ToB2(f))) / CentralInertia(b);
+    } else {
+        b->ApplyLinearImpulse(ToB2(f), ToB2(point), true);
+    }
 }
 void Rigidbody2D::AddRelativeForce(const Vector2& f, ForceMode2D mode) {
     b2Body* b = body_.value;
@@ -212,8 +232,12 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     b2Body* b = body_.value;
     if (!b || !std::isfinite(torque)) return;
     float t = torque;  // as Box2D takes it (the angular velocity read back is in degrees)
-    if (mode == ForceMode2D::Force) b->ApplyTorque(t, true);
-    else b->ApplyAngularImpulse(t, true);
+    if (mode == ForceMode2D::Force) {
+        b->ApplyTorque(t, true);
+        if (!b->IsFixedRotation()) pushAngular_.value += std::fabs(t) / CentralInertia(b);
+    } else {
+        b->ApplyAngularImpulse(t, true);
+    }
 }
 
 void Rigidbody2D::MovePosition(const Vector2& p) {

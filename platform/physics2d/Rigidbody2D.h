@@ -44,6 +44,12 @@ public:
     void setSimulated(bool s);
     CollisionDetectionMode2D collisionDetectionMode() const { return ccd_; }
     void setCollisionDetectionMode(CollisionDetectionMode2D m);
+    // Engine option, off by default: a step in which every awake body has it on and none moves fast
+    // enough to pass through anything leaves out Box2D's continuous pass (the costly part of a heap at
+    // rest). No body can pass through another in such a step; contacts differ only by the small
+    // corrections the pass would have made.
+    bool continuousOnlyWhenFast() const { return continuousOnlyWhenFast_; }
+    void setContinuousOnlyWhenFast(bool on) { continuousOnlyWhenFast_ = on; }
     Vector2 position() const;
     void setPosition(const Vector2& p);  // teleport, keeps velocity
     float rotation() const;              // degrees
@@ -86,6 +92,7 @@ private:
     int constraints_ = 0;
     bool simulated_ = true;
     CollisionDetectionMode2D ccd_ = CollisionDetectionMode2D::Discrete;
+    bool continuousOnlyWhenFast_ = false;
     Vector2 velocity_{0, 0};  // kept while there is no native body
     float angularVelocity_ = 0;
 
@@ -102,6 +109,8 @@ private:
     NoCopy<Vector3> lastPos_;
     NoCopy<float> lastAngle_;
     NoCopy<Quaternion> lastRot_;
+    // What the forces added since the last step can add to the speeds in it: |F| / m and |torque| / I.
+    NoCopy<float> pushLinear_, pushAngular_;
 };
 
 }  // namespace platform

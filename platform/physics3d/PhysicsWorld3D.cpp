@@ -48,6 +48,7 @@ void PhysicsWorld3D::FreshIfEmpty() {
     world->setForceUpdateAllAabbs(false);
     used_ = false;
     pairs_.clear();
+    bodyObjects_.clear();
 }
 
 void PhysicsWorld3D::EnsureHook() {
@@ -86,6 +87,7 @@ void PhysicsWorld3D::AddBody(Rigidbody* rb) {
     body->setUserPointer(rb);
     body->setUserIndex(kUserBody);
     rb->body_.value = body;
+    ++bodyObjects_[rb->gameObject()];
     rb->syncedVersion_.value = rb->transform()->worldVersion();
     rb->index_.value = bodies_.size();
     bodies_.push_back(rb);
@@ -180,6 +182,8 @@ void PhysicsWorld3D::RemoveBody(Rigidbody* rb) {
     rb->triggers_->clear();
     world->removeRigidBody(body);
     rb->body_.value = nullptr;
+    if (auto it = bodyObjects_.find(rb->gameObject()); it != bodyObjects_.end() && --it->second <= 0)
+        bodyObjects_.erase(it);
     delete body;
     delete rb->compound_.value;
     rb->compound_.value = nullptr;
@@ -248,9 +252,12 @@ btTransform PhysicsWorld3D::ColliderWorld(Collider* c) const {
 // ---- colliders ----
 
 Rigidbody* PhysicsWorld3D::FindBody(Collider* c) const {
-    for (Transform* t = c->transform(); t; t = t->parent())
+    // Runs for every moved collider in each sync: the objects without a body are skipped by one lookup.
+    for (Transform* t = c->transform(); t; t = t->parent()) {
+        if (!bodyObjects_.count(t->gameObject())) continue;
         for (auto& comp : t->gameObject()->components())
             if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->body_.value) return rb;
+    }
     return nullptr;
 }
 

@@ -78,6 +78,8 @@ private:
     bool used_ = false;
     bool dispatching_ = false;
     std::vector<Rigidbody*> bodies_;
+    // Objects carrying a body, with how many: FindBody looks at the components of those only.
+    std::unordered_map<const GameObject*, int> bodyObjects_;
     std::vector<Collider*> colliders_;
     contacts::PairTable<Collider> pairs_;
     std::vector<Event> events_;

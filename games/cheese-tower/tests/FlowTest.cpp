@@ -177,6 +177,7 @@ TEST_F(CheeseTest, StaleStaticsAreClearedWhenTheControllerStarts) {
 }
 
 TEST_F(CheeseTest, DiamondsAndVideoCoinsAreStoredAtOnceAndSurviveAReload) {
+    Store::SetInt("BESTSCORE", 7);
     LoadMain();
     EXPECT_TRUE(HasText("0"));
     Game_Controller::COINS += 1;  // a diamond picked up
@@ -197,6 +198,9 @@ TEST_F(CheeseTest, DiamondsAndVideoCoinsAreStoredAtOnceAndSurviveAReload) {
     Step(2);
     EXPECT_EQ(Game_Controller::COINS, 21);
     EXPECT_TRUE(HasText("21"));
+    // The diamonds show in the diamond count, the best in its own label.
+    EXPECT_EQ(Active(Path("[MENU]", "CoinsMenuText"))->GetComponent<Text>()->text, "21");
+    EXPECT_EQ(Active(Path("[MENU]", "BestScoreText"))->GetComponent<Text>()->text, "7");
 }
 
 TEST_F(CheeseTest, TheBestScoreTextNeverTrailsTheScore) {

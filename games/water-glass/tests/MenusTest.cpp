@@ -125,10 +125,14 @@ TEST_F(WaterGlassTest, AnUnwonLevelCountsDownAndReloads) {
     Tap(360, 900);  // starts the level with no line: the water misses the glass
     Ref<GameManager2> first = gm();
     Seconds(2 + 5 + 0.5f);
-    EXPECT_TRUE(HasText("3"));
-    EXPECT_NE(Active("Canvas/TimeOut"), nullptr);
-    Seconds(1);
-    EXPECT_TRUE(HasText("2"));
+    // The countdown label itself shows each second in turn.
+    for (const char* shown : {"3", "2", "1"}) {
+        GameObject* label = Active("Canvas/TimeOut");
+        ASSERT_NE(label, nullptr) << shown;
+        EXPECT_EQ(label->GetComponent<Text>()->text, shown);
+        EXPECT_TRUE(HasText(shown));
+        Seconds(1);
+    }
     ASSERT_TRUE(StepUntil([&] { return !first && gm(); }, 120));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "6");
     EXPECT_EQ(gm()->clickCont, 0);

@@ -88,6 +88,33 @@ TEST_F(Physics2DTest, ASleepingBallPushedAtAThinWallStopsAtIt) {
     EXPECT_LT(ball->transform()->position().x, 5.0f);
 }
 
+// A body may let steps where nothing moves fast leave out the continuous pass; what a step's forces
+// will add to the speeds counts as moving fast, so such a body driven at a thin wall from rest in one
+// step still stops at it.
+TEST_F(Physics2DTest, ABallDrivenAtAThinWallFromRestStopsAtIt) {
+    enum Drive { Speed, Force, ForceAtCentre, Impulse };
+    for (Drive drive : {Speed, Force, ForceAtCentre, Impulse}) {
+        SCOPED_TRACE(static_cast<int>(drive));
+        World::Get().Reset();
+        Ground({0, 0}, {40, 1});
+        Ground({5, 1.5f}, {0.05f, 2});
+        auto* ball = Ball({4.2f, 0.7f}, 0.2f);  // the wall within one step's travel
+        auto* rb = ball->GetComponent<Rigidbody2D>();
+        rb->setContinuousOnlyWhenFast(true);
+        Frames(10);  // settled on the ground, still awake
+        ASSERT_TRUE(rb->IsAwake());
+        const Vector2 push(90 * rb->mass() * 60, 0);  // 90 m/s after one step: 1.5 m a step
+        switch (drive) {
+            case Speed: rb->setVelocity({90, 0}); break;
+            case Force: rb->AddForce(push); break;
+            case ForceAtCentre: rb->AddForceAtPosition(push, rb->worldCenterOfMass()); break;
+            case Impulse: rb->AddForce(push / 60.0f, ForceMode2D::Impulse); break;
+        }
+        Frames(10);
+        EXPECT_LT(ball->transform()->position().x, 5.0f);
+    }
+}
+
 TEST_F(Physics2DTest, BounceMaterialBounces) {
     auto* g = Ground();
     g->GetComponent<BoxCollider2D>()->setSharedMaterial(PhysicsMaterial2D{0.4f, 1.0f});
