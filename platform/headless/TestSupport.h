@@ -3,6 +3,7 @@
 // driven in fixed 1/60 s frames. Only tests include this header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,11 @@
 #include "platform/host/Bridge.h"
 #include "platform/host/ScriptedHost.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Rect.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace platform::headless {
@@ -96,6 +101,21 @@ protected:
         for (auto& t : Texts())
             if (t.find(part) != std::string::npos) return true;
         return false;
+    }
+    // The screen box of an object: a UI element's rect, else its renderer's bounds seen by the main camera.
+    static Rect ScreenBox(GameObject* go) {
+        if (!go) return {};
+        if (auto* rt = go->GetComponent<RectTransform>()) return rt->ScreenRect();
+        auto* r = go->GetComponent<Renderer>();
+        Camera* cam = Camera::main();
+        if (!r || !cam) return {};
+        Bounds b = r->bounds();
+        Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+        return Rect::MinMax({std::min(lo.x, hi.x), std::min(lo.y, hi.y)}, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+    }
+    static Rect ScreenBox(const std::string& path) { return ScreenBox(GameObject::Find(path)); }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
     }
     // The string of the Text at a path ("Canvas/Panel/Score"), so a test reads which label shows what.
     static std::string LabelText(const std::string& path) {

@@ -39,22 +39,6 @@ protected:
         platform::GameObject* cam = platform::GameObject::Find("Main Camera");
         return cam ? cam->GetComponent<T>() : nullptr;
     }
-    // The screen box of an object: a UI element's rect, else its renderer's bounds seen by the main camera.
-    static platform::Rect ScreenBox(const std::string& path) {
-        platform::GameObject* go = platform::GameObject::Find(path);
-        if (!go) return {};
-        if (auto* rt = go->GetComponent<platform::RectTransform>()) return rt->ScreenRect();
-        auto* r = go->GetComponent<platform::Renderer>();
-        platform::Camera* cam = platform::Camera::main();
-        if (!r || !cam) return {};
-        platform::Bounds b = r->bounds();
-        platform::Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
-        return platform::Rect::MinMax({std::min(lo.x, hi.x), std::min(lo.y, hi.y)},
-                                      {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
-    }
-    static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-    }
     // Own active flag of a scene object found by path (inactive ones too).
     bool Shown(const std::string& path) {
         for (platform::GameObject* g : platform::headless::FindAtPath(path)) return g->activeSelf();

@@ -46,23 +46,6 @@ protected:
     // A press on the empty sky at the left edge: on no collider and no button.
     void TapSky() { Tap(20, 700); }
 
-    // The screen box of an object: a UI element's rect, else its renderer's bounds seen by the main camera.
-    static platform::Rect ScreenBox(platform::GameObject* go) {
-        if (!go) return {};
-        if (auto* rt = go->GetComponent<platform::RectTransform>()) return rt->ScreenRect();
-        auto* r = go->GetComponent<platform::Renderer>();
-        platform::Camera* cam = platform::Camera::main();
-        if (!r || !cam) return {};
-        platform::Bounds b = r->bounds();
-        platform::Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
-        return platform::Rect::MinMax({std::min(lo.x, hi.x), std::min(lo.y, hi.y)},
-                                      {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
-    }
-    static platform::Rect ScreenBox(const std::string& path) { return ScreenBox(platform::GameObject::Find(path)); }
-    static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-    }
-
     std::string TextOf(const std::string& name) {
         platform::GameObject* go = platform::GameObject::Find(name);
         auto* t = go ? go->GetComponent<platform::Text>() : nullptr;
