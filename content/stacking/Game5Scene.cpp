@@ -32,6 +32,9 @@ namespace {
 constexpr int kBackgroundLayer = 8;
 constexpr float kBlockHeight = 0.2f;
 const Color kText = Color::white();
+// Texts straight over the background (not under the game-over veil): dark, since the background takes
+// every palette colour, from yellow to purple, and only a dark ink reads on all of them.
+const Color kInk = Color::FromRGBA8(30, 30, 38);
 const Color kButton = Color::FromRGBA8(255, 140, 66);
 const Color kButtonDark = Color::FromRGBA8(70, 90, 130);
 
@@ -144,18 +147,22 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     static_cast<RectTransform*>(start->transform())->Stretch();
     Text* title = kit::Label(
         menu->transform(),
-        {.name = "Title", .pos = {0, 420}, .size = {640, 140}, .text = "叠叠高", .fontSize = 96, .color = kText});
+        {.name = "Title", .pos = {0, 420}, .size = {640, 140}, .text = "叠叠高", .fontSize = 96, .color = kInk});
     title->fontStyle = FontStyle::Bold;
     TGUIElement* titleEl = Element(title->gameObject(), 0.0f);
     SlideIn(titleEl, TSpawnFromSide::Side::top, menuRect, 30);
     SlideOut(titleEl, TMoveOffScreen::Side::top, menuRect);
-    Text* hint = kit::Label(menu->transform(), {.name = "TapHint",
-                                                .pos = {0, -330},
-                                                .size = {600, 80},
-                                                .text = "点击屏幕开始",
-                                                .fontSize = 44,
-                                                .color = kText});
-    TGUIElement* hintEl = Element(hint->gameObject(), 0.3f);
+    // The hint sits where the pile stands after a game, on its own plate so it reads over any block.
+    Image* hintPlate = kit::Image(menu->transform(), {.name = "TapHintPlate",
+                                                      .pos = {0, -330},
+                                                      .size = {420, 90},
+                                                      .color = Color(0.08f, 0.09f, 0.14f, 0.85f),
+                                                      .sprite = "stacking/ui/rounded",
+                                                      .raycastTarget = false});
+    kit::Label(
+        hintPlate->transform(),
+        {.name = "TapHint", .pos = {0, 0}, .size = {400, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
+    TGUIElement* hintEl = Element(hintPlate->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
     SlideOut(hintEl, TMoveOffScreen::Side::bottom, menuRect);
     Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn",
@@ -174,7 +181,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     auto* inGameCanvas = inGame->AddComponent<TGUICanvas>();
     Text* score = kit::Label(
         inGame->transform(),
-        {.name = "ScoreText", .pos = {0, 460}, .size = {400, 160}, .text = "0", .fontSize = 120, .color = kText});
+        {.name = "ScoreText", .pos = {0, 460}, .size = {400, 160}, .text = "0", .fontSize = 120, .color = kInk});
     score->fontStyle = FontStyle::Bold;
     GrowIn(Element(score->gameObject(), 0.1f), 6, 0.3f);
     auto* inGameGui = inGame->AddComponent<InGameGUI>();
@@ -225,6 +232,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                     .pos = {0, -140},
                                                     .size = {420, 120},
                                                     .label = "再来一局",
+                                                    .labelColor = kInk,
                                                     .color = kButton,
                                                     .sprite = "stacking/ui/rounded",
                                                     .onClick = {overGui, "OnRetryButtonClick"}});
@@ -281,6 +289,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                      .pos = {0, -160},
                                      .size = {300, 100},
                                      .label = "关闭",
+                                     .labelColor = kInk,
                                      .color = kButton,
                                      .sprite = "stacking/ui/rounded",
                                      .onClick = {gui, "deactivateShopGUI"}});
