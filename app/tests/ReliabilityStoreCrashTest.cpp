@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -158,17 +159,20 @@ TEST_F(StoreCrash, KilledAtRandomTheStoreHoldsTheLastCompletedFrame) {
     ASSERT_EQ(state["crash.frame"], Value(kFrames));
 
     std::mt19937 rng(20240611);
-    std::uniform_real_distribution<double> when(startSeconds * 0.8, runSeconds * 1.05);
+    std::uniform_real_distribution<double> unit(0, 1);
+    // The window kills fall in; it follows what the kills find, since a loaded machine runs the app
+    // slower or faster than when it was measured: a kill before the first frame moves it later, one
+    // after the last frame moves it sooner.
+    double lo = startSeconds * 0.8, hi = runSeconds * 1.05;
     pid_t pid = 0;
     int status = 0;
     int midRun = 0;  // kills that landed after some frame and before the last
-    // Start-up and run times were measured once; on a loaded machine kills can bunch up before the
-    // first frame or after the last, so more kills follow (up to four times as many) until enough
-    // have landed mid-run.
+    // Should kills still bunch up before the first frame or after the last, more follow (up to four
+    // times as many) until enough have landed mid-run.
     int run = 1;
     for (; run <= kKills || (midRun <= kKills / 4 && run <= 4 * kKills); ++run) {
         fs::path script = WriteScript(run);
-        double delay = when(rng);
+        double delay = lo + (hi - lo) * unit(rng);
         pid = Launch(binary, script, dir / "data");
         usleep(static_cast<useconds_t>(delay * 1e6));
         kill(pid, SIGKILL);
@@ -181,6 +185,13 @@ TEST_F(StoreCrash, KilledAtRandomTheStoreHoldsTheLastCompletedFrame) {
         int frame = 0;
         if (auto* f = std::get_if<int>(&now["crash.frame"]); f && *f / kFrameKey == run) frame = *f % kFrameKey;
         if (frame > 0 && frame < kFrames) ++midRun;
+        if (frame == 0) {
+            lo = delay;
+            hi = std::max(hi, lo * 1.5);
+        } else if (frame >= kFrames) {
+            hi = delay;
+            lo = std::min(lo, hi / 1.5);
+        }
         State expected = state;
         for (int f = 1; f <= frame; ++f)
             for (auto& [k, v] : FrameWrites(run, f)) expected[k] = v;
