@@ -23,8 +23,6 @@ void Block::Update() {
 }
 
 void Block::LateUpdate() {
-    // The sliding block is always above the pile, so it is drawn over it.
-    if (renderer) renderer->sortingOrder = enableMovement && !autoDestroyOnOutOfScreen ? 1 : 0;
     if (autoDestroyOnOutOfScreen) return;
     if (enableMovement) MoveBlock();
     if (needIncrement) IncrementSizeForSpecialScore();
