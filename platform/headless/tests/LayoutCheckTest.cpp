@@ -53,6 +53,17 @@ GameObject* Panel(Transform* parent, const std::string& name, float backdropAlph
     dim->AddComponent<Image>()->color = Color(0, 0, 0, backdropAlpha);
     return g;
 }
+// An orthographic camera that clears the screen to black, `depth` in the camera order.
+Camera* BlackCamera(const char* name, int depth = 0, Vector3 at = {0, 0, -10}) {
+    auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->depth = static_cast<float>(depth);
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    camera->transform()->setPosition(at);
+    return camera;
+}
+
 Transform* NewCanvas() {
     GameObject* c = GameObject::CreateWith<RectTransform>("Canvas");
     c->AddComponent<Canvas>();
@@ -115,12 +126,7 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
          {"text \"8\" (Canvas/Block) is under text \"84\" (Canvas/Score)"}},
         {"world text over world text",
          [] {
-             GameObject* cam = GameObject::Create("Main Camera");
-             auto* camera = cam->AddComponent<Camera>();
-             camera->orthographic = true;
-             camera->clearFlags = CameraClearFlags::SolidColor;
-             camera->backgroundColor = Color(0, 0, 0, 1);
-             cam->transform()->setPosition({0, 0, -10});
+             BlackCamera("Main Camera");
              for (const char* n : {"BlockA", "BlockB"}) {
                  GameObject* g = GameObject::Create(n);
                  auto* tm = g->AddComponent<TextMesh>();
@@ -226,15 +232,8 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
          }},
         {"a world text under a later camera that clears the screen",
          [] {
-             for (int depth : {0, 1}) {
-                 GameObject* cam = GameObject::Create(depth == 0 ? "Main Camera" : "ShopCamera");
-                 auto* camera = cam->AddComponent<Camera>();
-                 camera->orthographic = true;
-                 camera->depth = static_cast<float>(depth);
-                 camera->clearFlags = CameraClearFlags::SolidColor;
-                 camera->backgroundColor = Color(0, 0, 0, 1);
-                 cam->transform()->setPosition({depth * 100.0f, 0, -10});
-             }
+             BlackCamera("Main Camera", 0);
+             BlackCamera("ShopCamera", 1, {100, 0, -10});
              GameObject* g = GameObject::Create("Brick");
              auto* tm = g->AddComponent<TextMesh>();
              tm->text = "8";
@@ -255,12 +254,7 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
          }},
         {"a block's number passing under the top bar",
          [] {
-             GameObject* cam = GameObject::Create("Main Camera");
-             auto* camera = cam->AddComponent<Camera>();
-             camera->orthographic = true;
-             camera->clearFlags = CameraClearFlags::SolidColor;
-             camera->backgroundColor = Color(0, 0, 0, 1);
-             cam->transform()->setPosition({0, 0, -10});
+             BlackCamera("Main Camera");
              GameObject* block = GameObject::Create("Block");
              auto* tm = block->AddComponent<TextMesh>();
              tm->text = "8";
