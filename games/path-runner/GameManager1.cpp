@@ -9,6 +9,7 @@
 #include "games/path-runner/PathController.h"
 #include "games/path-runner/ScoreManager.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace path_runner {
