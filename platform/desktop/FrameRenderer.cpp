@@ -562,6 +562,23 @@ inline float PlaneDistance(const Vector4& v, uint8_t plane) {
 // buffer's 0 (perspective always, orthographic up to about twice the far distance).
 inline float DepthKey(const Vector4& v, bool ortho) { return ortho ? 3.0f - v.z / v.w : 1.0f / v.w; }
 
+// Zeros `n` floats with plain vector stores (a long memset goes through a string instruction
+// whose every byte a profiler counts).
+inline void ZeroFloats(float* p, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 z = _mm_setzero_ps();
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_ps(p + i, z);
+        _mm_storeu_ps(p + i + 4, z);
+        _mm_storeu_ps(p + i + 8, z);
+        _mm_storeu_ps(p + i + 12, z);
+    }
+    for (; i + 4 <= n; i += 4) _mm_storeu_ps(p + i, z);
+#endif
+    for (; i < n; ++i) p[i] = 0.0f;
+}
+
 // The depth plane through the polygon's widest corner triple (all corners lie on one plane).
 bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
     if (n == 3) {
@@ -632,9 +649,25 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
     if (direct_ && color.a == 255) {
         DepthPlane plane{pts[0].x, pts[0].y, z[0], 0, 0};
         if (!MakePlane(pts, z, n, plane.a, plane.b)) return;
-        if (depthY0_ >= depthY1_) depthY0_ = clip_.y, depthY1_ = clip_.y + clip_.h;
-        depthY0_ = std::min(depthY0_, clip_.y);
-        depthY1_ = std::max(depthY1_, clip_.y + clip_.h);
+            // The box of its corners bounds what the face can write, so the next reset clears no more.
+            // Kept as (min x, min y, -max x, -max y), so one minimum updates all four.
+#if defined(__SSE2__)
+        const __m128 sign = _mm_set_ps(-0.0f, -0.0f, 0.0f, 0.0f);
+        auto corner = [&](int i) {
+            const __m128 p = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(pts + i)));
+            return _mm_xor_ps(_mm_movelh_ps(p, p), sign);
+        };
+        __m128 box = _mm_min_ps(_mm_loadu_ps(depthBox_), corner(0));
+        for (int i = 1; i < n; ++i) box = _mm_min_ps(box, corner(i));
+        _mm_storeu_ps(depthBox_, box);
+#else
+        for (int i = 0; i < n; ++i) {
+            depthBox_[0] = std::min(depthBox_[0], pts[i].x);
+            depthBox_[1] = std::min(depthBox_[1], pts[i].y);
+            depthBox_[2] = std::min(depthBox_[2], -pts[i].x);
+            depthBox_[3] = std::min(depthBox_[3], -pts[i].y);
+        }
+#endif
         SpanFill(pts, n, color, &plane, true);
         return;
     }
@@ -644,11 +677,18 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
 }
 
 void FrameRenderer::ResetDepth() {
-    if (!direct_ || depthY0_ >= depthY1_) return;
-    const size_t w = static_cast<size_t>(width_);
-    std::memset(depth_.data() + static_cast<size_t>(depthY0_) * w, 0,
-                static_cast<size_t>(depthY1_ - depthY0_) * w * sizeof(float));
-    depthY0_ = depthY1_ = 0;
+    // Corners are finite and within the guard band, so the truncations stay in range; a pixel more
+    // on each side covers the rounding of the rows' ends.
+    const float* b = depthBox_;
+    const int x0 = std::max(0, static_cast<int>(b[0]) - 1), x1 = std::min(width_, static_cast<int>(-b[2]) + 2);
+    const int y0 = std::max(0, static_cast<int>(b[1]) - 1), y1 = std::min(height_, static_cast<int>(-b[3]) + 2);
+    depthBox_[0] = depthBox_[1] = depthBox_[2] = depthBox_[3] = kNoBox;
+    if (!direct_ || x0 >= x1 || y0 >= y1) return;
+    const size_t w = static_cast<size_t>(width_), cols = static_cast<size_t>(x1 - x0);
+    float* row = depth_.data() + static_cast<size_t>(y0) * w + static_cast<size_t>(x0);
+    if (cols == w) ZeroFloats(row, w * static_cast<size_t>(y1 - y0));
+    else
+        for (int y = y0; y < y1; ++y, row += w) ZeroFloats(row, cols);
 }
 
 void FrameRenderer::AddMeshTris(const DrawMesh& m) {

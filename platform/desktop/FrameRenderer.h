@@ -128,8 +128,10 @@ private:
     std::vector<Tri> meshTris_;
     std::vector<SDL_FPoint> facePts_;
     std::vector<float> faceZ_;
-    std::vector<float> depth_;       // one per surface pixel
-    int depthY0_ = 0, depthY1_ = 0;  // rows written since the last reset
+    std::vector<float> depth_;  // one per surface pixel
+    // The corners' box of the faces written since the last reset: min x, min y, -max x, -max y.
+    static constexpr float kNoBox = 1e9f;
+    float depthBox_[4] = {kNoBox, kNoBox, kNoBox, kNoBox};
     std::vector<Vector4> clipIn_, clipOut_;
     std::vector<SDL_FPoint> clippedPts_;
     std::vector<float> clippedZ_;
