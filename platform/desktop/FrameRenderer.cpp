@@ -222,63 +222,58 @@ const __m128i kTailMask[4] = {_mm_set_epi32(-1, -1, -1, -1), _mm_set_epi32(0, 0,
 #endif
 
 // One polygon's colour against the depth buffer: each pixel is drawn where the polygon's depth is
-// at least the buffer's, which takes it when `write`. The constants are set up once per polygon.
+// at least the buffer's, which takes it when `kWrite`. The constants are set up once per polygon,
+// and only those its kind needs (an opaque face has no blend).
+template <bool kBlend, bool kWrite>
 struct DepthPaint {
-    DepthPaint(const SpanPaint& p, bool write, int rowWidth, float a)
-        : paint(p), write(write), rowWidth(rowWidth), a(a) {
+    DepthPaint(const SpanPaint& p, int rowWidth, float a) : paint(p), rowWidth(rowWidth), a(a) {
 #if defined(__SSE2__)
         aLanes = _mm_mul_ps(_mm_set1_ps(a), _mm_set_ps(3, 2, 1, 0));
         aStep = _mm_set1_ps(4.0f * a);
-        colour = _mm_set1_epi32(static_cast<int>(p.opaque));
-        ia16 = _mm_set1_epi16(static_cast<short>(p.ia));
-        s16 = _mm_set_epi16(0, static_cast<short>(p.srb >> 16), static_cast<short>(p.sg),
-                            static_cast<short>(p.srb & 0xFFFF), 0, static_cast<short>(p.srb >> 16),
-                            static_cast<short>(p.sg), static_cast<short>(p.srb & 0xFFFF));
+        if constexpr (kBlend) {
+            ia16 = _mm_set1_epi16(static_cast<short>(p.ia));
+            s16 = _mm_set_epi16(0, static_cast<short>(p.srb >> 16), static_cast<short>(p.sg),
+                                static_cast<short>(p.srb & 0xFFFF), 0, static_cast<short>(p.srb >> 16),
+                                static_cast<short>(p.sg), static_cast<short>(p.srb & 0xFFFF));
+        } else {
+            colour = _mm_set1_epi32(static_cast<int>(p.opaque));
+        }
 #endif
     }
 
     // `n` pixels from column `x` of a row (px and zb point at column x); the depth at the i-th is
     // z0 + a * i.
     [[gnu::always_inline]] void Row(Uint32* px, float* zb, int x, int n, float z0) const {
-        int i = 0;
 #if defined(__SSE2__)
         // Four pixels at a time; a last partial group is masked while the row has room for four
         // (reading and writing back pixels it leaves as they are), else done one by one.
         __m128 d = _mm_add_ps(_mm_set1_ps(z0), aLanes);
         if (n <= 4 && x + 4 <= rowWidth) {
             // Most mesh rows are a few pixels wide: one masked group.
-            const __m128 z = _mm_loadu_ps(zb);
-            const __m128 pass = _mm_and_ps(_mm_cmpge_ps(d, z), _mm_castsi128_ps(kTailMask[n & 3]));
-            const int mask = _mm_movemask_ps(pass);
-            if (mask == 0) return;
-            __m128i* p = reinterpret_cast<__m128i*>(px);
-            const __m128i old = _mm_loadu_si128(p);
-            const __m128i c = paint.blend ? Blend(old) : colour;
-            const __m128i m = _mm_castps_si128(pass);
-            _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
-            if (write) _mm_storeu_ps(zb, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+            Group(px, zb, d, _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
-        const int full = n & ~3, end = std::min(n + 3, rowWidth - x) & ~3;
-        for (; i < end; i += 4, d = _mm_add_ps(d, aStep)) {
-            const __m128 z = _mm_loadu_ps(zb + i);
-            __m128 pass = _mm_cmpge_ps(d, z);
-            if (i >= full) pass = _mm_and_ps(pass, _mm_castsi128_ps(kTailMask[n & 3]));
-            const int mask = _mm_movemask_ps(pass);
-            if (mask == 0) continue;
-            __m128i* p = reinterpret_cast<__m128i*>(px + i);
-            if (mask == 15 && !paint.blend) {
-                _mm_storeu_si128(p, colour);
-                if (write) _mm_storeu_ps(zb + i, d);
-                continue;
+        int i = 0;
+        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) {
+            if constexpr (!kBlend) {
+                const __m128 z = _mm_loadu_ps(zb + i);
+                const __m128 pass = _mm_cmpge_ps(d, z);
+                const int mask = _mm_movemask_ps(pass);
+                if (mask == 15) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), colour);
+                    if constexpr (kWrite) _mm_storeu_ps(zb + i, d);
+                } else if (mask != 0) {
+                    Masked(px + i, zb + i, d, z, pass);
+                }
+            } else {
+                Group(px + i, zb + i, d, _mm_castsi128_ps(kTailMask[0]));
             }
-            const __m128i old = _mm_loadu_si128(p);
-            const __m128i c = paint.blend ? Blend(old) : colour;
-            const __m128i m = _mm_castps_si128(pass);
-            _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
-            if (write) _mm_storeu_ps(zb + i, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
         }
         if (i >= n) return;
+        if (x + i + 4 <= rowWidth) {
+            Group(px + i, zb + i, d, _mm_castsi128_ps(kTailMask[n & 3]));
+            return;
+        }
         // The rest, at the row's end: the same depths as the lanes would have had.
         alignas(16) float rest[4];
         _mm_store_ps(rest, d);
@@ -286,21 +281,37 @@ struct DepthPaint {
             const float dz = rest[k];
             if (!(dz >= zb[i])) continue;
             px[i] = paint.Pixel(px[i]);
-            if (write) zb[i] = dz;
+            if constexpr (kWrite) zb[i] = dz;
         }
-        return;
 #else
         (void)x;
-#endif
-        for (; i < n; ++i) {
+        for (int i = 0; i < n; ++i) {
             const float d = z0 + a * static_cast<float>(i);
             if (!(d >= zb[i])) continue;
             px[i] = paint.Pixel(px[i]);
-            if (write) zb[i] = d;
+            if constexpr (kWrite) zb[i] = d;
         }
+#endif
     }
 
 #if defined(__SSE2__)
+    // Four pixels with depths `d`, of which those in `lanes` belong to the row.
+    [[gnu::always_inline]] void Group(Uint32* px, float* zb, __m128 d, __m128 lanes) const {
+        const __m128 z = _mm_loadu_ps(zb);
+        const __m128 pass = _mm_and_ps(_mm_cmpge_ps(d, z), lanes);
+        if (_mm_movemask_ps(pass) == 0) return;
+        Masked(px, zb, d, z, pass);
+    }
+    [[gnu::always_inline]] void Masked(Uint32* px, float* zb, __m128 d, __m128 z, __m128 pass) const {
+        __m128i* p = reinterpret_cast<__m128i*>(px);
+        const __m128i old = _mm_loadu_si128(p);
+        __m128i c;
+        if constexpr (kBlend) c = Blend(old);
+        else c = colour;
+        const __m128i m = _mm_castps_si128(pass);
+        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
+        if constexpr (kWrite) _mm_storeu_ps(zb, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+    }
     __m128i Blend(__m128i old) const {
         const __m128i zero = _mm_setzero_si128();
         auto lanes = [&](__m128i v) {
@@ -313,7 +324,6 @@ struct DepthPaint {
 #endif
 
     const SpanPaint paint;
-    bool write;
     int rowWidth;
     float a;
 #if defined(__SSE2__)
@@ -334,11 +344,22 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, cons
             });
         return;
     }
+    if (paint.blend) {
+        if (writeDepth) DepthSpans<true, true>(pts, n, paint, *plane);
+        else DepthSpans<true, false>(pts, n, paint, *plane);
+    } else {
+        if (writeDepth) DepthSpans<false, true>(pts, n, paint, *plane);
+        else DepthSpans<false, false>(pts, n, paint, *plane);
+    }
+}
+
+template <bool kBlend, bool kWrite, class Paint>
+void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane) {
     // Values, not references, so the row loop keeps them in registers.
-    const DepthPaint depthPaint(paint, writeDepth, width_, plane->a);
+    const DepthPaint<kBlend, kWrite> depthPaint(paint, width_, plane.a);
     // The plane's depth at the centre of pixel (0, 0), so a row's start costs two products.
-    const float zOrigin = plane->z0 + plane->a * (0.5f - plane->x0) + plane->b * (0.5f - plane->y0);
-    const float a = plane->a, b = plane->b;
+    const float zOrigin = plane.z0 + plane.a * (0.5f - plane.x0) + plane.b * (0.5f - plane.y0);
+    const float a = plane.a, b = plane.b;
     float* const depth = depth_.data();
     const size_t w = static_cast<size_t>(width_);
     SpanWalk(

@@ -107,6 +107,9 @@ private:
     // buffer, which takes the plane's depth when `writeDepth`.
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
                   bool writeDepth = false);
+    // SpanFill's depth-tested rows, for one kind of paint.
+    template <bool kBlend, bool kWrite, class Paint>
+    void DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane);
     // Calls row(rowPointer, y, x0, x1) for each covered run of pixels of a convex polygon, clipped.
     template <class RowOp>
     void SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row);
