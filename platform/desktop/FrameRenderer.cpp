@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -242,35 +243,29 @@ struct DepthPaint {
     }
 
     // `n` pixels from column `x` of a row (px and zb point at column x); the depth at the i-th is
-    // z0 + a * i.
+    // z0 + a * i. `kRoom`: the row is known to end at least four pixels before the row's end.
+    template <bool kRoom = false>
     [[gnu::always_inline]] void Row(Uint32* px, float* zb, int x, int n, float z0) const {
 #if defined(__SSE2__)
         // Four pixels at a time; a last partial group is masked while the row has room for four
         // (reading and writing back pixels it leaves as they are), else done one by one.
         __m128 d = _mm_add_ps(_mm_set1_ps(z0), aLanes);
-        if (n <= 4 && x + 4 <= rowWidth) {
+        if (n <= 4) {
             // Most mesh rows are a few pixels wide: one masked group.
-            Group(px, zb, d, _mm_castsi128_ps(kTailMask[n & 3]));
+            if (kRoom || x + 4 <= rowWidth) {
+                Group(px, zb, d, _mm_castsi128_ps(kTailMask[n & 3]));
+                return;
+            }
+        } else if (n <= 8 && (kRoom || x + 8 <= rowWidth)) {
+            // Most of the others: a whole group and a masked one.
+            Full(px, zb, d);
+            Group(px + 4, zb + 4, _mm_add_ps(d, aStep), _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
         int i = 0;
-        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) {
-            if constexpr (!kBlend) {
-                const __m128 z = _mm_loadu_ps(zb + i);
-                const __m128 pass = _mm_cmpge_ps(d, z);
-                const int mask = _mm_movemask_ps(pass);
-                if (mask == 15) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), colour);
-                    if constexpr (kWrite) _mm_storeu_ps(zb + i, d);
-                } else if (mask != 0) {
-                    Masked(px + i, zb + i, d, z, pass);
-                }
-            } else {
-                Group(px + i, zb + i, d, _mm_castsi128_ps(kTailMask[0]));
-            }
-        }
+        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, d);
         if (i >= n) return;
-        if (x + i + 4 <= rowWidth) {
+        if (kRoom || x + i + 4 <= rowWidth) {
             Group(px + i, zb + i, d, _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
@@ -295,6 +290,22 @@ struct DepthPaint {
     }
 
 #if defined(__SSE2__)
+    // Four pixels of the row with depths `d`.
+    [[gnu::always_inline]] void Full(Uint32* px, float* zb, __m128 d) const {
+        if constexpr (kBlend) {
+            Group(px, zb, d, _mm_castsi128_ps(kTailMask[0]));
+        } else {
+            const __m128 z = _mm_loadu_ps(zb);
+            const __m128 pass = _mm_cmpge_ps(d, z);
+            const int mask = _mm_movemask_ps(pass);
+            if (mask == 15) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(px), colour);
+                if constexpr (kWrite) _mm_storeu_ps(zb, d);
+            } else if (mask != 0) {
+                Masked(px, zb, d, z, pass);
+            }
+        }
+    }
     // Four pixels with depths `d`, of which those in `lanes` belong to the row.
     [[gnu::always_inline]] void Group(Uint32* px, float* zb, __m128 d, __m128 lanes) const {
         const __m128 z = _mm_loadu_ps(zb);
@@ -362,6 +373,76 @@ void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint,
     const float a = plane.a, b = plane.b;
     float* const depth = depth_.data();
     const size_t w = static_cast<size_t>(width_);
+#if defined(__SSE2__)
+    if (n == 3) {
+        // SpanWalk's triangle rows (the same float operations, so the same pixels), with each
+        // row's depth start, zOrigin + b * y, taken for both rows of a step in two lanes.
+        const int cy0 = clip_.y, cy1 = clip_.y + clip_.h, cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+        Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
+        const size_t pitch = static_cast<size_t>(direct_->pitch);
+        SDL_FPoint v[3] = {pts[0], pts[1], pts[2]};
+        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+        if (v[2].y < v[1].y) std::swap(v[1], v[2]);
+        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+        if (!(v[2].y > v[0].y)) return;
+        const float longSlope = (v[2].x - v[0].x) / (v[2].y - v[0].y);
+        const __m128 halfPx = _mm_set1_ps(0.5f), two = _mm_set1_ps(2.0f);
+        const __m128 zo = _mm_set1_ps(zOrigin), bv = _mm_set1_ps(b);
+        // `inside`: the face lies a pixel within the clip's sides and at least eight before the
+        // row's end, so no row needs clamping or room checks (each row's ends lie within a
+        // rounding of the corners' columns).
+        auto walk = [&](auto inside) __attribute__((always_inline)) {
+            constexpr bool kInside = decltype(inside)::value;
+            for (int half = 0; half < 2; ++half) {
+                const SDL_FPoint &p = v[half], &q = v[half + 1];
+                if (!(q.y > p.y)) continue;
+                const float slope = (q.x - p.x) / (q.y - p.y);
+                const int y0 = std::max(cy0, CeilInt(p.y - 0.5f)), y1 = std::min(cy1, CeilInt(q.y - 0.5f));
+                if (y0 >= y1) continue;
+                const __m128 ex = _mm_set_ps(v[0].x, p.x, v[0].x, p.x), ey = _mm_set_ps(v[0].y, p.y, v[0].y, p.y);
+                const __m128 es = _mm_set_ps(longSlope, slope, longSlope, slope);
+                // Row centres and rows, exact as is each step of 2.
+                const float fy = static_cast<float>(y0);
+                __m128 yc = _mm_set_ps(fy + 1.5f, fy + 1.5f, fy + 0.5f, fy + 0.5f);
+                __m128 yr = _mm_set_ps(fy + 1.0f, fy + 1.0f, fy, fy);
+                Uint8* rowPtr = pixels + static_cast<size_t>(y0) * pitch;
+                float* zRow = depth + static_cast<size_t>(y0) * w;
+                auto emit = [&](Uint8 * r, float* zr, float zy, int cs, int cl, bool shortLeft)
+                    __attribute__((always_inline)) {
+                    int x0 = shortLeft ? cs : cl, x1 = shortLeft ? cl : cs;
+                    if constexpr (!kInside) {
+                        x0 = std::max(cx0, x0);
+                        x1 = std::min(cx1, x1);
+                    }
+                    if (x0 >= x1) return;
+                    depthPaint.template Row<kInside>(reinterpret_cast<Uint32*>(r) + x0, zr + x0, x0, x1 - x0,
+                                                     zy + a * static_cast<float>(x0));
+                };
+                for (int y = y0; y < y1;
+                     y += 2, yc = _mm_add_ps(yc, two), yr = _mm_add_ps(yr, two), rowPtr += 2 * pitch, zRow += 2 * w) {
+                    const __m128 x = _mm_add_ps(ex, _mm_mul_ps(_mm_sub_ps(yc, ey), es));
+                    const __m128 h = _mm_sub_ps(x, halfPx);
+                    const __m128i i = _mm_cvttps_epi32(h);
+                    const __m128i c = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), h)));
+                    const int left = _mm_movemask_ps(_mm_cmplt_ps(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 3, 0, 1))));
+                    const __m128 zy = _mm_add_ps(zo, _mm_mul_ps(bv, yr));
+                    emit(rowPtr, zRow, _mm_cvtss_f32(zy), _mm_cvtsi128_si32(c),
+                         _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1)), left & 1);
+                    if (y + 1 < y1)
+                        emit(rowPtr + pitch, zRow + w, _mm_cvtss_f32(_mm_movehl_ps(zy, zy)),
+                             _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 2)), _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 3)),
+                             left & 4);
+                }
+            }
+        };
+        const float xMin = std::min(v[0].x, std::min(v[1].x, v[2].x));
+        const float xMax = std::max(v[0].x, std::max(v[1].x, v[2].x));
+        if (xMin >= static_cast<float>(cx0 + 1) && xMax <= static_cast<float>(std::min(cx1 - 1, width_ - 8)))
+            walk(std::true_type{});
+        else walk(std::false_type{});
+        return;
+    }
+#endif
     SpanWalk(
         pts, n, [&, depth, w, a, b, zOrigin ](Uint8 * r, int y, int x0, int x1) __attribute__((always_inline)) {
             const float z0 = zOrigin + b * static_cast<float>(y) + a * static_cast<float>(x0);
@@ -600,9 +681,11 @@ inline void ZeroFloats(float* p, size_t n) {
     for (; i < n; ++i) p[i] = 0.0f;
 }
 
+bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b);
+
 // The depth plane through the polygon's widest corner triple (all corners lie on one plane).
-bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
-    if (n == 3) {
+inline bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
+    if (n == 3) [[likely]] {
         // Differences first: small and exact enough in floats for a face's few pixels.
         const float x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, z1 = z[1] - z[0];
         const float x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y, z2 = z[2] - z[0];
@@ -613,6 +696,10 @@ bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
         b = (x1 * z2 - x2 * z1) * inv;
         return std::isfinite(a) && std::isfinite(b);
     }
+    return MakePolygonPlane(p, z, n, a, b);
+}
+
+bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
     double best = 0;
     int k = -1;
     for (int i = 1; i + 1 < n; ++i) {
@@ -689,7 +776,8 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
             depthBox_[3] = std::min(depthBox_[3], -pts[i].y);
         }
 #endif
-        SpanFill(pts, n, color, &plane, true);
+        SyncRenderer();
+        DepthSpans<false, true>(pts, n, SpanPaint(color), plane);
         return;
     }
     meshTris_.push_back({static_cast<uint32_t>(facePts_.size()), static_cast<uint32_t>(n), color, depth});
