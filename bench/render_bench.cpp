@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/lib/Modules.h"
@@ -109,7 +110,8 @@ BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump, "JumpJump", 180, false)->Unit(ben
 BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump3D, "JumpJump", 180, true)->Unit(benchmark::kMillisecond);
 
 // Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*RenderFrames*`
-// with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache.
+// with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache: the 300-mesh frame, or
+// with RENDER_BENCH_SCENE=name that scene's whole frame after 180 frames of play.
 [[gnu::noinline]] void RenderFrames(desktop::OffscreenFrame& frame, const DrawList& list, int n) {
     for (int i = 0; i < n; ++i) frame.Render(list);
 }
@@ -130,8 +132,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const char* frames = std::getenv("RENDER_BENCH_FRAMES")) {
+        const char* scene = std::getenv("RENDER_BENCH_SCENE");
+        std::unique_ptr<bench::SceneInPlay> play;
+        DrawList list;
+        if (scene) {
+            play = std::make_unique<bench::SceneInPlay>(scene);
+            if (!play->ok()) return 1;
+            play->Step(180);
+            list = Graphics::frame();
+        } else {
+            list = MeshScene(300, 200);
+        }
         desktop::OffscreenFrame frame;
-        DrawList list = MeshScene(300, 200);
         frame.Render(list);
         RenderFrames(frame, list, std::atoi(frames));
         return 0;

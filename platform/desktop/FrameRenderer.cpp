@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -222,63 +223,52 @@ const __m128i kTailMask[4] = {_mm_set_epi32(-1, -1, -1, -1), _mm_set_epi32(0, 0,
 #endif
 
 // One polygon's colour against the depth buffer: each pixel is drawn where the polygon's depth is
-// at least the buffer's, which takes it when `write`. The constants are set up once per polygon.
+// at least the buffer's, which takes it when `kWrite`. The constants are set up once per polygon,
+// and only those its kind needs (an opaque face has no blend).
+template <bool kBlend, bool kWrite>
 struct DepthPaint {
-    DepthPaint(const SpanPaint& p, bool write, int rowWidth, float a)
-        : paint(p), write(write), rowWidth(rowWidth), a(a) {
+    DepthPaint(const SpanPaint& p, int rowWidth, float a) : paint(p), rowWidth(rowWidth), a(a) {
 #if defined(__SSE2__)
         aLanes = _mm_mul_ps(_mm_set1_ps(a), _mm_set_ps(3, 2, 1, 0));
         aStep = _mm_set1_ps(4.0f * a);
-        colour = _mm_set1_epi32(static_cast<int>(p.opaque));
-        ia16 = _mm_set1_epi16(static_cast<short>(p.ia));
-        s16 = _mm_set_epi16(0, static_cast<short>(p.srb >> 16), static_cast<short>(p.sg),
-                            static_cast<short>(p.srb & 0xFFFF), 0, static_cast<short>(p.srb >> 16),
-                            static_cast<short>(p.sg), static_cast<short>(p.srb & 0xFFFF));
+        if constexpr (kBlend) {
+            ia16 = _mm_set1_epi16(static_cast<short>(p.ia));
+            s16 = _mm_set_epi16(0, static_cast<short>(p.srb >> 16), static_cast<short>(p.sg),
+                                static_cast<short>(p.srb & 0xFFFF), 0, static_cast<short>(p.srb >> 16),
+                                static_cast<short>(p.sg), static_cast<short>(p.srb & 0xFFFF));
+        } else {
+            colour = _mm_set1_epi32(static_cast<int>(p.opaque));
+        }
 #endif
     }
 
     // `n` pixels from column `x` of a row (px and zb point at column x); the depth at the i-th is
-    // z0 + a * i.
+    // z0 + a * i. `kRoom`: the row is known to end at least four pixels before the row's end.
+    template <bool kRoom = false>
     [[gnu::always_inline]] void Row(Uint32* px, float* zb, int x, int n, float z0) const {
-        int i = 0;
 #if defined(__SSE2__)
         // Four pixels at a time; a last partial group is masked while the row has room for four
         // (reading and writing back pixels it leaves as they are), else done one by one.
         __m128 d = _mm_add_ps(_mm_set1_ps(z0), aLanes);
-        if (n <= 4 && x + 4 <= rowWidth) {
+        if (n <= 4) {
             // Most mesh rows are a few pixels wide: one masked group.
-            const __m128 z = _mm_loadu_ps(zb);
-            const __m128 pass = _mm_and_ps(_mm_cmpge_ps(d, z), _mm_castsi128_ps(kTailMask[n & 3]));
-            const int mask = _mm_movemask_ps(pass);
-            if (mask == 0) return;
-            __m128i* p = reinterpret_cast<__m128i*>(px);
-            const __m128i old = _mm_loadu_si128(p);
-            const __m128i c = paint.blend ? Blend(old) : colour;
-            const __m128i m = _mm_castps_si128(pass);
-            _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
-            if (write) _mm_storeu_ps(zb, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+            if (kRoom || x + 4 <= rowWidth) {
+                Group(px, zb, d, _mm_castsi128_ps(kTailMask[n & 3]));
+                return;
+            }
+        } else if (n <= 8 && (kRoom || x + 8 <= rowWidth)) {
+            // Most of the others: a whole group and a masked one.
+            Full(px, zb, d);
+            Group(px + 4, zb + 4, _mm_add_ps(d, aStep), _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
-        const int full = n & ~3, end = std::min(n + 3, rowWidth - x) & ~3;
-        for (; i < end; i += 4, d = _mm_add_ps(d, aStep)) {
-            const __m128 z = _mm_loadu_ps(zb + i);
-            __m128 pass = _mm_cmpge_ps(d, z);
-            if (i >= full) pass = _mm_and_ps(pass, _mm_castsi128_ps(kTailMask[n & 3]));
-            const int mask = _mm_movemask_ps(pass);
-            if (mask == 0) continue;
-            __m128i* p = reinterpret_cast<__m128i*>(px + i);
-            if (mask == 15 && !paint.blend) {
-                _mm_storeu_si128(p, colour);
-                if (write) _mm_storeu_ps(zb + i, d);
-                continue;
-            }
-            const __m128i old = _mm_loadu_si128(p);
-            const __m128i c = paint.blend ? Blend(old) : colour;
-            const __m128i m = _mm_castps_si128(pass);
-            _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
-            if (write) _mm_storeu_ps(zb + i, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
-        }
+        int i = 0;
+        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, d);
         if (i >= n) return;
+        if (kRoom || x + i + 4 <= rowWidth) {
+            Group(px + i, zb + i, d, _mm_castsi128_ps(kTailMask[n & 3]));
+            return;
+        }
         // The rest, at the row's end: the same depths as the lanes would have had.
         alignas(16) float rest[4];
         _mm_store_ps(rest, d);
@@ -286,21 +276,53 @@ struct DepthPaint {
             const float dz = rest[k];
             if (!(dz >= zb[i])) continue;
             px[i] = paint.Pixel(px[i]);
-            if (write) zb[i] = dz;
+            if constexpr (kWrite) zb[i] = dz;
         }
-        return;
 #else
         (void)x;
-#endif
-        for (; i < n; ++i) {
+        for (int i = 0; i < n; ++i) {
             const float d = z0 + a * static_cast<float>(i);
             if (!(d >= zb[i])) continue;
             px[i] = paint.Pixel(px[i]);
-            if (write) zb[i] = d;
+            if constexpr (kWrite) zb[i] = d;
         }
+#endif
     }
 
 #if defined(__SSE2__)
+    // Four pixels of the row with depths `d`.
+    [[gnu::always_inline]] void Full(Uint32* px, float* zb, __m128 d) const {
+        if constexpr (kBlend) {
+            Group(px, zb, d, _mm_castsi128_ps(kTailMask[0]));
+        } else {
+            const __m128 z = _mm_loadu_ps(zb);
+            const __m128 pass = _mm_cmpge_ps(d, z);
+            const int mask = _mm_movemask_ps(pass);
+            if (mask == 15) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(px), colour);
+                if constexpr (kWrite) _mm_storeu_ps(zb, d);
+            } else if (mask != 0) {
+                Masked(px, zb, d, z, pass);
+            }
+        }
+    }
+    // Four pixels with depths `d`, of which those in `lanes` belong to the row.
+    [[gnu::always_inline]] void Group(Uint32* px, float* zb, __m128 d, __m128 lanes) const {
+        const __m128 z = _mm_loadu_ps(zb);
+        const __m128 pass = _mm_and_ps(_mm_cmpge_ps(d, z), lanes);
+        if (_mm_movemask_ps(pass) == 0) return;
+        Masked(px, zb, d, z, pass);
+    }
+    [[gnu::always_inline]] void Masked(Uint32* px, float* zb, __m128 d, __m128 z, __m128 pass) const {
+        __m128i* p = reinterpret_cast<__m128i*>(px);
+        const __m128i old = _mm_loadu_si128(p);
+        __m128i c;
+        if constexpr (kBlend) c = Blend(old);
+        else c = colour;
+        const __m128i m = _mm_castps_si128(pass);
+        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
+        if constexpr (kWrite) _mm_storeu_ps(zb, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+    }
     __m128i Blend(__m128i old) const {
         const __m128i zero = _mm_setzero_si128();
         auto lanes = [&](__m128i v) {
@@ -313,7 +335,6 @@ struct DepthPaint {
 #endif
 
     const SpanPaint paint;
-    bool write;
     int rowWidth;
     float a;
 #if defined(__SSE2__)
@@ -334,13 +355,94 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, cons
             });
         return;
     }
+    if (paint.blend) {
+        if (writeDepth) DepthSpans<true, true>(pts, n, paint, *plane);
+        else DepthSpans<true, false>(pts, n, paint, *plane);
+    } else {
+        if (writeDepth) DepthSpans<false, true>(pts, n, paint, *plane);
+        else DepthSpans<false, false>(pts, n, paint, *plane);
+    }
+}
+
+template <bool kBlend, bool kWrite, class Paint>
+void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane) {
     // Values, not references, so the row loop keeps them in registers.
-    const DepthPaint depthPaint(paint, writeDepth, width_, plane->a);
+    const DepthPaint<kBlend, kWrite> depthPaint(paint, width_, plane.a);
     // The plane's depth at the centre of pixel (0, 0), so a row's start costs two products.
-    const float zOrigin = plane->z0 + plane->a * (0.5f - plane->x0) + plane->b * (0.5f - plane->y0);
-    const float a = plane->a, b = plane->b;
+    const float zOrigin = plane.z0 + plane.a * (0.5f - plane.x0) + plane.b * (0.5f - plane.y0);
+    const float a = plane.a, b = plane.b;
     float* const depth = depth_.data();
     const size_t w = static_cast<size_t>(width_);
+#if defined(__SSE2__)
+    if (n == 3) {
+        // SpanWalk's triangle rows (the same float operations, so the same pixels), with each
+        // row's depth start, zOrigin + b * y, taken for both rows of a step in two lanes.
+        const int cy0 = clip_.y, cy1 = clip_.y + clip_.h, cx0 = clip_.x, cx1 = clip_.x + clip_.w;
+        Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
+        const size_t pitch = static_cast<size_t>(direct_->pitch);
+        SDL_FPoint v[3] = {pts[0], pts[1], pts[2]};
+        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+        if (v[2].y < v[1].y) std::swap(v[1], v[2]);
+        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+        if (!(v[2].y > v[0].y)) return;
+        const float longSlope = (v[2].x - v[0].x) / (v[2].y - v[0].y);
+        const __m128 halfPx = _mm_set1_ps(0.5f), two = _mm_set1_ps(2.0f);
+        const __m128 zo = _mm_set1_ps(zOrigin), bv = _mm_set1_ps(b);
+        // `inside`: the face lies a pixel within the clip's sides and at least eight before the
+        // row's end, so no row needs clamping or room checks (each row's ends lie within a
+        // rounding of the corners' columns).
+        auto walk = [&](auto inside) __attribute__((always_inline)) {
+            constexpr bool kInside = decltype(inside)::value;
+            for (int half = 0; half < 2; ++half) {
+                const SDL_FPoint &p = v[half], &q = v[half + 1];
+                if (!(q.y > p.y)) continue;
+                const float slope = (q.x - p.x) / (q.y - p.y);
+                const int y0 = std::max(cy0, CeilInt(p.y - 0.5f)), y1 = std::min(cy1, CeilInt(q.y - 0.5f));
+                if (y0 >= y1) continue;
+                const __m128 ex = _mm_set_ps(v[0].x, p.x, v[0].x, p.x), ey = _mm_set_ps(v[0].y, p.y, v[0].y, p.y);
+                const __m128 es = _mm_set_ps(longSlope, slope, longSlope, slope);
+                // Row centres and rows, exact as is each step of 2.
+                const float fy = static_cast<float>(y0);
+                __m128 yc = _mm_set_ps(fy + 1.5f, fy + 1.5f, fy + 0.5f, fy + 0.5f);
+                __m128 yr = _mm_set_ps(fy + 1.0f, fy + 1.0f, fy, fy);
+                Uint8* rowPtr = pixels + static_cast<size_t>(y0) * pitch;
+                float* zRow = depth + static_cast<size_t>(y0) * w;
+                auto emit = [&](Uint8 * r, float* zr, float zy, int cs, int cl, bool shortLeft)
+                    __attribute__((always_inline)) {
+                    int x0 = shortLeft ? cs : cl, x1 = shortLeft ? cl : cs;
+                    if constexpr (!kInside) {
+                        x0 = std::max(cx0, x0);
+                        x1 = std::min(cx1, x1);
+                    }
+                    if (x0 >= x1) return;
+                    depthPaint.template Row<kInside>(reinterpret_cast<Uint32*>(r) + x0, zr + x0, x0, x1 - x0,
+                                                     zy + a * static_cast<float>(x0));
+                };
+                for (int y = y0; y < y1;
+                     y += 2, yc = _mm_add_ps(yc, two), yr = _mm_add_ps(yr, two), rowPtr += 2 * pitch, zRow += 2 * w) {
+                    const __m128 x = _mm_add_ps(ex, _mm_mul_ps(_mm_sub_ps(yc, ey), es));
+                    const __m128 h = _mm_sub_ps(x, halfPx);
+                    const __m128i i = _mm_cvttps_epi32(h);
+                    const __m128i c = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), h)));
+                    const int left = _mm_movemask_ps(_mm_cmplt_ps(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 3, 0, 1))));
+                    const __m128 zy = _mm_add_ps(zo, _mm_mul_ps(bv, yr));
+                    emit(rowPtr, zRow, _mm_cvtss_f32(zy), _mm_cvtsi128_si32(c),
+                         _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1)), left & 1);
+                    if (y + 1 < y1)
+                        emit(rowPtr + pitch, zRow + w, _mm_cvtss_f32(_mm_movehl_ps(zy, zy)),
+                             _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 2)), _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 3)),
+                             left & 4);
+                }
+            }
+        };
+        const float xMin = std::min(v[0].x, std::min(v[1].x, v[2].x));
+        const float xMax = std::max(v[0].x, std::max(v[1].x, v[2].x));
+        if (xMin >= static_cast<float>(cx0 + 1) && xMax <= static_cast<float>(std::min(cx1 - 1, width_ - 8)))
+            walk(std::true_type{});
+        else walk(std::false_type{});
+        return;
+    }
+#endif
     SpanWalk(
         pts, n, [&, depth, w, a, b, zOrigin ](Uint8 * r, int y, int x0, int x1) __attribute__((always_inline)) {
             const float z0 = zOrigin + b * static_cast<float>(y) + a * static_cast<float>(x0);
@@ -562,9 +664,28 @@ inline float PlaneDistance(const Vector4& v, uint8_t plane) {
 // buffer's 0 (perspective always, orthographic up to about twice the far distance).
 inline float DepthKey(const Vector4& v, bool ortho) { return ortho ? 3.0f - v.z / v.w : 1.0f / v.w; }
 
+// Zeros `n` floats with plain vector stores (a long memset goes through a string instruction
+// whose every byte a profiler counts).
+inline void ZeroFloats(float* p, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 z = _mm_setzero_ps();
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_ps(p + i, z);
+        _mm_storeu_ps(p + i + 4, z);
+        _mm_storeu_ps(p + i + 8, z);
+        _mm_storeu_ps(p + i + 12, z);
+    }
+    for (; i + 4 <= n; i += 4) _mm_storeu_ps(p + i, z);
+#endif
+    for (; i < n; ++i) p[i] = 0.0f;
+}
+
+bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b);
+
 // The depth plane through the polygon's widest corner triple (all corners lie on one plane).
-bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
-    if (n == 3) {
+inline bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
+    if (n == 3) [[likely]] {
         // Differences first: small and exact enough in floats for a face's few pixels.
         const float x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, z1 = z[1] - z[0];
         const float x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y, z2 = z[2] - z[0];
@@ -575,6 +696,10 @@ bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
         b = (x1 * z2 - x2 * z1) * inv;
         return std::isfinite(a) && std::isfinite(b);
     }
+    return MakePolygonPlane(p, z, n, a, b);
+}
+
+bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
     double best = 0;
     int k = -1;
     for (int i = 1; i + 1 < n; ++i) {
@@ -632,10 +757,27 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
     if (direct_ && color.a == 255) {
         DepthPlane plane{pts[0].x, pts[0].y, z[0], 0, 0};
         if (!MakePlane(pts, z, n, plane.a, plane.b)) return;
-        if (depthY0_ >= depthY1_) depthY0_ = clip_.y, depthY1_ = clip_.y + clip_.h;
-        depthY0_ = std::min(depthY0_, clip_.y);
-        depthY1_ = std::max(depthY1_, clip_.y + clip_.h);
-        SpanFill(pts, n, color, &plane, true);
+            // The box of its corners bounds what the face can write, so the next reset clears no more.
+            // Kept as (min x, min y, -max x, -max y), so one minimum updates all four.
+#if defined(__SSE2__)
+        const __m128 sign = _mm_set_ps(-0.0f, -0.0f, 0.0f, 0.0f);
+        auto corner = [&](int i) {
+            const __m128 p = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(pts + i)));
+            return _mm_xor_ps(_mm_movelh_ps(p, p), sign);
+        };
+        __m128 box = _mm_min_ps(_mm_loadu_ps(depthBox_), corner(0));
+        for (int i = 1; i < n; ++i) box = _mm_min_ps(box, corner(i));
+        _mm_storeu_ps(depthBox_, box);
+#else
+        for (int i = 0; i < n; ++i) {
+            depthBox_[0] = std::min(depthBox_[0], pts[i].x);
+            depthBox_[1] = std::min(depthBox_[1], pts[i].y);
+            depthBox_[2] = std::min(depthBox_[2], -pts[i].x);
+            depthBox_[3] = std::min(depthBox_[3], -pts[i].y);
+        }
+#endif
+        SyncRenderer();
+        DepthSpans<false, true>(pts, n, SpanPaint(color), plane);
         return;
     }
     meshTris_.push_back({static_cast<uint32_t>(facePts_.size()), static_cast<uint32_t>(n), color, depth});
@@ -644,11 +786,18 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
 }
 
 void FrameRenderer::ResetDepth() {
-    if (!direct_ || depthY0_ >= depthY1_) return;
-    const size_t w = static_cast<size_t>(width_);
-    std::memset(depth_.data() + static_cast<size_t>(depthY0_) * w, 0,
-                static_cast<size_t>(depthY1_ - depthY0_) * w * sizeof(float));
-    depthY0_ = depthY1_ = 0;
+    // Corners are finite and within the guard band, so the truncations stay in range; a pixel more
+    // on each side covers the rounding of the rows' ends.
+    const float* b = depthBox_;
+    const int x0 = std::max(0, static_cast<int>(b[0]) - 1), x1 = std::min(width_, static_cast<int>(-b[2]) + 2);
+    const int y0 = std::max(0, static_cast<int>(b[1]) - 1), y1 = std::min(height_, static_cast<int>(-b[3]) + 2);
+    depthBox_[0] = depthBox_[1] = depthBox_[2] = depthBox_[3] = kNoBox;
+    if (!direct_ || x0 >= x1 || y0 >= y1) return;
+    const size_t w = static_cast<size_t>(width_), cols = static_cast<size_t>(x1 - x0);
+    float* row = depth_.data() + static_cast<size_t>(y0) * w + static_cast<size_t>(x0);
+    if (cols == w) ZeroFloats(row, w * static_cast<size_t>(y1 - y0));
+    else
+        for (int y = y0; y < y1; ++y, row += w) ZeroFloats(row, cols);
 }
 
 void FrameRenderer::AddMeshTris(const DrawMesh& m) {

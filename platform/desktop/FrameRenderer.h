@@ -107,6 +107,9 @@ private:
     // buffer, which takes the plane's depth when `writeDepth`.
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
                   bool writeDepth = false);
+    // SpanFill's depth-tested rows, for one kind of paint.
+    template <bool kBlend, bool kWrite, class Paint>
+    void DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane);
     // Calls row(rowPointer, y, x0, x1) for each covered run of pixels of a convex polygon, clipped.
     template <class RowOp>
     void SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row);
@@ -128,8 +131,10 @@ private:
     std::vector<Tri> meshTris_;
     std::vector<SDL_FPoint> facePts_;
     std::vector<float> faceZ_;
-    std::vector<float> depth_;       // one per surface pixel
-    int depthY0_ = 0, depthY1_ = 0;  // rows written since the last reset
+    std::vector<float> depth_;  // one per surface pixel
+    // The corners' box of the faces written since the last reset: min x, min y, -max x, -max y.
+    static constexpr float kNoBox = 1e9f;
+    float depthBox_[4] = {kNoBox, kNoBox, kNoBox, kNoBox};
     std::vector<Vector4> clipIn_, clipOut_;
     std::vector<SDL_FPoint> clippedPts_;
     std::vector<float> clippedZ_;

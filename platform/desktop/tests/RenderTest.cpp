@@ -550,3 +550,32 @@ TEST(DesktopDepth, AHigherSortingOrderDrawsOverANearerLowerOneAndSpritesAloneKee
     ASSERT_TRUE(f.Render(ListOf(cam, {}, {nearFirst, farLast})));
     EXPECT_EQ(f.PixelRGB(W / 2, H / 2), Rgb(kRed));
 }
+
+// A pass starts from a cleared depth buffer wherever the pass before wrote it, to the last pixel:
+// after near cubes across every edge of the screen, or one small cube, a far wall drawn in the next
+// frame or at a higher sorting order of the same frame shows in every pixel.
+TEST(DesktopDepth, WhatOnePassWroteHidesNothingOfTheNext) {
+    DrawCamera cam = PerspectiveCamera(kSky);
+    std::vector<DrawMesh> acrossEdges;
+    for (float x : {-1.7f, -0.8f, 0.0f, 0.8f, 1.7f})
+        for (float y : {-2.95f, -1.5f, 0.0f, 1.5f, 2.95f})
+            acrossEdges.push_back(MeshAt(PrimitiveMesh::Cube, At({x, y, 5}, {20, 30, 0}, {0.5f, 0.5f, 0.5f}), kRed));
+    std::vector<DrawMesh> one = {
+        MeshAt(PrimitiveMesh::Cube, At({0.3f, 0.2f, 5}, {20, 30, 0}, {0.3f, 0.3f, 0.3f}), kRed)};
+    const DrawMesh wall = MeshAt(PrimitiveMesh::Cube, At({0, 0, -30}, {0, 0, 0}, {200, 200, 1}), kGreen, 1);
+    for (const std::vector<DrawMesh>* near : {&acrossEdges, &one}) {
+        std::vector<DrawMesh> both = *near;
+        both.push_back(wall);
+        for (bool sameFrame : {false, true}) {
+            OffscreenFrame f;
+            if (!sameFrame) ASSERT_TRUE(f.Render(ListOf(cam, *near)));
+            ASSERT_TRUE(f.Render(sameFrame ? ListOf(cam, both) : ListOf(cam, {wall})));
+            const uint32_t expected = f.PixelRGB(W / 2, H / 2);
+            ASSERT_TRUE(IsGreen(expected));
+            int others = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) others += f.PixelRGB(x, y) != expected;
+            EXPECT_EQ(others, 0) << near->size() << " near cubes, " << (sameFrame ? "same frame" : "next frame");
+        }
+    }
+}
