@@ -34,6 +34,16 @@ inline int CeilInt(float v) {
     return i + (static_cast<float>(i) < v);
 }
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// A triangle's corners from top to bottom, and the slope of its long edge; false when it has no height.
+inline bool SortedByRow(const SDL_FPoint* pts, SDL_FPoint v[3], float& longSlope) {
+    v[0] = pts[0], v[1] = pts[1], v[2] = pts[2];
+    if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+    if (v[2].y < v[1].y) std::swap(v[1], v[2]);
+    if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+    if (!(v[2].y > v[0].y)) return false;
+    longSlope = (v[2].x - v[0].x) / (v[2].y - v[0].y);
+    return true;
+}
 
 }  // namespace
 
@@ -380,12 +390,9 @@ void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint,
         const int cy0 = clip_.y, cy1 = clip_.y + clip_.h, cx0 = clip_.x, cx1 = clip_.x + clip_.w;
         Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
         const size_t pitch = static_cast<size_t>(direct_->pitch);
-        SDL_FPoint v[3] = {pts[0], pts[1], pts[2]};
-        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-        if (v[2].y < v[1].y) std::swap(v[1], v[2]);
-        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-        if (!(v[2].y > v[0].y)) return;
-        const float longSlope = (v[2].x - v[0].x) / (v[2].y - v[0].y);
+        SDL_FPoint v[3];
+        float longSlope;
+        if (!SortedByRow(pts, v, longSlope)) return;
         const __m128 halfPx = _mm_set1_ps(0.5f), two = _mm_set1_ps(2.0f);
         const __m128 zo = _mm_set1_ps(zOrigin), bv = _mm_set1_ps(b);
         // `inside`: the face lies a pixel within the clip's sides and at least eight before the
@@ -463,12 +470,9 @@ void FrameRenderer::SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row) {
     };
     if (n == 3) {
         // Triangles (most mesh faces): walk the long edge against the two short ones.
-        SDL_FPoint v[3] = {pts[0], pts[1], pts[2]};
-        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-        if (v[2].y < v[1].y) std::swap(v[1], v[2]);
-        if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-        if (!(v[2].y > v[0].y)) return;
-        const float longSlope = (v[2].x - v[0].x) / (v[2].y - v[0].y);
+        SDL_FPoint v[3];
+        float longSlope;
+        if (!SortedByRow(pts, v, longSlope)) return;
         for (int half = 0; half < 2; ++half) {
             const SDL_FPoint &a = v[half], &b = v[half + 1];
             if (!(b.y > a.y)) continue;

@@ -48,11 +48,6 @@ protected:
     }
     // A tap in the middle of the course, away from every button.
     void TapField() { Tap(360, 640); }
-    std::string TextAt(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        Text* t = go ? go->GetComponent<Text>() : nullptr;
-        return t ? t->text : "<missing " + path + ">";
-    }
     int Played(const std::string& clip) {
         int n = 0;
         for (const auto& e : AudioLog::Entries())

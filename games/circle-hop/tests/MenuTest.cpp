@@ -86,7 +86,7 @@ TEST_F(CircleHopTest, TheBestIsStoredPointFourSecondsAfterItIsBeatenWithOneRecor
     EXPECT_EQ(Played("circle-hop/newrecord"), 1);
     player()->GameOver();
     Step(1);
-    EXPECT_EQ(TextAt("Canvas/PanelEnd/bestScoreEnd"), "最高分: 5");
+    EXPECT_EQ(LabelText("Canvas/PanelEnd/bestScoreEnd"), "最高分: 5");
     EXPECT_TRUE(menu()->animBestScoreEnd->GetBool("IsNewBest"));
 }
 
@@ -97,7 +97,7 @@ TEST_F(CircleHopTest, ARunEndedWithinPointFourSecondsShowsTheLargerBestAndKeepsI
     Enter(0, "UnderCircle");
     player()->GameOver();
     Step(1);
-    EXPECT_EQ(TextAt("Canvas/PanelEnd/bestScoreEnd"), "最高分: 2");
+    EXPECT_EQ(LabelText("Canvas/PanelEnd/bestScoreEnd"), "最高分: 2");
     EXPECT_FALSE(menu()->animBestScoreEnd->enabled());  // the stored best was not raised yet
     // The replay comes before the routine: the best is kept all the same.
     ASSERT_TRUE(TapObject("Canvas/PanelEnd/OnReStartPlay"));
@@ -115,13 +115,13 @@ TEST_F(CircleHopTest, ARunBelowTheBestShowsItsScoreTheBestAndTheAcornsEachOnItsO
     GameObject* acorn = looper()->listAcorns[0]->gameObject();
     player()->OnTriggerEnter2D(acorn->GetComponent<Collider2D>());  // 1 point, 58 acorns
     Seconds(0.5f);
-    EXPECT_EQ(TextAt("Canvas/PanelGamePLay/score"), "4");
-    EXPECT_EQ(TextAt("Canvas/PanelGamePLay/bestScoreGame"), "最高分: 9");
-    EXPECT_EQ(TextAt("Canvas/PanelGamePLay/acornQty"), "58");
+    EXPECT_EQ(LabelText("Canvas/PanelGamePLay/score"), "4");
+    EXPECT_EQ(LabelText("Canvas/PanelGamePLay/bestScoreGame"), "最高分: 9");
+    EXPECT_EQ(LabelText("Canvas/PanelGamePLay/acornQty"), "58");
     player()->GameOver();
     Step(1);
-    EXPECT_EQ(TextAt("Canvas/PanelEnd/bestScoreEnd"), "最高分: 9");
-    EXPECT_EQ(TextAt("Canvas/PanelEnd/acornQtyEnd"), "58/100");
+    EXPECT_EQ(LabelText("Canvas/PanelEnd/bestScoreEnd"), "最高分: 9");
+    EXPECT_EQ(LabelText("Canvas/PanelEnd/acornQtyEnd"), "58/100");
     EXPECT_EQ(Store::GetInt("BestScore"), 9);
 }
 
@@ -177,7 +177,7 @@ TEST_F(CircleHopTest, UnlocksPayThePriceForEachCharacterInListOrder) {
         if (!c.unlocked.empty()) {
             EXPECT_EQ(menu()->imgNewCharacter->sprite, "circle-hop/characters/" + c.unlocked.back());
         }
-        EXPECT_EQ(TextAt("Canvas/PanelEnd/acornQtyEnd"), std::to_string(c.acorns) + "/" + std::to_string(c.price));
+        EXPECT_EQ(LabelText("Canvas/PanelEnd/acornQtyEnd"), std::to_string(c.acorns) + "/" + std::to_string(c.price));
     }
 }
 
@@ -284,13 +284,13 @@ TEST_F(CircleHopTest, TheSoundSwitchSilencesAllSixSoundsTheBounceIncluded) {
     EXPECT_EQ(AudioLog::Entries().size(), 0u);
     EXPECT_EQ(audio->playerAudio->volume(), 0);
     // The button says the state in words, not only by its colour.
-    EXPECT_EQ(TextAt("Canvas/PanelEnd/BtnSound/Text"), "音效: 关");
+    EXPECT_EQ(LabelText("Canvas/PanelEnd/BtnSound/Text"), "音效: 关");
 
     ASSERT_TRUE(TapObject("Canvas/PanelEnd/BtnSound"));
     Step(1);
     EXPECT_EQ(Store::GetInt("IsSoundOn"), 1);
     EXPECT_EQ(menu()->imgSound->sprite, "circle-hop/ui/soundOn");
-    EXPECT_EQ(TextAt("Canvas/PanelEnd/BtnSound/Text"), "音效: 开");
+    EXPECT_EQ(LabelText("Canvas/PanelEnd/BtnSound/Text"), "音效: 开");
     EXPECT_EQ(audio->playerAudio->volume(), 1);
     audio->PlayBounce();
     audio->PlayHop();
@@ -300,7 +300,7 @@ TEST_F(CircleHopTest, TheSoundSwitchSilencesAllSixSoundsTheBounceIncluded) {
     Step(1);
     EXPECT_EQ(Store::GetInt("IsSoundOn"), 0);
     EXPECT_EQ(menu()->imgSound->sprite, "circle-hop/ui/soundOff");
-    EXPECT_EQ(TextAt("Canvas/PanelEnd/BtnSound/Text"), "音效: 关");
+    EXPECT_EQ(LabelText("Canvas/PanelEnd/BtnSound/Text"), "音效: 关");
 }
 
 TEST_F(CircleHopTest, TheWiringRemovesExactlyWhatItAddedAfterTheCharacterChanged) {

@@ -90,7 +90,7 @@ TEST_F(CircleHopTest, HoopZoneSequencesScoreByDirection) {
         for (auto [i, zone] : c.zones) Enter(i, zone);
         EXPECT_EQ(gm()->Score, c.score);
         EXPECT_EQ(player()->BallFlyTo, c.after);
-        EXPECT_EQ(TextAt("Canvas/PanelGamePLay/score"), std::to_string(c.score));
+        EXPECT_EQ(LabelText("Canvas/PanelGamePLay/score"), std::to_string(c.score));
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(CircleHopTest, AnAcornGivesOnePointAndOneStoredAcorn) {
     EXPECT_FALSE(acorn->activeSelf());
     EXPECT_EQ(gm()->Score, 1);
     EXPECT_EQ(Store::GetInt("acorns"), 8);
-    EXPECT_EQ(TextAt("Canvas/PanelGamePLay/acornQty"), "8");
+    EXPECT_EQ(LabelText("Canvas/PanelGamePLay/acornQty"), "8");
 }
 
 TEST_F(CircleHopTest, TheLowerHalfBouncesAndLinesAndTheCameraEdgeEndTheRun) {

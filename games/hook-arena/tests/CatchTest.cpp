@@ -31,7 +31,7 @@ TEST_F(CatchTest, AHookDragsACatchableEnemyHomeForAKillAndGold) {
     EXPECT_TRUE(GameObject::FindObjectsOfType<DeathPlayerPoint>().size() == 1u);
     ASSERT_TRUE(StepUntil([&] { return !enemy; }, 240));
     EXPECT_EQ(manager()->scores[0], 1);
-    EXPECT_EQ(TextOf("t_yourScore"), "1");
+    EXPECT_EQ(LabelText("t_yourScore"), "1");
     EXPECT_EQ(Store::GetInt("Gold"), 120);  // the human leads: 120 a kill
     EXPECT_FALSE(fighter(0)->onceHook);
     EXPECT_EQ(fighter(0)->HookCur.get(), nullptr);

@@ -40,11 +40,6 @@ protected:
         GameObject* go = GameObject::Find("Main Camera");
         return go ? go->GetComponent<shell::Service_hook>() : nullptr;
     }
-    static std::string TextOf(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        Text* t = go ? go->GetComponent<Text>() : nullptr;
-        return t ? t->text : std::string("<missing>");
-    }
     static void SetTextOf(const std::string& name, const std::string& s) {
         GameObject* go = GameObject::Find(name);
         if (Text* t = go ? go->GetComponent<Text>() : nullptr) t->text = s;

@@ -64,7 +64,7 @@ TEST_F(MenuTest, SkinsCostThreeHundredAndAreWornOrSelected) {
     ASSERT_TRUE(TapObject("Canvas/SkinMenu/BUY"));
     EXPECT_EQ(Store::GetInt("Gold"), 299);  // short of 300: nothing
     Step();
-    EXPECT_EQ(TextOf("t_gold"), "299");
+    EXPECT_EQ(LabelText("t_gold"), "299");
     EXPECT_EQ(Store::GetInt("Skin1"), 0);
 
     Store::SetInt("Gold", 600);
@@ -75,12 +75,12 @@ TEST_F(MenuTest, SkinsCostThreeHundredAndAreWornOrSelected) {
     EXPECT_TRUE(Active("Canvas/SkinMenu/SELECT"));
     EXPECT_FALSE(Active("Canvas/SkinMenu/BUY"));
     Step();
-    EXPECT_EQ(TextOf("t_gold"), "300");  // the balance label, not the price on the buy button
+    EXPECT_EQ(LabelText("t_gold"), "300");  // the balance label, not the price on the buy button
     ASSERT_TRUE(TapObject("Canvas/SkinMenu/ButtonSlideRight"));
     ASSERT_TRUE(TapObject("Canvas/SkinMenu/BUY"));
     EXPECT_EQ(Store::GetInt("Gold"), 0);  // at the price: bought, nothing left
     Step();
-    EXPECT_EQ(TextOf("t_gold"), "0");
+    EXPECT_EQ(LabelText("t_gold"), "0");
     EXPECT_EQ(Store::GetInt("CurSkin"), 2);
 
     // The first bought skin is not lost: browsing back and selecting it wears it again.

@@ -46,20 +46,20 @@ TEST_F(RoundTest, KillsMoveTheCrownAndPayTheHumanByPlace) {
         manager()->SetNewScore(c.killer, manager()->players[c.killer].get(), c.killer != 0);
         EXPECT_EQ(manager()->CrownLeader, c.crown);
         EXPECT_EQ(manager()->CrownLeaderObj.get(), manager()->players[c.crown].get());
-        EXPECT_EQ(TextOf("t_bestScore"), std::to_string(c.best));
-        EXPECT_EQ(TextOf("t_yourScore"), std::to_string(manager()->scores[0]));
+        EXPECT_EQ(LabelText("t_bestScore"), std::to_string(c.best));
+        EXPECT_EQ(LabelText("t_yourScore"), std::to_string(manager()->scores[0]));
         if (c.killer != 0) {
             EXPECT_EQ(Store::GetInt("Gold"), 50);
             EXPECT_EQ(Store::GetString("winlose"), "leave");
         } else if (c.gold > 0) {
             EXPECT_EQ(Store::GetInt("Gold"), 50 + c.gold);
-            EXPECT_EQ(TextOf("t_place"), "1");
-            EXPECT_EQ(TextOf("t_gold"), "120");
+            EXPECT_EQ(LabelText("t_place"), "1");
+            EXPECT_EQ(LabelText("t_gold"), "120");
             EXPECT_EQ(Store::GetString("winlose"), "win");
             EXPECT_EQ(Store::GetInt("progress"), 100);
-            EXPECT_EQ(TextOf("t_killsMax"), std::to_string(manager()->scores[0]));
+            EXPECT_EQ(LabelText("t_killsMax"), std::to_string(manager()->scores[0]));
         } else {
-            int p = std::stoi(TextOf("t_place"));
+            int p = std::stoi(LabelText("t_place"));
             EXPECT_GE(p, 2);
             EXPECT_LE(p, 5);
             EXPECT_EQ(Store::GetInt("Gold"), 50 + 120 - 10 * p);
@@ -95,7 +95,7 @@ TEST_F(RoundTest, CatchUpMayLowerAScoreAndEveryPlaceTwoToFiveIsDrawnPerKill) {
         SetScores({0, 9, 0, 0, 0, 0, 0, 0, 0, 0});
         const int gold = Store::GetInt("Gold");
         manager()->SetNewScore(0, nullptr, false);
-        int p = std::stoi(TextOf("t_place"));
+        int p = std::stoi(LabelText("t_place"));
         places.insert(p);
         EXPECT_EQ(Store::GetInt("Gold") - gold, 120 - 10 * p);
     }
@@ -166,8 +166,8 @@ TEST_F(RoundTest, DecliningTheMinuteEndsTheRoundOnce) {
     Step();
     EXPECT_TRUE(manager()->finished);
     EXPECT_EQ(Store::GetInt("LevelIndex"), 4);
-    EXPECT_EQ(TextOf("t_place"), "1");
-    EXPECT_EQ(TextOf("t_goldEarn"), "120");
+    EXPECT_EQ(LabelText("t_place"), "1");
+    EXPECT_EQ(LabelText("t_goldEarn"), "120");
     EXPECT_EQ(Store::GetString("winlose"), "win");
 }
 
@@ -178,14 +178,14 @@ TEST_F(RoundTest, ARoundWithoutKillsLosesAndTheShownGoldIsNotPaid) {
     manager()->gameTimer = 0.05f;
     Step(5);
     ASSERT_TRUE(manager()->finished);
-    int p = std::stoi(TextOf("t_place"));
+    int p = std::stoi(LabelText("t_place"));
     EXPECT_GE(p, 2);
     EXPECT_LE(p, 5);
-    EXPECT_EQ(TextOf("t_goldEarn"), std::to_string(120 - 10 * p));
+    EXPECT_EQ(LabelText("t_goldEarn"), std::to_string(120 - 10 * p));
     EXPECT_EQ(Store::GetInt("Gold"), 40);
     EXPECT_EQ(Store::GetInt("LevelIndex"), 2);
     EXPECT_EQ(Store::GetString("winlose"), "lose");
-    EXPECT_EQ(TextOf("t_killsMax"), "0");
+    EXPECT_EQ(LabelText("t_killsMax"), "0");
 }
 
 TEST_F(RoundTest, TheFinishCompletesWhenTheKillTextIsNoNumber) {
@@ -196,8 +196,8 @@ TEST_F(RoundTest, TheFinishCompletesWhenTheKillTextIsNoNumber) {
     Step(5);
     ASSERT_TRUE(manager()->finished);
     EXPECT_EQ(manager()->killCount, 2);
-    EXPECT_EQ(TextOf("t_killsMax"), "2");
-    EXPECT_NE(TextOf("t_goldEarn"), "0");
+    EXPECT_EQ(LabelText("t_killsMax"), "2");
+    EXPECT_NE(LabelText("t_goldEarn"), "0");
 }
 
 TEST_F(RoundTest, RespawnAfterThreeSecondsHalfASecondOrAtOnce) {
@@ -228,7 +228,7 @@ TEST_F(RoundTest, RespawnAfterThreeSecondsHalfASecondOrAtOnce) {
             const float at = c.seconds - std::min(left - 0.5f, c.seconds - 0.1f);
             Seconds(at - waited);
             waited = at;
-            EXPECT_EQ(TextOf("t_respawn"), std::to_string(left)) << "after " << waited << " s";
+            EXPECT_EQ(LabelText("t_respawn"), std::to_string(left)) << "after " << waited << " s";
             EXPECT_EQ(manager()->players[0].get(), nullptr);
         }
         Seconds(c.seconds - 0.1f - waited);
@@ -336,7 +336,7 @@ TEST_F(RoundTest, LevelsPickTheirLayout) {
             if (holder->levelObj[i]->activeSelf()) on.insert(i);
         EXPECT_EQ(on.size(), c.allowed.empty() ? 0u : 1u);
         for (int i : on) EXPECT_TRUE(c.allowed.count(i));
-        EXPECT_EQ(TextOf("leveltxt"), "第 " + std::to_string(c.level) + " 关");
+        EXPECT_EQ(LabelText("leveltxt"), "第 " + std::to_string(c.level) + " 关");
     }
 }
 

@@ -78,13 +78,13 @@ TEST_F(PathRunnerTest, TheLabelsShowScoreBestAndCoinsEachTheirOwn) {
     Scores()->AddScore(3);
     Coins()->AddCoins(2);
     Step(1);
-    EXPECT_EQ(TextAt("Canvas/gameplayUI/scoreTxt"), "3");
-    EXPECT_EQ(TextAt("Canvas/gameplayUI/bestScoreTxt"), "9");
-    EXPECT_EQ(TextAt("Canvas/gameplayUI/coinsTxt"), "42");
+    EXPECT_EQ(LabelText("Canvas/gameplayUI/scoreTxt"), "3");
+    EXPECT_EQ(LabelText("Canvas/gameplayUI/bestScoreTxt"), "9");
+    EXPECT_EQ(LabelText("Canvas/gameplayUI/coinsTxt"), "42");
     Scores()->AddScore(8);
     Step(1);
-    EXPECT_EQ(TextAt("Canvas/gameplayUI/scoreTxt"), "11");
-    EXPECT_EQ(TextAt("Canvas/gameplayUI/bestScoreTxt"), "11");
+    EXPECT_EQ(LabelText("Canvas/gameplayUI/scoreTxt"), "11");
+    EXPECT_EQ(LabelText("Canvas/gameplayUI/bestScoreTxt"), "11");
 }
 
 // At most seven plays of one sound overlap; the k-th is played at 1/k.
@@ -130,7 +130,7 @@ TEST_F(PathRunnerTest, TheTimedRewardIsPaidInFullAndCountsDown) {
     Manager()->GameOver();
     Seconds(0.6f);
     ASSERT_NE(Active("Canvas/GameOverUI/dailyRewardBtn"), nullptr);
-    EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "领取");
+    EXPECT_EQ(LabelText("Canvas/GameOverUI/dailyRewardBtn/Text"), "领取");
     ASSERT_TRUE(TapObject("Canvas/GameOverUI/dailyRewardBtn"));
     const int paid = Coins()->Coins() - 20;
     EXPECT_GE(paid, 50);
@@ -138,18 +138,18 @@ TEST_F(PathRunnerTest, TheTimedRewardIsPaidInFullAndCountsDown) {
     EXPECT_EQ(paid % 5, 0);
     EXPECT_EQ(Store::GetInt("VARNEL_COINS"), 20 + paid);
     Step(1);
-    EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "6:0:0");
+    EXPECT_EQ(LabelText("Canvas/GameOverUI/dailyRewardBtn/Text"), "6:0:0");
     EXPECT_FALSE(Screens()->dailyRewardBtn->interactable());
     // Greyed but opaque: the path behind does not show through the time.
     EXPECT_EQ(Screens()->dailyRewardBtn->graphic()->stateTint().a, 1);
     clock.Advance(1);
     Step(1);
-    EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "5:59:59");
+    EXPECT_EQ(LabelText("Canvas/GameOverUI/dailyRewardBtn/Text"), "5:59:59");
     // The popup counts the coins out, then hides; leaving midway loses nothing.
     Seconds(0.6f);
     ASSERT_NE(Active("Canvas/RewardedCoins"), nullptr);
     Seconds(0.07f * 10);
-    EXPECT_GT(std::stoi(TextAt("Canvas/RewardedCoins/coinTxt")), 5);
+    EXPECT_GT(std::stoi(LabelText("Canvas/RewardedCoins/coinTxt")), 5);
     EXPECT_EQ(Coins()->Coins(), 20 + paid);
     ASSERT_TRUE(Load("Mainmenu"));
     Step(2);
@@ -186,7 +186,7 @@ TEST_F(PathRunnerTest, TheRewardLabelReadsTheRemainingTimeWithoutLeadingZeros) {
         SCOPED_TRACE(c.stored);
         Store::SetString("VARNELGAMES_DAILY_REWARD_TIME", c.stored);
         Step(1);
-        EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), c.label);
+        EXPECT_EQ(LabelText("Canvas/GameOverUI/dailyRewardBtn/Text"), c.label);
         EXPECT_EQ(Screens()->dailyRewardBtn->interactable(), c.label == "领取");
     }
 }
@@ -218,7 +218,7 @@ TEST_F(PathRunnerTest, TheRewardTimeReadsTheSameInEveryStoredFormUnderATimeZone)
         Store::SetString("VARNELGAMES_DAILY_REWARD_TIME", std::to_string(c.binary));
         Step(1);
         EXPECT_EQ(DailyRewardManager::Instance->TimeUntilNextReward().ticks, TimeSpan::TicksPerHour);
-        EXPECT_EQ(TextAt("Canvas/GameOverUI/dailyRewardBtn/Text"), "1:0:0");
+        EXPECT_EQ(LabelText("Canvas/GameOverUI/dailyRewardBtn/Text"), "1:0:0");
     }
     DateTime::ClearTestOverrides();
 }

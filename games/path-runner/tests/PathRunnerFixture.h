@@ -46,11 +46,6 @@ protected:
     }
     // The active tiles from near to far.
     static std::vector<PathController*> Tiles() { return Manager()->ArrangedList(); }
-    static std::string TextAt(const std::string& path) {
-        platform::GameObject* go = platform::GameObject::Find(path);
-        auto* t = go ? go->GetComponent<platform::Text>() : nullptr;
-        return t ? t->text : "<missing " + path + ">";
-    }
     // Counts the game-state events raised from now on.
     struct StateLog {
         std::vector<GameState1> seen;

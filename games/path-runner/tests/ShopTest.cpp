@@ -88,7 +88,7 @@ TEST_F(ShopTest, ASwipeScrollsAndTheReleaseSnapsTheNearestToTheCentre) {
     EXPECT_TRUE(shop->isCurrentCharRotating);
     // A locked one shows its price and the unlock button.
     EXPECT_NE(Active("Canvas/characterPriceUI"), nullptr);
-    EXPECT_EQ(TextAt("Canvas/characterPriceUI/characterPriceTxt"), std::to_string(centre->characterPrice));
+    EXPECT_EQ(LabelText("Canvas/characterPriceUI/characterPriceTxt"), std::to_string(centre->characterPrice));
     EXPECT_NE(Active("Canvas/unlockButton"), nullptr);
     EXPECT_EQ(Active("Canvas/selectButon"), nullptr);
 }
@@ -115,14 +115,14 @@ TEST_F(ShopTest, UnlockingBelowAtAndAboveThePrice) {
         ASSERT_EQ(ruby->characterName, "PATH-RUNNER/RUBY");
         ASSERT_EQ(ruby->characterPrice, 50);
         EXPECT_FALSE(ruby->IsUnlocked());
-        EXPECT_EQ(TextAt("Canvas/totalCoinsTxt"), std::to_string(c.balance));
-        EXPECT_EQ(TextAt("Canvas/characterPriceUI/characterPriceTxt"), "50");
+        EXPECT_EQ(LabelText("Canvas/totalCoinsTxt"), std::to_string(c.balance));
+        EXPECT_EQ(LabelText("Canvas/characterPriceUI/characterPriceTxt"), "50");
         ASSERT_TRUE(TapObject("Canvas/unlockButton"));
         Step(1);
         EXPECT_EQ(host().HasCall("showToast", "钻石不足"), !c.buys);
         EXPECT_EQ(Store::GetInt("VARNEL_COINS"), c.after);
         EXPECT_EQ(Coins()->Coins(), c.after);
-        EXPECT_EQ(TextAt("Canvas/totalCoinsTxt"), std::to_string(c.after));
+        EXPECT_EQ(LabelText("Canvas/totalCoinsTxt"), std::to_string(c.after));
         EXPECT_EQ(Store::GetInt("PATH-RUNNER/RUBY"), c.buys ? 1 : 0);
         EXPECT_EQ(Plays("path-runner/unlock"), c.buys ? 1 : 0);
         EXPECT_EQ(Active("Canvas/unlockButton") != nullptr, !c.buys);
@@ -172,7 +172,7 @@ TEST_F(ShopTest, TheVideoButtonFollowsTheSwitchAndAsksForOrderThree) {
     HostAnswer("GetVideoCallback", "true");
     Step(2);
     EXPECT_EQ(Store::GetInt("VARNEL_COINS"), 35);
-    EXPECT_EQ(TextAt("Canvas/totalCoinsTxt"), "35");
+    EXPECT_EQ(LabelText("Canvas/totalCoinsTxt"), "35");
 }
 
 TEST_F(ShopTest, BackReturnsToTheStartScreen) {

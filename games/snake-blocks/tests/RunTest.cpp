@@ -38,7 +38,7 @@ TEST_F(SnakeTest, StartGivesBeginsizePartsAndTheDragIsRelative) {
     EXPECT_EQ(p->BodyPart.size(), 5u);
     EXPECT_TRUE(p->_isPlay);
     EXPECT_FALSE(ActiveSelf("MainMenu"));
-    EXPECT_EQ(TextAt("Canvas/Gameplay1/_ScoreText"), "0");
+    EXPECT_EQ(LabelText("Canvas/Gameplay1/_ScoreText"), "0");
     Transform* head = p->head();
     EXPECT_NEAR(head->position().y, 0.5f, 1e-4f);
 
@@ -89,7 +89,7 @@ TEST_F(SnakeTest, FivePartsIntoABlockOfThreeLeaveTwo) {
     EXPECT_EQ(nb->_Count, 0);
     EXPECT_EQ(p->_Score, 3);
     EXPECT_EQ(p->BodyPart.size(), 2u);
-    EXPECT_EQ(TextAt("Canvas/Gameplay1/_ScoreText"), "3");
+    EXPECT_EQ(LabelText("Canvas/Gameplay1/_ScoreText"), "3");
     EXPECT_FALSE(nb->_TextCount->activeSelf());
     // Through: the snake runs on past where the block was.
     Seconds(1.5f);
@@ -155,7 +155,7 @@ TEST_F(SnakeTest, ReviveCountsDownThenShowsTheResult) {
     std::vector<std::string> shown;
     ASSERT_TRUE(StepUntil(
         [&] {
-            std::string t = TextAt("Canvas/Relife/timeOutText");
+            std::string t = LabelText("Canvas/Relife/timeOutText");
             if (ActiveSelf("Relife") && (shown.empty() || shown.back() != t)) shown.push_back(t);
             return ActiveSelf("GameOver");
         },
@@ -215,8 +215,8 @@ TEST_F(SnakeTest, AfterACoinRevivePlayGoesOnAndCoinsArePaidOnceAtTheRealEnd) {
         LoseAll();  // score 5
         Step(2);
         ASSERT_TRUE(ActiveSelf("Relife"));
-        EXPECT_EQ(TextAt("Canvas/Relife/showRelifeScore"), "5");
-        EXPECT_EQ(TextAt("Canvas/Relife/showRelifeHighScore"), "历史最高分 : 7");
+        EXPECT_EQ(LabelText("Canvas/Relife/showRelifeScore"), "5");
+        EXPECT_EQ(LabelText("Canvas/Relife/showRelifeHighScore"), "历史最高分 : 7");
         ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
         Step(1);
         ASSERT_TRUE(pm()->_isPlay);
@@ -226,17 +226,17 @@ TEST_F(SnakeTest, AfterACoinRevivePlayGoesOnAndCoinsArePaidOnceAtTheRealEnd) {
         EXPECT_FALSE(ActiveSelf("GameOver"));
         EXPECT_FALSE(ActiveSelf("Relife"));
         EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
-        EXPECT_EQ(TextAt("Canvas/Gameplay1/_ScoreText"), "5");
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/_ScoreText"), "5");
         // The real end: 5 + 5 points pay 10 coins, once; each label shows its own number.
         LoseAll();
         Step(2);
         ASSERT_TRUE(ActiveSelf("GameOver"));
         EXPECT_FALSE(ActiveSelf("Relife"));
         EXPECT_EQ(Store::GetInt("Coin"), coins - 200 + 10);
-        EXPECT_EQ(TextAt("Canvas/GameOver/_ScoreTextOnOver"), "10");
-        EXPECT_EQ(TextAt("Canvas/GameOver/_HighScoreTextOver"), "历史最高分 : 7");
-        EXPECT_EQ(TextAt("Canvas/GameOver/_GetCoin"), "获得金币 : 10");
-        EXPECT_EQ(TextAt("Canvas/GameOver/CoinText"), "金币 : " + std::to_string(coins - 200 + 10));
+        EXPECT_EQ(LabelText("Canvas/GameOver/_ScoreTextOnOver"), "10");
+        EXPECT_EQ(LabelText("Canvas/GameOver/_HighScoreTextOver"), "历史最高分 : 7");
+        EXPECT_EQ(LabelText("Canvas/GameOver/_GetCoin"), "获得金币 : 10");
+        EXPECT_EQ(LabelText("Canvas/GameOver/CoinText"), "金币 : " + std::to_string(coins - 200 + 10));
         Seconds(6);
         EXPECT_EQ(Store::GetInt("Coin"), coins - 200 + 10);
         EXPECT_EQ(Store::GetInt("_HighScore"), 10);
@@ -306,8 +306,8 @@ TEST_F(SnakeTest, ResultPaysTheScoreFromSixAndShowsTheBest) {
         Step(2);
         ASSERT_TRUE(ActiveSelf("GameOver"));
         EXPECT_EQ(Store::GetInt("Coin"), 10 + c.coins);
-        EXPECT_EQ(TextAt("Canvas/GameOver/_GetCoin"), "获得金币 : " + std::to_string(c.coins));
-        EXPECT_EQ(TextAt("Canvas/GameOver/_HighScoreTextOver"), "历史最高分 : 5");
+        EXPECT_EQ(LabelText("Canvas/GameOver/_GetCoin"), "获得金币 : " + std::to_string(c.coins));
+        EXPECT_EQ(LabelText("Canvas/GameOver/_HighScoreTextOver"), "历史最高分 : 5");
         EXPECT_EQ(Store::GetInt("_HighScore"), std::max(5, c.score));
         EXPECT_TRUE(HasText("金币 : " + std::to_string(10 + c.coins)));
     }

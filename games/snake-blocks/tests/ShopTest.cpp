@@ -18,7 +18,7 @@ TEST_F(SnakeTest, FreshInstallOwnsAndSelectsTheFirstSkin) {
     Step(1);
     EXPECT_NE(Active("Canvas/Shop/Skin0/_SelectedBtm"), nullptr);
     EXPECT_EQ(Active("Canvas/Shop/Skin0/_BuyBtm"), nullptr);
-    EXPECT_EQ(TextAt("Canvas/Shop/Skin0/_SelectedBtm/Text"), "已选择");
+    EXPECT_EQ(LabelText("Canvas/Shop/Skin0/_SelectedBtm/Text"), "已选择");
     for (int i = 1; i < 6; ++i) {
         EXPECT_NE(Active("Canvas/Shop/Skin" + std::to_string(i) + "/_BuyBtm"), nullptr) << i;
         EXPECT_EQ(Active("Canvas/Shop/Skin" + std::to_string(i) + "/_SelectedBtm"), nullptr) << i;
@@ -38,8 +38,8 @@ TEST_F(SnakeTest, BuyingSkinThreeForItsExactPriceSurvivesAReload) {
     EXPECT_EQ(Store::GetInt("Coin"), 0);
     EXPECT_EQ(Store::GetString("_UnlockSave"), shell::StoreHelper::EncodeIntArray({1, 0, 0, 1, 0, 0}));
     EXPECT_EQ(Store::GetInt("SelectedID"), 3);
-    EXPECT_EQ(TextAt("Canvas/Shop/Skin3/_SelectedBtm/Text"), "已选择");
-    EXPECT_EQ(TextAt("Canvas/Shop/Skin0/_SelectedBtm/Text"), "选择");
+    EXPECT_EQ(LabelText("Canvas/Shop/Skin3/_SelectedBtm/Text"), "已选择");
+    EXPECT_EQ(LabelText("Canvas/Shop/Skin0/_SelectedBtm/Text"), "选择");
     EXPECT_TRUE(HasText("金币 : 0"));
 
     ASSERT_TRUE(Load("Snake"));
@@ -80,7 +80,7 @@ TEST_F(SnakeTest, ABalanceAboveThePriceKeepsTheRestOnEveryCoinLabel) {
     EXPECT_EQ(Store::GetInt("Coin"), 434);
     EXPECT_EQ(Store::GetInt("SelectedID"), 3);
     for (const char* path : {"Canvas/Shop/CoinText", "Canvas/MainMenu/CoinText"})  // the menu waits under the shop
-        EXPECT_EQ(TextAt(path), "金币 : 434") << path;
+        EXPECT_EQ(LabelText(path), "金币 : 434") << path;
 }
 
 TEST_F(SnakeTest, StoredOwnershipIsReadAsSixEntries) {

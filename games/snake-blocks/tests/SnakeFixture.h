@@ -29,11 +29,6 @@ protected:
         platform::GameObject* go = platform::GameObject::Find("PlayerManager");
         return go ? go->GetComponent<PlayerMovment>() : nullptr;
     }
-    std::string TextAt(const std::string& path) {
-        platform::GameObject* go = platform::GameObject::Find(path);
-        auto* t = go ? go->GetComponent<platform::Text>() : nullptr;
-        return t ? t->text : "<missing " + path + ">";
-    }
     bool ActiveSelf(const std::string& canvasChild) {
         platform::GameObject* c = platform::GameObject::Find("Canvas");
         platform::Transform* t = c ? c->transform()->Find(canvasChild) : nullptr;

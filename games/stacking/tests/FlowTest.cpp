@@ -7,14 +7,6 @@ namespace stacking::test {
 
 using namespace platform;
 
-namespace {
-std::string TextAt(const std::string& path) {
-    GameObject* go = GameObject::Find(path);
-    Text* t = go ? go->GetComponent<Text>() : nullptr;
-    return t ? t->text : "<missing " + path + ">";
-}
-}  // namespace
-
 // "HIGHSCORE" is shared with the ball shooter: each game writes it only when its running score passes
 // the stored value, and the game-over screen shows the best as it stood before this game.
 TEST_F(StackingTest, BestScoreIsStoredWhenPassedAndShownAsItStoodBefore) {
@@ -36,9 +28,9 @@ TEST_F(StackingTest, BestScoreIsStoredWhenPassedAndShownAsItStoodBefore) {
         DropAt(1.5f);
         Seconds(1.5f);
         EXPECT_EQ(Store::GetInt("HIGHSCORE"), c.expectStored);
-        EXPECT_EQ(TextAt("GUI/GameOverGui/RankScore"), std::to_string(c.drops));
-        EXPECT_EQ(TextAt("GUI/GameOverGui/TotalRankScore"), "历史最高得分: " + std::to_string(c.stored));
-        EXPECT_EQ(TextAt("GUI/GameOverGui/AwardText"), "获得" + std::to_string(c.drops) + "金币");
+        EXPECT_EQ(LabelText("GUI/GameOverGui/RankScore"), std::to_string(c.drops));
+        EXPECT_EQ(LabelText("GUI/GameOverGui/TotalRankScore"), "历史最高得分: " + std::to_string(c.stored));
+        EXPECT_EQ(LabelText("GUI/GameOverGui/AwardText"), "获得" + std::to_string(c.drops) + "金币");
         EXPECT_EQ(Store::GetInt("Coin"), 7 + c.drops);
         EXPECT_TRUE(HasText("历史最高得分"));
     }
@@ -75,7 +67,7 @@ TEST_F(StackingTest, TheShareOfPlayersBeatenFollowsTheScoreBands) {
         Step(2);
         if (!over) over = Find<GameOverGUI>("GUI/GameOverGui");
         ASSERT_NE(over, nullptr);
-        EXPECT_EQ(TextAt("GUI/GameOverGui/RankText"), c.text) << c.score;
+        EXPECT_EQ(LabelText("GUI/GameOverGui/RankText"), c.text) << c.score;
         manager()->guiManager->gameOverGUI->deactivateCanvas();
         Step(30);
     }
@@ -122,7 +114,7 @@ TEST_F(StackingTest, CoinsArePaidOncePerGameAndBackStartsAFreshPile) {
     DropAt(-2);
     Seconds(1.5f);
     EXPECT_EQ(Store::GetInt("Coin"), 3);
-    EXPECT_EQ(TextAt("GUI/GameOverGui/RankScore"), "1");
+    EXPECT_EQ(LabelText("GUI/GameOverGui/RankScore"), "1");
 }
 
 TEST_F(StackingTest, RetryReloadsTheSceneAndTheBackKeyLeavesFromTheStartScreen) {

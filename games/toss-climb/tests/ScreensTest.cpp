@@ -41,11 +41,11 @@ TEST_F(TossTest, PlayTextsOverEndFlagSignAndStoredBest) {
         TapTostart::affichscore = c.affichscore;
         Global::GameOver = c.gameOver;
         Step(1);
-        EXPECT_EQ(TextOf("ScoreText"), c.score);
+        EXPECT_EQ(LabelText("ScoreText"), c.score);
         // The plate under the live height shows with it.
         EXPECT_EQ(GameObject::Find("Canvas/ScoreBadge")->GetComponent<Image>()->enabled(), c.score[0] != 0);
-        EXPECT_EQ(TextOf("LastScore"), c.last);
-        EXPECT_EQ(TextOf("HighScore"), c.high);
+        EXPECT_EQ(LabelText("LastScore"), c.last);
+        EXPECT_EQ(LabelText("HighScore"), c.high);
     }
 }
 
@@ -66,13 +66,13 @@ TEST_F(TossTest, AFallFromAPeakAboveTheFinalHeightShowsThePeakAndTheBestLabelThe
         Stage(8, 4);  // the peak: 140
         TapTostart::affichscore = true;
         Step(1);
-        EXPECT_EQ(TextOf("ScoreText"), "140.00m");
+        EXPECT_EQ(LabelText("ScoreText"), "140.00m");
         Place("Character", 1.9f);  // falls past 6 below the shooter: ends at 66.50
         Step(3);
         ASSERT_TRUE(Global::GameOver);
-        EXPECT_EQ(TextOf("LastScore"), "140.00m");
-        EXPECT_EQ(TextOf("HighScore"), c.high);
-        EXPECT_EQ(TextOf("ScoreText"), "");
+        EXPECT_EQ(LabelText("LastScore"), "140.00m");
+        EXPECT_EQ(LabelText("HighScore"), c.high);
+        EXPECT_EQ(LabelText("ScoreText"), "");
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(TossTest, MenuBestTextIsASpaceUntilABestAboveZeroIsStored) {
         if (c.kind == 2) Store::SetInt("BestScore", static_cast<int>(c.value));
         ASSERT_TRUE(Load("KWMainMenu"));
         Step(2);
-        EXPECT_EQ(TextOf("BestScore"), c.text);
+        EXPECT_EQ(LabelText("BestScore"), c.text);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(TossTest, TheSignHidesTheHintsAndShowsTheLiveScore) {
     Seconds(1.1f);
     EXPECT_EQ(GameObject::Find("TapTostart"), nullptr);
     EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Tuto").empty());
-    EXPECT_NE(TextOf("ScoreText"), "");
+    EXPECT_NE(LabelText("ScoreText"), "");
 }
 
 TEST_F(TossTest, MenuPlayFadesIntoThePlaySceneAndResultButtonsLeadOn) {
@@ -260,7 +260,7 @@ TEST_F(TossTest, TheLiveHeightLeavesTheClimbingCharacterInView) {
         TapTostart::affichscore = true;
         MoveShootedCharacter::speed = 0.001f;  // climbing, barely
         Step(3);
-        ASSERT_NE(TextOf("ScoreText"), "");
+        ASSERT_NE(LabelText("ScoreText"), "");
         GameObject* body = GameObject::Find("Character");
         Rect shown = ScreenBox(
             body->GetComponent<SpriteRenderer>()->enabled() ? body : GameObject::Find("Character/FlyingImage"));
@@ -302,7 +302,7 @@ TEST_F(TossTest, TheMenuTitleAndBestLineStandClearOfTheClouds) {
     Store::SetFloat("BestScore", 70);
     ASSERT_TRUE(Load("KWMainMenu"));
     Step(2);
-    ASSERT_EQ(TextOf("BestScore"), "最高分:70.00m");
+    ASSERT_EQ(LabelText("BestScore"), "最高分:70.00m");
     for (SpriteRenderer* sr : GameObject::FindObjectsOfType<SpriteRenderer>()) {
         GameObject* go = sr->gameObject();
         if (go->name() != "Cloud") continue;

@@ -45,12 +45,6 @@ protected:
     }
     // A press on the empty sky at the left edge: on no collider and no button.
     void TapSky() { Tap(20, 700); }
-
-    std::string TextOf(const std::string& name) {
-        platform::GameObject* go = platform::GameObject::Find(name);
-        auto* t = go ? go->GetComponent<platform::Text>() : nullptr;
-        return t ? t->text : "<missing>";
-    }
 };
 
 }  // namespace toss_climb::test
