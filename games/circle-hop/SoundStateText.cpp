@@ -11,7 +11,8 @@ void SoundStateText::Update() {
     if (!text) return;
     AudioManager* audio = AudioManager::instance.get();
     const bool on = audio ? audio->SoundOn() : shell::StoreHelper::GetBool("IsSoundOn", false);
-    text->text = on ? onText : offText;
+    const std::string& want = on ? onText : offText;
+    if (text->text != want) text->text = want;
 }
 
 }  // namespace circle_hop::Pellory
