@@ -85,7 +85,10 @@ TEST_F(ScoringTest, BeatingTheComputerPaysOneHundredAndShowsTheVictory) {
     EXPECT_TRUE(VictoryShown());
     EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
     Seconds(3);
-    EXPECT_EQ(GameObject::Find("Canvas/CoinSystemOnParty/CoinCount")->GetComponent<Text>()->text, "140");
+    GameObject* count = GameObject::Find("Canvas/CoinSystemOnParty/CoinCount");
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(count->GetComponent<Text>(), nullptr);
+    EXPECT_EQ(count->GetComponent<Text>()->text, "140");
     Seconds(3);
     EXPECT_EQ(Scene(), "S2-1");  // no further round
     ASSERT_TRUE(TapObject("Canvas/ContinueButton"));
