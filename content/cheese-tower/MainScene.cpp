@@ -105,7 +105,7 @@ void MakeTower(Transform* ball) {
     for (const std::string& n : CheeseTemplateNames(false)) spawner->cheesePrefabs.push_back(Templates::Get(n));
     for (const std::string& n : CheeseTemplateNames(true)) spawner->cheeseEnemiesPrefabs.push_back(Templates::Get(n));
     spawner->initialYSpawn = 0;
-    spawner->distanceBetweenCheeses = 2.0f;
+    spawner->distanceBetweenCheeses = kSliceSpacing;
     spawner->initialCheeses = 10;
     spawner->startSpawningEnemiesAt = 10;
     spawner->angleModifier = 0.45f;
