@@ -118,12 +118,17 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                    .fontSize = 80,
                    .color = kit::colors::darkText,
                    .bold = true});
-    bc->levelNumbers.emplace_back(kit::Label(m, {.name = "LevelNumber",
-                                                 .pos = {0, 320},
-                                                 .size = {500, 80},
-                                                 .text = "关 卡 ",
-                                                 .fontSize = 52,
-                                                 .color = kit::colors::darkText}));
+    // The level number sits where the road runs off into the distance: on a plate of its own, it reads
+    // over whatever passes behind it.
+    Image* levelPlate = kit::Image(m, {.name = "LevelNumberPlate",
+                                       .pos = {0, 320},
+                                       .size = {320, 92},
+                                       .color = Color(0.97f, 0.98f, 1.0f, 0.94f),
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false});
+    bc->levelNumbers.emplace_back(kit::Label(
+        levelPlate->transform(),
+        {.name = "LevelNumber", .size = {300, 80}, .text = "关 卡 ", .fontSize = 52, .color = kit::colors::darkText}));
     kit::Button(m, {.name = "Play",
                     .pos = {0, 60},
                     .size = {380, 140},
