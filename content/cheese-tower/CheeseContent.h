@@ -37,7 +37,7 @@ void BuildMain();
 // A ring sector of one segment, centred on the -z direction: vertices for the hull and for drawing.
 const std::vector<platform::Vector3>& PieceHull();
 std::shared_ptr<platform::Mesh> PieceMesh();
-// A slice's length of the central column, from its top face down to the next slice's top face.
+// A slice's length of the central column, from its top face down over the next slice's top face.
 std::shared_ptr<platform::Mesh> ColumnMesh();
 
 }  // namespace cheese_tower::content
