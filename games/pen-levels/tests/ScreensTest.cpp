@@ -125,11 +125,11 @@ TEST_F(PenTest, TheLabelsShowTheLevelAndTheCoinsEachTheirOwn) {
     Step();
     ASSERT_TRUE(TapObject("Canvas/Tutorial/Card/TutorialScreen"));
     Step();
-    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumberPlate/LevelNumber"), "关 卡 12");
     ThePen()->OnTriggerEnter(Thing("Coins"));
     Step();
     EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "8     ");
-    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumberPlate/LevelNumber"), "关 卡 12");
 }
 
 TEST_F(PenTest, NextOpensTheFollowingLevelAndOnThirtyTheGrid) {
