@@ -104,6 +104,10 @@ private:
     // A projected face of the 3D pass: drawn now with the depth test when opaque and on the
     // surface, else kept for the pass's end.
     void AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth);
+    // An opaque face of snapped corners (and fixedX_/fixedY_ set from them), depth-tested and
+    // writing depth; `plane` when given, else the plane through its corners.
+    void DrawOpaqueFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color,
+                        const DepthPlane* plane = nullptr);
     void FlushMeshes();
     void ResetDepth();
     void SortKeys();
@@ -134,8 +138,13 @@ private:
     template <bool kBlend, bool kWrite, bool kOwner, class Paint>
     void DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane);
     // Calls row(rowPointer, y, x0, x1) for each covered run of pixels of a convex polygon, clipped.
+    // The rows are cut from fixedX_/fixedY_, so `pts` must be what Snapped() returned last (as for
+    // SpanFill and DepthSpans).
     template <class RowOp>
     void SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row);
+    // The corners snapped to the rasteriser's grid, as floats and in fixedX_/fixedY_ (n updated;
+    // nullptr when nothing is left).
+    const SDL_FPoint* Snapped(const SDL_FPoint* pts, int& n);
     void SetClip(const SDL_Rect* r);
     void SyncRenderer();  // runs queued renderer commands before touching the surface
 
@@ -172,7 +181,10 @@ private:
     std::vector<Vector4> clipPts_;
     std::vector<uint8_t> outcodes_;
     std::vector<float> vertexZ_;
-    std::vector<float> edgeLanes_;  // polygon edges, one array per field
+    std::vector<SDL_FPoint> snapped_{16};
+    bool snapCut_ = false;              // whether Snapped() last cut the polygon to its range
+    std::vector<int32_t> vertexFixed_;  // a mesh's snapped corners, x and y in turn
+    std::vector<int32_t> fixedX_ = std::vector<int32_t>(16), fixedY_ = std::vector<int32_t>(16);
     std::vector<Polygon> pieces_;
 };
 

@@ -114,7 +114,9 @@ TEST(PixelOwners, AWorldTextShowsOrHidesByDepthNotListOrder) {
         EXPECT_GT(Count(r.owners, 3), 1000u) << "the sprite around it";
         // Every ink pixel of the white text is light in the picture too.
         for (size_t i = 0; i < r.owners.owner.size(); ++i)
-            if (r.owners.owner[i] == 2) ASSERT_GE((r.frame.PixelRGB(int(i % W), int(i / W)) >> 16) & 255, 127u);
+            if (r.owners.owner[i] == 2) {
+                ASSERT_GE((r.frame.PixelRGB(int(i % W), int(i / W)) >> 16) & 255, 127u);
+            }
     }
     {
         DrawList l;
@@ -129,7 +131,9 @@ TEST(PixelOwners, AWorldTextShowsOrHidesByDepthNotListOrder) {
         EXPECT_EQ(Count(r.owners, 2), 0u) << "the text behind the cube is hidden";
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
-                if (r.at(x, y) == 1) ASSERT_LT((r.frame.PixelRGB(x, y) >> 16) & 255, 20u) << x << "," << y;
+                if (r.at(x, y) == 1) {
+                    ASSERT_LT((r.frame.PixelRGB(x, y) >> 16) & 255, 20u) << x << "," << y;
+                }
         // Moved in front of the cube, the same text shows over it.
         l.texts[0] = WorldText({0, 0, 1});
         Rendered front(l);
@@ -170,7 +174,9 @@ TEST(PixelOwners, OpaquePaintTakesPixelsAndTranslucentPaintDoesNot) {
     // there is at least half way up.
     for (int y = top; y < bottom; ++y)
         for (int x = 360; x < 620; ++x)
-            if (r.at(x, y) == 1) ASSERT_GE((r.frame.PixelRGB(x, y) >> 16) & 255, 127u);
+            if (r.at(x, y) == 1) {
+                ASSERT_GE((r.frame.PixelRGB(x, y) >> 16) & 255, 127u);
+            }
 }
 
 // A camera clearing its viewport hands those pixels back to no one; a viewport cuts its paint and
