@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/desktop/Clipper.h"
 #include "platform/desktop/PrimitiveMeshes.h"
 #include "platform/desktop/Raster.h"
 
@@ -140,224 +141,9 @@ void FrameRenderer::FillConvex(const SDL_FPoint* pts, int n, SDL_Color color) {
     }
 }
 
-namespace {
-
-// One polygon's colour, ready for its rows: the blend constants are worked out once, not per row.
-struct SpanPaint {
-    explicit SpanPaint(SDL_Color color)
-        : opaque(0xFF000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b),
-          blend(color.a != 255),
-          ia(255u - color.a),
-          srb((Uint32(color.r) << 16 | color.b) * color.a + 0x00800080u),
-          sg(Uint32(color.g) * color.a + 128) {}
-
-    void Row(Uint32* px, int n) const {
-        if (!blend) {
-#if defined(__SSE2__)
-            // Most mesh rows are a few pixels wide: overlapping stores instead of a loop and its
-            // unpredictable exit.
-            if (n < 4) {
-                px[0] = opaque;
-                px[n >> 1] = opaque;
-                px[n - 1] = opaque;
-                return;
-            }
-            const __m128i c = _mm_set1_epi32(static_cast<int>(opaque));
-            for (int i = 0; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), c);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(px + n - 4), c);
-#else
-            std::fill_n(px, n, opaque);
-#endif
-            return;
-        }
-        // Each channel is (s * a + d * (255 - a) + 127) / 255, computed as (t + (t >> 8)) >> 8 with
-        // t = s * a + d * (255 - a) + 128, which equals it for every value that can occur here (t and
-        // t + (t >> 8) stay below 2^16, so 16-bit lanes hold them exactly).
-        int i = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), ia16 = _mm_set1_epi16(static_cast<short>(ia));
-        const __m128i s16 =
-            _mm_set_epi16(0, static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF), 0,
-                          static_cast<short>(srb >> 16), static_cast<short>(sg), static_cast<short>(srb & 0xFFFF));
-        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        auto lanes = [&](__m128i d) {
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, ia16), s16);
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        };
-        for (; i + 4 <= n; i += 4) {
-            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
-            __m128i lo = lanes(_mm_unpacklo_epi8(d, zero)), hi = lanes(_mm_unpackhi_epi8(d, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
-        }
-#endif
-        for (; i < n; ++i) {
-            Uint32 d = px[i];
-            Uint32 rb = (d & 0x00FF00FFu) * ia + srb;
-            rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-            Uint32 g = ((d >> 8) & 255) * ia + sg;
-            g = (g + (g >> 8)) >> 8;
-            px[i] = 0xFF000000u | rb | g << 8;
-        }
-    }
-
-    Uint32 Pixel(Uint32 d) const {
-        if (!blend) return opaque;
-        Uint32 rb = (d & 0x00FF00FFu) * ia + srb;
-        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        Uint32 g = ((d >> 8) & 255) * ia + sg;
-        g = (g + (g >> 8)) >> 8;
-        return 0xFF000000u | rb | g << 8;
-    }
-
-    Uint32 opaque;
-    bool blend;
-    Uint32 ia, srb, sg;
-};
-
-#if defined(__SSE2__)
-// Lanes below n % 4 of a last partial group.
-const __m128i kTailMask[4] = {_mm_set_epi32(-1, -1, -1, -1), _mm_set_epi32(0, 0, 0, -1), _mm_set_epi32(0, 0, -1, -1),
-                              _mm_set_epi32(0, -1, -1, -1)};
-#endif
-
-// One polygon's colour against the depth buffer: each pixel is drawn where the polygon's depth is
-// at least the buffer's, which takes it when `kWrite`, and the owner buffer takes `owner` when
-// `kOwner`. The constants are set up once per polygon, and only those its kind needs (an opaque
-// face has no blend).
-template <bool kBlend, bool kWrite, bool kOwner>
-struct DepthPaint {
-    DepthPaint(const SpanPaint& p, int rowWidth, float a, uint32_t owner)
-        : paint(p), rowWidth(rowWidth), a(a), owner(owner) {
-#if defined(__SSE2__)
-        if constexpr (kOwner) ownerLanes = _mm_set1_epi32(static_cast<int>(owner));
-        aLanes = _mm_mul_ps(_mm_set1_ps(a), _mm_set_ps(3, 2, 1, 0));
-        aStep = _mm_set1_ps(4.0f * a);
-        if constexpr (kBlend) {
-            ia16 = _mm_set1_epi16(static_cast<short>(p.ia));
-            s16 = _mm_set_epi16(0, static_cast<short>(p.srb >> 16), static_cast<short>(p.sg),
-                                static_cast<short>(p.srb & 0xFFFF), 0, static_cast<short>(p.srb >> 16),
-                                static_cast<short>(p.sg), static_cast<short>(p.srb & 0xFFFF));
-        } else {
-            colour = _mm_set1_epi32(static_cast<int>(p.opaque));
-        }
-#endif
-    }
-
-    // `n` pixels from column `x` of a row (px, zb and ow point at column x); the depth at the i-th
-    // is z0 + a * i. `kRoom`: the row is known to end at least four pixels before the row's end.
-    template <bool kRoom = false>
-    [[gnu::always_inline]] void Row(Uint32* px, float* zb, uint32_t* ow, int x, int n, float z0) const {
-#if defined(__SSE2__)
-        // Four pixels at a time; a last partial group is masked while the row has room for four
-        // (reading and writing back pixels it leaves as they are), else done one by one.
-        __m128 d = _mm_add_ps(_mm_set1_ps(z0), aLanes);
-        if (n <= 4) {
-            // Most mesh rows are a few pixels wide: one masked group.
-            if (kRoom || x + 4 <= rowWidth) {
-                Group(px, zb, ow, d, _mm_castsi128_ps(kTailMask[n & 3]));
-                return;
-            }
-        } else if (n <= 8 && (kRoom || x + 8 <= rowWidth)) {
-            // Most of the others: a whole group and a masked one.
-            Full(px, zb, ow, d);
-            Group(px + 4, zb + 4, ow + 4, _mm_add_ps(d, aStep), _mm_castsi128_ps(kTailMask[n & 3]));
-            return;
-        }
-        int i = 0;
-        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, ow + i, d);
-        if (i >= n) return;
-        if (kRoom || x + i + 4 <= rowWidth) {
-            Group(px + i, zb + i, ow + i, d, _mm_castsi128_ps(kTailMask[n & 3]));
-            return;
-        }
-        // The rest, at the row's end: the same depths as the lanes would have had.
-        alignas(16) float rest[4];
-        _mm_store_ps(rest, d);
-        for (int k = 0; i < n; ++i, ++k) {
-            const float dz = rest[k];
-            if (!(dz >= zb[i])) continue;
-            px[i] = paint.Pixel(px[i]);
-            if constexpr (kWrite) zb[i] = dz;
-            if constexpr (kOwner) ow[i] = owner;
-        }
-#else
-        (void)x;
-        for (int i = 0; i < n; ++i) {
-            const float d = z0 + a * static_cast<float>(i);
-            if (!(d >= zb[i])) continue;
-            px[i] = paint.Pixel(px[i]);
-            if constexpr (kWrite) zb[i] = d;
-            if constexpr (kOwner) ow[i] = owner;
-        }
-#endif
-    }
-
-#if defined(__SSE2__)
-    // Four pixels of the row with depths `d`.
-    [[gnu::always_inline]] void Full(Uint32* px, float* zb, uint32_t* ow, __m128 d) const {
-        if constexpr (kBlend) {
-            Group(px, zb, ow, d, _mm_castsi128_ps(kTailMask[0]));
-        } else {
-            const __m128 z = _mm_loadu_ps(zb);
-            const __m128 pass = _mm_cmpge_ps(d, z);
-            const int mask = _mm_movemask_ps(pass);
-            if (mask == 15) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(px), colour);
-                if constexpr (kWrite) _mm_storeu_ps(zb, d);
-                if constexpr (kOwner) _mm_storeu_si128(reinterpret_cast<__m128i*>(ow), ownerLanes);
-            } else if (mask != 0) {
-                Masked(px, zb, ow, d, z, pass);
-            }
-        }
-    }
-    // Four pixels with depths `d`, of which those in `lanes` belong to the row.
-    [[gnu::always_inline]] void Group(Uint32* px, float* zb, uint32_t* ow, __m128 d, __m128 lanes) const {
-        const __m128 z = _mm_loadu_ps(zb);
-        const __m128 pass = _mm_and_ps(_mm_cmpge_ps(d, z), lanes);
-        if (_mm_movemask_ps(pass) == 0) return;
-        Masked(px, zb, ow, d, z, pass);
-    }
-    [[gnu::always_inline]] void Masked(Uint32* px, float* zb, uint32_t* ow, __m128 d, __m128 z, __m128 pass) const {
-        __m128i* p = reinterpret_cast<__m128i*>(px);
-        const __m128i old = _mm_loadu_si128(p);
-        __m128i c;
-        if constexpr (kBlend) c = Blend(old);
-        else c = colour;
-        const __m128i m = _mm_castps_si128(pass);
-        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
-        if constexpr (kWrite) _mm_storeu_ps(zb, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
-        if constexpr (kOwner) {
-            __m128i* o = reinterpret_cast<__m128i*>(ow);
-            const __m128i was = _mm_loadu_si128(o);
-            _mm_storeu_si128(o, _mm_or_si128(_mm_and_si128(m, ownerLanes), _mm_andnot_si128(m, was)));
-        }
-    }
-    __m128i Blend(__m128i old) const {
-        const __m128i zero = _mm_setzero_si128();
-        auto lanes = [&](__m128i v) {
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(v, ia16), s16);
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        };
-        __m128i lo = lanes(_mm_unpacklo_epi8(old, zero)), hi = lanes(_mm_unpackhi_epi8(old, zero));
-        return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-    }
-#endif
-
-    const SpanPaint paint;
-    int rowWidth;
-    float a;
-    uint32_t owner;
-#if defined(__SSE2__)
-    __m128i colour, ia16, s16, ownerLanes;
-    __m128 aLanes, aStep;
-#endif
-};
-
-}  // namespace
-
 void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane, bool writeDepth) {
     SyncRenderer();
-    const SpanPaint paint(color);
+    const raster::SpanPaint paint(color);
     const bool owns = owners_ && color.a >= kCoveringAlpha;
     if (!plane) {
         if (owns) {
@@ -394,7 +180,7 @@ void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, cons
 template <bool kBlend, bool kWrite, bool kOwner, class Paint>
 void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane) {
     // Values, not references, so the row loop keeps them in registers.
-    const DepthPaint<kBlend, kWrite, kOwner> depthPaint(paint, width_, plane.a, paintOwner_);
+    const raster::DepthPaint<kBlend, kWrite, kOwner> depthPaint(paint, width_, plane.a, paintOwner_);
     uint32_t* const owners = kOwner ? owners_->owner.data() : nullptr;
     // The plane's depth at the centre of pixel (0, 0), so a row's start costs two products.
     const float zOrigin = plane.z0 + plane.a * (0.5f - plane.x0) + plane.b * (0.5f - plane.y0);
@@ -517,39 +303,6 @@ void FrameRenderer::Flush() {
 
 namespace {
 
-// Outcodes of a clip-space point: outside the near plane (z < -w), a zero w, and outside the
-// guard band of kGuard NDC units that keeps far-off corners within the rasteriser's range.
-constexpr float kGuard = 64.0f;
-constexpr uint8_t kNear = 1, kBehind = 2, kRight = 4, kLeft = 8, kTop = 16, kBottom = 32;
-inline uint8_t Outcode(const Vector4& v, bool perspective) {
-    uint8_t o = 0;
-    if (perspective) {
-        if (!(v.z + v.w >= 0)) o |= kNear;
-        if (!(v.w > 1e-5f)) o |= kBehind;
-    }
-    const float g = kGuard * v.w;
-    if (!(v.x <= g)) o |= kRight;
-    if (!(v.x >= -g)) o |= kLeft;
-    if (!(v.y <= g)) o |= kTop;
-    if (!(v.y >= -g)) o |= kBottom;
-    return o;
-}
-inline float PlaneDistance(const Vector4& v, uint8_t plane) {
-    switch (plane) {
-        case kNear: return v.z + v.w;
-        case kBehind: return v.w - 1e-5f;
-        case kRight: return kGuard * v.w - v.x;
-        case kLeft: return kGuard * v.w + v.x;
-        case kTop: return kGuard * v.w - v.y;
-        default: return kGuard * v.w + v.y;
-    }
-}
-
-// The depth of a clip-space point, larger nearer and affine on screen: 1/w for perspective, and for
-// orthographic cameras 3 - z/w (2 at the far plane, 4 at the near one). Both stay above the cleared
-// buffer's 0 (perspective always, orthographic up to about twice the far distance).
-inline float DepthKey(const Vector4& v, bool ortho) { return ortho ? 3.0f - v.z / v.w : 1.0f / v.w; }
-
 // Zeros `n` floats with plain vector stores (a long memset goes through a string instruction
 // whose every byte a profiler counts).
 inline void ZeroFloats(float* p, size_t n) {
@@ -604,43 +357,7 @@ bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, floa
 }  // namespace
 
 bool FrameRenderer::ClipAndProject(const CameraInfo& c, const Vector4* clip, int n) {
-    clipIn_.assign(clip, clip + n);
-    uint8_t any = 0, all = 0xFF;
-    for (int i = 0; i < n; ++i) {
-        const uint8_t o = Outcode(clip[i], !c.ortho);
-        any |= o;
-        all &= o;
-    }
-    if (all) return false;
-    for (uint8_t plane = 1; any && plane <= kBottom; plane <<= 1) {
-        if (!(any & plane)) continue;
-        clipOut_.clear();
-        const size_t m = clipIn_.size();
-        for (size_t i = 0; i < m; ++i) {
-            const Vector4 &p = clipIn_[i], &q = clipIn_[(i + 1) % m];
-            const float dp = PlaneDistance(p, plane), dq = PlaneDistance(q, plane);
-            if (dp >= 0) clipOut_.push_back(p);
-            if ((dp >= 0) != (dq >= 0)) {
-                // From the inside corner, whichever way the face runs along the edge, so the two
-                // faces sharing it cut it at the very same point (no crack along the cut).
-                if (dp >= 0) clipOut_.push_back(p + (q - p) * (dp / (dp - dq)));
-                else clipOut_.push_back(q + (p - q) * (dq / (dq - dp)));
-            }
-        }
-        clipIn_.swap(clipOut_);
-        if (clipIn_.size() < 3) return false;
-    }
-    clippedPts_.clear();
-    clippedZ_.clear();
-    for (const Vector4& v : clipIn_) {
-        float nx = v.x / v.w, ny = v.y / v.w;
-        if (!std::isfinite(nx) || !std::isfinite(ny)) return false;
-        nx = std::clamp(nx, -kGuard, kGuard);
-        ny = std::clamp(ny, -kGuard, kGuard);
-        clippedPts_.push_back({c.vx + (nx * 0.5f + 0.5f) * c.vw, height_ - (c.vy + (ny * 0.5f + 0.5f) * c.vh)});
-        clippedZ_.push_back(DepthKey(v, c.ortho));
-    }
-    return true;
+    return clipper_.Cut(clip, n, c.ortho, {c.vx, c.vy, c.vw, c.vh}, static_cast<float>(height_));
 }
 
 void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth) {
@@ -690,8 +407,8 @@ void FrameRenderer::DrawOpaqueFace(const SDL_FPoint* pts, const float* z, int n,
         }
 #endif
         SyncRenderer();
-        if (owners_) DepthSpans<false, true, true>(pts, n, SpanPaint(color), plane);
-        else DepthSpans<false, true, false>(pts, n, SpanPaint(color), plane);
+        if (owners_) DepthSpans<false, true, true>(pts, n, raster::SpanPaint(color), plane);
+        else DepthSpans<false, true, false>(pts, n, raster::SpanPaint(color), plane);
     }
 }
 
@@ -820,7 +537,8 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         // Crossing the near plane or the guard band: the part in front, as one convex polygon.
         const Vector4 corners[3] = {clipPts_[ia], clipPts_[ib], clipPts_[ic]};
         if (ClipAndProject(cam, corners, 3))
-            AddFace(clippedPts_.data(), clippedZ_.data(), static_cast<int>(clippedPts_.size()), color, depth);
+            AddFace(clipper_.points().data(), clipper_.depths().data(), static_cast<int>(clipper_.points().size()),
+                    color, depth);
     }
 }
 
@@ -927,8 +645,10 @@ void FrameRenderer::RenderSprite(const platform::DrawSprite& s, bool inPass) {
             corners.push_back(cam.viewProj * Vector4(Vector3(s.world * Vector4{local, 0, 1}), 1.0f));
         }
         if (!ClipAndProject(cam, corners.data(), static_cast<int>(corners.size()))) continue;
-        if (inPass) AddFace(clippedPts_.data(), clippedZ_.data(), static_cast<int>(clippedPts_.size()), color, depth);
-        else FillConvex(clippedPts_.data(), static_cast<int>(clippedPts_.size()), color);
+        if (inPass)
+            AddFace(clipper_.points().data(), clipper_.depths().data(), static_cast<int>(clipper_.points().size()),
+                    color, depth);
+        else FillConvex(clipper_.points().data(), static_cast<int>(clipper_.points().size()), color);
     }
 }
 
@@ -1072,12 +792,12 @@ void FrameRenderer::BlendText(const TextRenderer::Block& b, int x, int y, SDL_Co
     const size_t pitch = static_cast<size_t>(direct_->pitch), w = static_cast<size_t>(width_);
     const uint32_t id = paintOwner_;
     for (int row = y0; row < y1; ++row) {
-        const uint8_t* cover = b.alpha.data() + static_cast<size_t>(row - y) * b.w - x;
+        const uint8_t* cover = b.alpha.data() + static_cast<size_t>(row - y) * b.w;
         Uint32* px = reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(row) * pitch);
         const float* zb = kDepth ? depth_.data() + static_cast<size_t>(row) * w : nullptr;
         uint32_t* ow = kOwner ? owners_->owner.data() + static_cast<size_t>(row) * w : nullptr;
         for (int col = x0; col < x1; ++col) {
-            const Uint32 a = cover[col];
+            const Uint32 a = cover[col - x];
             if (a == 0) continue;
             if constexpr (kDepth)
                 if (!(depth >= zb[col])) continue;
