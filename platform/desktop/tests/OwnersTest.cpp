@@ -138,6 +138,19 @@ TEST(PixelOwners, AWorldTextShowsOrHidesByDepthNotListOrder) {
         l.texts[0] = WorldText({0, 0, 1});
         Rendered front(l);
         EXPECT_GT(Count(front.owners, 2), 200u);
+        // After the pass has ended (a line between, as the engine lists them), the text still
+        // tests against what the pass left.
+        DrawLine line;
+        line.points = {{-3, -3, 3}, {3, -3, 3}};
+        l.lines = {line};
+        l.order = {{K::Mesh, 0}, {K::Line, 0}, {K::Text, 0}};
+        l.texts[0] = WorldText({0, 0, -3});
+        Rendered after(l);
+        EXPECT_EQ(Count(after.owners, 3), 0u) << "hidden after the pass";
+        EXPECT_GT(Count(after.owners, 2), 0u) << "the line";
+        l.texts[0] = WorldText({0, 0, 1});
+        Rendered afterFront(l);
+        EXPECT_GT(Count(afterFront.owners, 3), 200u) << "shown after the pass";
     }
 }
 
