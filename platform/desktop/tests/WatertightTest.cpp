@@ -230,6 +230,37 @@ TEST(Watertight, SpritePiecesAndAdjacentUiQuadsAreCoveredOnce) {
     }
 }
 
+// A ground far larger than the view: its top face's two triangles are cut by the guard band (and
+// the near plane behind the camera) before they are drawn, and must still meet without a crack.
+TEST(Watertight, AHugeGroundCutByTheGuardBandIsCoveredOnce) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int trial = 0; trial < 12; ++trial) {
+        const float yaw = unit(rng) * 6.283f, pitch = 0.6f + 0.5f * unit(rng);
+        const Vector3 eye{unit(rng) * 40 - 20, 8 + 6 * unit(rng), unit(rng) * 40 - 20};
+        const Vector3 look{std::cos(yaw) * std::cos(pitch), -std::sin(pitch), std::sin(yaw) * std::cos(pitch)};
+        DrawCamera cam = Camera(false);
+        cam.view = glm::lookAt(eye, eye + look, Vector3{0, 1, 0});
+        cam.projection = glm::perspective(glm::radians(42.0f), float(W) / H, 0.3f, 1000.0f);
+        cam.position = eye;
+        DrawList l;
+        l.cameras = {cam};
+        DrawMesh ground;
+        ground.world = glm::scale(glm::translate(Matrix4x4(1.0f), Vector3{0, -1, 0}), Vector3{2000, 1, 2000});
+        ground.color = kCoat;
+        l.meshes = {ground};
+        l.order = {{K::Mesh, 0}};
+        OffscreenFrame f;
+        ASSERT_TRUE(f.Render(l));
+        const uint32_t once = f.PixelRGB(W / 2, H - 1);
+        ASSERT_NE(once, 0u);
+        int other = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) other += f.PixelRGB(x, y) != once;
+        EXPECT_EQ(other, 0) << "trial " << trial;
+    }
+}
+
 // A flat mesh seen exactly edge-on projects to lines: no pixel at all.
 TEST(Watertight, AMeshSeenEdgeOnLeavesNoStrayPixels) {
     for (bool ortho : {true, false}) {
