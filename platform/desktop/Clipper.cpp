@@ -14,7 +14,7 @@ bool Clipper::Cut(const Vector4* clip, int n, bool ortho, ClipViewport vp, float
         all &= o;
     }
     if (all) return false;
-    for (uint8_t plane = 1; any && plane <= kBottom; plane <<= 1) {
+    for (uint8_t plane = 1; any && plane <= outcode::kBottom; plane <<= 1) {
         if (!(any & plane)) continue;
         out_.clear();
         const size_t m = in_.size();

@@ -11,8 +11,11 @@ namespace platform::desktop {
 // Outcodes of a clip-space point: outside the near plane (z < -w), a zero w, and outside the
 // guard band of kGuard NDC units that keeps far-off corners within the rasteriser's range.
 constexpr float kGuard = 64.0f;
+namespace outcode {
 constexpr uint8_t kNear = 1, kBehind = 2, kRight = 4, kLeft = 8, kTop = 16, kBottom = 32;
+}
 inline uint8_t Outcode(const Vector4& v, bool perspective) {
+    using namespace outcode;
     uint8_t o = 0;
     if (perspective) {
         if (!(v.z + v.w >= 0)) o |= kNear;
@@ -26,6 +29,7 @@ inline uint8_t Outcode(const Vector4& v, bool perspective) {
     return o;
 }
 inline float PlaneDistance(const Vector4& v, uint8_t plane) {
+    using namespace outcode;
     switch (plane) {
         case kNear: return v.z + v.w;
         case kBehind: return v.w - 1e-5f;
