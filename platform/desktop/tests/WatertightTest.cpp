@@ -62,10 +62,16 @@ void ExpectOneCoat(const OffscreenFrame& f, const std::vector<Vector2>& outline,
             covered += p == once;
         }
     ASSERT_NE(once, 0u) << what << ": nothing drawn";
+    Vector2 lo = outline[0], hi = outline[0];
+    for (Vector2 p : outline) lo = glm::min(lo, p), hi = glm::max(hi, p);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const uint32_t p = f.PixelRGB(x, y);
             const Vector2 c{x + 0.5f, y + 0.5f};
+            if (c.x < lo.x - 1 || c.y < lo.y - 1 || c.x > hi.x + 1 || c.y > hi.y + 1) {
+                if (p != 0 && bad++ < 5) ADD_FAILURE() << what << ": pixel " << x << "," << y << " far outside";
+                continue;
+            }
             float d = Inside(outline, c);
             if (!hole.empty()) d = std::min(d, -Inside(hole, c));
             const bool ok = p == 0 ? d < kHair : p == once && d > -kHair;
