@@ -58,7 +58,9 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
         Vector3 right(inv[0]);
         right = glm::length(right) > 1e-6f ? glm::normalize(right) : Vector3{1, 0, 0};
         if (!Project(cam, t.position + right, q)) return {};
-        size = t.fontSize * std::hypot(q.x - p.x, q.y - p.y);
+        // The line height is in the text plane's units: its transform's scale scales it.
+        const float scale = glm::length(Vector3(t.world[1]));
+        size = t.fontSize * (std::isfinite(scale) ? scale : 0.0f) * std::hypot(q.x - p.x, q.y - p.y);
         x0 = x1 = p.x;
         y0 = y1 = p.y;
     }
@@ -77,45 +79,67 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
     float x = t.alignH <= 0 ? x0 : t.alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f;
     float y = t.alignV <= 0 ? y0 : t.alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f;
 
-    std::string key = t.text;
-    key += '\x1f';
-    key += std::to_string(px) + (t.bold ? "b" : "r") + std::to_string(wrapPx) + "a" + std::to_string(alignH);
-    auto it = blocks_.find(key);
-    if (it == blocks_.end()) {
-        if (blocks_.size() > 4000) blocks_.clear();
-        // The block alone, white on black, its top-left corner kPad pixels in.
-        desktop::OffscreenFrame canvas(bw + 2 * kPad, bh + 2 * kPad);
-        Coverage c;
-        c.w = bw + 2 * kPad;
-        c.h = bh + 2 * kPad;
-        c.a.assign(static_cast<size_t>(c.w) * c.h, 0);
-        if (canvas.ok()) {
-            DrawList one;
-            DrawText d;
-            d.camera = -1;
-            d.text = t.text;
-            d.fontSize = static_cast<float>(px);
-            d.bold = t.bold;
-            d.alignH = alignH;
-            d.alignV = 1;
-            d.color = Color(1, 1, 1, 1);
-            const float left = alignH == 0 ? kPad : alignH == 2 ? kPad + bw - wrapPx : kPad + (bw - wrapPx) * 0.5f;
-            d.rectMin = {wrapPx > 0 ? left : kPad + bw * 0.5f * alignH, static_cast<float>(kPad)};
-            d.rectMax = {wrapPx > 0 ? left + wrapPx : d.rectMin.x, static_cast<float>(kPad + bh)};
-            one.texts.push_back(d);
-            one.order.push_back({DrawItem::Kind::Text, 0});
-            canvas.Render(one);
-            for (int yy = 0; yy < c.h; ++yy)
-                for (int xx = 0; xx < c.w; ++xx)
-                    c.a[static_cast<size_t>(yy) * c.w + xx] = static_cast<uint8_t>(canvas.PixelRGB(xx, yy) >> 16);
-        }
-        it = blocks_.emplace(std::move(key), std::move(c)).first;
-    }
+    const Coverage& block = Block(t.text, px, t.bold, wrapPx, alignH, bw, bh);
     if (!std::isfinite(x) || !std::isfinite(y)) return {};
-    Coverage out = it->second;
+    Coverage out = block;
+    out.capHeight = CapHeight(px, t.bold);
     out.x = static_cast<int>(std::round(std::clamp(x, -1.0e7f, 1.0e7f))) - kPad;
     out.y = static_cast<int>(std::round(std::clamp(y, -1.0e7f, 1.0e7f))) - kPad;
     return out;
+}
+
+const Coverage& FrameRaster::Block(const std::string& text, int px, bool bold, int wrapPx, int alignH, int bw, int bh) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapPx) + "a" + std::to_string(alignH);
+    auto it = blocks_.find(key);
+    if (it != blocks_.end()) return it->second;
+    if (blocks_.size() > 4000) blocks_.clear();
+    // The block alone, white on black, its top-left corner kPad pixels in.
+    desktop::OffscreenFrame canvas(bw + 2 * kPad, bh + 2 * kPad);
+    Coverage c;
+    c.w = bw + 2 * kPad;
+    c.h = bh + 2 * kPad;
+    c.a.assign(static_cast<size_t>(c.w) * c.h, 0);
+    if (canvas.ok()) {
+        DrawList one;
+        DrawText d;
+        d.camera = -1;
+        d.text = text;
+        d.fontSize = static_cast<float>(px);
+        d.bold = bold;
+        d.alignH = alignH;
+        d.alignV = 1;
+        d.color = Color(1, 1, 1, 1);
+        const float left = alignH == 0 ? kPad : alignH == 2 ? kPad + bw - wrapPx : kPad + (bw - wrapPx) * 0.5f;
+        d.rectMin = {wrapPx > 0 ? left : kPad + bw * 0.5f * alignH, static_cast<float>(kPad)};
+        d.rectMax = {wrapPx > 0 ? left + wrapPx : d.rectMin.x, static_cast<float>(kPad + bh)};
+        one.texts.push_back(d);
+        one.order.push_back({DrawItem::Kind::Text, 0});
+        canvas.Render(one);
+        for (int yy = 0; yy < c.h; ++yy)
+            for (int xx = 0; xx < c.w; ++xx)
+                c.a[static_cast<size_t>(yy) * c.w + xx] = static_cast<uint8_t>(canvas.PixelRGB(xx, yy) >> 16);
+    }
+    return blocks_.emplace(std::move(key), std::move(c)).first->second;
+}
+
+int FrameRaster::CapHeight(int px, bool bold) {
+    const int key = px * 2 + (bold ? 1 : 0);
+    if (auto it = caps_.find(key); it != caps_.end()) return it->second;
+    int rows = 0;
+    auto& text = probe_->renderer()->text();
+    const desktop::TextRenderer::Block& b = text.Get("H", px, bold, 0, 0);
+    text.EndFrame();
+    if (b.texture && b.w > 0 && b.h > 0) {
+        const Coverage& c = Block("H", px, bold, 0, 0, b.w, b.h);
+        for (int y = 0; y < c.h; ++y) {
+            bool ink = false;
+            for (int x = 0; x < c.w && !ink; ++x) ink = c.a[static_cast<size_t>(y) * c.w + x] >= 128;
+            rows += ink;
+        }
+    }
+    return caps_[key] = rows;
 }
 
 Coverage FrameRaster::QuadCoverage(const DrawQuad& q) {

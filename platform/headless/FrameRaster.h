@@ -27,8 +27,13 @@ public:
     static FrameRaster& Shared();  // one per process
 
 private:
+    // A text block's coverage at its origin, drawn once per text, size, weight, wrap and alignment.
+    const Coverage& Block(const std::string& text, int px, bool bold, int wrapPx, int alignH, int bw, int bh);
+    int CapHeight(int px, bool bold);  // ink rows of an "H"
+
     std::unique_ptr<desktop::OffscreenFrame> frame_, probe_;
-    std::unordered_map<std::string, Coverage> blocks_;  // coverage of a text block at its origin
+    std::unordered_map<std::string, Coverage> blocks_;
+    std::unordered_map<int, int> caps_;
 };
 
 }  // namespace platform::headless

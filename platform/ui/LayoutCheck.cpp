@@ -1,14 +1,18 @@
 #include "platform/ui/LayoutCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <unordered_set>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -106,19 +110,32 @@ std::string Hex(const Color& c) {
     return buf;
 }
 
+float Linear(float v) {
+    v = Mathf::Clamp01(v);
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+}
+
 float Luminance(const Color& c) {
-    auto lin = [](float v) {
-        v = Mathf::Clamp01(v);
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    // Frame pixels are whole bytes: their linear values come from a table.
+    static const auto table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[i] = Linear(i / 255.0f);
+        return t;
+    }();
+    auto lin = [&](float v) {
+        const float b = v * 255.0f;
+        const int i = static_cast<int>(std::lround(b));
+        return i >= 0 && i <= 255 && std::abs(b - i) < 1e-3f ? table[i] : Linear(v);
     };
     return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
 }
 
-Color Median(std::vector<Color>& cs) {
-    auto mid = cs.begin() + cs.size() / 2;
-    std::nth_element(cs.begin(), mid, cs.end(),
-                     [](const Color& a, const Color& b) { return Luminance(a) < Luminance(b); });
-    return *mid;
+Color Median(const std::vector<Color>& cs) {
+    std::vector<std::pair<float, size_t>> keyed(cs.size());
+    for (size_t i = 0; i < cs.size(); ++i) keyed[i] = {Luminance(cs[i]), i};
+    auto mid = keyed.begin() + keyed.size() / 2;
+    std::nth_element(keyed.begin(), mid, keyed.end());
+    return cs[mid->second];
 }
 
 struct QuadItem {
@@ -150,8 +167,9 @@ struct TextItem {
     int shadowOf = -1;         // for a text with a shadow: that shadow's index
     bool measured = false;
     bool veiled = false;
-    float contrast = 0;
+    float contrast = 0;  // of the whole text against the median around it
     Color fg, bg;
+    bool changing = false;  // an animation is still changing its alpha or size
 
     bool Ink(int x, int y) const { return cov.At(x, y) >= kInk; }
     bool Visible(int x, int y) const {
@@ -195,9 +213,20 @@ struct Frame {
     }
     // A panel drawn after the text, not holding it, that `q` belongs to (any such panel when q is null).
     bool PanelOver(const TextItem& t, const GameObject* q) const;
+    // Whether what shows at a pixel was painted after the text (an image over it, a later text's
+    // glyphs): no ground of it.
+    bool Over(const TextItem& t, int x, int y);
     std::string Name(const GameObject* go) const { return go ? LayoutCheck::PathOf(go) : std::string("(unknown)"); }
     std::string TextName(const TextItem& t) const { return "text " + Shown(t.d->text) + " (" + Name(t.go) + ")"; }
 };
+
+bool Frame::Over(const TextItem& t, int x, int y) {
+    for (const auto& c : t.covers)
+        if (QuadCov(c.quad).At(x, y) >= kInk) return true;
+    for (const TextItem& o : texts)
+        if (o.order != t.order && o.Ink(x, y)) return true;
+    return false;
+}
 
 bool Frame::PanelOver(const TextItem& t, const GameObject* q) const {
     for (auto& [p, first] : panels)
@@ -246,6 +275,33 @@ bool HolderShows(const Frame& f, const TextItem& t, const QuadItem& over) {
             Box in = q.box.Intersect(over.box);
             if (in.x0 != q.box.x0 || in.y0 != q.box.y0 || in.x1 != q.box.x1 || in.y1 != q.box.y1) return true;
         }
+    return false;
+}
+
+// Whether a tween or an animator is changing a text: any tween on its own object, a tween moving,
+// turning or scaling an object holding it or fading its canvas group, or an animator's clip still
+// playing with a track on it or on an object holding it (a fade, a pop-up, a panel sliding in).
+bool Animated(const GameObject* go) {
+    std::vector<GameObject*> chain;  // the text's object, then those holding it
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject()) chain.push_back(t->gameObject());
+    for (size_t i = 0; i < chain.size(); ++i) {
+        GameObject* g = chain[i];
+        if (i == 0 ? Tweens::IsTweening(g) : Tweens::IsTweening(g->transform())) return true;
+        if (auto* group = g->GetComponent<CanvasGroup>(); group && Tweens::IsTweening(group)) return true;
+        auto* a = g->GetComponent<Animator>();
+        if (!a || !a->enabled() || !a->controller() || a->speed() == 0) continue;
+        const AnimState* state = nullptr;
+        for (const AnimState& st : a->controller()->states)
+            if (st.name == a->currentStateName()) state = &st;
+        if (!state || !state->clip || !(state->loop || a->normalizedTime() < 1)) continue;
+        // The paths from the animator's object down to each object of the chain below it.
+        std::vector<std::string> paths{""};
+        for (size_t k = i; k-- > 0;)
+            paths.push_back(paths.back() + (paths.back().empty() ? "" : "/") + chain[k]->name());
+        for (const AnimTrack& track : state->clip->tracks)
+            if (std::find(paths.begin(), paths.end(), track.path) != paths.end()) return true;
+    }
     return false;
 }
 
@@ -386,6 +442,74 @@ void Measure(Frame& f, TextItem& t) {
     t.veiled = std::max({std::abs(own.r - t.fg.r), std::abs(own.g - t.fg.g), std::abs(own.b - t.fg.b)}) > 0.25f;
 }
 
+struct Part {
+    float contrast = 0;  // 0: no part could be measured
+    Color fg, bg;
+};
+
+// The worst part of a text: each line cut in square cells half a glyph on a side (a glyph's upper and
+// lower halves, its left and right), each holding a real share of the visible ink, each judged by its
+// glyphs' colour against the ground right behind them (the pixels of the cell and a 2-pixel rim that
+// no glyph touches). `shade`, when given, is the colour of the
+// text's own shadow: a part whose glyphs stand out from it reads on any ground.
+Part WorstPart(Frame& f, TextItem& t, const Color* shade) {
+    Measure(f, t);
+    const Box screen = ScreenBox();
+    std::vector<Box> cells;
+    for (const Box& line : t.lines) {
+        const int side = std::max(4, (line.h() + 1) / 2);
+        for (int y = line.y0; y < line.y1; y += side)
+            for (int x = line.x0; x < line.x1; x += side)
+                cells.push_back({x, y, std::min(line.x1, x + side), std::min(line.y1, y + side)});
+    }
+    if (cells.empty()) return {};
+    const int share = std::max(6, t.visible / static_cast<int>(2 * cells.size()));
+    Part worst;
+    std::vector<Color> fg, bg;
+    for (const Box& cell : cells) {
+        const Box in = cell.Intersect(screen);
+        if (in.empty()) continue;
+        int ink = 0;
+        for (int y = in.y0; y < in.y1; ++y)
+            for (int x = in.x0; x < in.x1; ++x) ink += t.Visible(x, y);
+        if (ink < share) continue;
+        for (uint8_t core : {uint8_t(230), uint8_t(160), kInk}) {
+            fg.clear();
+            for (int y = in.y0; y < in.y1; ++y)
+                for (int x = in.x0; x < in.x1; ++x)
+                    if (t.Visible(x, y) && t.cov.At(x, y) >= core) fg.push_back(f.raster.FramePixel(x, y));
+            if (fg.size() >= 3) break;
+        }
+        bg.clear();
+        const Box around = Box{cell.x0 - 2, cell.y0 - 2, cell.x1 + 2, cell.y1 + 2}.Intersect(screen);
+        for (int y = around.y0; y < around.y1; ++y)
+            for (int x = around.x0; x < around.x1; ++x) {
+                bool nearInk = false;
+                for (int dy = -1; dy <= 1 && !nearInk; ++dy)
+                    for (int dx = -1; dx <= 1 && !nearInk; ++dx) nearInk = t.cov.At(x + dx, y + dy) > 0;
+                if (!nearInk && !f.Over(t, x, y)) bg.push_back(f.raster.FramePixel(x, y));
+            }
+        if (fg.empty() || bg.size() < 6) continue;
+        // The ground as the worst quarter of it reads: a glyph is lost where a real share of what is
+        // right behind it comes close to its colour, whatever the rest of the cell shows.
+        Part p{0, Median(fg), {}};
+        std::vector<std::pair<float, size_t>> byContrast(bg.size());
+        for (size_t i = 0; i < bg.size(); ++i) byContrast[i] = {LayoutCheck::Contrast(p.fg, bg[i]), i};
+        auto q = byContrast.begin() + byContrast.size() / 4;
+        std::nth_element(byContrast.begin(), q, byContrast.end());
+        p.bg = bg[q->second];
+        p.contrast = q->first;
+        if (shade) {
+            const float a = Mathf::Clamp01(shade->a);
+            Color s(shade->r * a + p.bg.r * (1 - a), shade->g * a + p.bg.g * (1 - a), shade->b * a + p.bg.b * (1 - a),
+                    1);
+            if (LayoutCheck::Contrast(p.fg, s) >= LayoutCheck::kMinContrast) continue;
+        }
+        if (worst.contrast == 0 || p.contrast < worst.contrast) worst = p;
+    }
+    return worst;
+}
+
 // Behind a full-screen panel's backdrop, or under a veil, a text counts only while it still shows
 // through it (as a ghost, even where it no longer reads).
 bool ShowsThrough(Frame& f, TextItem& t) {
@@ -438,9 +562,49 @@ std::vector<std::string> LayoutCheck::DrawnTexts(const DrawList& list, LayoutRas
     return out;
 }
 
-std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster& raster) {
+bool TextLook::operator==(const TextLook& o) const {
+    auto same = [](float a, float b) { return std::abs(a - b) <= 1e-3f * std::max(1.0f, std::abs(b)); };
+    return std::abs(alpha - o.alpha) <= 0.5f / 255 && same(sizeX, o.sizeX) && same(sizeY, o.sizeY);
+}
+
+TextLooks LayoutCheck::Looks(const DrawList& list) {
+    TextLooks out;
+    for (const DrawText& d : list.texts) {
+        if (!d.source) continue;
+        TextLook l;
+        l.alpha = d.color.a;
+        if (d.camera < 0) {
+            l.sizeX = d.rectMax.x - d.rectMin.x;
+            l.sizeY = d.fontSize;
+        } else {
+            l.sizeX = d.fontSize * glm::length(Vector3(d.world[0]));
+            l.sizeY = d.fontSize * glm::length(Vector3(d.world[1]));
+        }
+        out[d.source] = l;
+    }
+    return out;
+}
+
+std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster& raster, const CheckOptions& options) {
     Frame f(list, raster);
     Gather(f, {});
+    for (TextItem& t : f.texts) t.changing = Animated(t.go);
+    if (options.previousFrame || options.lastChecked) {
+        const TextLooks now = Looks(list);
+        for (TextItem& t : f.texts) {
+            if (t.changing) continue;
+            auto at = now.find(t.d->source);
+            if (at == now.end()) continue;
+            if (options.previousFrame) {
+                auto was = options.previousFrame->find(t.d->source);
+                t.changing = was == options.previousFrame->end() || !(was->second == at->second);
+            }
+            if (options.lastChecked && !t.changing) {
+                auto was = options.lastChecked->find(t.d->source);
+                t.changing = was != options.lastChecked->end() && !(was->second == at->second);
+            }
+        }
+    }
     std::vector<LayoutFinding> out;
     const Box screen = ScreenBox();
     auto add = [&](std::string m) { out.push_back({std::move(m)}); };
@@ -459,6 +623,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         const std::string name = f.TextName(t);
         // Painted over by an image that is not part of a panel covering the game.
         // (A text that does not read through a veil over it is hidden already.)
+        if (t.changing) continue;
         if (!Allowed(t.go) && !t.covers.empty() && (t.visible == 0 || ShowsThrough(f, t)))
             for (auto& c : t.covers) {
                 const QuadItem& q = f.quads[c.quad];
@@ -485,28 +650,26 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         if (!t.behindPanel && !t.shadow) {
             Measure(f, t);
             // A shadow or outline that stands out from the glyphs makes them read on any ground.
-            bool edged = false;
-            if (t.shadowOf >= 0) {
-                const Color& sc = f.texts[t.shadowOf].d->color;
-                const float a = Mathf::Clamp01(sc.a);
-                Color shade(sc.r * a + t.bg.r * (1 - a), sc.g * a + t.bg.g * (1 - a), sc.b * a + t.bg.b * (1 - a), 1);
-                edged = Contrast(t.fg, shade) >= kMinContrast;
-            }
-            if (t.contrast > 0 && t.contrast < kMinContrast && !t.veiled && !edged) {
+            const Color* shade = t.shadowOf >= 0 ? &f.texts[t.shadowOf].d->color : nullptr;
+            const Part worst = t.veiled ? Part{} : WorstPart(f, t, shade);
+            if (worst.contrast > 0 && worst.contrast < kMinContrast) {
                 char buf[64];
-                std::snprintf(buf, sizeof buf, "%.2f:1", static_cast<double>(t.contrast));
-                add(name + " has contrast " + buf + " (" + Hex(t.fg) + " on " + Hex(t.bg) + ")");
+                std::snprintf(buf, sizeof buf, "%.2f:1", static_cast<double>(worst.contrast));
+                add(name + " has contrast " + buf + " (" + Hex(worst.fg) + " on " + Hex(worst.bg) + ")");
             }
+            if (t.cov.capHeight > 0 && t.cov.capHeight < kMinCapHeight)
+                add(name + " is too small to read (capitals " + std::to_string(t.cov.capHeight) + " px high, under " +
+                    std::to_string(kMinCapHeight) + ")");
         }
     }
 
     // Text over text: glyph boxes of two objects' lines that meet where both still show.
     for (size_t i = 0; i < f.texts.size(); ++i) {
         TextItem& a = f.texts[i];
-        if (a.visible == 0 || a.shadow || Allowed(a.go)) continue;
+        if (a.visible == 0 || a.shadow || a.changing || Allowed(a.go)) continue;
         for (size_t j = i + 1; j < f.texts.size(); ++j) {
             TextItem& b = f.texts[j];
-            if (b.visible == 0 || Allowed(b.go) || (a.go && a.go == b.go)) continue;
+            if (b.visible == 0 || b.changing || Allowed(b.go) || (a.go && a.go == b.go)) continue;
             if (a.ink.Intersect(b.ink).empty()) continue;
             bool meet = false;
             for (const Box& la : a.lines)

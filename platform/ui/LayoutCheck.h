@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,6 +20,7 @@ class AllowOverlap : public Component {};
 struct Coverage {
     int x = 0, y = 0, w = 0, h = 0;
     std::vector<uint8_t> a;
+    int capHeight = 0;  // pixels a capital of this text stands high on the screen (0: unknown)
     uint8_t At(int px, int py) const {
         px -= x;
         py -= y;
@@ -36,6 +38,22 @@ public:
     virtual Color FramePixel(int x, int y) = 0;  // after RenderFrame; top-left origin
 };
 
+// How a text showed in a frame: its alpha and its size on the screen. One that differs between two
+// frames is being animated (a fade, a pop-up).
+struct TextLook {
+    float alpha = 0, sizeX = 0, sizeY = 0;
+    bool operator==(const TextLook& o) const;
+};
+using TextLooks = std::unordered_map<const Component*, TextLook>;
+
+struct CheckOptions {
+    // The frame before: a text absent from it, or looking otherwise there, has just appeared or is
+    // being animated, and is judged in a later frame.
+    const TextLooks* previousFrame = nullptr;
+    // The last frame checked: a text there that looks otherwise now has changed since, and waits too.
+    const TextLooks* lastChecked = nullptr;
+};
+
 struct LayoutFinding {
     std::string message;  // names the object(s) by path
 };
@@ -48,6 +66,7 @@ struct LayoutFinding {
 class LayoutCheck {
 public:
     static constexpr float kMinContrast = 3.0f;
+    static constexpr int kMinCapHeight = 9;  // screen pixels a capital needs to read
 
     // Every finding of the frame:
     //  - a text or button partly outside the screen, or outside the mask that clips it (a scroll
@@ -56,9 +75,13 @@ public:
     //  - a text painted over by an opaque image drawn later that is neither its ancestor nor part of a
     //    later panel (wholly hidden, only while the row or button holding it still shows; a band across
     //    the screen's edge may hide world texts, which pass under it);
-    //  - a text below kMinContrast against the median of the pixels around its glyphs, unless its own
-    //    shadow or outline edges it.
-    static std::vector<LayoutFinding> Check(const DrawList& list, LayoutRaster& raster);
+    //  - a text below kMinContrast in one of its parts (a cell half a glyph on a side holding a real share of its
+    //    ink) against the ground right behind that part, unless its own shadow or outline edges it;
+    //  - a text whose capitals stand under kMinCapHeight pixels high.
+    // A text still changing (see CheckOptions) is judged in a later frame.
+    static std::vector<LayoutFinding> Check(const DrawList& list, LayoutRaster& raster,
+                                            const CheckOptions& options = {});
+    static TextLooks Looks(const DrawList& list);
 
     // The texts that leave pixels on screen (visible, on the screen, not wholly covered), in draw
     // order; only those for which `want` holds are measured (all when it is empty).
