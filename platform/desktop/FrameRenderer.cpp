@@ -19,6 +19,8 @@ namespace {
 // the scene's orientation.
 const Vector3 kToLightCamera = glm::normalize(Vector3{0.321f, 0.766f, -0.557f});
 constexpr float kAmbient = 0.45f, kDiffuse = 0.6f;
+// Paint at least this opaque (0.9 of 255, rounded up) covers what is under it: it takes the pixel's owner.
+constexpr Uint8 kCoveringAlpha = 230;
 
 Uint8 Channel(float v) {
     if (!(v > 0)) return 0;
@@ -233,12 +235,15 @@ const __m128i kTailMask[4] = {_mm_set_epi32(-1, -1, -1, -1), _mm_set_epi32(0, 0,
 #endif
 
 // One polygon's colour against the depth buffer: each pixel is drawn where the polygon's depth is
-// at least the buffer's, which takes it when `kWrite`. The constants are set up once per polygon,
-// and only those its kind needs (an opaque face has no blend).
-template <bool kBlend, bool kWrite>
+// at least the buffer's, which takes it when `kWrite`, and the owner buffer takes `owner` when
+// `kOwner`. The constants are set up once per polygon, and only those its kind needs (an opaque
+// face has no blend).
+template <bool kBlend, bool kWrite, bool kOwner>
 struct DepthPaint {
-    DepthPaint(const SpanPaint& p, int rowWidth, float a) : paint(p), rowWidth(rowWidth), a(a) {
+    DepthPaint(const SpanPaint& p, int rowWidth, float a, uint32_t owner)
+        : paint(p), rowWidth(rowWidth), a(a), owner(owner) {
 #if defined(__SSE2__)
+        if constexpr (kOwner) ownerLanes = _mm_set1_epi32(static_cast<int>(owner));
         aLanes = _mm_mul_ps(_mm_set1_ps(a), _mm_set_ps(3, 2, 1, 0));
         aStep = _mm_set1_ps(4.0f * a);
         if constexpr (kBlend) {
@@ -252,10 +257,10 @@ struct DepthPaint {
 #endif
     }
 
-    // `n` pixels from column `x` of a row (px and zb point at column x); the depth at the i-th is
-    // z0 + a * i. `kRoom`: the row is known to end at least four pixels before the row's end.
+    // `n` pixels from column `x` of a row (px, zb and ow point at column x); the depth at the i-th
+    // is z0 + a * i. `kRoom`: the row is known to end at least four pixels before the row's end.
     template <bool kRoom = false>
-    [[gnu::always_inline]] void Row(Uint32* px, float* zb, int x, int n, float z0) const {
+    [[gnu::always_inline]] void Row(Uint32* px, float* zb, uint32_t* ow, int x, int n, float z0) const {
 #if defined(__SSE2__)
         // Four pixels at a time; a last partial group is masked while the row has room for four
         // (reading and writing back pixels it leaves as they are), else done one by one.
@@ -263,20 +268,20 @@ struct DepthPaint {
         if (n <= 4) {
             // Most mesh rows are a few pixels wide: one masked group.
             if (kRoom || x + 4 <= rowWidth) {
-                Group(px, zb, d, _mm_castsi128_ps(kTailMask[n & 3]));
+                Group(px, zb, ow, d, _mm_castsi128_ps(kTailMask[n & 3]));
                 return;
             }
         } else if (n <= 8 && (kRoom || x + 8 <= rowWidth)) {
             // Most of the others: a whole group and a masked one.
-            Full(px, zb, d);
-            Group(px + 4, zb + 4, _mm_add_ps(d, aStep), _mm_castsi128_ps(kTailMask[n & 3]));
+            Full(px, zb, ow, d);
+            Group(px + 4, zb + 4, ow + 4, _mm_add_ps(d, aStep), _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
         int i = 0;
-        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, d);
+        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, ow + i, d);
         if (i >= n) return;
         if (kRoom || x + i + 4 <= rowWidth) {
-            Group(px + i, zb + i, d, _mm_castsi128_ps(kTailMask[n & 3]));
+            Group(px + i, zb + i, ow + i, d, _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
         // The rest, at the row's end: the same depths as the lanes would have had.
@@ -287,6 +292,7 @@ struct DepthPaint {
             if (!(dz >= zb[i])) continue;
             px[i] = paint.Pixel(px[i]);
             if constexpr (kWrite) zb[i] = dz;
+            if constexpr (kOwner) ow[i] = owner;
         }
 #else
         (void)x;
@@ -295,15 +301,16 @@ struct DepthPaint {
             if (!(d >= zb[i])) continue;
             px[i] = paint.Pixel(px[i]);
             if constexpr (kWrite) zb[i] = d;
+            if constexpr (kOwner) ow[i] = owner;
         }
 #endif
     }
 
 #if defined(__SSE2__)
     // Four pixels of the row with depths `d`.
-    [[gnu::always_inline]] void Full(Uint32* px, float* zb, __m128 d) const {
+    [[gnu::always_inline]] void Full(Uint32* px, float* zb, uint32_t* ow, __m128 d) const {
         if constexpr (kBlend) {
-            Group(px, zb, d, _mm_castsi128_ps(kTailMask[0]));
+            Group(px, zb, ow, d, _mm_castsi128_ps(kTailMask[0]));
         } else {
             const __m128 z = _mm_loadu_ps(zb);
             const __m128 pass = _mm_cmpge_ps(d, z);
@@ -311,19 +318,20 @@ struct DepthPaint {
             if (mask == 15) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(px), colour);
                 if constexpr (kWrite) _mm_storeu_ps(zb, d);
+                if constexpr (kOwner) _mm_storeu_si128(reinterpret_cast<__m128i*>(ow), ownerLanes);
             } else if (mask != 0) {
-                Masked(px, zb, d, z, pass);
+                Masked(px, zb, ow, d, z, pass);
             }
         }
     }
     // Four pixels with depths `d`, of which those in `lanes` belong to the row.
-    [[gnu::always_inline]] void Group(Uint32* px, float* zb, __m128 d, __m128 lanes) const {
+    [[gnu::always_inline]] void Group(Uint32* px, float* zb, uint32_t* ow, __m128 d, __m128 lanes) const {
         const __m128 z = _mm_loadu_ps(zb);
         const __m128 pass = _mm_and_ps(_mm_cmpge_ps(d, z), lanes);
         if (_mm_movemask_ps(pass) == 0) return;
-        Masked(px, zb, d, z, pass);
+        Masked(px, zb, ow, d, z, pass);
     }
-    [[gnu::always_inline]] void Masked(Uint32* px, float* zb, __m128 d, __m128 z, __m128 pass) const {
+    [[gnu::always_inline]] void Masked(Uint32* px, float* zb, uint32_t* ow, __m128 d, __m128 z, __m128 pass) const {
         __m128i* p = reinterpret_cast<__m128i*>(px);
         const __m128i old = _mm_loadu_si128(p);
         __m128i c;
@@ -332,6 +340,11 @@ struct DepthPaint {
         const __m128i m = _mm_castps_si128(pass);
         _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(m, c), _mm_andnot_si128(m, old)));
         if constexpr (kWrite) _mm_storeu_ps(zb, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, z)));
+        if constexpr (kOwner) {
+            __m128i* o = reinterpret_cast<__m128i*>(ow);
+            const __m128i was = _mm_loadu_si128(o);
+            _mm_storeu_si128(o, _mm_or_si128(_mm_and_si128(m, ownerLanes), _mm_andnot_si128(m, was)));
+        }
     }
     __m128i Blend(__m128i old) const {
         const __m128i zero = _mm_setzero_si128();
@@ -347,8 +360,9 @@ struct DepthPaint {
     const SpanPaint paint;
     int rowWidth;
     float a;
+    uint32_t owner;
 #if defined(__SSE2__)
-    __m128i colour, ia16, s16;
+    __m128i colour, ia16, s16, ownerLanes;
     __m128 aLanes, aStep;
 #endif
 };
@@ -358,26 +372,44 @@ struct DepthPaint {
 void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane, bool writeDepth) {
     SyncRenderer();
     const SpanPaint paint(color);
+    const bool owns = owners_ && color.a >= kCoveringAlpha;
     if (!plane) {
+        if (owns) {
+            uint32_t* const owner = owners_->owner.data();
+            const size_t w = static_cast<size_t>(width_);
+            const uint32_t id = paintOwner_;
+            SpanWalk(
+                pts, n, [&paint, owner, w, id ](Uint8 * r, int y, int x0, int x1) __attribute__((always_inline)) {
+                    paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
+                    std::fill_n(owner + static_cast<size_t>(y) * w + x0, x1 - x0, id);
+                });
+            return;
+        }
         SpanWalk(
             pts, n, [&paint](Uint8 * r, int, int x0, int x1) __attribute__((always_inline)) {
                 paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
             });
         return;
     }
+    auto spans = [&](auto blend, auto owner) {
+        constexpr bool kBlend = decltype(blend)::value, kOwner = decltype(owner)::value;
+        if (writeDepth) DepthSpans<kBlend, true, kOwner>(pts, n, paint, *plane);
+        else DepthSpans<kBlend, false, kOwner>(pts, n, paint, *plane);
+    };
     if (paint.blend) {
-        if (writeDepth) DepthSpans<true, true>(pts, n, paint, *plane);
-        else DepthSpans<true, false>(pts, n, paint, *plane);
+        if (owns) spans(std::true_type{}, std::true_type{});
+        else spans(std::true_type{}, std::false_type{});
     } else {
-        if (writeDepth) DepthSpans<false, true>(pts, n, paint, *plane);
-        else DepthSpans<false, false>(pts, n, paint, *plane);
+        if (owns) spans(std::false_type{}, std::true_type{});
+        else spans(std::false_type{}, std::false_type{});
     }
 }
 
-template <bool kBlend, bool kWrite, class Paint>
+template <bool kBlend, bool kWrite, bool kOwner, class Paint>
 void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane) {
     // Values, not references, so the row loop keeps them in registers.
-    const DepthPaint<kBlend, kWrite> depthPaint(paint, width_, plane.a);
+    const DepthPaint<kBlend, kWrite, kOwner> depthPaint(paint, width_, plane.a, paintOwner_);
+    uint32_t* const owners = kOwner ? owners_->owner.data() : nullptr;
     // The plane's depth at the centre of pixel (0, 0), so a row's start costs two products.
     const float zOrigin = plane.z0 + plane.a * (0.5f - plane.x0) + plane.b * (0.5f - plane.y0);
     const float a = plane.a, b = plane.b;
@@ -414,7 +446,8 @@ void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint,
                 __m128 yr = _mm_set_ps(fy + 1.0f, fy + 1.0f, fy, fy);
                 Uint8* rowPtr = pixels + static_cast<size_t>(y0) * pitch;
                 float* zRow = depth + static_cast<size_t>(y0) * w;
-                auto emit = [&](Uint8 * r, float* zr, float zy, int cs, int cl, bool shortLeft)
+                uint32_t* oRow = kOwner ? owners + static_cast<size_t>(y0) * w : nullptr;
+                auto emit = [&](Uint8 * r, float* zr, uint32_t* orow, float zy, int cs, int cl, bool shortLeft)
                     __attribute__((always_inline)) {
                     int x0 = shortLeft ? cs : cl, x1 = shortLeft ? cl : cs;
                     if constexpr (!kInside) {
@@ -422,23 +455,24 @@ void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint,
                         x1 = std::min(cx1, x1);
                     }
                     if (x0 >= x1) return;
-                    depthPaint.template Row<kInside>(reinterpret_cast<Uint32*>(r) + x0, zr + x0, x0, x1 - x0,
+                    depthPaint.template Row<kInside>(reinterpret_cast<Uint32*>(r) + x0, zr + x0,
+                                                     kOwner ? orow + x0 : nullptr, x0, x1 - x0,
                                                      zy + a * static_cast<float>(x0));
                 };
-                for (int y = y0; y < y1;
-                     y += 2, yc = _mm_add_ps(yc, two), yr = _mm_add_ps(yr, two), rowPtr += 2 * pitch, zRow += 2 * w) {
+                for (int y = y0; y < y1; y += 2, yc = _mm_add_ps(yc, two), yr = _mm_add_ps(yr, two),
+                         rowPtr += 2 * pitch, zRow += 2 * w, oRow = kOwner ? oRow + 2 * w : nullptr) {
                     const __m128 x = _mm_add_ps(ex, _mm_mul_ps(_mm_sub_ps(yc, ey), es));
                     const __m128 h = _mm_sub_ps(x, halfPx);
                     const __m128i i = _mm_cvttps_epi32(h);
                     const __m128i c = _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), h)));
                     const int left = _mm_movemask_ps(_mm_cmplt_ps(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(2, 3, 0, 1))));
                     const __m128 zy = _mm_add_ps(zo, _mm_mul_ps(bv, yr));
-                    emit(rowPtr, zRow, _mm_cvtss_f32(zy), _mm_cvtsi128_si32(c),
+                    emit(rowPtr, zRow, oRow, _mm_cvtss_f32(zy), _mm_cvtsi128_si32(c),
                          _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 1)), left & 1);
                     if (y + 1 < y1)
-                        emit(rowPtr + pitch, zRow + w, _mm_cvtss_f32(_mm_movehl_ps(zy, zy)),
-                             _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 2)), _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 3)),
-                             left & 4);
+                        emit(rowPtr + pitch, zRow + w, kOwner ? oRow + w : nullptr,
+                             _mm_cvtss_f32(_mm_movehl_ps(zy, zy)), _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 2)),
+                             _mm_cvtsi128_si32(_mm_shuffle_epi32(c, 3)), left & 4);
                 }
             }
         };
@@ -451,9 +485,11 @@ void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint,
     }
 #endif
     SpanWalk(
-        pts, n, [&, depth, w, a, b, zOrigin ](Uint8 * r, int y, int x0, int x1) __attribute__((always_inline)) {
+        pts, n, [&, depth, owners, w, a, b, zOrigin ](Uint8 * r, int y, int x0, int x1) __attribute__((always_inline)) {
             const float z0 = zOrigin + b * static_cast<float>(y) + a * static_cast<float>(x0);
-            depthPaint.Row(reinterpret_cast<Uint32*>(r) + x0, depth + static_cast<size_t>(y) * w + x0, x0, x1 - x0, z0);
+            const size_t at = static_cast<size_t>(y) * w + x0;
+            depthPaint.Row(reinterpret_cast<Uint32*>(r) + x0, depth + at, kOwner ? owners + at : nullptr, x0, x1 - x0,
+                           z0);
         });
 }
 
@@ -601,6 +637,11 @@ void FrameRenderer::ClearCamera(int index) {
         SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
         SDL_Rect area = c.clip;
         SDL_FillRect(direct_, &area, SDL_MapRGBA(direct_->format, r, g, b, 255));
+        const SDL_Rect full{0, 0, width_, height_};
+        if (owners_ && SDL_IntersectRect(&area, &full, &area))
+            for (int y = area.y; y < area.y + area.h; ++y)
+                std::fill_n(owners_->owner.data() + static_cast<size_t>(y) * width_ + area.x, area.w,
+                            PixelOwners::kNone);
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -781,10 +822,11 @@ void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Co
         }
 #endif
         SyncRenderer();
-        DepthSpans<false, true>(pts, n, SpanPaint(color), plane);
+        if (owners_) DepthSpans<false, true, true>(pts, n, SpanPaint(color), plane);
+        else DepthSpans<false, true, false>(pts, n, SpanPaint(color), plane);
         return;
     }
-    meshTris_.push_back({static_cast<uint32_t>(facePts_.size()), static_cast<uint32_t>(n), color, depth});
+    meshTris_.push_back({static_cast<uint32_t>(facePts_.size()), static_cast<uint32_t>(n), color, depth, paintOwner_});
     facePts_.insert(facePts_.end(), pts, pts + n);
     faceZ_.insert(faceZ_.end(), z, z + n);
 }
@@ -945,8 +987,14 @@ void FrameRenderer::FlushMeshes() {
         sortKeys_.push_back(static_cast<uint64_t>(~bits) << 32 | i);
     }
     SortKeys();
+    const uint32_t current = paintOwner_;
     for (uint64_t k : sortKeys_) {
         const Tri& t = meshTris_[static_cast<uint32_t>(k)];
+        paintOwner_ = t.owner;
+        if (t.n == 0) {
+            RenderText(list_->texts[t.first], true);
+            continue;
+        }
         const SDL_FPoint* pts = facePts_.data() + t.first;
         const int n = static_cast<int>(t.n);
         if (!direct_) {
@@ -958,6 +1006,7 @@ void FrameRenderer::FlushMeshes() {
         DepthPlane plane{pts[0].x, pts[0].y, z[0], 0, 0};
         if (MakePlane(pts, z, n, plane.a, plane.b)) SpanFill(pts, n, t.color, &plane, false);
     }
+    paintOwner_ = current;
     meshTris_.clear();
     facePts_.clear();
     faceZ_.clear();
@@ -1100,8 +1149,72 @@ void FrameRenderer::RenderQuad(const platform::DrawQuad& q) {
     }
 }
 
+namespace {
+// x * y / 255 as the renderer's blits round it.
+inline Uint32 MulDiv255(Uint32 x, Uint32 y) {
+    const Uint32 t = x * y + 1;
+    return ((t >> 8) + t) >> 8;
+}
+}  // namespace
+
+template <bool kMod, bool kDepth, bool kOwner>
+void FrameRenderer::BlendText(const TextRenderer::Block& b, int x, int y, SDL_Color c, bool ink, float depth) {
+    const int x0 = std::max(x, clip_.x), x1 = std::min(x + b.w, clip_.x + clip_.w);
+    const int y0 = std::max(y, clip_.y), y1 = std::min(y + b.h, clip_.y + clip_.h);
+    if (x0 >= x1 || y0 >= y1 || b.alpha.size() != static_cast<size_t>(b.w) * b.h) return;
+    // Per coverage value: what is left of the pixel under it, and the glyph's premultiplied colour.
+    // White unmodulated glyphs blend as (255 a >> 8) + (d (255 - a) >> 8) per channel; modulated
+    // ones take the colour and alpha through x y / 255 first.
+    Uint32 keep[256], add[256];
+    for (Uint32 a = 0; a < 256; ++a) {
+        if constexpr (kMod) {
+            const Uint32 sa = c.a == 255 ? a : MulDiv255(a, c.a);
+            Uint32 r = c.r, g = c.g, bl = c.b;
+            if (sa < 255) r = MulDiv255(r, sa), g = MulDiv255(g, sa), bl = MulDiv255(bl, sa);
+            keep[a] = 255 - sa;
+            add[a] = r << 16 | g << 8 | bl;
+        } else {
+            keep[a] = 255 - a;
+            const Uint32 v = (255 * a) >> 8;
+            add[a] = v << 16 | v << 8 | v;
+        }
+    }
+    Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
+    const size_t pitch = static_cast<size_t>(direct_->pitch), w = static_cast<size_t>(width_);
+    const uint32_t id = paintOwner_;
+    for (int row = y0; row < y1; ++row) {
+        const uint8_t* cover = b.alpha.data() + static_cast<size_t>(row - y) * b.w - x;
+        Uint32* px = reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(row) * pitch);
+        const float* zb = kDepth ? depth_.data() + static_cast<size_t>(row) * w : nullptr;
+        uint32_t* ow = kOwner ? owners_->owner.data() + static_cast<size_t>(row) * w : nullptr;
+        for (int col = x0; col < x1; ++col) {
+            const Uint32 a = cover[col];
+            if (a == 0) continue;
+            if constexpr (kDepth)
+                if (!(depth >= zb[col])) continue;
+            Uint32 out;
+            if (!kMod && a == 255) {
+                out = 0xFFFFFFu;
+            } else {
+                const Uint32 d = px[col], k = keep[a];
+                if constexpr (kMod) {
+                    out = (MulDiv255(k, (d >> 16) & 255) << 16 | MulDiv255(k, (d >> 8) & 255) << 8 |
+                           MulDiv255(k, d & 255)) +
+                          add[a];
+                } else {
+                    out = (((d >> 16) & 255) * k >> 8) << 16 | (((d >> 8) & 255) * k >> 8) << 8 | ((d & 255) * k >> 8);
+                    out += add[a];
+                }
+            }
+            px[col] = 0xFF000000u | out;
+            if constexpr (kOwner)
+                if (ink && a >= 128) ow[col] = id;
+        }
+    }
+}
+
 void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1, float y1, float size, Color c,
-                           int alignH, int alignV, bool bold, bool wrap) {
+                           int alignH, int alignV, bool bold, bool wrap, const float* depth) {
     if (text.empty() || !(size >= 1.0f) || !std::isfinite(size) || c.a <= 0.0f) return;
     int px = static_cast<int>(std::lround(std::min(size, 400.0f) * textScale_));
     int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil((x1 - x0) * textScale_)) : 0;
@@ -1116,6 +1229,27 @@ void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1
     }
     Flush();
     SDL_Color col = ToSdl(c);
+    if (direct_ && textScale_ == 1.0f && std::fabs(x) < 1e8f && std::fabs(y) < 1e8f) {
+        // Drawn here rather than copied by the renderer, so the depth test and the owners apply.
+        SyncRenderer();
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        const bool mod = !(col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255);
+        const bool ink = c.a > 0.01f;
+        const float z = depth ? *depth : 0.0f;
+        auto blend = [&](auto m, auto d) {
+            constexpr bool kMod = decltype(m)::value, kDepth = decltype(d)::value;
+            if (owners_) BlendText<kMod, kDepth, true>(b, ix, iy, col, ink, z);
+            else BlendText<kMod, kDepth, false>(b, ix, iy, col, ink, z);
+        };
+        if (mod) {
+            if (depth) blend(std::true_type{}, std::true_type{});
+            else blend(std::true_type{}, std::false_type{});
+        } else {
+            if (depth) blend(std::false_type{}, std::true_type{});
+            else blend(std::false_type{}, std::false_type{});
+        }
+        return;
+    }
     SDL_SetTextureColorMod(b.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(b.texture, col.a);
     SDL_FRect dst{x, y, bw, bh};
@@ -1123,7 +1257,7 @@ void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1
     rendererPending_ = true;
 }
 
-void FrameRenderer::RenderText(const platform::DrawText& t) {
+void FrameRenderer::RenderText(const platform::DrawText& t, bool depthTested) {
     if (t.camera < 0) {
         TextAt(t.text, t.rectMin.x, height_ - t.rectMax.y, t.rectMax.x, height_ - t.rectMin.y, t.fontSize, t.color,
                t.alignH, t.alignV, t.bold, true);
@@ -1136,7 +1270,14 @@ void FrameRenderer::RenderText(const platform::DrawText& t) {
     // The line height is in the text plane's units: its transform's scale (a pulse) scales it.
     const float scale = glm::length(Vector3(t.world[1]));
     float size = t.fontSize * (std::isfinite(scale) ? scale : 0.0f) * PixelsPerUnit(cam, t.position);
-    TextAt(t.text, p.x, p.y, p.x, p.y, size, t.color, t.alignH, t.alignV, t.bold, false);
+    float depth = 0;
+    if (depthTested) {
+        // The anchor's depth, a rounding nearer, so a text lying on a face shows on it.
+        const float key = DepthKey(cam.viewProj * Vector4{t.position, 1.0f}, cam.ortho);
+        depth = key + std::fabs(key) * 1e-5f;
+    }
+    TextAt(t.text, p.x, p.y, p.x, p.y, size, t.color, t.alignH, t.alignV, t.bold, false,
+           depthTested ? &depth : nullptr);
 }
 
 void FrameRenderer::FillShape(SpriteShape shape, Vector2 min, Vector2 max, Color c) {
@@ -1156,6 +1297,14 @@ void FrameRenderer::DrawTextIn(const std::string& text, Vector2 min, Vector2 max
 }
 
 void FrameRenderer::Render(const DrawList& list) {
+    list_ = &list;
+    if (owners_) {
+        owners_->width = width_;
+        owners_->height = height_;
+        owners_->owner.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), PixelOwners::kNone);
+    }
+    paintOwner_ = PixelOwners::kNone;
+    depthCamera_ = -3;
     cameras_.clear();
     for (auto& cam : list.cameras) PrepareCamera(cam);
     currentCamera_ = -2;
@@ -1201,15 +1350,26 @@ void FrameRenderer::Render(const DrawList& list) {
         if (m.camera >= 0 && m.camera < static_cast<int>(has3D_.size())) has3D_[m.camera] = 1;
     // The 3D pass of one camera and one sorting order: its meshes, and its world sprites when the
     // camera draws meshes at all (a camera of sprites alone draws them in list order, as 2D).
+    // Such a camera's world texts are depth-tested at their anchors on the surface: within an open
+    // pass of their camera they wait for its end (after its opaque faces, in the far-to-near order
+    // of its transparent ones), after it they test against what it left, and before any they open
+    // one at order 0.
     int passCamera = -3, passOrder = 0;
-    for (const DrawItem& it : list.order) {
+    for (size_t i = 0; i < list.order.size(); ++i) {
+        const DrawItem& it = list.order[i];
         int cam = cameraOf(it);
         if (cam == -3) continue;  // index out of range
-        const bool inPass = it.kind == DrawItem::Kind::Mesh || (it.kind == DrawItem::Kind::Sprite && cam >= 0 &&
-                                                                cam < static_cast<int>(has3D_.size()) && has3D_[cam]);
-        const int order = !inPass                           ? 0
-                          : it.kind == DrawItem::Kind::Mesh ? list.meshes[it.index].sortingOrder
-                                                            : list.sprites[it.index].sortingOrder;
+        paintOwner_ = static_cast<uint32_t>(i + 1);
+        const bool camera3D = cam >= 0 && cam < static_cast<int>(has3D_.size()) && has3D_[cam];
+        const bool worldText = it.kind == DrawItem::Kind::Text && camera3D && direct_;
+        const bool textAfterPass = worldText && passCamera != cam && depthCamera_ == cam;
+        const bool inPass = it.kind == DrawItem::Kind::Mesh || (it.kind == DrawItem::Kind::Sprite && camera3D) ||
+                            (worldText && !textAfterPass);
+        const int order = !inPass                             ? 0
+                          : it.kind == DrawItem::Kind::Mesh   ? list.meshes[it.index].sortingOrder
+                          : it.kind == DrawItem::Kind::Sprite ? list.sprites[it.index].sortingOrder
+                          : passCamera == cam                 ? passOrder
+                                                              : 0;
         const bool newPass = inPass && (cam != passCamera || order != passOrder);
         if (!inPass || newPass) FlushMeshes();
         if (!inPass) passCamera = -3;
@@ -1219,13 +1379,23 @@ void FrameRenderer::Render(const DrawList& list) {
             // A higher order draws over a lower one: it starts from an empty depth buffer.
             passCamera = cam;
             passOrder = order;
+            depthCamera_ = cam;
             ResetDepth();
         }
         switch (it.kind) {
             case DrawItem::Kind::Mesh: AddMeshTris(list.meshes[it.index]); break;
             case DrawItem::Kind::Sprite: RenderSprite(list.sprites[it.index], inPass); break;
             case DrawItem::Kind::Line: RenderLine(list.lines[it.index]); break;
-            case DrawItem::Kind::Text: RenderText(list.texts[it.index]); break;
+            case DrawItem::Kind::Text:
+                if (inPass) {
+                    const DrawText& t = list.texts[it.index];
+                    const CameraInfo& c = cameras_[cam];
+                    meshTris_.push_back({it.index, 0, SDL_Color{0, 0, 0, 0},
+                                         glm::dot(t.position - c.position, c.forward), paintOwner_});
+                } else {
+                    RenderText(list.texts[it.index], textAfterPass);
+                }
+                break;
             case DrawItem::Kind::Quad: RenderQuad(list.quads[it.index]); break;
         }
     }
@@ -1234,6 +1404,8 @@ void FrameRenderer::Render(const DrawList& list) {
     UseCamera(-1);
     Flush();
     SyncRenderer();
+    paintOwner_ = PixelOwners::kNone;
+    list_ = nullptr;
 }
 
 }  // namespace platform::desktop

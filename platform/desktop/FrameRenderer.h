@@ -20,22 +20,38 @@ namespace platform::desktop {
 // Given the surface behind a software renderer, polygons are instead scan-converted into it
 // directly as pixel spans: SDL's software triangle path costs about a
 // microsecond per triangle before any pixel, which a frame of a few thousand small mesh faces
-// cannot afford. Texts still go through the renderer. Both paths sample pixel centres, so shared
-// edges neither gap nor overlap.
+// cannot afford. Texts are blended into it from their glyph coverage with the renderer's own
+// rounding. Both paths sample pixel centres, so shared edges neither gap nor overlap.
 //
 // On that surface each camera's 3D pass (its meshes and, if it has meshes, its world sprites) is
 // depth-tested per pixel: one pass per sorting order, so a higher order still draws over a lower
 // one and depth decides within one. Opaque faces test and write the depth; transparent ones are
-// drawn after them, far to near, tested without writing. Without the surface the pass falls back
-// to a painter's sort by face centre.
+// drawn after them, far to near, tested without writing. Such a camera's world texts are tested
+// at their anchor's depth, after the opaque faces, without writing it. Without the surface the
+// pass falls back to a painter's sort by face centre.
+//
+// On request (SetOwners) the rows that write colour also record which item painted each pixel
+// last, under the same tests and clips, so a layout check reads exactly what the picture shows.
 //
 // Screen coordinates in this interface are logical pixels with the origin bottom-left, y up.
+
+// Which draw item painted each pixel last, recorded only while set (a window frame sets none
+// and pays nothing for it).
+struct PixelOwners {
+    int width = 0, height = 0;
+    std::vector<uint32_t> owner;  // width * height, top-left origin, rows down (as PixelRGB)
+    static constexpr uint32_t kNone = 0;
+};
+
 class FrameRenderer {
 public:
     FrameRenderer(SDL_Renderer* renderer, int width = 720, int height = 1280, SDL_Surface* direct = nullptr);
 
     // Clears to black and draws the list in its order.
     void Render(const DrawList& list);
+    // While set, Render records in `owners` 1 + the position in the list's order of the item whose
+    // covering paint reached each pixel last (PixelOwners::kNone where only clears are).
+    void SetOwners(PixelOwners* owners) { owners_ = owners; }
     // Texts are rasterised at this many device pixels per logical pixel (sharp on high-DPI).
     void SetTextScale(float s) { textScale_ = s > 0 ? s : 1; }
 
@@ -62,12 +78,14 @@ private:
         SDL_Rect clip{0, 0, 0, 0};
         float vx = 0, vy = 0, vw = 1, vh = 1;  // viewport in logical pixels (bottom-left origin)
     };
-    // A convex face waiting for its pass's end: `n` corners from `first` in facePts_/faceZ_.
+    // A convex face waiting for its pass's end: `n` corners from `first` in facePts_/faceZ_; with
+    // n == 0, the world text list_->texts[first].
     struct Tri {
         uint32_t first;
         uint32_t n;
         SDL_Color color;
         float depth;  // of its centre along the camera's forward, for the far-to-near sort
+        uint32_t owner;
     };
     // Depth over the screen, affine in pixel coordinates (larger is nearer): at pixel centre (x, y)
     // it is z0 + a * (x - x0) + b * (y - y0).
@@ -97,9 +115,14 @@ private:
     void RenderLineRun(const platform::DrawLine& l, const std::vector<Vector3>& points, const std::vector<float>& at,
                        float last);
     void RenderQuad(const platform::DrawQuad& q);
-    void RenderText(const platform::DrawText& t);
+    // `depth`: a world text of a 3D pass, drawn where its anchor is as near as the depth buffer or nearer.
+    void RenderText(const platform::DrawText& t, bool depthTested = false);
     void TextAt(const std::string& text, float sdlX0, float sdlY0, float sdlX1, float sdlY1, float size, Color c,
-                int alignH, int alignV, bool bold, bool wrap);
+                int alignH, int alignV, bool bold, bool wrap, const float* depth = nullptr);
+    // Blends a text block's glyph coverage into the surface at (x, y), clipped, with the colour
+    // and alpha modulation of the renderer's own copy (so the pixels match it exactly).
+    template <bool kMod, bool kDepth, bool kOwner>
+    void BlendText(const TextRenderer::Block& b, int x, int y, SDL_Color c, bool ink, float depth);
     // A convex polygon in SDL pixel coordinates (y down), one colour.
     void FillConvex(const SDL_FPoint* pts, int n, SDL_Color color);
     void AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
@@ -108,7 +131,7 @@ private:
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
                   bool writeDepth = false);
     // SpanFill's depth-tested rows, for one kind of paint.
-    template <bool kBlend, bool kWrite, class Paint>
+    template <bool kBlend, bool kWrite, bool kOwner, class Paint>
     void DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane);
     // Calls row(rowPointer, y, x0, x1) for each covered run of pixels of a convex polygon, clipped.
     template <class RowOp>
@@ -118,6 +141,10 @@ private:
 
     SDL_Renderer* renderer_;
     int width_, height_;
+    PixelOwners* owners_ = nullptr;
+    uint32_t paintOwner_ = PixelOwners::kNone;  // the item being drawn, as the buffer records it
+    const DrawList* list_ = nullptr;            // during Render
+    int depthCamera_ = -3;                      // whose pass the depth buffer holds
     SDL_Surface* direct_;
     SDL_Rect clip_{0, 0, 0, 0};
     bool rendererPending_ = false;
