@@ -1,11 +1,16 @@
 #include "platform/headless/FrameCheck.h"
 
+#include "platform/core/SceneManager.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/render/Graphics.h"
 
 namespace platform::headless {
 
-FrameCheck::FrameCheck(int every) : every_(every > 0 ? every : 0) {}
+FrameCheck::FrameCheck(int every) : every_(every > 0 ? every : 0) {
+    subscription_ = SceneManager::sceneLoaded().Subscribe([this](const Scene&) { loaded_ = true; });
+}
+
+FrameCheck::~FrameCheck() { SceneManager::sceneLoaded().Unsubscribe(subscription_); }
 
 std::vector<std::string> FrameCheck::Findings() {
     CheckOptions o;
@@ -20,6 +25,15 @@ std::vector<std::string> FrameCheck::Findings() {
 
 bool FrameCheck::AfterFrame(int frame) {
     if (!failure_.empty()) return false;
+    if (loaded_) {
+        // The scene loaded at the end of this frame, after its draw list was built: the list shows
+        // objects that are gone. The new scene's texts have all just appeared.
+        loaded_ = false;
+        seen_ = 0;
+        haveChecked_ = false;
+        last_.clear();
+        return true;
+    }
     before_ = std::move(last_);
     last_ = LayoutCheck::Looks(Graphics::frame());
     ++seen_;

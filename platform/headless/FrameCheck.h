@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace platform::headless {
 class FrameCheck {
 public:
     explicit FrameCheck(int every = 0);  // 0: no frame is checked on its own, only by Now()
+    ~FrameCheck();
+    FrameCheck(const FrameCheck&) = delete;
+    FrameCheck& operator=(const FrameCheck&) = delete;
 
     // After each frame: keeps the texts' looks and checks the frame when its number is a multiple
     // of N. False at the first frame with findings; failure() then names the frame and the objects.
@@ -27,8 +31,10 @@ private:
 
     int every_;
     TextLooks before_, last_, checked_;  // the frame before the last, the last frame, the last checked
-    int seen_ = 0;                       // frames told of
+    int seen_ = 0;                       // frames told of since the scene loaded
     bool haveChecked_ = false;
+    bool loaded_ = false;  // a scene loaded since the last frame
+    uint64_t subscription_ = 0;
     std::string failure_;
 };
 

@@ -22,10 +22,9 @@ namespace platform {
 namespace {
 
 constexpr uint8_t kInk = 128;      // a pixel at least half covered by a glyph is ink
-constexpr float kOpaque = 0.9f;    // an image at least this opaque covers what is under it
-constexpr float kHide = 0.99f;     // and at least this opaque leaves nothing of it to see
 constexpr float kGhost = 0.02f;    // a veiled text differing less than this from its ground is gone
 constexpr float kBackdrop = 0.2f;  // a full-screen quad at least this opaque starts a panel
+constexpr float kCovering = 0.9f;  // paint this opaque takes the pixels (below: a veil over them)
 constexpr int kEdgeTolerance = 1;  // pixels an element may pass an edge by (rounding)
 
 struct Box {
@@ -76,6 +75,23 @@ Box QuadBox(const Vector2* c) {
         hi = glm::max(hi, c[i]);
     }
     return PixelBox(lo, hi);
+}
+
+// The screen box of a world sprite as its camera projects it; empty when a corner does not project.
+Box SpriteBox(const DrawList& list, const DrawSprite& sp) {
+    if (sp.camera < 0 || sp.camera >= static_cast<int>(list.cameras.size())) return {};
+    const DrawCamera& cam = list.cameras[sp.camera];
+    const float w = static_cast<float>(ScreenW()), h = static_cast<float>(ScreenH());
+    Vector2 c[4];
+    const Vector2 corner[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        Vector4 clip = cam.projection * cam.view * sp.world * Vector4(corner[i] * sp.size, 0, 1);
+        if (!(clip.w > 1e-5f)) return {};
+        const float nx = std::clamp(clip.x / clip.w, -64.0f, 64.0f), ny = std::clamp(clip.y / clip.w, -64.0f, 64.0f);
+        c[i] = {(cam.viewportX + (nx * 0.5f + 0.5f) * cam.viewportW) * w,
+                (cam.viewportY + (ny * 0.5f + 0.5f) * cam.viewportH) * h};
+    }
+    return QuadBox(c);
 }
 
 bool AncestorOrSelf(const GameObject* a, const GameObject* of) {
@@ -144,7 +160,6 @@ struct QuadItem {
     const GameObject* go;
     Box box;
     bool backdrop;
-    bool opaque;
 };
 
 struct TextItem {
@@ -152,13 +167,13 @@ struct TextItem {
     const DrawText* d;
     const GameObject* go;
     Coverage cov;
-    std::vector<uint8_t> hidden;  // per coverage pixel: painted over by an opaque image drawn later
-    Box ink;                      // all ink, on the screen or not
-    std::vector<Box> lines;       // ink of each line
+    std::vector<uint8_t> mine;  // per coverage pixel: the text painted it last
+    Box ink;                    // all ink, on the screen or not
+    std::vector<Box> lines;     // ink of each line
     int inkOnScreen = 0;
-    int visible = 0;  // ink pixels on the screen and not painted over
+    int visible = 0;  // ink pixels on the screen that it painted last
     struct Cover {
-        size_t quad;  // index into the quads
+        size_t quad;  // index into the quads: a UI image that painted over its ink
         int pixels;
     };
     std::vector<Cover> covers;
@@ -177,7 +192,7 @@ struct TextItem {
         if (px < 0 || py < 0 || px >= cov.w || py >= cov.h || x < 0 || y < 0 || x >= ScreenW() || y >= ScreenH())
             return false;
         size_t i = static_cast<size_t>(py) * cov.w + px;
-        return cov.a[i] >= kInk && !hidden[i];
+        return cov.a[i] >= kInk && mine[i];
     }
 };
 
@@ -187,8 +202,11 @@ struct Frame {
     std::unordered_set<const Component*> live;
     std::vector<QuadItem> quads;
     std::vector<TextItem> texts;
-    std::map<size_t, Coverage> quadCov;
-    bool rendered = false;
+    // Per position in the list's order: the object that drew the item, the index of its quad (-1: not
+    // a quad), and the screen pixels it painted last.
+    std::vector<const GameObject*> itemGo;
+    std::vector<int> quadAt;
+    std::vector<int> owned;
     // Objects whose images together cover the screen: panels over the game, by their first drawn image.
     std::map<const GameObject*, size_t> panels;
 
@@ -201,11 +219,6 @@ struct Frame {
     const GameObject* Source(const Component* c) const {
         return c && live.count(c) && !c->isPendingDestroy() ? c->gameObject() : nullptr;
     }
-    const Coverage& QuadCov(size_t qi) {
-        auto it = quadCov.find(qi);
-        if (it == quadCov.end()) it = quadCov.emplace(qi, raster.QuadCoverage(*quads[qi].d)).first;
-        return it->second;
-    }
     bool BackdropBetween(size_t after, size_t upTo) const {
         for (auto& q : quads)
             if (q.backdrop && q.order > after && q.order <= upTo) return true;
@@ -213,19 +226,18 @@ struct Frame {
     }
     // A panel drawn after the text, not holding it, that `q` belongs to (any such panel when q is null).
     bool PanelOver(const TextItem& t, const GameObject* q) const;
-    // Whether what shows at a pixel was painted after the text (an image over it, a later text's
-    // glyphs): no ground of it.
-    bool Over(const TextItem& t, int x, int y);
+    // Whether what shows at a pixel lies over the text's ground: another text's glyphs, a UI image
+    // drawn after it.
+    bool Over(const TextItem& t, int x, int y) const;
     std::string Name(const GameObject* go) const { return go ? LayoutCheck::PathOf(go) : std::string("(unknown)"); }
     std::string TextName(const TextItem& t) const { return "text " + Shown(t.d->text) + " (" + Name(t.go) + ")"; }
 };
 
-bool Frame::Over(const TextItem& t, int x, int y) {
-    for (const auto& c : t.covers)
-        if (QuadCov(c.quad).At(x, y) >= kInk) return true;
-    for (const TextItem& o : texts)
-        if (o.order != t.order && o.Ink(x, y)) return true;
-    return false;
+bool Frame::Over(const TextItem& t, int x, int y) const {
+    const uint32_t o = raster.FrameOwner(x, y);
+    if (o == 0 || o > list.order.size() || o == 1 + t.order) return false;
+    const DrawItem& it = list.order[o - 1];
+    return it.kind == DrawItem::Kind::Text || (it.kind == DrawItem::Kind::Quad && o - 1 > t.order);
 }
 
 bool Frame::PanelOver(const TextItem& t, const GameObject* q) const {
@@ -266,16 +278,30 @@ void FindPanels(Frame& f) {
         if (go && c.count >= cols * rows) f.panels[go] = c.first;
 }
 
-// Whether the image of the object holding a text (its row, its button) shows past `over`.
-bool HolderShows(const Frame& f, const TextItem& t, const QuadItem& over) {
+// Whether what holds a text (its row, its button, its block) still shows somewhere on the screen.
+bool HolderShows(const Frame& f, const TextItem& t) {
     const Transform* p = t.go ? t.go->transform()->parent() : nullptr;
     if (!p) return false;
-    for (const QuadItem& q : f.quads)
-        if (q.go == p->gameObject() && !q.box.Intersect(ScreenBox()).empty()) {
-            Box in = q.box.Intersect(over.box);
-            if (in.x0 != q.box.x0 || in.y0 != q.box.y0 || in.x1 != q.box.x1 || in.y1 != q.box.y1) return true;
-        }
+    for (size_t i = 0; i < f.itemGo.size(); ++i)
+        if (f.itemGo[i] == p->gameObject() && f.owned[i] > 0) return true;
     return false;
+}
+
+// Whether an item drawn before a text in the list may still hide it: one of the world items of the
+// text's own camera, which the depth test lets stand in front of it. (Anything else under its ink
+// shows where the text's own paint was cut away: by a mask, by the camera's viewport.)
+bool DepthCover(const Frame& f, const TextItem& t, size_t j) {
+    if (t.d->camera < 0) return false;
+    const DrawItem& it = f.list.order[j];
+    switch (it.kind) {
+        case DrawItem::Kind::Mesh:
+            return it.index < f.list.meshes.size() && f.list.meshes[it.index].camera == t.d->camera;
+        case DrawItem::Kind::Sprite:
+            return it.index < f.list.sprites.size() && f.list.sprites[it.index].camera == t.d->camera;
+        case DrawItem::Kind::Line:
+            return it.index < f.list.lines.size() && f.list.lines[it.index].camera == t.d->camera;
+        default: return false;
+    }
 }
 
 // Whether a tween or an animator is changing a text: any tween on its own object, a tween moving,
@@ -309,41 +335,42 @@ bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
+const Component* SourceOf(const DrawList& list, const DrawItem& it) {
+    switch (it.kind) {
+        case DrawItem::Kind::Mesh: return it.index < list.meshes.size() ? list.meshes[it.index].source : nullptr;
+        case DrawItem::Kind::Sprite: return it.index < list.sprites.size() ? list.sprites[it.index].source : nullptr;
+        case DrawItem::Kind::Line: return it.index < list.lines.size() ? list.lines[it.index].source : nullptr;
+        case DrawItem::Kind::Text: return it.index < list.texts.size() ? list.texts[it.index].source : nullptr;
+        case DrawItem::Kind::Quad: return it.index < list.quads.size() ? list.quads[it.index].source : nullptr;
+    }
+    return nullptr;
+}
+
 void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
     const Box screen = ScreenBox();
-    for (size_t i = 0; i < f.list.order.size(); ++i) {
+    f.raster.RenderFrame(f.list);
+    const size_t n = f.list.order.size();
+    f.itemGo.assign(n, nullptr);
+    f.quadAt.assign(n, -1);
+    for (size_t i = 0; i < n; ++i) {
         const DrawItem& it = f.list.order[i];
+        f.itemGo[i] = f.Source(SourceOf(f.list, it));
         if (it.kind == DrawItem::Kind::Quad && it.index < f.list.quads.size()) {
             const DrawQuad& q = f.list.quads[it.index];
             Box b = QuadBox(q.corners);
             bool full = b.x0 <= screen.x0 + 1 && b.y0 <= screen.y0 + 1 && b.x1 >= screen.x1 - 1 &&
                         b.y1 >= screen.y1 - 1 && q.fillAmount >= 1 && q.shape != SpriteShape::Ring &&
                         q.shape != SpriteShape::Circle;
-            f.quads.push_back({i, &q, f.Source(q.source), b, full && q.color.a >= kBackdrop, q.color.a >= kOpaque});
+            f.quadAt[i] = static_cast<int>(f.quads.size());
+            f.quads.push_back({i, &q, f.itemGo[i], b, full && q.color.a >= kBackdrop});
         } else if (it.kind == DrawItem::Kind::Text && it.index < f.list.texts.size()) {
             const DrawText& t = f.list.texts[it.index];
             if (t.color.a <= 0.01f || Blank(t.text) || (want && !want(t.text))) continue;
             TextItem ti{};
             ti.order = i;
             ti.d = &t;
-            ti.go = f.Source(t.source);
+            ti.go = f.itemGo[i];
             ti.cov = f.raster.TextCoverage(f.list, t);
-            ti.hidden.assign(ti.cov.a.size(), 0);
-            // A later camera that clears its viewport paints over what earlier cameras drew there.
-            if (t.camera >= 0)
-                for (size_t k = static_cast<size_t>(t.camera) + 1; k < f.list.cameras.size(); ++k) {
-                    const DrawCamera& dc = f.list.cameras[k];
-                    if (!dc.clears) continue;
-                    const float sw = static_cast<float>(ScreenW()), sh = static_cast<float>(ScreenH());
-                    const Box vp = PixelBox({dc.viewportX * sw, dc.viewportY * sh},
-                                            {(dc.viewportX + dc.viewportW) * sw, (dc.viewportY + dc.viewportH) * sh});
-                    for (int y = 0; y < ti.cov.h; ++y)
-                        for (int x = 0; x < ti.cov.w; ++x) {
-                            const int sx = ti.cov.x + x, sy = ti.cov.y + y;
-                            if (sx >= vp.x0 && sx < vp.x1 && sy >= vp.y0 && sy < vp.y1)
-                                ti.hidden[static_cast<size_t>(y) * ti.cov.w + x] = 1;
-                        }
-                }
             std::vector<bool> rowInk(ti.cov.h, false);
             for (int y = 0; y < ti.cov.h; ++y)
                 for (int x = 0; x < ti.cov.w; ++x)
@@ -370,34 +397,36 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
             f.texts.push_back(std::move(ti));
         }
     }
+    f.owned.assign(n, 0);
+    for (int y = 0; y < screen.y1; ++y)
+        for (int x = 0; x < screen.x1; ++x)
+            if (const uint32_t o = f.raster.FrameOwner(x, y); o != 0 && o <= n) ++f.owned[o - 1];
     FindPanels(f);
-    // What later opaque images paint over.
+    // Each ink pixel: the text's own, or painted over by what the renderer drew there.
     for (TextItem& t : f.texts) {
-        for (size_t qi = 0; qi < f.quads.size(); ++qi) {
-            const QuadItem& q = f.quads[qi];
-            if (q.order < t.order || !q.opaque) continue;
-            if (q.backdrop) t.behindPanel = true;
-            Box in = q.box.Intersect(t.ink).Intersect(screen);
-            if (in.empty() || (q.go && AncestorOrSelf(q.go, t.go))) continue;
-            const Coverage& qc = f.QuadCov(qi);
-            int n = 0;
-            for (int y = in.y0; y < in.y1; ++y)
-                for (int x = in.x0; x < in.x1; ++x) {
-                    int px = x - t.cov.x, py = y - t.cov.y;
-                    size_t idx = static_cast<size_t>(py) * t.cov.w + px;
-                    if (t.cov.a[idx] >= kInk && !t.hidden[idx] && qc.At(x, y) >= kInk) {
-                        if (q.d->color.a >= kHide) t.hidden[idx] = 1;
-                        ++n;
-                    }
+        t.mine.assign(t.cov.a.size(), 0);
+        std::map<size_t, int> over;
+        const Box on = t.ink.Intersect(screen);
+        for (int y = on.y0; y < on.y1; ++y)
+            for (int x = on.x0; x < on.x1; ++x) {
+                const size_t idx = static_cast<size_t>(y - t.cov.y) * t.cov.w + (x - t.cov.x);
+                if (t.cov.a[idx] < kInk) continue;
+                const uint32_t o = f.raster.FrameOwner(x, y);
+                if (o == 1 + t.order) {
+                    t.mine[idx] = 1;
+                    ++t.visible;
+                } else if (o != 0 && o <= n && (o - 1 > t.order || DepthCover(f, t, o - 1))) {
+                    ++over[o - 1];
                 }
-            if (n) t.covers.push_back({qi, n});
+            }
+        for (auto& [j, pixels] : over) {
+            const int qi = f.quadAt[j];
+            if (qi >= 0 && !(f.quads[qi].go && AncestorOrSelf(f.quads[qi].go, t.go)))
+                t.covers.push_back({static_cast<size_t>(qi), pixels});
         }
         for (auto& q : f.quads)
             if (q.backdrop && q.order > t.order) t.behindPanel = true;
         if (f.PanelOver(t, nullptr)) t.behindPanel = true;
-        for (int y = std::max(0, t.ink.y0); y < std::min(screen.y1, t.ink.y1); ++y)
-            for (int x = std::max(0, t.ink.x0); x < std::min(screen.x1, t.ink.x1); ++x)
-                if (t.Visible(x, y)) ++t.visible;
     }
 }
 
@@ -405,10 +434,6 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
 void Measure(Frame& f, TextItem& t) {
     if (t.measured) return;
     t.measured = true;
-    if (!f.rendered) {
-        f.raster.RenderFrame(f.list);
-        f.rendered = true;
-    }
     Box vis;
     for (int y = std::max(0, t.ink.y0); y < std::min(ScreenH(), t.ink.y1); ++y)
         for (int x = std::max(0, t.ink.x0); x < std::min(ScreenW(), t.ink.x1); ++x)
@@ -582,28 +607,60 @@ TextLooks LayoutCheck::Looks(const DrawList& list) {
         }
         out[d.source] = l;
     }
+    // The images too: a veil fading over a text changes how it reads.
+    for (const DrawQuad& q : list.quads) {
+        if (!q.source) continue;
+        Vector2 lo = glm::min(glm::min(q.corners[0], q.corners[1]), glm::min(q.corners[2], q.corners[3]));
+        Vector2 hi = glm::max(glm::max(q.corners[0], q.corners[1]), glm::max(q.corners[2], q.corners[3]));
+        out[q.source] = {q.color.a, hi.x - lo.x, hi.y - lo.y};
+    }
+    for (const DrawSprite& sp : list.sprites)
+        if (sp.source)
+            out[sp.source] = {sp.color.a, sp.size.x * glm::length(Vector3(sp.world[0])),
+                              sp.size.y * glm::length(Vector3(sp.world[1]))};
     return out;
 }
 
 std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster& raster, const CheckOptions& options) {
     Frame f(list, raster);
     Gather(f, {});
-    for (TextItem& t : f.texts) t.changing = Animated(t.go);
-    if (options.previousFrame || options.lastChecked) {
-        const TextLooks now = Looks(list);
-        for (TextItem& t : f.texts) {
-            if (t.changing) continue;
-            auto at = now.find(t.d->source);
-            if (at == now.end()) continue;
-            if (options.previousFrame) {
-                auto was = options.previousFrame->find(t.d->source);
-                t.changing = was == options.previousFrame->end() || !(was->second == at->second);
-            }
-            if (options.lastChecked && !t.changing) {
-                auto was = options.lastChecked->find(t.d->source);
-                t.changing = was != options.lastChecked->end() && !(was->second == at->second);
-            }
+    const TextLooks now = options.previousFrame || options.lastChecked ? Looks(list) : TextLooks{};
+    // Whether an item looks otherwise than in the frame before (or is new there) or than when last checked.
+    auto changed = [&](const Component* source) {
+        auto at = now.find(source);
+        if (!source || at == now.end()) return false;
+        if (options.previousFrame) {
+            auto was = options.previousFrame->find(source);
+            if (was == options.previousFrame->end() || !(was->second == at->second)) return true;
         }
+        if (options.lastChecked) {
+            auto was = options.lastChecked->find(source);
+            if (was != options.lastChecked->end() && !(was->second == at->second)) return true;
+        }
+        return false;
+    };
+    // A scene fading in or out: a cover over most of the screen being faded or scaled. Every text
+    // then reads otherwise in the next frame.
+    bool transition = false;
+    const Box screenBox = ScreenBox();
+    const long half = static_cast<long>(screenBox.w()) * screenBox.h() / 2;
+    for (size_t i = 0; i < list.order.size() && !transition; ++i) {
+        const DrawItem& it = list.order[i];
+        Box b;
+        if (it.kind == DrawItem::Kind::Quad && it.index < list.quads.size()) b = QuadBox(list.quads[it.index].corners);
+        else if (it.kind == DrawItem::Kind::Sprite && it.index < list.sprites.size())
+            b = SpriteBox(list, list.sprites[it.index]);
+        else continue;
+        b = b.Intersect(screenBox);
+        if (b.empty() || static_cast<long>(b.w()) * b.h() < half) continue;
+        transition = changed(SourceOf(list, it));
+    }
+    for (TextItem& t : f.texts) {
+        t.changing = transition || Animated(t.go) || changed(t.d->source);
+        // Under a veil that is fading (a cover lifting off a scene, a dim coming over it).
+        for (const QuadItem& q : f.quads)
+            if (!t.changing && q.order > t.order && q.d->color.a < kCovering && !q.box.Intersect(t.ink).empty())
+                t.changing = Animated(q.go) || changed(q.d->source);
     }
     std::vector<LayoutFinding> out;
     const Box screen = ScreenBox();
@@ -635,7 +692,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                 if (band && t.d->camera >= 0) continue;
                 if (c.pixels < std::max(3, t.inkOnScreen / 50)) continue;
                 // Wholly hidden, a text is missed only where what holds it still shows.
-                if (t.visible == 0 && !HolderShows(f, t, q)) continue;
+                if (t.visible == 0 && !HolderShows(f, t)) continue;
                 add(name + " is covered by image " + f.Name(q.go));
             }
         if (t.visible == 0) continue;

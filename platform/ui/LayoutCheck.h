@@ -28,14 +28,17 @@ struct Coverage {
     }
 };
 
-// What the check needs drawn: each text or UI quad alone, and the whole frame.
+// What the check needs drawn: each text's glyphs alone, and the whole frame as the renderer draws
+// it, with the item that painted each pixel last.
 class LayoutRaster {
 public:
     virtual ~LayoutRaster() = default;
     virtual Coverage TextCoverage(const DrawList& list, const DrawText& t) = 0;
-    virtual Coverage QuadCoverage(const DrawQuad& q) = 0;
     virtual void RenderFrame(const DrawList& list) = 0;
-    virtual Color FramePixel(int x, int y) = 0;  // after RenderFrame; top-left origin
+    // After RenderFrame, top-left origin: the pixel's colour, and 1 + the position in the list's order
+    // of the item whose covering paint reached it last (0: only clears).
+    virtual Color FramePixel(int x, int y) = 0;
+    virtual uint32_t FrameOwner(int x, int y) = 0;
 };
 
 // How a text showed in a frame: its alpha and its size on the screen. One that differs between two
@@ -58,8 +61,9 @@ struct LayoutFinding {
     std::string message;  // names the object(s) by path
 };
 
-// Reads a built frame as a player would. Texts are judged by the pixels they leave on screen: a part
-// painted over by an opaque image drawn later is hidden. A panel is an object whose images together
+// Reads a built frame as a player would, from the renderer's own pixels. A text's visible ink is the
+// part of its glyphs that it painted last; what covers it is what painted the rest (by depth, sorting
+// order, camera or list order, as the picture shows). A panel is an object whose images together
 // cover the screen; drawn after a text that it does not hold, it covers the game on purpose, so its
 // own elements may lie over that text, and the text is judged only while it still shows through the
 // panel's backdrop (as a ghost under the panel's texts, say).
@@ -72,11 +76,12 @@ public:
     //  - a text or button partly outside the screen, or outside the mask that clips it (a scroll
     //    view's items may pass its edges);
     //  - a text whose glyphs overlap those of another object's text drawn later (world texts too);
-    //  - a text painted over by an opaque image drawn later that is neither its ancestor nor part of a
-    //    later panel (wholly hidden, only while the row or button holding it still shows; a band across
-    //    the screen's edge may hide world texts, which pass under it);
-    //  - a text below kMinContrast in one of its parts (a cell half a glyph on a side holding a real share of its
-    //    ink) against the ground right behind that part, unless its own shadow or outline edges it;
+    //  - a text painted over by a UI image that is neither its ancestor nor part of a later panel
+    //    (wholly hidden, only while what holds it still shows; a band across the screen's edge may
+    //    hide world texts, which pass under it);
+    //  - a text below kMinContrast in one of its parts (a cell half a glyph on a side holding a real
+    //    share of its ink) against the ground right behind that part, unless its own shadow or outline
+    //    edges it;
     //  - a text whose capitals stand under kMinCapHeight pixels high.
     // A text still changing (see CheckOptions) is judged in a later frame.
     static std::vector<LayoutFinding> Check(const DrawList& list, LayoutRaster& raster,

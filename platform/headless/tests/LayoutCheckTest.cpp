@@ -327,8 +327,9 @@ TEST_F(LayoutCheckTest, APanelThatLetsTheGameReadThroughItIsAFinding) {
     std::string got = Findings([] {
         Transform* c = NewCanvas();
         Label(c, "Title", "Snake", {360, 900});
-        // Dimmed to a ghost, the menu's title still shows under the shop's coins.
-        Transform* p = Panel(c, "ShopPanel", 0.95f)->transform();
+        // Dimmed to a ghost (a backdrop under 0.9 does not cover what it veils), the menu's title still
+        // shows under the shop's coins.
+        Transform* p = Panel(c, "ShopPanel", 0.85f)->transform();
         Label(p, "Coins", "Coins 40", {360, 905});
     });
     EXPECT_NE(got.find("text \"Snake\" (Canvas/Title) is under text \"Coins 40\" (Canvas/ShopPanel/Coins)"),
