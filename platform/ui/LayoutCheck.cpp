@@ -140,8 +140,8 @@ float Luminance(const Color& c) {
     }();
     auto lin = [&](float v) {
         const float b = v * 255.0f;
-        const int i = static_cast<int>(std::lround(b));
-        return i >= 0 && i <= 255 && std::abs(b - i) < 1e-3f ? table[i] : Linear(v);
+        const int i = b >= 0 && b <= 255 ? static_cast<int>(b + 0.5f) : -1;
+        return i >= 0 && std::abs(b - static_cast<float>(i)) < 1e-3f ? table[i] : Linear(v);
     };
     return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
 }
@@ -168,6 +168,7 @@ struct TextItem {
     const GameObject* go;
     Coverage cov;
     std::vector<uint8_t> mine;  // per coverage pixel: the text painted it last
+    std::vector<uint8_t> near;  // see NearInk
     Box ink;                    // all ink, on the screen or not
     std::vector<Box> lines;     // ink of each line
     int inkOnScreen = 0;
@@ -187,6 +188,22 @@ struct TextItem {
     bool changing = false;  // an animation is still changing its alpha or size
 
     bool Ink(int x, int y) const { return cov.At(x, y) >= kInk; }
+    // Whether a glyph touches the pixel or one next to it (an edge pixel, part glyph, part ground).
+    bool NearInk(int x, int y) {
+        if (near.empty()) {
+            // The coverage dilated by one pixel, in its box grown by one on each side.
+            near.assign(static_cast<size_t>(cov.w + 2) * (cov.h + 2), 0);
+            for (int py = 0; py < cov.h; ++py)
+                for (int px = 0; px < cov.w; ++px)
+                    if (cov.a[static_cast<size_t>(py) * cov.w + px] > 0)
+                        for (int dy = 0; dy <= 2; ++dy)
+                            for (int dx = 0; dx <= 2; ++dx)
+                                near[static_cast<size_t>(py + dy) * (cov.w + 2) + px + dx] = 1;
+        }
+        const int px = x - cov.x + 1, py = y - cov.y + 1;
+        return px >= 0 && py >= 0 && px < cov.w + 2 && py < cov.h + 2 &&
+               near[static_cast<size_t>(py) * (cov.w + 2) + px];
+    }
     bool Visible(int x, int y) const {
         int px = x - cov.x, py = y - cov.y;
         if (px < 0 || py < 0 || px >= cov.w || py >= cov.h || x < 0 || y < 0 || x >= ScreenW() || y >= ScreenH())
@@ -203,7 +220,7 @@ struct Frame {
     std::vector<QuadItem> quads;
     std::vector<TextItem> texts;
     // Per position in the list's order: the object that drew the item, the index of its quad (-1: not
-    // a quad), and the screen pixels it painted last.
+    // a quad), and the screen pixels it painted last (counted when first asked).
     std::vector<const GameObject*> itemGo;
     std::vector<int> quadAt;
     std::vector<int> owned;
@@ -279,9 +296,15 @@ void FindPanels(Frame& f) {
 }
 
 // Whether what holds a text (its row, its button, its block) still shows somewhere on the screen.
-bool HolderShows(const Frame& f, const TextItem& t) {
+bool HolderShows(Frame& f, const TextItem& t) {
     const Transform* p = t.go ? t.go->transform()->parent() : nullptr;
     if (!p) return false;
+    if (f.owned.empty()) {
+        f.owned.assign(f.itemGo.size(), 0);
+        for (int y = 0; y < ScreenH(); ++y)
+            for (int x = 0; x < ScreenW(); ++x)
+                if (const uint32_t o = f.raster.FrameOwner(x, y); o != 0 && o <= f.owned.size()) ++f.owned[o - 1];
+    }
     for (size_t i = 0; i < f.itemGo.size(); ++i)
         if (f.itemGo[i] == p->gameObject() && f.owned[i] > 0) return true;
     return false;
@@ -397,10 +420,6 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
             f.texts.push_back(std::move(ti));
         }
     }
-    f.owned.assign(n, 0);
-    for (int y = 0; y < screen.y1; ++y)
-        for (int x = 0; x < screen.x1; ++x)
-            if (const uint32_t o = f.raster.FrameOwner(x, y); o != 0 && o <= n) ++f.owned[o - 1];
     FindPanels(f);
     // Each ink pixel: the text's own, or painted over by what the renderer drew there.
     for (TextItem& t : f.texts) {
@@ -450,10 +469,7 @@ void Measure(Frame& f, TextItem& t) {
     const Box around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(ScreenBox());
     for (int y = around.y0; y < around.y1; ++y)
         for (int x = around.x0; x < around.x1; ++x) {
-            bool nearInk = false;
-            for (int dy = -1; dy <= 1 && !nearInk; ++dy)
-                for (int dx = -1; dx <= 1 && !nearInk; ++dx) nearInk = t.cov.At(x + dx, y + dy) > 0;
-            if (!nearInk) bg.push_back(f.raster.FramePixel(x, y));
+            if (!t.NearInk(x, y)) bg.push_back(f.raster.FramePixel(x, y));
         }
     if (fg.empty() || bg.size() < 8) return;
     t.fg = Median(fg);
@@ -509,17 +525,18 @@ Part WorstPart(Frame& f, TextItem& t, const Color* shade) {
         const Box around = Box{cell.x0 - 2, cell.y0 - 2, cell.x1 + 2, cell.y1 + 2}.Intersect(screen);
         for (int y = around.y0; y < around.y1; ++y)
             for (int x = around.x0; x < around.x1; ++x) {
-                bool nearInk = false;
-                for (int dy = -1; dy <= 1 && !nearInk; ++dy)
-                    for (int dx = -1; dx <= 1 && !nearInk; ++dx) nearInk = t.cov.At(x + dx, y + dy) > 0;
-                if (!nearInk && !f.Over(t, x, y)) bg.push_back(f.raster.FramePixel(x, y));
+                if (!t.NearInk(x, y) && !f.Over(t, x, y)) bg.push_back(f.raster.FramePixel(x, y));
             }
         if (fg.empty() || bg.size() < 6) continue;
         // The ground as the worst quarter of it reads: a glyph is lost where a real share of what is
         // right behind it comes close to its colour, whatever the rest of the cell shows.
         Part p{0, Median(fg), {}};
         std::vector<std::pair<float, size_t>> byContrast(bg.size());
-        for (size_t i = 0; i < bg.size(); ++i) byContrast[i] = {LayoutCheck::Contrast(p.fg, bg[i]), i};
+        const float lf = Luminance(p.fg);
+        for (size_t i = 0; i < bg.size(); ++i) {
+            const float lb = Luminance(bg[i]);
+            byContrast[i] = {(std::max(lf, lb) + 0.05f) / (std::min(lf, lb) + 0.05f), i};
+        }
         auto q = byContrast.begin() + byContrast.size() / 4;
         std::nth_element(byContrast.begin(), q, byContrast.end());
         p.bg = bg[q->second];

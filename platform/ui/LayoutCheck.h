@@ -41,7 +41,7 @@ public:
     virtual uint32_t FrameOwner(int x, int y) = 0;
 };
 
-// How a text showed in a frame: its alpha and its size on the screen. One that differs between two
+// How a text (or an image) showed in a frame: its alpha and its size. One that differs between two
 // frames is being animated (a fade, a pop-up).
 struct TextLook {
     float alpha = 0, sizeX = 0, sizeY = 0;
@@ -83,7 +83,10 @@ public:
     //    share of its ink) against the ground right behind that part, unless its own shadow or outline
     //    edges it;
     //  - a text whose capitals stand under kMinCapHeight pixels high.
-    // A text still changing (see CheckOptions) is judged in a later frame.
+    // A text still changing is judged in a later frame: one a tween or animator moves, scales or
+    // fades (or what holds it), and, given earlier frames' looks (CheckOptions), one whose alpha or
+    // size differs from them, one under a veil whose alpha or size does, and every text while a
+    // cover over most of the screen fades.
     static std::vector<LayoutFinding> Check(const DrawList& list, LayoutRaster& raster,
                                             const CheckOptions& options = {});
     static TextLooks Looks(const DrawList& list);

@@ -366,6 +366,34 @@ TEST_F(LayoutCheckTest, CheckEveryFrameWaitsForAnimationsAndNamesTheFrame) {
              Tweens::Fade(t, 0.15f, 0.5f);
          },
          30, "text \"Tap to start\" (Canvas/Hint) has contrast 1."},
+        {"a title sliding in from off the screen",
+         [] {
+             auto* rt = static_cast<RectTransform*>(Label(NewCanvas(), "Title", "Round 2", {360, 1400})->transform());
+             Tweens::To([rt] { return rt->anchoredPosition().y; },
+                        [rt](float y) {
+                            rt->setAnchoredPosition({360, y});
+                        },
+                        900.0f, 2.0f, rt)
+                 .SetEase(Ease::Linear);
+         },
+         0, ""},
+        {"a scene fading in behind its label",
+         [] {
+             Transform* c = NewCanvas();
+             Image* sky = Box(c, "Sky", {360, 640}, {720, 1280}, Color(0.5f, 0.8f, 0.95f, 0));
+             Label(c, "Hint", "Tap to start", {360, 640}, Color(0.1f, 0.1f, 0.15f, 1));
+             Tweens::Fade(sky, 1.0f, 0.5f);
+         },
+         0, ""},
+        {"a veil fading off a label",
+         [] {
+             Transform* c = NewCanvas();
+             Box(c, "Sky", {360, 640}, {720, 1280}, Color(0.5f, 0.8f, 0.95f, 1));
+             Label(c, "Hint", "Tap to start", {360, 640}, Color(0.1f, 0.1f, 0.15f, 1));
+             Image* veil = Box(c, "Veil", {360, 640}, {400, 120}, Color(0, 0, 0, 0.8f));
+             Tweens::Fade(veil, 0.0f, 0.5f);
+         },
+         0, ""},
         {"a speck from the start",
          [] {
              Label(NewCanvas(), "Count", "x12", {360, 640})->fontSize = 10;
@@ -398,6 +426,55 @@ TEST_F(LayoutCheckTest, CheckEveryFrameWaitsForAnimationsAndNamesTheFrame) {
     EXPECT_FALSE(result.passed);
     EXPECT_EQ(result.message.rfind("j.txt:2: frames 30: check: frame 10: text \"x12\" (Canvas/Count)", 0), 0u)
         << result.message;
+}
+
+// Where depth and the list's order disagree, a text counts as the picture shows it: a world text in
+// front of a sprite listed after it shows, one behind a cube listed before it does not.
+TEST_F(LayoutCheckTest, DepthNotListOrderDecidesWhatShows) {
+    using K = DrawItem::Kind;
+    DrawCamera cam;
+    cam.view = glm::lookAt(Vector3{0, 0, 10}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
+    cam.projection = glm::perspective(glm::radians(60.0f), 720.0f / 1280.0f, 0.3f, 100.0f);
+    cam.orthographic = false;
+    cam.position = {0, 0, 10};
+    auto worldText = [](Vector3 at, const char* text) {
+        DrawText t;
+        t.camera = 0;
+        t.position = at;
+        t.world = glm::translate(Matrix4x4(1.0f), at);
+        t.text = text;
+        t.fontSize = 1;
+        t.bold = true;
+        return t;
+    };
+    auto drawn = [](const DrawList& l) { return LayoutCheck::DrawnTexts(l, FrameRaster::Shared()); };
+    using Texts = std::vector<std::string>;
+
+    DrawList front;
+    front.cameras = {cam};
+    DrawMesh far;  // only makes the camera one that draws meshes
+    far.world = glm::translate(Matrix4x4(1.0f), Vector3{0, -6, -20});
+    front.meshes = {far};
+    front.texts = {worldText({0, 0, 2}, "FRONT")};
+    DrawSprite board;
+    board.size = {4, 4};
+    board.color = {0, 0, 0.6f, 1};
+    front.sprites = {board};
+    front.order = {{K::Mesh, 0}, {K::Text, 0}, {K::Sprite, 0}};
+    EXPECT_EQ(drawn(front), Texts{"FRONT"});
+    EXPECT_TRUE(LayoutCheck::Check(front, FrameRaster::Shared()).empty());
+
+    DrawList behind;
+    behind.cameras = {cam};
+    DrawMesh cube;
+    cube.world = glm::scale(Matrix4x4(1.0f), Vector3{4, 4, 1});
+    cube.color = {0, 0, 1, 1};
+    behind.meshes = {cube};
+    behind.texts = {worldText({0, 0, -3}, "BEHIND")};
+    behind.order = {{K::Mesh, 0}, {K::Text, 0}};
+    EXPECT_EQ(drawn(behind), Texts{});
+    behind.texts[0] = worldText({0, 0, 1}, "BEHIND");
+    EXPECT_EQ(drawn(behind), Texts{"BEHIND"});
 }
 
 // expect-text sees what the player sees; expect-text-anywhere any text of the frame; expect-readable
