@@ -114,7 +114,9 @@ TEST(PixelOwners, AWorldTextShowsOrHidesByDepthNotListOrder) {
         EXPECT_GT(Count(r.owners, 3), 1000u) << "the sprite around it";
         // Every ink pixel of the white text is light in the picture too.
         for (size_t i = 0; i < r.owners.owner.size(); ++i)
-            if (r.owners.owner[i] == 2) ASSERT_GE((r.frame.PixelRGB(int(i % W), int(i / W)) >> 16) & 255, 127u);
+            if (r.owners.owner[i] == 2) {
+                ASSERT_GE((r.frame.PixelRGB(int(i % W), int(i / W)) >> 16) & 255, 127u);
+            }
     }
     {
         DrawList l;
@@ -129,11 +131,26 @@ TEST(PixelOwners, AWorldTextShowsOrHidesByDepthNotListOrder) {
         EXPECT_EQ(Count(r.owners, 2), 0u) << "the text behind the cube is hidden";
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
-                if (r.at(x, y) == 1) ASSERT_LT((r.frame.PixelRGB(x, y) >> 16) & 255, 20u) << x << "," << y;
+                if (r.at(x, y) == 1) {
+                    ASSERT_LT((r.frame.PixelRGB(x, y) >> 16) & 255, 20u) << x << "," << y;
+                }
         // Moved in front of the cube, the same text shows over it.
         l.texts[0] = WorldText({0, 0, 1});
         Rendered front(l);
         EXPECT_GT(Count(front.owners, 2), 200u);
+        // After the pass has ended (a line between, as the engine lists them), the text still
+        // tests against what the pass left.
+        DrawLine line;
+        line.points = {{-3, -3, 3}, {3, -3, 3}};
+        l.lines = {line};
+        l.order = {{K::Mesh, 0}, {K::Line, 0}, {K::Text, 0}};
+        l.texts[0] = WorldText({0, 0, -3});
+        Rendered after(l);
+        EXPECT_EQ(Count(after.owners, 3), 0u) << "hidden after the pass";
+        EXPECT_GT(Count(after.owners, 2), 0u) << "the line";
+        l.texts[0] = WorldText({0, 0, 1});
+        Rendered afterFront(l);
+        EXPECT_GT(Count(afterFront.owners, 3), 200u) << "shown after the pass";
     }
 }
 
@@ -170,7 +187,9 @@ TEST(PixelOwners, OpaquePaintTakesPixelsAndTranslucentPaintDoesNot) {
     // there is at least half way up.
     for (int y = top; y < bottom; ++y)
         for (int x = 360; x < 620; ++x)
-            if (r.at(x, y) == 1) ASSERT_GE((r.frame.PixelRGB(x, y) >> 16) & 255, 127u);
+            if (r.at(x, y) == 1) {
+                ASSERT_GE((r.frame.PixelRGB(x, y) >> 16) & 255, 127u);
+            }
 }
 
 // A camera clearing its viewport hands those pixels back to no one; a viewport cuts its paint and
