@@ -42,8 +42,21 @@ protected:
     // A two-player stage after its first frame (the starts).
     void TwoPlayerStage(const std::string& stage) {
         SetInt("mode", 2);
+        // An earlier run's round end leaves slow motion for the next stage to ease out of: start each at
+        // normal time.
+        headless::ProcessValues{}.Restore();
         ASSERT_TRUE(Load(stage));
         Step();
+    }
+
+    // Frames of 1/60 s run fixed steps of 0.02 s five frames in six; the frame that runs none fixes the
+    // phase, so that two runs compared frame by frame take their steps at the same frames.
+    void SameStepPhase() {
+        for (int i = 0; i < 6; ++i) {
+            float before = Time::fixedTime();
+            Step();
+            if (Time::fixedTime() == before) return;
+        }
     }
 
     // One one-player match on the stage choice under `seed`; `policy` runs every frame of the match and may
@@ -86,6 +99,7 @@ TEST_F(FiguresTest, DISABLED_MirroredKicksMoveAsMirrorImages) {
             for (bool one : {true, false}) {
                 TwoPlayerStage(stage);
                 Destroy(Fighter(!one)->gameObject());
+                SameStepPhase();
                 for (int frame = 0; frame <= end; ++frame) {
                     for (int k : kicks)
                         if (k == frame) Fighter(one)->Push();
