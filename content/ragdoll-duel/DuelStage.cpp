@@ -191,7 +191,10 @@ std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix,
 
 void BuildStage(int stage, int variant) {
     const StageLook& look = kStageLooks[stage - 1];
-    Global* g = DuelCamera({.background = look.sky, .position = {0, -0.7f, -10}});
+    // Wide enough that the walls' inner faces (x -3 and 3) lie inside the view: a fighter pinned against
+    // a wall is seen there.
+    constexpr float kViewSize = 5.4f;
+    Global* g = DuelCamera({.background = look.sky, .size = kViewSize, .position = {0, -0.7f, -10}});
     GameObject* cam = g->gameObject();
     Music();
 
@@ -215,7 +218,7 @@ void BuildStage(int stage, int variant) {
     auto* follow = cam->AddComponent<CameraFollow3>();
     follow->FollowedObject = focus->transform();
     follow->FollowSmoothness = 0.08f;
-    follow->CameraSize = 5;
+    follow->CameraSize = kViewSize;
 
     // Scenery and the foreground: a floor across the view and walls at its sides.
     Backdrop("Sun", kSun, {1.8f, 2.4f}, {1.2f, 1.2f}, Color::white(), 0);
