@@ -228,10 +228,16 @@ void BuildStage(int stage, int variant) {
     Foreground({.name = "WallLeft", .pos = {-3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
     Foreground({.name = "WallRight", .pos = {3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
     if (stage == 2) {
-        // A mound in the middle: the variant sets its height.
-        float h = variant == 1 ? 0.5f : 0.9f;
-        Foreground(
-            {.name = "Mound", .pos = {0, kGroundTop}, .size = {1.4f, h * 2}, .round = true, .color = look.ground});
+        // A mound in the middle: the cap of a round hill, its width and the variant's height above the
+        // floor. A circle's collider stays round under a stretched scale, so the hill is a circle.
+        float h = variant == 1 ? 0.4f : 0.7f;
+        float halfWidth = 0.9f;
+        float radius = (halfWidth * halfWidth + h * h) / (2 * h);
+        Foreground({.name = "Mound",
+                    .pos = {0, kGroundTop + h - radius},
+                    .size = {2 * radius, 2 * radius},
+                    .round = true,
+                    .color = look.ground});
     } else if (stage == 3) {
         // Ledges high on the walls: a launch that goes too high meets one.
         float y = variant == 1 ? 2.4f : variant == 2 ? 1.9f : 2.9f;
