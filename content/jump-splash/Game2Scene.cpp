@@ -161,12 +161,13 @@ void Buildgame2() {
     }
 
     GameObject* gameMenu = kit::Rect(c, {.name = "gameMenu", .fill = true});
+    // At the top edge: each bounce's apex passes just below it, so the ball never runs into the count.
     Text* score = kit::Label(gameMenu->transform(), {.name = "score",
                                                      .anchor = {0.5f, 1},
-                                                     .pos = {0, -160},
-                                                     .size = {400, 160},
+                                                     .pos = {0, -75},
+                                                     .size = {400, 140},
                                                      .text = "0",
-                                                     .fontSize = 120,
+                                                     .fontSize = 110,
                                                      .color = kit::colors::darkText});
     score->fontStyle = FontStyle::Bold;
 
@@ -196,8 +197,9 @@ void Buildgame2() {
                                 .text = "0",
                                 .fontSize = 56,
                                 .color = kit::colors::gold});
+    // Below the spot where the ball fell: its mark shows whole between the card and the button.
     Button* retry = kit::Button(o, {.name = "retry",
-                                    .pos = {0, -230},
+                                    .pos = {0, -350},
                                     .size = {420, 120},
                                     .label = "再来一次",
                                     .color = kit::colors::warn,
