@@ -220,12 +220,18 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
     auto* js = stick->gameObject()->AddComponent<Joystick>();
     js->handle = static_cast<RectTransform*>(knob->transform());
     js->handleRange = 0.6f;
-    kit::Label(h, {.name = "StickHint",
-                   .pos = {0, -600},
-                   .size = {600, 44},
-                   .text = "拖动摇杆移动瞄准，松手出钩",
-                   .fontSize = 26,
-                   .color = kit::colors::darkText});
+    // The hint stands on a plate of its own: fighters, ropes and name tags pass under it.
+    Image* hintBack = kit::Image(h, {.name = "StickHintBack",
+                                     .pos = {0, -600},
+                                     .size = {440, 48},
+                                     .color = Color(0.97f, 0.98f, 1),
+                                     .sprite = kit::kRounded,
+                                     .raycastTarget = false});
+    kit::Label(hintBack->transform(), {.name = "StickHint",
+                                       .fill = true,
+                                       .text = "拖动摇杆移动瞄准，松手出钩",
+                                       .fontSize = 26,
+                                       .color = kit::colors::darkText});
     // The round's bars, badges, board and stick stand over the arena on purpose: fighters and their
     // names pass under them.
     for (Image* img : hud->GetComponentsInChildren<Image>(true)) img->gameObject()->AddComponent<AllowOverlap>();
