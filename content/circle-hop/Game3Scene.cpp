@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/circle-hop/CircleHopScenes.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/circle-hop/AudioManager.h"
 #include "games/circle-hop/CharacterSlots.h"
@@ -500,25 +501,7 @@ void BuildGame3() {
                                                       .sprite = kit::kRounded,
                                                       .raycastTarget = false});
         Transform* lt = cover->transform();
-        const Color steel = Color(0.72f, 0.74f, 0.8f);
-        kit::Image(lt, {.name = "Shackle",
-                        .pos = {0, 40},
-                        .size = {50, 50},
-                        .color = steel,
-                        .sprite = kit::kRing,
-                        .raycastTarget = false});
-        kit::Image(lt, {.name = "LockBody",
-                        .pos = {0, 16},
-                        .size = {70, 48},
-                        .color = steel,
-                        .sprite = kit::kRounded,
-                        .raycastTarget = false});
-        kit::Image(lt, {.name = "Keyhole",
-                        .pos = {0, 18},
-                        .size = {12, 16},
-                        .color = Color(0.2f, 0.22f, 0.28f),
-                        .sprite = kit::kCircle,
-                        .raycastTarget = false});
+        kit::Icon(lt, {.name = "LockIcon", .kind = kit::IconKind::Lock, .pos = {0, 24}, .size = {70, 70}});
         Text* price = kit::Label(lt, {.name = "Price",
                                       .pos = {0, -42},
                                       .size = {150, 44},

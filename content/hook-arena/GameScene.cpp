@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/hook-arena/HookScenes.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/hook-arena/CameraMovement.h"
 #include "games/hook-arena/GameManager_hook.h"
@@ -189,12 +190,7 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                                       .raycastTarget = false});
     Transform* gb = goldBadge->transform();
     kit::Label(gb, {.name = "GoldCaption", .pos = {-52, 0}, .size = {110, 44}, .text = "击杀金币", .fontSize = 24});
-    kit::Image(gb, {.name = "Coin",
-                    .pos = {22, 0},
-                    .size = {30, 30},
-                    .color = kit::colors::gold,
-                    .sprite = kit::kCircle,
-                    .raycastTarget = false});
+    kit::Icon(gb, {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {22, 0}, .size = {30, 30}});
     kit::Label(gb, {.name = "t_gold",
                     .pos = {75, 0},
                     .size = {70, 44},

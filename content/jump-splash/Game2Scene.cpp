@@ -1,6 +1,7 @@
 // The scene "game2": the ball on the first three tiles, the camera with the game's components and the
 // bridge, and the three screens (start, in-game score, result).
 #include "content/jump-splash/JumpSplashContent.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/jump-splash/ButtonKongzhi.h"
 #include "games/jump-splash/UI.h"
@@ -155,7 +156,7 @@ void Buildgame2() {
                                        .color = Color(0, 0, 0, 0.55f),
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false});
-        kit::Label(lock->transform(), {.name = "Text", .fill = true, .text = "锁", .fontSize = 28});
+        kit::Icon(lock->transform(), {.name = "LockIcon", .kind = kit::IconKind::Lock, .size = {40, 40}});
         chose->level.push_back({entry, lock});
         chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open", "jump-splash/" + n + "-selected"};
     }

@@ -1,5 +1,6 @@
 // The scene "Gameplay": the first tile and the ball, the camera with the recycling trigger behind it,
 // the manager, and the screens (start, in-game, revive, game over, reward popup).
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/path-runner/PathRunnerContent.h"
 #include "games/path-runner/CameraController.h"
@@ -126,12 +127,8 @@ void BuildGameplay() {
                                 .fontSize = 44,
                                 .color = kit::colors::darkText,
                                 .bold = true});
-    kit::Image(p, {.name = "CoinIcon",
-                   .anchor = {1, 1},
-                   .pos = {-205, -80},
-                   .size = {52, 52},
-                   .sprite = "path-runner/coin-icon",
-                   .raycastTarget = false});
+    kit::Icon(
+        p, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .anchor = {1, 1}, .pos = {-205, -80}, .size = {52, 52}});
     Text* coins = kit::Label(p, {.name = "coinsTxt",
                                  .anchor = {1, 1},
                                  .pos = {-90, -80},
@@ -321,11 +318,7 @@ void BuildGameplay() {
     Image* rays = kit::Image(
         q,
         {.name = "sunbrust", .pos = {0, 60}, .size = {460, 460}, .sprite = "path-runner/rays", .raycastTarget = false});
-    kit::Image(q, {.name = "Coin",
-                   .pos = {0, 60},
-                   .size = {220, 220},
-                   .sprite = "path-runner/coin-icon",
-                   .raycastTarget = false});
+    kit::Icon(q, {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {0, 60}, .size = {220, 220}});
     Text* coinTxt = kit::Label(q, {.name = "coinTxt",
                                    .pos = {0, -260},
                                    .size = {400, 120},
