@@ -101,9 +101,10 @@ std::vector<Ref<GameObject>> Layouts() {
 // A board row: rank badge with its number, nickname, kills.
 GameObject* Row(Transform* board, int i, Vector2 size, int fontSize) {
     GameObject* row = kit::Rect(board, {.name = "Row" + std::to_string(i), .pos = {0, 240 - 40.0f * i}, .size = size});
+    // Dark enough that the names and kills read over the floor, the sand and the walls alike.
     kit::Image(row->transform(), {.name = "Back",
                                   .fill = true,
-                                  .color = Color(0, 0, 0, 0.45f),
+                                  .color = Color(0, 0, 0, 0.7f),
                                   .sprite = kit::kRounded,
                                   .raycastTarget = false});
     const float h = size.y;
