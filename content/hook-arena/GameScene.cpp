@@ -101,10 +101,10 @@ std::vector<Ref<GameObject>> Layouts() {
 // A board row: rank badge with its number, nickname, kills.
 GameObject* Row(Transform* board, int i, Vector2 size, int fontSize) {
     GameObject* row = kit::Rect(board, {.name = "Row" + std::to_string(i), .pos = {0, 240 - 40.0f * i}, .size = size});
-    // Dark enough that the names and kills read over the floor, the sand and the walls alike.
+    // Opaque, so the names and kills read whatever passes under the board.
     kit::Image(row->transform(), {.name = "Back",
                                   .fill = true,
-                                  .color = Color(0, 0, 0, 0.7f),
+                                  .color = Color(0.16f, 0.17f, 0.2f),
                                   .sprite = kit::kRounded,
                                   .raycastTarget = false});
     const float h = size.y;
@@ -154,7 +154,7 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
     Image* top = kit::Image(h, {.name = "TopBar",
                                 .pos = {0, 580},
                                 .size = {720, 120},
-                                .color = Color(0, 0, 0, 0.45f),
+                                .color = Color(0.16f, 0.17f, 0.2f),
                                 .raycastTarget = false});
     Transform* t = top->transform();
     kit::Label(t, {.name = "BestCaption", .pos = {-250, 28}, .size = {200, 40}, .text = "最高击杀", .fontSize = 26});
@@ -211,7 +211,7 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                                   .sprite = kit::kCircle});
     Image* knob = kit::Image(stick->transform(), {.name = "Handle",
                                                   .size = {120, 120},
-                                                  .color = Color(1, 1, 1, 0.8f),
+                                                  .color = Color(0.96f, 0.97f, 1),
                                                   .sprite = kit::kCircle,
                                                   .raycastTarget = false});
     auto* js = stick->gameObject()->AddComponent<Joystick>();
