@@ -401,3 +401,39 @@ TEST_F(RoundTest, TheStickHintStaysReadableOverFightersAndTheirNames) {
 }
 
 }  // namespace hook_arena::test
+
+namespace hook_arena::test {
+
+// A fighter walking out past the bottom edge takes its label along: shown while whole, never cut.
+TEST_F(RoundTest, AnOutOfSightFightersLabelShowsOnlyWhileWholeOnScreen) {
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(1);
+    Camera* cam = Camera::main();
+    const Vector3 hero = fighter(0)->transform()->position();
+    Controll* bot = fighter(1);
+    for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
+    TextMesh* name = bot->nameText->GetComponentInChildren<TextMesh>();
+    int hidden = 0, cut = 0;
+    for (float dz = 0; dz < 30; dz += 0.1f) {
+        Place(1, hero.x + 2, hero.z - dz);
+        Step(1);
+        const Vector3 feet = cam->WorldToScreenPoint(bot->transform()->position());
+        if (feet.y >= 0) {
+            EXPECT_TRUE(name->enabled()) << dz;  // in sight: shown (and kept on screen)
+            continue;
+        }
+        const Bounds b = name->bounds();
+        const float bottom = cam->WorldToScreenPoint(b.center - Vector3(0, b.extents.y, b.extents.z)).y;
+        if (!name->enabled()) ++hidden;
+        else if (bottom < 0) ++cut;
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_EQ(cut, 0);
+    // Back in sight, it shows again.
+    Place(1, hero.x + 2, hero.z);
+    Step(1);
+    EXPECT_TRUE(name->enabled());
+}
+
+}  // namespace hook_arena::test
