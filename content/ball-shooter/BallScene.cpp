@@ -1,6 +1,7 @@
 // The scene "Ball": the walled field, the pointer with its resting ball, the managers, the sound board,
 // the skin carousel behind its own camera, and the screens under "GUIs".
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ball-shooter/BallContent.h"
@@ -257,7 +258,8 @@ void BuildBall() {
     shopCam->orthographicSize = 3;
     shopCam->depth = 1;
     shopCam->clearFlags = CameraClearFlags::SolidColor;
-    shopCam->backgroundColor = Color::FromRGBA8(78, 86, 120);
+    // Light enough behind a locked (black) skin, dark enough behind the white one: 3:1 or more for both.
+    shopCam->backgroundColor = Color::FromRGBA8(92, 102, 140);
     shopCam->cullingMask = 1 << kSkinLayer;
     shopCam->setEnabled(false);
     auto* shopCamera = shopCamObject->AddComponent<BShopCamera>();
@@ -276,6 +278,17 @@ void BuildBall() {
         item->sprite = sr;
         item->unlockedByDefault = s.price == 0;
         skin->AddComponent<BallSprite>();
+    }
+    // The centred skin, enlarged, sits on a framed tile of its own that either silhouette stands out on.
+    for (auto [name, side, color, order] : {std::tuple{"SkinTileFrame", 1.36f, Color::FromRGBA8(200, 208, 232), 3},
+                                            std::tuple{"SkinTile", 1.24f, Color::FromRGBA8(120, 126, 146), 4}}) {
+        kit::WorldSprite(shopRoot->transform(), {.name = name,
+                                                 .pos = {0, 0.4f, 0},
+                                                 .scale = {side, side, 1},
+                                                 .color = color,
+                                                 .sprite = kit::kRounded,
+                                                 .order = order})
+            ->setLayer(kSkinLayer);
     }
     GameObject* shopObject = GameObject::Create("BShopHandler");
     auto* shop = shopObject->AddComponent<BShopHandler>();

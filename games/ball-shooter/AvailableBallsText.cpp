@@ -28,11 +28,16 @@ void AvailableBallsText::Update() {
 }
 
 void AvailableBallsText::Hide() {
-    StartRoutine(HideRoutine());
-    StartRoutine(ShowRoutine());
+    StopRoutine(hiding_);
+    StopRoutine(showing_);
+    hiding_ = StartRoutine(HideRoutine());
+    showing_ = StartRoutine(ShowRoutine());
 }
 
-void AvailableBallsText::Show() { StartRoutine(ShowRoutine()); }
+void AvailableBallsText::Show() {
+    StopRoutine(showing_);
+    showing_ = StartRoutine(ShowRoutine());
+}
 
 Routine AvailableBallsText::HideRoutine() {
     isHidden = true;
@@ -48,6 +53,7 @@ Routine AvailableBallsText::HideRoutine() {
 
 Routine AvailableBallsText::ShowRoutine() {
     while (BallsContainer::instance && BallsContainer::instance->childCount() > 0) co_await WaitForEndOfFrame{};
+    StopRoutine(hiding_);
     isHidden = false;
     while (true) {
         Vector3 s = transform()->localScale();
