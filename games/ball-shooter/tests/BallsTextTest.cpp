@@ -50,6 +50,7 @@ TEST_F(BallTest, BallCountUnfoldsToItsOwnSizeAfterEveryVolley) {
             EXPECT_FLOAT_EQ(s.x, original.x);
             EXPECT_FLOAT_EQ(s.y, original.y);
             EXPECT_FALSE(count->isHidden);
+            EXPECT_TRUE(count->text->enabled());
             EXPECT_EQ(count->text->text, "x" + std::to_string(shooter()->ammos));
             Seconds(2);
         }
