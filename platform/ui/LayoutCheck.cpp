@@ -729,6 +729,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
             for (auto& c : t.covers) {
                 const QuadItem& q = f.quads[c.quad];
                 if (Allowed(q.go) || f.BackdropBetween(t.order, q.order) || f.PanelOver(t, q.go)) continue;
+                // An image sliding in or out passes over what it crosses; it is judged where it rests.
+                if (moved(q.d->source)) continue;
                 // A band across the screen's edge frames the play field: the world passes under it.
                 const bool band =
                     (q.box.x0 <= 1 && q.box.x1 >= screen.x1 - 1 && (q.box.y0 <= 1 || q.box.y1 >= screen.y1 - 1)) ||

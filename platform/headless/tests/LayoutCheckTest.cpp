@@ -474,6 +474,28 @@ TEST_F(LayoutCheckTest, APanelSlidByARoutineIsJudgedOnceItRests) {
     EXPECT_NE(check.failure().find("Canvas/Panel/"), std::string::npos) << check.failure();
 }
 
+// A banner slid by a routine over a label covers it only once it rests there.
+TEST_F(LayoutCheckTest, AnImageSlidOverATextCoversItOnceItRests) {
+    Slide* slide = nullptr;
+    Build([&] {
+        Transform* canvas = NewCanvas();
+        Label(canvas, "Score", "Score 12", {360, 900});
+        GameObject* banner = GameObject::CreateWith<RectTransform>("Banner", canvas);
+        Place(banner, {460, 1400}, {200, 120});  // it comes to rest over the label's right half
+        banner->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.1f, 1);
+        slide = banner->AddComponent<Slide>();
+        slide->target = {460, 900};
+    });
+    FrameCheck check(1);
+    Runner r;
+    r.SetFrameCheck(&check);
+    r.Step(60);
+    ASSERT_NE(slide, nullptr);
+    ASSERT_TRUE(r.stopped());
+    EXPECT_GT(r.framesRun(), slide->movingFrames) << check.failure();
+    EXPECT_NE(check.failure().find("is covered by image Canvas/Banner"), std::string::npos) << check.failure();
+}
+
 // Where depth and the list's order disagree, a text counts as the picture shows it: a world text in
 // front of a sprite listed after it shows, one behind a cube listed before it does not.
 TEST_F(LayoutCheckTest, DepthNotListOrderDecidesWhatShows) {
