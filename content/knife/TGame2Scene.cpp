@@ -113,6 +113,14 @@ void BuildTGame2() {
     timer->fillMethod = FillMethod::Radial360;
     timer->fillOrigin = 2;
     timer->raycastTarget = false;
+    // The score sits on a plate of its own inside the ring: the ring drains to the dark backdrop.
+    Image* plate = kit::Image(a, {.name = "ScorePlate",
+                                  .anchor = c,
+                                  .pos = Vector2(0, 120),
+                                  .size = Vector2(210, 210),
+                                  .color = Color(0.96f, 0.94f, 0.88f),
+                                  .sprite = "knife/ui/circle"});
+    plate->raycastTarget = false;
     Text* adScore = kit::Label(a, {.name = "ScoreLbl",
                                    .anchor = c,
                                    .pos = Vector2(0, 120),
