@@ -14,11 +14,13 @@
 #include "games/toss-climb/ScoreBadge.h"
 #include "games/toss-climb/ScoreTextScript.h"
 #include "games/toss-climb/ShooterBehav.h"
+#include "games/toss-climb/ShowWithCard.h"
 #include "games/toss-climb/TapTostart.h"
 #include "games/toss-climb/VideoBtn.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "shell/Service.h"
 
 namespace toss_climb::content {
@@ -161,23 +163,30 @@ void Screen() {
                                  .bold = true});
     score->gameObject()->AddComponent<ScoreTextScript>();
     plate->gameObject()->AddComponent<ScoreBadge>()->Follow = score;
-    // The result sits on the card the game over slides in (its upper part, above the buttons).
+    // The result sits on the card the game over slides in (its upper part, above the buttons), and
+    // shows once the card is there.
+    GameObject* result = kit::Rect(c, {.name = "Result", .fill = true});
+    result->AddComponent<CanvasGroup>()->alpha = 0;
+    result->AddComponent<ShowWithCard>();
+    Transform* r = result->transform();
     Text* last = kit::Label(
-        c, {.name = "LastScore", .pos = {0, 190}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});
+        r, {.name = "LastScore", .pos = {0, 190}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});
     last->gameObject()->AddComponent<LastScore>();
-    Text* best = kit::Label(c, {.name = "HighScore",
+    Text* best = kit::Label(r, {.name = "HighScore",
                                 .pos = {0, 115},
                                 .size = {600, 60},
                                 .text = " ",
                                 .fontSize = 38,
                                 .color = kit::colors::gold});
     best->gameObject()->AddComponent<HighScoreOnPombletossscene>();
-    kit::Button(c, {.name = "VideoBtn",
-                    .pos = {0, -25},
-                    .size = {420, 90},
-                    .label = "看视频 +500金币",
-                    .color = kit::colors::accept,
-                    .active = false});
+    Button* video = kit::Button(c, {.name = "VideoBtn",
+                                    .pos = {0, -25},
+                                    .size = {420, 90},
+                                    .label = "看视频 +500金币",
+                                    .color = kit::colors::accept,
+                                    .active = false});
+    video->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+    video->gameObject()->AddComponent<ShowWithCard>();
     canvas->AddComponent<VideoBtn>();
 }
 
