@@ -5,6 +5,7 @@
 #include "content/stacking/StackingTransitions.h"
 #include "games/stacking/Background.h"
 #include "games/stacking/Block.h"
+#include "games/stacking/ButtonColumn.h"
 #include "games/stacking/ColorsHandler.h"
 #include "games/stacking/GUIManager.h"
 #include "games/stacking/Game5Manager.h"
@@ -229,7 +230,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
 
     auto* overGui = over->AddComponent<GameOverGUI>();
     Button* retry = kit::Button(over->transform(), {.name = "RetryBtn",
-                                                    .pos = {0, -140},
+                                                    .pos = {0, -80},
                                                     .size = {420, 120},
                                                     .label = "再来一局",
                                                     .labelColor = kInk,
@@ -240,7 +241,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     SlideIn(retryEl, TSpawnFromSide::Side::bottom, overRect, 30);
     SlideOut(retryEl, TMoveOffScreen::Side::bottom, overRect);
     Button* back = kit::Button(over->transform(), {.name = "BackBtn",
-                                                   .pos = {0, -290},
+                                                   .pos = {0, -215},
                                                    .size = {420, 110},
                                                    .label = "返回",
                                                    .color = kButtonDark,
@@ -249,22 +250,29 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     TGUIElement* backEl = Element(back->gameObject(), 0.4f);
     SlideIn(backEl, TSpawnFromSide::Side::bottom, overRect, 30);
     SlideOut(backEl, TMoveOffScreen::Side::bottom, overRect);
+    // The video and rating buttons follow the host's switches: whichever show stand in one column under
+    // "返回", as wide as it.
     Button* video = kit::Button(over->transform(), {.name = "VideoBtn",
-                                                    .pos = {-170, -440},
-                                                    .size = {300, 100},
+                                                    .pos = {0, -345},
+                                                    .size = {420, 100},
                                                     .label = "看视频 +500金币",
-                                                    .color = Color::FromRGBA8(60, 170, 100),
+                                                    .color = Color::FromRGBA8(34, 128, 64),  // white reads on it
                                                     .sprite = "stacking/ui/rounded"});
     TGUIElement* videoEl = Element(video->gameObject(), 0.5f);
     SlideIn(videoEl, TSpawnFromSide::Side::left, overRect, 20);
     Button* comment = kit::Button(over->transform(), {.name = "CommentBtn",
-                                                      .pos = {170, -440},
-                                                      .size = {300, 100},
+                                                      .pos = {0, -470},
+                                                      .size = {420, 100},
                                                       .label = "好评 +5000金币",
                                                       .color = Color::FromRGBA8(90, 120, 210),
                                                       .sprite = "stacking/ui/rounded"});
     TGUIElement* commentEl = Element(comment->gameObject(), 0.5f);
     SlideIn(commentEl, TSpawnFromSide::Side::right, overRect, 20);
+    auto* column = over->AddComponent<ButtonColumn>();
+    column->buttons = {static_cast<RectTransform*>(video->transform()),
+                       static_cast<RectTransform*>(comment->transform())};
+    column->top = -345;
+    column->step = 125;
     overGui->gameManager = manager;
     overGui->RankScore = rankScore->gameObject();
     overGui->TotalRankScore = best->gameObject();
