@@ -209,7 +209,7 @@ TEST_F(KnifeTest, ContinueByVideoFollowsTheHostAnswer) {
 }
 
 // The offer's score sits inside the countdown ring: it reads while the ring is full, half drained and
-// all but gone, with either way of paying.
+// all but gone, with either way of paying, and the button names only the way in force.
 TEST_F(KnifeTest, TheContinueOfferReadsThroughoutItsCountdown) {
     for (int video : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "videoAppear " << video);
@@ -226,6 +226,11 @@ TEST_F(KnifeTest, TheContinueOfferReadsThroughoutItsCountdown) {
             ASSERT_TRUE(StepUntil([&] { return gm()->adTimerImage->fillAmount() <= fill; }, 400));
             Step();
             EXPECT_EQ(LabelText("Canvas/AdsShowView/ScoreLbl"), "1");
+            // The button shows by its picture and caption only the way of paying in force.
+            EXPECT_EQ(Active("Canvas/AdsShowView/ContinueBtn/Video") != nullptr, video == 1);
+            EXPECT_EQ(Active("Canvas/AdsShowView/ContinueBtn/Coin") != nullptr, video == 0);
+            EXPECT_EQ(HasText("看视频"), video == 1);
+            EXPECT_EQ(HasText("200"), video == 0);
             std::vector<std::string> findings;
             std::string error;
             ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
