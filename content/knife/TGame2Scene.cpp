@@ -37,6 +37,14 @@ void BuildTGame2() {
     const Color active(1.0f, 0.80f, 0.25f), normal(0.45f, 0.45f, 0.50f);
     GameObject* canvas = kit::Canvas(nullptr, {.name = "Canvas", .sortingOrder = 0});
     Transform* t = canvas->transform();
+    // The score, the stage and its icons stand on a band of their own: the pieces of a broken log fly
+    // up under it.
+    kit::Image(t, {.name = "TopBand",
+                   .anchor = top,
+                   .pos = Vector2(0, -90),
+                   .size = Vector2(720, 180),
+                   .color = Color(0.10f, 0.11f, 0.16f),
+                   .raycastTarget = false});
     Text* score = kit::Label(t, {.name = "lblScore",
                                  .anchor = Vector2(0, 1),
                                  .pos = Vector2(110, -70),
