@@ -216,7 +216,8 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                    {.name = "Panel", .pos = {0, 0}, .size = {720, 1280}, .color = Color(0.05f, 0.06f, 0.1f, 0.55f)});
     dim->raycastTarget = false;
     static_cast<RectTransform*>(dim->transform())->Stretch();
-    FadeIn(Element(dim->gameObject(), 0.0f), 3);
+    // The dim is there at once: the texts on it read from the first frame, whatever colour the
+    // background has drifted to.
     kit::Label(over->transform(),
                {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
     Text* rankScore = kit::Label(
