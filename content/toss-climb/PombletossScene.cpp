@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/toss-climb/TossContent.h"
 #include "content/toss-climb/TossPieces.h"
+#include "games/toss-climb/FadeWithCover.h"
 #include "games/toss-climb/Fadeout.h"
 #include "games/toss-climb/GroundBehav.h"
 #include "games/toss-climb/HighScoreOnPombletossscene.h"
@@ -238,6 +239,8 @@ void BuildPombletoss() {
         nullptr,
         {.name = "Fadeout", .sprite = "toss-climb/cover", .scale = {40, 40}, .color = Color::black(), .order = 100});
     cover->gameObject()->AddComponent<Fadeout>();
+    for (GameObject* hint : GameObject::FindGameObjectsWithTag("Tuto"))
+        hint->AddComponent<FadeWithCover>()->cover = cover;
 }
 
 }  // namespace toss_climb::content
