@@ -218,19 +218,24 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     static_cast<RectTransform*>(dim->transform())->Stretch();
     // The dim is there at once: the texts on it read from the first frame, whatever colour the
     // background has drifted to.
-    kit::Label(over->transform(),
-               {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
+    // The texts fade as the screen closes, before the start screen's title comes down over them.
+    Text* caption = kit::Label(
+        over->transform(),
+        {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
+    FadeOut(Element(caption->gameObject(), 0.0f), 8);
     Text* rankScore = kit::Label(
         over->transform(),
         {.name = "RankScore", .pos = {0, 360}, .size = {500, 160}, .text = "0", .fontSize = 130, .color = kText});
     rankScore->fontStyle = FontStyle::Bold;
     TGUIElement* rankEl = Element(rankScore->gameObject(), 0.1f);
     GrowIn(rankEl, 5, 0.25f);
+    FadeOut(rankEl, 8);
     Text* best = kit::Label(
         over->transform(),
         {.name = "TotalRankScore", .pos = {0, 230}, .size = {640, 60}, .text = "", .fontSize = 38, .color = kText});
     TGUIElement* bestEl = Element(best->gameObject(), 0.0f, rankEl);
     SlideIn(bestEl, TSpawnFromSide::Side::left, overRect, 40);
+    FadeOut(bestEl, 8);
     Text* award = kit::Label(over->transform(), {.name = "AwardText",
                                                  .pos = {0, 160},
                                                  .size = {640, 60},
@@ -239,11 +244,13 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                  .color = Color::FromRGBA8(255, 214, 102)});
     TGUIElement* awardEl = Element(award->gameObject(), 0.1f, rankEl);
     SlideIn(awardEl, TSpawnFromSide::Side::right, overRect, 40);
+    FadeOut(awardEl, 8);
     Text* rank =
         kit::Label(over->transform(),
                    {.name = "RankText", .pos = {0, 90}, .size = {680, 60}, .text = "", .fontSize = 36, .color = kText});
     TGUIElement* rankTextEl = Element(rank->gameObject(), 0.2f, rankEl);
     SlideIn(rankTextEl, TSpawnFromSide::Side::left, overRect, 40);
+    FadeOut(rankTextEl, 8);
 
     auto* overGui = over->AddComponent<GameOverGUI>();
     Button* retry = kit::Button(over->transform(), {.name = "RetryBtn",
