@@ -1,6 +1,7 @@
 // The scene "pombletoss": the character over a column of ten shooters standing on the ground, the
 // blinking start sign with its hints, the live height and the result texts, and the video button.
 #include <string>
+#include <vector>
 
 #include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
@@ -121,7 +122,8 @@ void Character() {
     climb->MainMenu = Templates::Get("toss-climb/MainMenu");
 }
 
-void StartSign() {
+std::vector<TextMesh*> StartSign() {
+    std::vector<TextMesh*> hints;
     SpriteRenderer* sign = Figure(nullptr, {.name = "TapTostart",
                                             .sprite = "toss-climb/sign",
                                             .pos = {0, 2.4f, 0},
@@ -129,26 +131,28 @@ void StartSign() {
                                             .order = 12,
                                             .press = Press::Circle});
     sign->gameObject()->AddComponent<TapTostart>();
-    Caption(nullptr,
-            {.name = "StartLabel", .text = "开始", .pos = {0, 2.4f, 0}, .size = 0.45f, .color = kInk, .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint1",
-                      .text = "角色靠近投手时点击屏幕",
-                      .pos = {0, 3.75f, 0},
-                      .size = 0.28f,
-                      .color = kInk,
-                      .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint2",
-                      .text = "把它抛得更高更快",
-                      .pos = {0, 3.35f, 0},
-                      .size = 0.28f,
-                      .color = kInk,
-                      .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint3",
-                      .text = "落到投手下方太远就输了",
-                      .pos = {0, -3.65f, 0},
-                      .size = 0.28f,
-                      .color = kInk,
-                      .tag = "Tuto"});
+    hints.push_back(Caption(
+        nullptr,
+        {.name = "StartLabel", .text = "开始", .pos = {0, 2.4f, 0}, .size = 0.45f, .color = kInk, .tag = "Tuto"}));
+    hints.push_back(Caption(nullptr, {.name = "Hint1",
+                                      .text = "角色靠近投手时点击屏幕",
+                                      .pos = {0, 3.75f, 0},
+                                      .size = 0.28f,
+                                      .color = kInk,
+                                      .tag = "Tuto"}));
+    hints.push_back(Caption(nullptr, {.name = "Hint2",
+                                      .text = "把它抛得更高更快",
+                                      .pos = {0, 3.35f, 0},
+                                      .size = 0.28f,
+                                      .color = kInk,
+                                      .tag = "Tuto"}));
+    hints.push_back(Caption(nullptr, {.name = "Hint3",
+                                      .text = "落到投手下方太远就输了",
+                                      .pos = {0, -3.65f, 0},
+                                      .size = 0.28f,
+                                      .color = kInk,
+                                      .tag = "Tuto"}));
+    return hints;
 }
 
 void Sounds() {
@@ -232,15 +236,17 @@ void BuildPombletoss() {
     ground->gameObject()->AddComponent<GroundBehav>();
     for (int i = 0; i < kShooters; ++i) Shooter(i);
     Character();
-    StartSign();
+    std::vector<TextMesh*> hints = StartSign();
     Screen();
 
     SpriteRenderer* cover = Figure(
         nullptr,
         {.name = "Fadeout", .sprite = "toss-climb/cover", .scale = {40, 40}, .color = Color::black(), .order = 100});
     cover->gameObject()->AddComponent<Fadeout>();
-    for (GameObject* hint : GameObject::FindGameObjectsWithTag("Tuto"))
-        hint->AddComponent<FadeWithCover>()->cover = cover;
+    for (TextMesh* hint : hints) {
+        hint->color.a = 0;  // under the black
+        hint->gameObject()->AddComponent<FadeWithCover>()->cover = cover;
+    }
 }
 
 }  // namespace toss_climb::content

@@ -7,7 +7,9 @@
 #include "platform/headless/ScriptUi.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
@@ -163,6 +165,30 @@ TEST_F(TossTest, MenuPlayFadesIntoThePlaySceneAndResultButtonsLeadOn) {
     ASSERT_TRUE(TapObject("MainMenu(Clone)"));
     Step(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "KWMainMenu");
+}
+
+// The black cover between the menu and the play scene takes the texts with it: the menu's fade out as
+// it comes in and the play scene's hints fade in as it goes (within a frame's step), so no text stands
+// on the black.
+TEST_F(TossTest, TheTextsFadeWithTheBlackCoverBetweenTheScenes) {
+    ASSERT_TRUE(Load("KWMainMenu"));
+    Step(2);
+    ASSERT_TRUE(TapObject("PlayButton"));
+    bool sawMenuFade = false, sawHintFade = false;
+    for (int f = 0; f < 100; ++f) {
+        Step(1);
+        const bool menu = SceneManager::GetActiveScene().name == "KWMainMenu";
+        SCOPED_TRACE(testing::Message() << "frame " << f << (menu ? " in the menu" : " in the play scene"));
+        GameObject* cover = GameObject::Find(menu ? "Fade" : "Fadeout");
+        ASSERT_NE(cover, nullptr);
+        const float black = cover->GetComponent<SpriteRenderer>()->color.a;
+        const float text = menu ? GameObject::Find("Canvas")->GetComponent<CanvasGroup>()->alpha
+                                : GameObject::Find("Hint1")->GetComponent<TextMesh>()->color.a;
+        EXPECT_NEAR(text + black, 1, 0.06f);
+        (menu ? sawMenuFade : sawHintFade) |= black > 0.2f && black < 0.8f;
+    }
+    EXPECT_TRUE(sawMenuFade);
+    EXPECT_TRUE(sawHintFade);
 }
 
 TEST_F(TossTest, BackKeyInThePlaySceneOverEndFlagAndSign) {
