@@ -151,7 +151,6 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
 
     // Start screen: the whole screen is the start button; the shop button sits above it.
     GameObject* menu = kit::Canvas(r, {.name = "MainMenuGui", .sortingOrder = 1});
-    auto* menuRect = static_cast<RectTransform*>(menu->transform());
     auto* menuCanvas = menu->AddComponent<TGUICanvas>();
     menuCanvas->secondsToWaitBeforeDeactivating = 0.35f;
     Button* start = kit::Button(menu->transform(), {.name = "TapToStart",
@@ -167,8 +166,8 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
         {.name = "Title", .pos = {0, 420}, .size = {640, 140}, .text = "叠叠高", .fontSize = 96, .color = kInk});
     title->fontStyle = FontStyle::Bold;
     TGUIElement* titleEl = Element(title->gameObject(), 0.0f);
-    SlideIn(titleEl, TSpawnFromSide::Side::top, menuRect, 30);
-    SlideOut(titleEl, TMoveOffScreen::Side::top, menuRect);
+    GrowIn(titleEl, 6, 0.15f);
+    FadeOut(titleEl, 8);
     // The hint sits where the pile stands after a game, on its own plate so it reads over any block.
     Image* hintPlate = kit::Image(menu->transform(), {.name = "TapHintPlate",
                                                       .pos = {0, -330},
@@ -181,7 +180,6 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
         {.name = "TapHint", .pos = {0, 0}, .size = {400, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
     TGUIElement* hintEl = Element(hintPlate->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
-    SlideOut(hintEl, TMoveOffScreen::Side::bottom, menuRect);
     Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn",
                                                       .pos = {250, -540},
                                                       .size = {160, 80},
@@ -190,8 +188,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                       .sprite = "stacking/ui/rounded",
                                                       .onClick = {gui, "activateShopGUI"}});
     TGUIElement* shopEl = Element(shopBtn->gameObject(), 0.2f);
-    SlideIn(shopEl, TSpawnFromSide::Side::right, menuRect, 20);
-    SlideOut(shopEl, TMoveOffScreen::Side::right, menuRect);
+    GrowIn(shopEl, 6, 0.15f);
 
     // In-game score.
     GameObject* inGame = kit::Canvas(r, {.name = "InGameGui", .sortingOrder = 1});
@@ -208,7 +205,6 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
 
     // Game over.
     GameObject* over = kit::Canvas(r, {.name = "GameOverGui", .sortingOrder = 2});
-    auto* overRect = static_cast<RectTransform*>(over->transform());
     auto* overCanvas = over->AddComponent<TGUICanvas>();
     overCanvas->secondsToWaitBeforeDeactivating = 0.3f;
     Image* dim =
@@ -234,7 +230,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
         over->transform(),
         {.name = "TotalRankScore", .pos = {0, 230}, .size = {640, 60}, .text = "", .fontSize = 38, .color = kText});
     TGUIElement* bestEl = Element(best->gameObject(), 0.0f, rankEl);
-    SlideIn(bestEl, TSpawnFromSide::Side::left, overRect, 40);
+    GrowIn(bestEl, 6, 0.15f);
     FadeOut(bestEl, 8);
     Text* award = kit::Label(over->transform(), {.name = "AwardText",
                                                  .pos = {0, 160},
@@ -243,13 +239,13 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                  .fontSize = 38,
                                                  .color = Color::FromRGBA8(255, 214, 102)});
     TGUIElement* awardEl = Element(award->gameObject(), 0.1f, rankEl);
-    SlideIn(awardEl, TSpawnFromSide::Side::right, overRect, 40);
+    GrowIn(awardEl, 6, 0.15f);
     FadeOut(awardEl, 8);
     Text* rank =
         kit::Label(over->transform(),
                    {.name = "RankText", .pos = {0, 90}, .size = {680, 60}, .text = "", .fontSize = 36, .color = kText});
     TGUIElement* rankTextEl = Element(rank->gameObject(), 0.2f, rankEl);
-    SlideIn(rankTextEl, TSpawnFromSide::Side::left, overRect, 40);
+    GrowIn(rankTextEl, 6, 0.15f);
     FadeOut(rankTextEl, 8);
 
     auto* overGui = over->AddComponent<GameOverGUI>();
@@ -262,8 +258,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                     .sprite = "stacking/ui/rounded",
                                                     .onClick = {overGui, "OnRetryButtonClick"}});
     TGUIElement* retryEl = Element(retry->gameObject(), 0.3f);
-    SlideIn(retryEl, TSpawnFromSide::Side::bottom, overRect, 30);
-    SlideOut(retryEl, TMoveOffScreen::Side::bottom, overRect);
+    GrowIn(retryEl, 6, 0.15f);
     Button* back = kit::Button(over->transform(), {.name = "BackBtn",
                                                    .pos = {0, -215},
                                                    .size = {420, 110},
@@ -271,9 +266,10 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                    .color = kButtonDark,
                                                    .sprite = "stacking/ui/rounded",
                                                    .onClick = {overGui, "OnBackButtonClick"}});
+    // A closing screen turns its buttons off; they keep their look for the moment it still shows.
+    for (Button* b : {retry, back}) b->colors.disabledColor = b->colors.normalColor;
     TGUIElement* backEl = Element(back->gameObject(), 0.4f);
-    SlideIn(backEl, TSpawnFromSide::Side::bottom, overRect, 30);
-    SlideOut(backEl, TMoveOffScreen::Side::bottom, overRect);
+    GrowIn(backEl, 6, 0.15f);
     // The video and rating buttons follow the host's switches: whichever show stand in one column under
     // "返回", as wide as it.
     Button* video = kit::Button(over->transform(), {.name = "VideoBtn",
@@ -283,7 +279,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                     .color = Color::FromRGBA8(34, 128, 64),  // white reads on it
                                                     .sprite = "stacking/ui/rounded"});
     TGUIElement* videoEl = Element(video->gameObject(), 0.5f);
-    SlideIn(videoEl, TSpawnFromSide::Side::left, overRect, 20);
+    GrowIn(videoEl, 6, 0.15f);
     Button* comment = kit::Button(over->transform(), {.name = "CommentBtn",
                                                       .pos = {0, -470},
                                                       .size = {420, 100},
@@ -291,7 +287,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                       .color = Color::FromRGBA8(90, 120, 210),
                                                       .sprite = "stacking/ui/rounded"});
     TGUIElement* commentEl = Element(comment->gameObject(), 0.5f);
-    SlideIn(commentEl, TSpawnFromSide::Side::right, overRect, 20);
+    GrowIn(commentEl, 6, 0.15f);
     IconOnButton(video, kit::IconKind::Video);
     IconOnButton(comment, kit::IconKind::Star);
     auto* column = over->AddComponent<ButtonColumn>();
