@@ -4,6 +4,7 @@
 
 #include "content/glass-ball/GlassBallContent.h"
 #include "content/glass-ball/GlassBallScenes.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/glass-ball/BallManager.h"
 #include "games/glass-ball/ButtonCanvas.h"
@@ -298,20 +299,13 @@ void Screens(int level) {
         {.name = "LevelTxt", .pos = {0, 140}, .size = {400, 60}, .fontSize = 40, .color = Color(0.85f, 0.9f, 1.0f)});
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-120.0f + 120 * i, 40};
-        bc->tempWhiteStars[static_cast<size_t>(i)] = kit::Image(db, {.name = "WhiteStar" + std::to_string(i),
-                                                                     .pos = at,
-                                                                     .size = {100, 100},
-                                                                     .color = Color(0.8f, 0.82f, 0.88f),
-                                                                     .sprite = "glass-ball/star",
-                                                                     .raycastTarget = false})
-                                                         ->gameObject();
-        bc->tempYellowStars[static_cast<size_t>(i)] = kit::Image(db, {.name = "YellowStar" + std::to_string(i),
-                                                                      .pos = at,
-                                                                      .size = {100, 100},
-                                                                      .color = kit::colors::gold,
-                                                                      .sprite = "glass-ball/star",
-                                                                      .raycastTarget = false})
-                                                          ->gameObject();
+        bc->tempWhiteStars[static_cast<size_t>(i)] = kit::Icon(db, {.name = "WhiteStar" + std::to_string(i),
+                                                                    .kind = kit::IconKind::Star,
+                                                                    .pos = at,
+                                                                    .size = {100, 100},
+                                                                    .color = Color(0.8f, 0.82f, 0.88f)});
+        bc->tempYellowStars[static_cast<size_t>(i)] = kit::Icon(
+            db, {.name = "YellowStar" + std::to_string(i), .kind = kit::IconKind::Star, .pos = at, .size = {100, 100}});
     }
     kit::Button(db, {.name = "Next",
                      .pos = {0, -90},

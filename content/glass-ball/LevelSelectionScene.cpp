@@ -4,6 +4,7 @@
 
 #include "content/glass-ball/GlassBallContent.h"
 #include "content/glass-ball/GlassBallScenes.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/glass-ball/ButtonText.h"
 #include "games/glass-ball/LevelSelection.h"
@@ -21,12 +22,11 @@ const char* const kSlotNames[] = {"S0", "S1", "S2"};
 void StarRow(Transform* button, const std::string& name, Color color) {
     GameObject* row = kit::Rect(button, {.name = name, .pos = {0, -40}, .size = {110, 30}});
     for (int s = 0; s < 3; ++s)
-        kit::Image(row->transform(), {.name = kSlotNames[s],
-                                      .pos = {-34.0f + 34 * s, 0},
-                                      .size = {30, 30},
-                                      .color = color,
-                                      .sprite = "glass-ball/star",
-                                      .raycastTarget = false});
+        kit::Icon(row->transform(), {.name = kSlotNames[s],
+                                     .kind = kit::IconKind::Star,
+                                     .pos = {-34.0f + 34 * s, 0},
+                                     .size = {30, 30},
+                                     .color = color});
 }
 }  // namespace
 

@@ -1,6 +1,11 @@
 #pragma once
 // Builders shared by the knife scenes (content only).
+#include "content/kit/Icons.h"
 #include "platform/Engine.h"
+
+namespace platform {
+class Button;
+}
 
 namespace knife::content {
 
@@ -19,5 +24,8 @@ platform::GameObject* MakeAudioController();
 platform::GameObject* MakeGeneralFunction();
 platform::GameObject* MakeToast();
 platform::GameObject* MakeSettings(int sortingOrder);
+
+// A picture at the left of a button's label, the two centred together on the button.
+platform::GameObject* IconOnButton(platform::Button* button, kit::IconKind kind);
 
 }  // namespace knife::content

@@ -154,6 +154,7 @@ GameObject* ShopItemTemplate() {
                                                      .color = Color::black(),
                                                      .sprite = "knife/ui/circle"});
     lock->raycastTarget = false;
+    kit::Icon(lock->transform(), {.kind = kit::IconKind::Lock, .size = Vector2(42, 42)});
     Text* name = kit::Label(go->transform(), {.name = "Name",
                                               .anchor = Vector2(0.5f, 0.0f),
                                               .pos = Vector2(0, 18),
@@ -173,7 +174,7 @@ GameObject* ShopItemTemplate() {
     item->knifeName = name;
     item->selectIamge = frame->gameObject();
     item->unlockKnifeBGColor = Color(0.95f, 0.93f, 0.85f);
-    item->lockKnifeBGColor = Color(0.45f, 0.45f, 0.50f);
+    item->lockKnifeBGColor = Color(0.62f, 0.62f, 0.66f);  // the dark name reads on it
     item->unlockKnifeColor = Color::clear();
     item->lockKnifeColor = Color(0.1f, 0.1f, 0.1f, 0.85f);
     item->unlockKnifesfx = AudioClips::Get("knife/item_unlocked");

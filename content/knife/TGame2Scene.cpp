@@ -8,6 +8,7 @@
 #include "games/knife/GamePlayManager.h"
 #include "games/knife/Knife.h"
 #include "games/knife/KnifeCounter.h"
+#include "games/knife/SpriteIcons.h"
 #include "platform/audio/Audio.h"
 #include "shell/Service.h"
 
@@ -36,6 +37,14 @@ void BuildTGame2() {
     const Color active(1.0f, 0.80f, 0.25f), normal(0.45f, 0.45f, 0.50f);
     GameObject* canvas = kit::Canvas(nullptr, {.name = "Canvas", .sortingOrder = 0});
     Transform* t = canvas->transform();
+    // The score, the stage and its icons stand on a band of their own: the pieces of a broken log fly
+    // up under it.
+    kit::Image(t, {.name = "TopBand",
+                   .anchor = top,
+                   .pos = Vector2(0, -90),
+                   .size = Vector2(720, 180),
+                   .color = Color(0.10f, 0.11f, 0.16f),
+                   .raycastTarget = false});
     Text* score = kit::Label(t, {.name = "lblScore",
                                  .anchor = Vector2(0, 1),
                                  .pos = Vector2(110, -70),
@@ -113,6 +122,14 @@ void BuildTGame2() {
     timer->fillMethod = FillMethod::Radial360;
     timer->fillOrigin = 2;
     timer->raycastTarget = false;
+    // The score sits on a plate of its own inside the ring: the ring drains to the dark backdrop.
+    Image* plate = kit::Image(a, {.name = "ScorePlate",
+                                  .anchor = c,
+                                  .pos = Vector2(0, 120),
+                                  .size = Vector2(210, 210),
+                                  .color = Color(0.96f, 0.94f, 0.88f),
+                                  .sprite = "knife/ui/circle"});
+    plate->raycastTarget = false;
     Text* adScore = kit::Label(a, {.name = "ScoreLbl",
                                    .anchor = c,
                                    .pos = Vector2(0, 120),
@@ -144,12 +161,19 @@ void BuildTGame2() {
                                    .color = Color::white(),
                                    .sprite = "knife/ui/continue_video",
                                    .onClick = {gm, "OnShowAds"}});
-    kit::Label(cont->transform(), {.name = "Price",
-                                   .anchor = c,
-                                   .pos = Vector2(0, -75),
-                                   .size = Vector2(360, 40),
-                                   .text = "视频 / 200 金币",
-                                   .fontSize = 26});
+    Text* price = kit::Label(
+        cont->transform(),
+        {.name = "Price", .anchor = c, .pos = Vector2(0, -75), .size = Vector2(360, 40), .text = "", .fontSize = 26});
+    // The button's sprite says how the continue is paid; its picture and caption say which.
+    auto* looks = cont->gameObject()->AddComponent<SpriteIcons>();
+    looks->caption = price;
+    GameObject* videoIcon = IconOnButton(cont, kit::IconKind::Video);
+    GameObject* coinIcon =
+        kit::Icon(cont->transform(), {.kind = kit::IconKind::Coin,
+                                      .pos = static_cast<RectTransform*>(videoIcon->transform())->anchoredPosition(),
+                                      .size = static_cast<RectTransform*>(videoIcon->transform())->sizeDelta()});
+    looks->looks = {{"knife/ui/continue_video", videoIcon, "看视频继续"},
+                    {"knife/ui/continue_coin", coinIcon, "花费 200 金币"}};
     kit::Button(a, {.name = "NoThanksBtn",
                     .anchor = c,
                     .pos = Vector2(0, -360),
@@ -249,6 +273,7 @@ void BuildTGame2() {
                                    .pos = Vector2(0, -360),
                                    .size = Vector2(160, 90),
                                    .label = "评分",
+                                   .fontSize = 30,
                                    .labelColor = Color(0.3f, 0.2f, 0.02f),  // dark on gold: white does not read
                                    .color = Color(0.9f, 0.75f, 0.2f),
                                    .sprite = "knife/ui/rounded",
@@ -258,9 +283,12 @@ void BuildTGame2() {
                                     .pos = Vector2(190, -360),
                                     .size = Vector2(160, 90),
                                     .label = "+500",
+                                    .fontSize = 30,
                                     .color = Color(0.85f, 0.45f, 0.15f),
                                     .sprite = "knife/ui/rounded",
                                     .onClick = {gm, "OnVideoClick"}});
+    IconOnButton(star, kit::IconKind::Star);
+    IconOnButton(video, kit::IconKind::Video);
     over->SetActive(false);
 
     gm->service = cam->GetComponent<shell::Service>();

@@ -1,10 +1,12 @@
 // The scene "Game5": the pile on a pillar, an isometric orthographic camera over a background camera,
 // the shared sound player with the game's three sources, and the three animated screens.
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/stacking/StackingContent.h"
 #include "content/stacking/StackingTransitions.h"
 #include "games/stacking/Background.h"
 #include "games/stacking/Block.h"
+#include "games/stacking/ButtonColumn.h"
 #include "games/stacking/ColorsHandler.h"
 #include "games/stacking/GUIManager.h"
 #include "games/stacking/Game5Manager.h"
@@ -28,6 +30,21 @@ namespace stacking::content {
 using namespace platform;
 
 namespace {
+
+// A picture at the left of a button's label, the two centred together on the button.
+GameObject* IconOnButton(Button* button, kit::IconKind kind) {
+    auto* rt = static_cast<RectTransform*>(button->transform());
+    const Vector2 size = rt->size();
+    const float side = size.y * 0.6f, gap = 10;
+    Transform* labelT = button->transform()->Find("Text");
+    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
+    const float w = label ? label->preferredWidth() : 0;
+    const float left = -(side + gap + w) / 2;
+    if (label)
+        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
+                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
+    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+}
 
 constexpr int kBackgroundLayer = 8;
 constexpr float kBlockHeight = 0.2f;
@@ -134,7 +151,6 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
 
     // Start screen: the whole screen is the start button; the shop button sits above it.
     GameObject* menu = kit::Canvas(r, {.name = "MainMenuGui", .sortingOrder = 1});
-    auto* menuRect = static_cast<RectTransform*>(menu->transform());
     auto* menuCanvas = menu->AddComponent<TGUICanvas>();
     menuCanvas->secondsToWaitBeforeDeactivating = 0.35f;
     Button* start = kit::Button(menu->transform(), {.name = "TapToStart",
@@ -150,8 +166,8 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
         {.name = "Title", .pos = {0, 420}, .size = {640, 140}, .text = "叠叠高", .fontSize = 96, .color = kInk});
     title->fontStyle = FontStyle::Bold;
     TGUIElement* titleEl = Element(title->gameObject(), 0.0f);
-    SlideIn(titleEl, TSpawnFromSide::Side::top, menuRect, 30);
-    SlideOut(titleEl, TMoveOffScreen::Side::top, menuRect);
+    GrowIn(titleEl, 6, 0.15f);
+    FadeOut(titleEl, 8);
     // The hint sits where the pile stands after a game, on its own plate so it reads over any block.
     Image* hintPlate = kit::Image(menu->transform(), {.name = "TapHintPlate",
                                                       .pos = {0, -330},
@@ -164,7 +180,6 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
         {.name = "TapHint", .pos = {0, 0}, .size = {400, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
     TGUIElement* hintEl = Element(hintPlate->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
-    SlideOut(hintEl, TMoveOffScreen::Side::bottom, menuRect);
     Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn",
                                                       .pos = {250, -540},
                                                       .size = {160, 80},
@@ -173,8 +188,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                       .sprite = "stacking/ui/rounded",
                                                       .onClick = {gui, "activateShopGUI"}});
     TGUIElement* shopEl = Element(shopBtn->gameObject(), 0.2f);
-    SlideIn(shopEl, TSpawnFromSide::Side::right, menuRect, 20);
-    SlideOut(shopEl, TMoveOffScreen::Side::right, menuRect);
+    GrowIn(shopEl, 6, 0.15f);
 
     // In-game score.
     GameObject* inGame = kit::Canvas(r, {.name = "InGameGui", .sortingOrder = 1});
@@ -191,7 +205,6 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
 
     // Game over.
     GameObject* over = kit::Canvas(r, {.name = "GameOverGui", .sortingOrder = 2});
-    auto* overRect = static_cast<RectTransform*>(over->transform());
     auto* overCanvas = over->AddComponent<TGUICanvas>();
     overCanvas->secondsToWaitBeforeDeactivating = 0.3f;
     Image* dim =
@@ -199,20 +212,26 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                    {.name = "Panel", .pos = {0, 0}, .size = {720, 1280}, .color = Color(0.05f, 0.06f, 0.1f, 0.55f)});
     dim->raycastTarget = false;
     static_cast<RectTransform*>(dim->transform())->Stretch();
-    FadeIn(Element(dim->gameObject(), 0.0f), 3);
-    kit::Label(over->transform(),
-               {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
+    // The dim is there at once: the texts on it read from the first frame, whatever colour the
+    // background has drifted to.
+    // The texts fade as the screen closes, before the start screen's title comes down over them.
+    Text* caption = kit::Label(
+        over->transform(),
+        {.name = "Caption", .pos = {0, 470}, .size = {500, 70}, .text = "得分", .fontSize = 44, .color = kText});
+    FadeOut(Element(caption->gameObject(), 0.0f), 8);
     Text* rankScore = kit::Label(
         over->transform(),
         {.name = "RankScore", .pos = {0, 360}, .size = {500, 160}, .text = "0", .fontSize = 130, .color = kText});
     rankScore->fontStyle = FontStyle::Bold;
     TGUIElement* rankEl = Element(rankScore->gameObject(), 0.1f);
     GrowIn(rankEl, 5, 0.25f);
+    FadeOut(rankEl, 8);
     Text* best = kit::Label(
         over->transform(),
         {.name = "TotalRankScore", .pos = {0, 230}, .size = {640, 60}, .text = "", .fontSize = 38, .color = kText});
     TGUIElement* bestEl = Element(best->gameObject(), 0.0f, rankEl);
-    SlideIn(bestEl, TSpawnFromSide::Side::left, overRect, 40);
+    GrowIn(bestEl, 6, 0.15f);
+    FadeOut(bestEl, 8);
     Text* award = kit::Label(over->transform(), {.name = "AwardText",
                                                  .pos = {0, 160},
                                                  .size = {640, 60},
@@ -220,16 +239,18 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                  .fontSize = 38,
                                                  .color = Color::FromRGBA8(255, 214, 102)});
     TGUIElement* awardEl = Element(award->gameObject(), 0.1f, rankEl);
-    SlideIn(awardEl, TSpawnFromSide::Side::right, overRect, 40);
+    GrowIn(awardEl, 6, 0.15f);
+    FadeOut(awardEl, 8);
     Text* rank =
         kit::Label(over->transform(),
                    {.name = "RankText", .pos = {0, 90}, .size = {680, 60}, .text = "", .fontSize = 36, .color = kText});
     TGUIElement* rankTextEl = Element(rank->gameObject(), 0.2f, rankEl);
-    SlideIn(rankTextEl, TSpawnFromSide::Side::left, overRect, 40);
+    GrowIn(rankTextEl, 6, 0.15f);
+    FadeOut(rankTextEl, 8);
 
     auto* overGui = over->AddComponent<GameOverGUI>();
     Button* retry = kit::Button(over->transform(), {.name = "RetryBtn",
-                                                    .pos = {0, -140},
+                                                    .pos = {0, -80},
                                                     .size = {420, 120},
                                                     .label = "再来一局",
                                                     .labelColor = kInk,
@@ -237,34 +258,43 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                     .sprite = "stacking/ui/rounded",
                                                     .onClick = {overGui, "OnRetryButtonClick"}});
     TGUIElement* retryEl = Element(retry->gameObject(), 0.3f);
-    SlideIn(retryEl, TSpawnFromSide::Side::bottom, overRect, 30);
-    SlideOut(retryEl, TMoveOffScreen::Side::bottom, overRect);
+    GrowIn(retryEl, 6, 0.15f);
     Button* back = kit::Button(over->transform(), {.name = "BackBtn",
-                                                   .pos = {0, -290},
+                                                   .pos = {0, -215},
                                                    .size = {420, 110},
                                                    .label = "返回",
                                                    .color = kButtonDark,
                                                    .sprite = "stacking/ui/rounded",
                                                    .onClick = {overGui, "OnBackButtonClick"}});
+    // A closing screen turns its buttons off; they keep their look for the moment it still shows.
+    for (Button* b : {retry, back}) b->colors.disabledColor = b->colors.normalColor;
     TGUIElement* backEl = Element(back->gameObject(), 0.4f);
-    SlideIn(backEl, TSpawnFromSide::Side::bottom, overRect, 30);
-    SlideOut(backEl, TMoveOffScreen::Side::bottom, overRect);
+    GrowIn(backEl, 6, 0.15f);
+    // The video and rating buttons follow the host's switches: whichever show stand in one column under
+    // "返回", as wide as it.
     Button* video = kit::Button(over->transform(), {.name = "VideoBtn",
-                                                    .pos = {-170, -440},
-                                                    .size = {300, 100},
+                                                    .pos = {0, -345},
+                                                    .size = {420, 100},
                                                     .label = "看视频 +500金币",
-                                                    .color = Color::FromRGBA8(60, 170, 100),
+                                                    .color = Color::FromRGBA8(34, 128, 64),  // white reads on it
                                                     .sprite = "stacking/ui/rounded"});
     TGUIElement* videoEl = Element(video->gameObject(), 0.5f);
-    SlideIn(videoEl, TSpawnFromSide::Side::left, overRect, 20);
+    GrowIn(videoEl, 6, 0.15f);
     Button* comment = kit::Button(over->transform(), {.name = "CommentBtn",
-                                                      .pos = {170, -440},
-                                                      .size = {300, 100},
+                                                      .pos = {0, -470},
+                                                      .size = {420, 100},
                                                       .label = "好评 +5000金币",
                                                       .color = Color::FromRGBA8(90, 120, 210),
                                                       .sprite = "stacking/ui/rounded"});
     TGUIElement* commentEl = Element(comment->gameObject(), 0.5f);
-    SlideIn(commentEl, TSpawnFromSide::Side::right, overRect, 20);
+    GrowIn(commentEl, 6, 0.15f);
+    IconOnButton(video, kit::IconKind::Video);
+    IconOnButton(comment, kit::IconKind::Star);
+    auto* column = over->AddComponent<ButtonColumn>();
+    column->buttons = {static_cast<RectTransform*>(video->transform()),
+                       static_cast<RectTransform*>(comment->transform())};
+    column->top = -345;
+    column->step = 125;
     overGui->gameManager = manager;
     overGui->RankScore = rankScore->gameObject();
     overGui->TotalRankScore = best->gameObject();

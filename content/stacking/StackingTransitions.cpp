@@ -56,4 +56,11 @@ TFadeIn* FadeIn(TGUIElement* e, float velocity) {
     return fx;
 }
 
+TFadeOut* FadeOut(TGUIElement* e, float velocity) {
+    auto* fx = e->gameObject()->AddComponent<TFadeOut>();
+    fx->animationVelocity = velocity;
+    e->disappearEffects.emplace_back(fx);
+    return fx;
+}
+
 }  // namespace stacking::content

@@ -4,6 +4,7 @@
 
 #include "games/stacking/TEnlarge.h"
 #include "games/stacking/TFadeIn.h"
+#include "games/stacking/TFadeOut.h"
 #include "games/stacking/TGUIElement.h"
 #include "games/stacking/TMoveOffScreen.h"
 #include "games/stacking/TPulsate.h"
@@ -25,5 +26,6 @@ TMoveOffScreen* SlideOut(TGUIElement* e, TMoveOffScreen::Side side, platform::Re
 TEnlarge* GrowIn(TGUIElement* e, float velocity, float overshoot);
 TPulsate* Beat(TGUIElement* e, float velocity, float overshoot);
 TFadeIn* FadeIn(TGUIElement* e, float velocity);
+TFadeOut* FadeOut(TGUIElement* e, float velocity);  // a disappear effect
 
 }  // namespace stacking::content

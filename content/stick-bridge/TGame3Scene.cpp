@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/stick-bridge/StickBridgeContent.h"
 #include "content/stick-bridge/StickBridgeKit.h"
@@ -40,6 +41,21 @@ namespace stick_bridge::content {
 using namespace platform;
 
 namespace {
+
+// A picture at the left of a button's label, the two centred together on the button.
+GameObject* IconOnButton(Button* button, kit::IconKind kind) {
+    auto* rt = static_cast<RectTransform*>(button->transform());
+    const Vector2 size = rt->size();
+    const float side = size.y * 0.6f, gap = 10;
+    Transform* labelT = button->transform()->Find("Text");
+    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
+    const float w = label ? label->preferredWidth() : 0;
+    const float left = -(side + gap + w) / 2;
+    if (label)
+        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
+                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
+    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+}
 
 const Color kStand(0.13f, 0.13f, 0.16f);
 const Color kPanel(0.08f, 0.10f, 0.16f, 0.92f);
@@ -459,6 +475,7 @@ void BuildTGame3() {
                                                             .pos = {0, 80},
                                                             .size = {400, 110},
                                                             .label = "看视频 +500金币",
+                                                            .fontSize = 36,
                                                             .color = kit::colors::accept,
                                                             .onClick = On(relivePanel, "OnClickVideo")});
     Button* reliveCm = kit::Button(
@@ -470,6 +487,8 @@ void BuildTGame3() {
                                       .label = "返回",
                                       .color = kDark,
                                       .onClick = On(relivePanel, "OnBack")});
+    IconOnButton(reliveVideo, kit::IconKind::Video);
+    IconOnButton(reliveCm, kit::IconKind::Star);
     relivePanel->Video = reliveVideo->gameObject();
     relivePanel->Cm = reliveCm->gameObject();
 
@@ -500,6 +519,7 @@ void BuildTGame3() {
                                     .pos = {0, 30},
                                     .size = {440, 110},
                                     .label = "看视频 +500金币",
+                                    .fontSize = 36,
                                     .color = kit::colors::accept,
                                     .onClick = On(overPanel, "OnClickVideo")});
     Button* cm = kit::Button(
@@ -522,6 +542,8 @@ void BuildTGame3() {
     overPanel->ScoreTittle = scoreTitle;
     overPanel->BestTittle = bestTitle;
     overPanel->GameOver = overTitle;
+    IconOnButton(video, kit::IconKind::Video);
+    IconOnButton(cm, kit::IconKind::Star);
     overPanel->Cm = cm->gameObject();
     overPanel->Video = video->gameObject();
 

@@ -5,11 +5,13 @@
 #include "content/toss-climb/TossPieces.h"
 #include "games/toss-climb/BackButton.h"
 #include "games/toss-climb/BestScoreScript.h"
+#include "games/toss-climb/FadeWithCover.h"
 #include "games/toss-climb/PlayButtonScript.h"
 #include "games/toss-climb/RotateBody.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "shell/Service.h"
 
 namespace toss_climb::content {
@@ -58,15 +60,17 @@ void BuildKWMainMenu() {
     Caption(play->transform(), {.name = "Label", .text = "开始", .size = 0.6f, .order = 6});
     play->gameObject()->AddComponent<PlayButtonScript>();
 
-    Figure(nullptr, {.name = "Fade",
-                     .sprite = "toss-climb/cover",
-                     .pos = {0, 0, 0},
-                     .scale = {40, 40},
-                     .color = Color(0, 0, 0, 0),
-                     .order = 100,
-                     .tag = "Fade"});
+    SpriteRenderer* cover = Figure(nullptr, {.name = "Fade",
+                                             .sprite = "toss-climb/cover",
+                                             .pos = {0, 0, 0},
+                                             .scale = {40, 40},
+                                             .color = Color(0, 0, 0, 0),
+                                             .order = 100,
+                                             .tag = "Fade"});
 
     GameObject* canvas = kit::Canvas(nullptr);
+    canvas->AddComponent<CanvasGroup>();
+    canvas->AddComponent<FadeWithCover>()->cover = cover;
     kit::Label(canvas->transform(), {.name = "Title",
                                      .pos = {0, 470},
                                      .size = {640, 120},

@@ -1,10 +1,13 @@
 // The scene "pombletoss": the character over a column of ten shooters standing on the ground, the
 // blinking start sign with its hints, the live height and the result texts, and the video button.
 #include <string>
+#include <vector>
 
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/toss-climb/TossContent.h"
 #include "content/toss-climb/TossPieces.h"
+#include "games/toss-climb/FadeWithCover.h"
 #include "games/toss-climb/Fadeout.h"
 #include "games/toss-climb/GroundBehav.h"
 #include "games/toss-climb/HighScoreOnPombletossscene.h"
@@ -14,11 +17,13 @@
 #include "games/toss-climb/ScoreBadge.h"
 #include "games/toss-climb/ScoreTextScript.h"
 #include "games/toss-climb/ShooterBehav.h"
+#include "games/toss-climb/ShowWithCard.h"
 #include "games/toss-climb/TapTostart.h"
 #include "games/toss-climb/VideoBtn.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "shell/Service.h"
 
 namespace toss_climb::content {
@@ -36,6 +41,21 @@ constexpr float kShooterStep = 7;
 
 const Color kShooterColors[] = {Color::FromRGBA8(84, 110, 200), Color::FromRGBA8(170, 80, 170),
                                 Color::FromRGBA8(60, 150, 140), Color::FromRGBA8(200, 90, 90)};
+
+// A picture at the left of a button's label, the two centred together on the button.
+GameObject* IconOnButton(Button* button, kit::IconKind kind) {
+    auto* rt = static_cast<RectTransform*>(button->transform());
+    const Vector2 size = rt->size();
+    const float side = size.y * 0.6f, gap = 10;
+    Transform* labelT = button->transform()->Find("Text");
+    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
+    const float w = label ? label->preferredWidth() : 0;
+    const float left = -(side + gap + w) / 2;
+    if (label)
+        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
+                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
+    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+}
 
 Color Shade(Color c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
 
@@ -102,7 +122,8 @@ void Character() {
     climb->MainMenu = Templates::Get("toss-climb/MainMenu");
 }
 
-void StartSign() {
+std::vector<TextMesh*> StartSign() {
+    std::vector<TextMesh*> hints;
     SpriteRenderer* sign = Figure(nullptr, {.name = "TapTostart",
                                             .sprite = "toss-climb/sign",
                                             .pos = {0, 2.4f, 0},
@@ -110,26 +131,28 @@ void StartSign() {
                                             .order = 12,
                                             .press = Press::Circle});
     sign->gameObject()->AddComponent<TapTostart>();
-    Caption(nullptr,
-            {.name = "StartLabel", .text = "开始", .pos = {0, 2.4f, 0}, .size = 0.45f, .color = kInk, .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint1",
-                      .text = "角色靠近投手时点击屏幕",
-                      .pos = {0, 3.75f, 0},
-                      .size = 0.28f,
-                      .color = kInk,
-                      .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint2",
-                      .text = "把它抛得更高更快",
-                      .pos = {0, 3.35f, 0},
-                      .size = 0.28f,
-                      .color = kInk,
-                      .tag = "Tuto"});
-    Caption(nullptr, {.name = "Hint3",
-                      .text = "落到投手下方太远就输了",
-                      .pos = {0, -3.65f, 0},
-                      .size = 0.28f,
-                      .color = kInk,
-                      .tag = "Tuto"});
+    hints.push_back(Caption(
+        nullptr,
+        {.name = "StartLabel", .text = "开始", .pos = {0, 2.4f, 0}, .size = 0.45f, .color = kInk, .tag = "Tuto"}));
+    hints.push_back(Caption(nullptr, {.name = "Hint1",
+                                      .text = "角色靠近投手时点击屏幕",
+                                      .pos = {0, 3.75f, 0},
+                                      .size = 0.28f,
+                                      .color = kInk,
+                                      .tag = "Tuto"}));
+    hints.push_back(Caption(nullptr, {.name = "Hint2",
+                                      .text = "把它抛得更高更快",
+                                      .pos = {0, 3.35f, 0},
+                                      .size = 0.28f,
+                                      .color = kInk,
+                                      .tag = "Tuto"}));
+    hints.push_back(Caption(nullptr, {.name = "Hint3",
+                                      .text = "落到投手下方太远就输了",
+                                      .pos = {0, -3.65f, 0},
+                                      .size = 0.28f,
+                                      .color = kInk,
+                                      .tag = "Tuto"}));
+    return hints;
 }
 
 void Sounds() {
@@ -161,23 +184,31 @@ void Screen() {
                                  .bold = true});
     score->gameObject()->AddComponent<ScoreTextScript>();
     plate->gameObject()->AddComponent<ScoreBadge>()->Follow = score;
-    // The result sits on the card the game over slides in (its upper part, above the buttons).
+    // The result sits on the card the game over slides in (its upper part, above the buttons), and
+    // shows once the card is there.
+    GameObject* result = kit::Rect(c, {.name = "Result", .fill = true});
+    result->AddComponent<CanvasGroup>()->alpha = 0;
+    result->AddComponent<ShowWithCard>();
+    Transform* r = result->transform();
     Text* last = kit::Label(
-        c, {.name = "LastScore", .pos = {0, 190}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});
+        r, {.name = "LastScore", .pos = {0, 190}, .size = {600, 80}, .text = " ", .fontSize = 60, .bold = true});
     last->gameObject()->AddComponent<LastScore>();
-    Text* best = kit::Label(c, {.name = "HighScore",
+    Text* best = kit::Label(r, {.name = "HighScore",
                                 .pos = {0, 115},
                                 .size = {600, 60},
                                 .text = " ",
                                 .fontSize = 38,
                                 .color = kit::colors::gold});
     best->gameObject()->AddComponent<HighScoreOnPombletossscene>();
-    kit::Button(c, {.name = "VideoBtn",
-                    .pos = {0, -25},
-                    .size = {420, 90},
-                    .label = "看视频 +500金币",
-                    .color = kit::colors::accept,
-                    .active = false});
+    Button* video = kit::Button(c, {.name = "VideoBtn",
+                                    .pos = {0, -25},
+                                    .size = {420, 90},
+                                    .label = "看视频 +500金币",
+                                    .color = kit::colors::accept,
+                                    .active = false});
+    IconOnButton(video, kit::IconKind::Video);
+    video->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+    video->gameObject()->AddComponent<ShowWithCard>();
     canvas->AddComponent<VideoBtn>();
 }
 
@@ -205,13 +236,17 @@ void BuildPombletoss() {
     ground->gameObject()->AddComponent<GroundBehav>();
     for (int i = 0; i < kShooters; ++i) Shooter(i);
     Character();
-    StartSign();
+    std::vector<TextMesh*> hints = StartSign();
     Screen();
 
     SpriteRenderer* cover = Figure(
         nullptr,
         {.name = "Fadeout", .sprite = "toss-climb/cover", .scale = {40, 40}, .color = Color::black(), .order = 100});
     cover->gameObject()->AddComponent<Fadeout>();
+    for (TextMesh* hint : hints) {
+        hint->color.a = 0;  // under the black
+        hint->gameObject()->AddComponent<FadeWithCover>()->cover = cover;
+    }
 }
 
 }  // namespace toss_climb::content

@@ -2,6 +2,7 @@
 
 #include "games/knife/KnifeCounter.h"
 #include "games/knife/tests/KnifeFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UI.h"
 #include "shell/Service.h"
@@ -204,6 +205,37 @@ TEST_F(KnifeTest, ContinueByVideoFollowsTheHostAnswer) {
         // The result panel pays the score of 1 exactly once; a continued run has not been paid yet.
         Seconds(1);
         EXPECT_EQ(Store::GetInt("Coin", -1), answer == Answer::True ? 0 : 1);
+    }
+}
+
+// The offer's score sits inside the countdown ring: it reads while the ring is full, half drained and
+// all but gone, with either way of paying, and the button names only the way in force.
+TEST_F(KnifeTest, TheContinueOfferReadsThroughoutItsCountdown) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "videoAppear " << video);
+        World::Get().Reset();
+        Store::SetInt("videoAppear", video);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return circle()->hitedKnife.size() == 1; }, 60));
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+        for (float fill : {1.0f, 0.5f, 0.03f}) {
+            SCOPED_TRACE(testing::Message() << "fill " << fill);
+            ASSERT_TRUE(StepUntil([&] { return gm()->adTimerImage->fillAmount() <= fill; }, 400));
+            Step();
+            EXPECT_EQ(LabelText("Canvas/AdsShowView/ScoreLbl"), "1");
+            // The button shows by its picture and caption only the way of paying in force.
+            EXPECT_EQ(Active("Canvas/AdsShowView/ContinueBtn/Video") != nullptr, video == 1);
+            EXPECT_EQ(Active("Canvas/AdsShowView/ContinueBtn/Coin") != nullptr, video == 0);
+            EXPECT_EQ(HasText("看视频"), video == 1);
+            EXPECT_EQ(HasText("200"), video == 0);
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            EXPECT_TRUE(findings.empty()) << findings.front();
+        }
     }
 }
 

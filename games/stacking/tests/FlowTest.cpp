@@ -1,4 +1,5 @@
 #include "games/stacking/tests/StackingFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UI.h"
 #include "shell/GlobalValue.h"
@@ -134,11 +135,14 @@ TEST_F(StackingTest, RetryReloadsTheSceneAndTheBackKeyLeavesFromTheStartScreen) 
     EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
 }
 
+// Whichever of the video and rating buttons the host's switches show stand in one column under "返回",
+// as wide as it and without a gap, and the screen reads once they have slid in.
 TEST_F(StackingTest, VideoAndRatingButtonsFollowTheHostSwitches) {
     struct Case {
         int video, comment;
     };
-    for (const Case& c : {Case{0, 1}, Case{1, 0}, Case{1, 1}}) {
+    for (const Case& c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "video " << c.video << ", rating " << c.comment);
         shell::GlobalValue::SetVideoAppear(c.video);
         shell::GlobalValue::SetCommentAppear(c.comment);
         StartPlaying();
@@ -146,6 +150,23 @@ TEST_F(StackingTest, VideoAndRatingButtonsFollowTheHostSwitches) {
         Seconds(2);
         EXPECT_EQ(screenActive("GameOverGui/VideoBtn"), c.video == 1);
         EXPECT_EQ(screenActive("GameOverGui/CommentBtn"), c.comment == 1);
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        Rect above = ScreenBox("GUI/GameOverGui/BackBtn");
+        for (const char* name : {"VideoBtn", "CommentBtn"}) {
+            GameObject* button = Active(std::string("GUI/GameOverGui/") + name);
+            if (!button) continue;
+            Rect box = ScreenBox(button);
+            EXPECT_NEAR(box.center().x, above.center().x, 0.5f) << name;
+            EXPECT_NEAR(box.width, above.width, 0.5f) << name;
+            EXPECT_GT(box.yMin(), 0) << name;
+            const float gap = above.yMin() - box.yMax();
+            EXPECT_GT(gap, 5) << name;
+            EXPECT_LT(gap, 40) << name;
+            above = box;
+        }
     }
     host().Clear();
     ASSERT_TRUE(TapObject("GUI/GameOverGui/VideoBtn"));

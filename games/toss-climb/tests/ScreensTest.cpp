@@ -4,9 +4,12 @@
 #include "games/toss-climb/tests/TossFixture.h"
 #include "platform/core/Time.h"
 #include "platform/headless/ProcessValues.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
@@ -118,6 +121,7 @@ TEST_F(TossTest, TheGameOverVideoAsksForOrderOneAndATrueAnswerGives500Coins) {
     Stage(9, 2);  // more than 6 below: the run ends
     Step(3);
     ASSERT_TRUE(Global::GameOver);
+    Seconds(0.3f);  // the button comes with the card
     ASSERT_TRUE(TapObject("Canvas/VideoBtn"));
     Step(1);
     EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "1"));
@@ -161,6 +165,30 @@ TEST_F(TossTest, MenuPlayFadesIntoThePlaySceneAndResultButtonsLeadOn) {
     ASSERT_TRUE(TapObject("MainMenu(Clone)"));
     Step(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "KWMainMenu");
+}
+
+// The black cover between the menu and the play scene takes the texts with it: the menu's fade out as
+// it comes in and the play scene's hints fade in as it goes (within a frame's step), so no text stands
+// on the black.
+TEST_F(TossTest, TheTextsFadeWithTheBlackCoverBetweenTheScenes) {
+    ASSERT_TRUE(Load("KWMainMenu"));
+    Step(2);
+    ASSERT_TRUE(TapObject("PlayButton"));
+    bool sawMenuFade = false, sawHintFade = false;
+    for (int f = 0; f < 100; ++f) {
+        Step(1);
+        const bool menu = SceneManager::GetActiveScene().name == "KWMainMenu";
+        SCOPED_TRACE(testing::Message() << "frame " << f << (menu ? " in the menu" : " in the play scene"));
+        GameObject* cover = GameObject::Find(menu ? "Fade" : "Fadeout");
+        ASSERT_NE(cover, nullptr);
+        const float black = cover->GetComponent<SpriteRenderer>()->color.a;
+        const float text = menu ? GameObject::Find("Canvas")->GetComponent<CanvasGroup>()->alpha
+                                : GameObject::Find("Hint1")->GetComponent<TextMesh>()->color.a;
+        EXPECT_NEAR(text + black, 1, 0.06f);
+        (menu ? sawMenuFade : sawHintFade) |= black > 0.2f && black < 0.8f;
+    }
+    EXPECT_TRUE(sawMenuFade);
+    EXPECT_TRUE(sawHintFade);
 }
 
 TEST_F(TossTest, BackKeyInThePlaySceneOverEndFlagAndSign) {
@@ -295,6 +323,35 @@ TEST_F(TossTest, AtAGameOverTheVideoButtonAndTheCardLeaveTheCharacterAndTheShoot
             Rect box = ScreenBox(shooter);
             if (Overlap(box, screen)) EXPECT_FALSE(Overlap(video, box)) << shooter->name();
         }
+    }
+}
+
+// The result texts stand on the card: in no frame from the end of the run until the card has landed do
+// they show on the bare sky, and every frame reads, with the video button on or off.
+TEST_F(TossTest, TheResultTextsShowWithTheirCardAndReadAtEveryFrame) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "videoAppear " << video);
+        shell::GlobalValue::SetVideoAppear(video);
+        Store::SetFloat("BestScore", 300);
+        ASSERT_TRUE(Load("pombletoss"));
+        Step(30);
+        ASSERT_TRUE(TapObject("TapTostart"));
+        ASSERT_TRUE(StepUntil([] { return Global::GameOver; }, 60 * 40));
+        for (int f = 0; f < 30; ++f) {
+            SCOPED_TRACE(testing::Message() << "frame " << f << " of the game over");
+            Step(1);
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            EXPECT_TRUE(findings.empty()) << findings.front();
+            // Never before the card has landed (they follow in the frame after).
+            GameObject* card = GameObject::Find("Dash(Clone)");
+            if (HasText("最高分: 300.00m") || HasText("看视频"))
+                EXPECT_TRUE(card && card->transform()->localPosition().x == 0);
+        }
+        EXPECT_TRUE(HasText(LabelText("LastScore")));
+        EXPECT_TRUE(HasText("最高分: 300.00m"));
+        EXPECT_EQ(HasText("看视频"), video == 1);
     }
 }
 

@@ -1,0 +1,19 @@
+#include "games/knife/SpriteIcons.h"
+
+#include "platform/ui/Image.h"
+
+namespace knife {
+
+using namespace platform;
+
+void SpriteIcons::LateUpdate() {
+    auto* image = GetComponent<Image>();
+    if (!image) return;
+    for (const Look& look : looks) {
+        const bool on = image->sprite == look.sprite;
+        if (look.icon && look.icon->activeSelf() != on) look.icon->SetActive(on);
+        if (on && caption && caption->text != look.caption) caption->text = look.caption;
+    }
+}
+
+}  // namespace knife

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/ui/Text.h"
+
+namespace knife {
+
+// Shows on a button the picture, and the caption, that go with the sprite its image shows now: the
+// continue button's sprite says how the continue is paid (a video or coins), the picture says it by
+// its shape and the caption names only that price.
+class SpriteIcons : public platform::Behaviour {
+public:
+    struct Look {
+        std::string sprite;
+        platform::Ref<platform::GameObject> icon;
+        std::string caption;
+    };
+    std::vector<Look> looks;
+    platform::Ref<platform::Text> caption;
+
+    void LateUpdate() override;
+};
+
+}  // namespace knife
