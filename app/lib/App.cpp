@@ -164,6 +164,8 @@ std::string Usage() {
            "  --list-scenes         print the scene names in build order\n"
            "  --monkey EVENTS       headless run of random taps, back keys and host answers\n"
            "  --monkey-all          the monkey over every scene in turn (EVENTS each)\n"
+           "  --monkey-render N     the monkey also renders and checks every Nth frame (a crash fails the\n"
+           "                        run, the check's findings do not)\n"
            "  --help                this text\n";
 }
 
@@ -205,7 +207,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         static const char* kValued[] = {"--scene",         "--data-dir",   "--ui-type", "--video-button",
                                         "--rating-button", "--language",   "--frames",  "--seed",
-                                        "--script",        "--screenshot", "--monkey"};
+                                        "--script",        "--screenshot", "--monkey",  "--monkey-render"};
         bool known = false;
         for (const char* k : kValued) known = known || name == k;
         if (!known) return fail("unknown option " + Q(name));
@@ -245,6 +247,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             int v = 0;
             if (!ParseWhole(value, v) || v < 0) return fail("--monkey: " + Q(value) + " is not a whole number >= 0");
             o.monkey = v;
+        } else if (name == "--monkey-render") {
+            int v = 0;
+            if (!ParseWhole(value, v) || v < 1)
+                return fail("--monkey-render: " + Q(value) + " is not a whole number >= 1");
+            o.monkeyRender = v;
         } else if (name == "--screenshot") {
             if (!EndsWithPng(value)) return fail("--screenshot: " + Q(value) + " is not a .png file name");
             o.screenshot = value;
@@ -255,6 +262,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.monkey && (!o.script.empty() || o.frames))
         return fail("--monkey cannot be combined with --script or --frames");
     if (o.monkeyAll && !o.monkey) return fail("--monkey-all needs --monkey EVENTS");
+    if (o.monkeyRender && !o.monkey) return fail("--monkey-render needs --monkey EVENTS");
     if (o.check && o.monkey) return fail("--check cannot be combined with --monkey");
     r.ok = true;
     return r;
@@ -374,6 +382,7 @@ int Run(const Options& o, const Environment& env) {
         platform::headless::MonkeyOptions mo;
         mo.seed = platform::headless::Engine::seed();
         mo.events = *o.monkey;
+        mo.renderEvery = o.monkeyRender;
         mo.scenes = o.monkeyAll ? platform::SceneManager::SceneNames() : std::vector<std::string>{o.scene};
         platform::headless::Runner runner;
         auto result = platform::headless::RunMonkey(mo, runner, out);
