@@ -367,7 +367,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> out;
     std::string error;
     headless::ui::Readable(out, error);
-    headless::ui::DrawnTexts(out, "", error);
+    // expect-text's query repeats most of the check's work: one input in four (by its length) runs it.
+    if ((size & 3) == 0) headless::ui::DrawnTexts(out, "", error);
     headless::ui::VisibleTexts(out, error);
     return 0;
 }
