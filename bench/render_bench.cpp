@@ -78,6 +78,19 @@ void BM_SoftwareFrame_300Meshes_200Ui(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui)->Unit(benchmark::kMillisecond);
 
+// The same frame recording its pixels' owners, as a layout check asks for.
+void BM_SoftwareFrame_300Meshes_200Ui_Owners(benchmark::State& state) {
+    desktop::OffscreenFrame frame;
+    desktop::PixelOwners owners;
+    DrawList list = MeshScene(300, 200);
+    frame.Render(list, &owners);
+    for (auto _ : state) {
+        frame.Render(list, &owners);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui_Owners)->Unit(benchmark::kMillisecond);
+
 // A scene's draw list after `frames` of play from its load; `worldOnly` keeps its cameras' items
 // (meshes, sprites, lines, world texts) and leaves out the UI.
 void BM_SceneFrame(benchmark::State& state, const char* scene, int frames, bool worldOnly) {

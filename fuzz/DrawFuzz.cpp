@@ -11,6 +11,9 @@
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/UI.h"
@@ -159,6 +162,13 @@ struct Owners {
     }
 };
 
+// A world item's renderer, on an object of its own, so that what covers a text can be named.
+template <class T>
+const T* WorldOwner(fuzz::Input& in, const char* name) {
+    if (in.U8() < 64) return nullptr;
+    return GameObject::Create(name)->AddComponent<T>();
+}
+
 struct Geometry {
     std::vector<Vector3> vertices;
     std::vector<int> indices;
@@ -214,6 +224,7 @@ void AddItem(fuzz::Input& in, DrawList& list, Owners& owners) {
             m.color = Colour(in);
             m.sortingOrder = SmallInt(in);
             if (in.U8() < 32) m.curve = Value(in);
+            m.source = WorldOwner<MeshRenderer>(in, "Mesh");
             if (m.mesh == PrimitiveMesh::Custom) {
                 auto s = std::make_shared<Geometry>();
                 int nv = in.U8() % 48;
@@ -247,6 +258,7 @@ void AddItem(fuzz::Input& in, DrawList& list, Owners& owners) {
             s.sortingOrder = SmallInt(in);
             if (f & 4) s.cornerRadius = Value(in);
             if (f & 8) s.ringWidth = Value(in);
+            s.source = WorldOwner<SpriteRenderer>(in, "Sprite");
             if (s.shape == SpriteShape::Custom) {
                 auto st = std::make_shared<Geometry>();
                 int n = in.U8() % 24;
@@ -269,6 +281,7 @@ void AddItem(fuzz::Input& in, DrawList& list, Owners& owners) {
             l.endColor = in.U8() < 128 ? l.startColor : Colour(in);
             l.loop = in.U8() & 1;
             l.sortingOrder = SmallInt(in);
+            l.source = WorldOwner<LineRenderer>(in, "Line");
             list.lines.push_back(std::move(l));
             list.order.push_back({DrawItem::Kind::Line, static_cast<uint32_t>(list.lines.size() - 1)});
             break;
@@ -293,11 +306,7 @@ void AddItem(fuzz::Input& in, DrawList& list, Owners& owners) {
             } else {
                 t.position = Vec3(in);
                 t.world = Pose(in);
-                if (in.U8() >= 64) {
-                    GameObject* g = GameObject::Create("WorldText");
-                    g->transform()->setPosition(t.position);
-                    t.source = g->AddComponent<TextMesh>();
-                }
+                t.source = WorldOwner<TextMesh>(in, "WorldText");
             }
             list.texts.push_back(std::move(t));
             list.order.push_back({DrawItem::Kind::Text, static_cast<uint32_t>(list.texts.size() - 1)});

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/headless/Engine.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/Monkey.h"
 #include "platform/headless/Runner.h"
 #include "platform/headless/Script.h"
@@ -161,6 +163,10 @@ std::string Usage() {
            "  --screenshot FILE.png render the last frame to a PNG file\n"
            "  --check               headless: check the last frame's layout (texts off screen, covered,\n"
            "                        over each other or low in contrast); each finding fails the run\n"
+           "  --check-every N       headless: check every Nth frame's layout, texts still fading or\n"
+           "                        scaling skipped; the first frame with findings fails the run\n"
+           "  --switches 0|1        store the host switches \"videoAppear\" and \"commentAppear\" as 0 or 1\n"
+           "                        before the scene loads (a scene opened directly never asks for them)\n"
            "  --list-scenes         print the scene names in build order\n"
            "  --monkey EVENTS       headless run of random taps, back keys and host answers\n"
            "  --monkey-all          the monkey over every scene in turn (EVENTS each)\n"
@@ -205,9 +211,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!flag(f)) return fail(name + " takes no value");
             continue;
         }
-        static const char* kValued[] = {"--scene",         "--data-dir",   "--ui-type", "--video-button",
-                                        "--rating-button", "--language",   "--frames",  "--seed",
-                                        "--script",        "--screenshot", "--monkey",  "--monkey-render"};
+        static const char* kValued[] = {"--scene",         "--data-dir",     "--ui-type", "--video-button",
+                                        "--rating-button", "--language",     "--frames",  "--seed",
+                                        "--script",        "--screenshot",   "--monkey",  "--check-every",
+                                        "--switches",      "--monkey-render"};
         bool known = false;
         for (const char* k : kValued) known = known || name == k;
         if (!known) return fail("unknown option " + Q(name));
@@ -252,6 +259,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!ParseWhole(value, v) || v < 1)
                 return fail("--monkey-render: " + Q(value) + " is not a whole number >= 1");
             o.monkeyRender = v;
+        } else if (name == "--check-every") {
+            int v = 0;
+            if (!ParseWhole(value, v) || v < 1)
+                return fail("--check-every: " + Q(value) + " is not a whole number >= 1");
+            o.checkEvery = v;
+        } else if (name == "--switches") {
+            if (value != "0" && value != "1") return fail("--switches: " + Q(value) + " is not 0 or 1");
+            o.switches = value == "1";
         } else if (name == "--screenshot") {
             if (!EndsWithPng(value)) return fail("--screenshot: " + Q(value) + " is not a .png file name");
             o.screenshot = value;
@@ -264,6 +279,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.monkeyAll && !o.monkey) return fail("--monkey-all needs --monkey EVENTS");
     if (o.monkeyRender && !o.monkey) return fail("--monkey-render needs --monkey EVENTS");
     if (o.check && o.monkey) return fail("--check cannot be combined with --monkey");
+    if (o.checkEvery && o.monkey) return fail("--check-every cannot be combined with --monkey");
     r.ok = true;
     return r;
 }
@@ -354,7 +370,7 @@ int Run(const Options& o, const Environment& env) {
     platform::Paths::SetDataDir(dir);
     if (!o.language.empty()) platform::Device::SetLanguage(o.language);
 
-    bool window = !o.headless && !scripted && !o.check && env.allowWindow;
+    bool window = !o.headless && !scripted && !o.check && !o.checkEvery && env.allowWindow;
     if (window && !platform::desktop::DisplayAvailable()) {
         err << kProgram << ": no display found: running headless\n";
         window = false;
@@ -369,8 +385,20 @@ int Run(const Options& o, const Environment& env) {
     }
     if (!window) platform::desktop::InstallPngWriter();
     platform::Application::ClearQuit();
+    if (o.switches) {
+        platform::Store::SetInt("videoAppear", *o.switches);
+        platform::Store::SetInt("commentAppear", *o.switches);
+    }
     if (!platform::SceneManager::LoadImmediately(o.scene))
         return usageError("scene " + Q(o.scene) + " could not be built");
+
+    // The layout check watching the frames: every Nth one, and what --check and expect-readable judge
+    // skips texts it sees still fading or scaling.
+    std::unique_ptr<platform::headless::FrameCheck> frameCheck;
+    const bool readable = std::any_of(script.commands.begin(), script.commands.end(),
+                                      [](const auto& c) { return c.name == "expect-readable"; });
+    if (!window && !o.monkey && (o.check || o.checkEvery || readable))
+        frameCheck = std::make_unique<platform::headless::FrameCheck>(o.checkEvery);
 
     int code = 0;
     if (window) {
@@ -392,6 +420,7 @@ int Run(const Options& o, const Environment& env) {
         }
     } else if (scripted) {
         platform::headless::Runner runner;
+        runner.SetFrameCheck(frameCheck.get());
         auto result = platform::headless::RunScript(script, runner, *scriptedHost, out);
         if (!result.passed) {
             err << result.message << "\n";
@@ -399,14 +428,19 @@ int Run(const Options& o, const Environment& env) {
         }
     } else {
         platform::headless::Runner runner;
+        runner.SetFrameCheck(frameCheck.get());
         int frames = o.frames.value_or(kDefaultFrames);
-        for (int i = 0; i < frames && !platform::Application::quitRequested(); ++i) runner.Step(1);
+        for (int i = 0; i < frames && !platform::Application::quitRequested() && !runner.stopped(); ++i) runner.Step(1);
+        if (runner.stopped()) {
+            out << "check: " << frameCheck->failure() << "\n";
+            code = 1;
+        }
     }
 
-    if (o.check && !window) {
+    if (o.check && !window && !(frameCheck && !frameCheck->failure().empty())) {
         std::vector<std::string> findings;
         std::string why;
-        platform::headless::ui::Readable(findings, why);
+        platform::headless::ui::Readable(findings, why, frameCheck.get());
         for (auto& f : findings) out << "check: " << f << "\n";
         if (!findings.empty() && code == 0) code = 1;
     }

@@ -23,10 +23,12 @@ struct Options {
     std::string screenshot;
     bool listScenes = false;
     bool help = false;
-    std::optional<int> monkey;  // events of a monkey run (headless, scripted host)
-    bool monkeyAll = false;     // the monkey over every registered scene, that many events each
-    int monkeyRender = 0;       // the monkey renders and checks every Nth frame (0: never)
-    bool check = false;         // headless: the layout check on the last frame; findings fail the run
+    std::optional<int> monkey;    // events of a monkey run (headless, scripted host)
+    bool monkeyAll = false;       // the monkey over every registered scene, that many events each
+    int monkeyRender = 0;         // the monkey renders and checks every Nth frame (0: never)
+    bool check = false;           // headless: the layout check on the last frame; findings fail the run
+    int checkEvery = 0;           // headless: the layout check every Nth frame; the first finding fails
+    std::optional<int> switches;  // "videoAppear" and "commentAppear" stored as this before the scene loads
 };
 
 constexpr int kDefaultFrames = 600;

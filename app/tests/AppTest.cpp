@@ -8,10 +8,12 @@
 #include "app/lib/App.h"
 #include "platform/Engine.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/TextRenderer.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/Input.h"
 #include "platform/services/Services.h"
 #include "platform/store/Store.h"
+#include "platform/ui/UI.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int built = 0;
+int switchesSeen = -1;
 
 struct Tapper : Behaviour {
     void Update() override {
@@ -32,6 +35,27 @@ void RegisterTestScenes() {
         GameObject::Create("Main Camera")->AddComponent<Tapper>();
     });
     SceneManager::Register("other", [] { GameObject::Create("Main Camera"); });
+    SceneManager::Register("switches", [] {
+        switchesSeen = Store::GetInt("videoAppear", -1) * 10 + Store::GetInt("commentAppear", -1);
+        GameObject::Create("Main Camera");
+    });
+    // A label that shrinks to a speck at its 20th frame.
+    SceneManager::Register("shrinking", [] {
+        GameObject* c = GameObject::CreateWith<RectTransform>("Canvas");
+        c->AddComponent<Canvas>();
+        GameObject* g = GameObject::CreateWith<RectTransform>("Count", c->transform());
+        static_cast<RectTransform*>(g->transform())->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {360, 640}, {300, 60});
+        auto* t = g->AddComponent<Text>();
+        t->text = "x12";
+        t->fontSize = 40;
+        struct Shrink : Behaviour {
+            int frames = 0;
+            void Update() override {
+                if (++frames == 20) GetComponent<Text>()->fontSize = 8;
+            }
+        };
+        g->AddComponent<Shrink>();
+    });
 }
 
 class AppRun : public ::testing::Test {
@@ -92,6 +116,9 @@ TEST(AppOptions, RejectsBadValuesNamingTheProblem) {
         {{"firstScene"}, "unexpected argument"},
         {{"--headless=1"}, "takes no value"},
         {{"--script", "a.txt", "--frames", "10"}, "cannot be combined"},
+        {{"--check-every", "0"}, "--check-every: \"0\" is not a whole number >= 1"},
+        {{"--check-every", "5", "--monkey", "10"}, "cannot be combined"},
+        {{"--switches", "2"}, "--switches: \"2\" is not 0 or 1"},
     };
     for (auto& c : cases) {
         auto r = app::ParseOptions(c.args);
@@ -128,7 +155,7 @@ TEST(AppOptions, ParsesEveryOption) {
 
 TEST_F(AppRun, ListsScenesInBuildOrder) {
     EXPECT_EQ(Run({"--list-scenes"}), 0);
-    EXPECT_EQ(out.str(), "firstScene\nother\n");
+    EXPECT_EQ(out.str(), "firstScene\nother\nswitches\nshrinking\n");
     EXPECT_EQ(built, 0);
 }
 
@@ -180,6 +207,30 @@ TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
     EXPECT_EQ(built - built0, 1);
     EXPECT_EQ(Device::languageName(), "German");
     EXPECT_TRUE(dynamic_cast<host::StandInHost*>(&host::Bridge::Current()));
+}
+
+TEST_F(AppRun, SwitchesAreStoredBeforeTheSceneLoads) {
+    for (int v : {0, 1}) {
+        switchesSeen = -1;
+        EXPECT_EQ(Run({"--headless", "--scene", "switches", "--frames", "1", "--switches", std::to_string(v),
+                       "--data-dir", Data()}),
+                  0)
+            << err.str();
+        EXPECT_EQ(switchesSeen, v * 11);
+    }
+}
+
+// Every Nth frame is checked; the first with findings ends the run there, naming the frame.
+TEST_F(AppRun, CheckEveryStopsAtTheFirstFrameWithFindings) {
+    if (!desktop::FontSet::Get().any()) GTEST_SKIP() << "no fonts installed";
+    int frames0 = Time::frameCount();
+    EXPECT_EQ(Run({"--headless", "--scene", "shrinking", "--frames", "60", "--check-every", "5", "--data-dir", Data()}),
+              1);
+    EXPECT_EQ(out.str().rfind("check: frame 25: text \"x12\" (Canvas/Count) is too small to read", 0), 0u) << out.str();
+    EXPECT_EQ(Time::frameCount() - frames0, 25);
+    EXPECT_EQ(Run({"--headless", "--scene", "shrinking", "--frames", "15", "--check-every", "5", "--data-dir", Data()}),
+              0)
+        << out.str();
 }
 
 TEST_F(AppRun, NoDisplayFallsBackToHeadless) {

@@ -70,6 +70,55 @@ std::shared_ptr<Mesh> PieceMesh() {
     return mesh;
 }
 
+// The slices turn at random, so two column lengths meet turned against each other, and lengths of one
+// radius with caps at the joint fight there: the lower cap's corners show past the upper wall, and
+// along the joint the cap and the wall tie in depth. So each length reaches down over the joint in a
+// skirt a hair wider than any turn of the length below, and its own top is drawn in to well within
+// the wall above: a bevel and a cap that show only on the top slice. Nothing lies in the plane of a
+// slice's face, and the skirt stands out by less than half a pixel.
+std::shared_ptr<Mesh> ColumnMesh() {
+    static std::shared_ptr<Mesh> mesh = [] {
+        constexpr int kSides = 32;
+        const float joint = kPieceTop - kSliceSpacing;  // where the next slice's length begins
+        const float skirt = kColumnRadius * 1.008f;     // its corners stay inside this one's sides
+        // (radius, height) from the bottom of the skirt to the rim of the cap; the skirt narrows to the
+        // wall so gently that it shades as the wall does.
+        const Vector2 profile[] = {{skirt, joint - 0.03f},
+                                   {kColumnRadius, joint + 0.2f},
+                                   {kColumnRadius, kPieceTop},
+                                   {kColumnRadius * 0.92f, kPieceTop + 0.04f}};
+        constexpr int kRings = 4;
+        auto m = std::make_shared<Mesh>();
+        m->name = "cheese-tower/column";
+        auto& v = m->vertices;
+        for (const Vector2& ring : profile)
+            for (int s = 0; s < kSides; ++s) {
+                const float a = 2 * Mathf::PI * static_cast<float>(s) / kSides;
+                v.emplace_back(ring.x * std::cos(a), ring.y, ring.x * std::sin(a));
+            }
+        const int centre = static_cast<int>(v.size());
+        v.emplace_back(0, profile[kRings - 1].y, 0);
+        // Wound to face away from a point on the axis below the face: outward for the walls, up and
+        // out for the bevel, up for the cap.
+        auto tri = [&](int a, int b, int c) {
+            const Vector3 n = glm::cross(v[b] - v[a], v[c] - v[a]);
+            const Vector3 centroid = (v[a] + v[b] + v[c]) / 3.0f;
+            if (glm::dot(n, centroid - Vector3(0, centroid.y - 1, 0)) < 0) std::swap(b, c);
+            m->triangles.insert(m->triangles.end(), {a, b, c});
+        };
+        for (int r = 0; r + 1 < kRings; ++r)
+            for (int s = 0; s < kSides; ++s) {
+                const int lo = r * kSides, hi = lo + kSides, t = (s + 1) % kSides;
+                tri(lo + s, lo + t, hi + t);
+                tri(lo + s, hi + t, hi + s);
+            }
+        const int rim = (kRings - 1) * kSides;
+        for (int s = 0; s < kSides; ++s) tri(rim + s, rim + (s + 1) % kSides, centre);
+        return m;
+    }();
+    return mesh;
+}
+
 void RegisterAssets() {
     for (int i = 0; i < kSkins; ++i)
         kit::Shape(

@@ -80,13 +80,12 @@ GameObject* Slice(const SliceDef& d) {
         const char c = k < static_cast<int>(d.layout.size()) ? d.layout[static_cast<size_t>(k)] : '.';
         if (c == 'C' || c == 'E') Piece(segment->transform(), c == 'E');
     }
-    // A length of the axis under the slice; it has no children, so the slice's piece walks skip it.
-    GameObject* pole = CreatePrimitive(PrimitiveMesh::Cylinder, "Pole", root->transform());
-    pole->transform()->setLocalPosition(Vector3(0, kPieceTop - 1.0f, 0));
-    pole->transform()->setLocalScale(Vector3(kInnerRadius * 1.8f, 1.0f, kInnerRadius * 1.8f));
-    auto pm = Material::Shared("cheese-tower/pole");
-    pm->color = Color::FromRGBA8(250, 240, 220);
-    pole->GetComponent<MeshRenderer>()->setSharedMaterial(pm);
+    // A length of the column under the slice; it has no children, so the slice's piece walks skip it.
+    GameObject* column = GameObject::Create("Column", root->transform());
+    column->AddComponent<MeshFilter>()->setSharedMesh(ColumnMesh());
+    auto cm = Material::Shared("cheese-tower/column");
+    cm->color = Color::FromRGBA8(250, 240, 220);
+    column->AddComponent<MeshRenderer>()->setSharedMaterial(cm);
     // Diamonds hang in the gaps, outside the segments: a segment's first child is always its piece.
     for (int k = 0; k < kSegments && k < static_cast<int>(d.layout.size()); ++k)
         if (d.layout[static_cast<size_t>(k)] == 'D') Diamond(root->transform(), k * kSegmentDegrees);

@@ -33,7 +33,7 @@ namespace {
 const Color kCheeseText = Color::FromRGBA8(255, 214, 90);
 const Color kDark = Color(0.1f, 0.1f, 0.14f, 0.9f);
 const Color kDiamondBlue = Color::FromRGBA8(90, 230, 255);
-const Color kVideoGreen = Color::FromRGBA8(40, 140, 80);  // dark enough for its white label
+const Color kGreen = Color::FromRGBA8(40, 140, 80);  // dark enough for a white label, also under a fade
 constexpr float kCameraPitch = 24;
 constexpr int kBackgroundLayer = 8;
 
@@ -105,7 +105,7 @@ void MakeTower(Transform* ball) {
     for (const std::string& n : CheeseTemplateNames(false)) spawner->cheesePrefabs.push_back(Templates::Get(n));
     for (const std::string& n : CheeseTemplateNames(true)) spawner->cheeseEnemiesPrefabs.push_back(Templates::Get(n));
     spawner->initialYSpawn = 0;
-    spawner->distanceBetweenCheeses = 2.0f;
+    spawner->distanceBetweenCheeses = kSliceSpacing;
     spawner->initialCheeses = 10;
     spawner->startSpawningEnemiesAt = 10;
     spawner->angleModifier = 0.45f;
@@ -236,7 +236,7 @@ void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
                     .pos = {0, -330},
                     .size = {340, 120},
                     .label = "开始",
-                    .color = kit::colors::accept,
+                    .color = kGreen,
                     .onClick = {gc, "SetGame"}});
     const char* labels[] = {"商店", "截图", "评分", "社区"};
     const char* methods[] = {"SetShop", "TakeScreenshot", "RateGame", "OpenFacebookLink"};
@@ -252,7 +252,7 @@ void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
                                    .size = {300, 90},
                                    .label = "看视频 +500金币",
                                    .fontSize = 30,
-                                   .color = kVideoGreen,
+                                   .color = kGreen,
                                    .onClick = {service, "CallVideo", 1}});
     gc->CommentBtn = kit::Button(m, {.name = "CommentBtn",
                                      .pos = {170, -575},
@@ -307,7 +307,7 @@ void MakeGameover(Game_Controller* gc, Transform* canvas) {
                                    .pos = {0, -330},
                                    .size = {360, 120},
                                    .label = "再来一局",
-                                   .color = kit::colors::accept,
+                                   .color = kGreen,
                                    .onClick = {gc, "SetMenuFromPause"},
                                    .active = false})
                        ->gameObject();
@@ -326,7 +326,7 @@ void MakePause(Game_Controller* gc, Transform* canvas) {
                     .pos = {0, -80},
                     .size = {340, 110},
                     .label = "继续",
-                    .color = kit::colors::accept,
+                    .color = kGreen,
                     .onClick = {gc, "SetGameFromPause"}});
     kit::Button(p, {.name = "SetMenuFromPause",
                     .pos = {0, -230},
@@ -382,7 +382,7 @@ void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, S
                                        .size = {360, 100},
                                        .label = "看视频 +20钻石",
                                        .fontSize = 34,
-                                       .color = kVideoGreen,
+                                       .color = kGreen,
                                        .onClick = {service, "CallVideo", 5}})
                            ->gameObject();
     kit::Button(s, {.name = "SetMenuFromShop",

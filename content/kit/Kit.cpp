@@ -21,6 +21,8 @@ void RegisterSharedSprites() {
     Shape({.name = kCircle, .shape = SpriteShape::Circle});
     Shape({.name = kRing, .shape = SpriteShape::Ring});
     Shape({.name = kSquare, .shape = SpriteShape::Rect});
+    Shape({.name = kTriangle, .shape = SpriteShape::Triangle});
+    Shape({.name = kDiamond, .shape = SpriteShape::Diamond});
 }
 
 GameObject* Canvas(Transform* parent, const CanvasDef& d) {

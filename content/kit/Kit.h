@@ -63,6 +63,8 @@ inline constexpr const char* kRounded = "kit/rounded";
 inline constexpr const char* kCircle = "kit/circle";
 inline constexpr const char* kRing = "kit/ring";
 inline constexpr const char* kSquare = "kit/square";
+inline constexpr const char* kTriangle = "kit/triangle";  // apex up
+inline constexpr const char* kDiamond = "kit/diamond";
 void RegisterSharedSprites();
 
 struct CanvasDef {

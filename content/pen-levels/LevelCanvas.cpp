@@ -55,6 +55,33 @@ Transform* Card(Transform* panel, const CardDef& d) {
     return card->transform();
 }
 
+// A dark label on a light plate of its own: the HUD's texts stand over the road, its blocks and the
+// finish gate, and read over whatever passes behind them.
+struct PlateLabelDef {
+    std::string name{};
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{300, 80};
+    std::string text{};
+    int fontSize = 32;
+    bool bold = false;
+};
+Text* PlateLabel(Transform* parent, const PlateLabelDef& d) {
+    Image* plate = kit::Image(parent, {.name = d.name + "Plate",
+                                       .anchor = d.anchor,
+                                       .pos = d.pos,
+                                       .size = d.size,
+                                       .color = Color(0.97f, 0.98f, 1.0f, 0.94f),
+                                       .sprite = kit::kRounded,
+                                       .raycastTarget = false});
+    return kit::Label(plate->transform(), {.name = d.name,
+                                           .size = d.size - Vector2(16, 8),
+                                           .text = d.text,
+                                           .fontSize = d.fontSize,
+                                           .color = kit::colors::darkText,
+                                           .bold = d.bold});
+}
+
 // A level tile's marks under its number: three stars, or a lock in the middle while it is shut.
 void LevelTile(Button* b, ButtonCanvasN* bc) {
     Transform* t = b->transform();
@@ -118,12 +145,9 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                    .fontSize = 80,
                    .color = kit::colors::darkText,
                    .bold = true});
-    bc->levelNumbers.emplace_back(kit::Label(m, {.name = "LevelNumber",
-                                                 .pos = {0, 320},
-                                                 .size = {500, 80},
-                                                 .text = "关 卡 ",
-                                                 .fontSize = 52,
-                                                 .color = kit::colors::darkText}));
+    // The level number sits where the road runs off into the distance.
+    bc->levelNumbers.emplace_back(
+        PlateLabel(m, {.name = "LevelNumber", .pos = {0, 320}, .size = {320, 92}, .text = "关 卡 ", .fontSize = 52}));
     kit::Button(m, {.name = "Play",
                     .pos = {0, 60},
                     .size = {380, 140},
@@ -201,13 +225,12 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     GameObject* game = kit::Rect(c, {.name = "GamePanel", .fill = true, .active = false});
     bc->gamePanel = game;
     Transform* g = game->transform();
-    bc->levelNumbers.emplace_back(kit::Label(g, {.name = "LevelNumber",
+    bc->levelNumbers.emplace_back(PlateLabel(g, {.name = "LevelNumber",
                                                  .anchor = {0.5f, 1},
                                                  .pos = {0, -130},
-                                                 .size = {400, 60},
+                                                 .size = {250, 64},
                                                  .text = "关 卡 ",
                                                  .fontSize = 38,
-                                                 .color = kit::colors::darkText,
                                                  .bold = true}));
     Slider* bar = kit::Slider(g, {.name = "ProgressBar",
                                   .anchor = {0.5f, 1},
@@ -257,13 +280,9 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                                                    .raycastTarget = false});
     auto* inkRect = static_cast<RectTransform*>(ink->transform());
     inkRect->Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 6}, {30, 408});  // grows up from the bottom
-    kit::Label(inkBack->transform(), {.name = "InkLabel",
-                                      .anchor = {0.5f, 0},
-                                      .pos = {0, -30},
-                                      .size = {90, 40},
-                                      .text = "墨水",
-                                      .fontSize = 26,
-                                      .color = kit::colors::darkText});
+    PlateLabel(
+        inkBack->transform(),
+        {.name = "InkLabel", .anchor = {0.5f, 0}, .pos = {0, -30}, .size = {76, 40}, .text = "墨水", .fontSize = 26});
     inkBar = ink->gameObject();
 
     // ---- win ----

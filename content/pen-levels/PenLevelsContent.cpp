@@ -84,10 +84,12 @@ AnimatorControllerPtr PanelController() {
         auto p = std::make_shared<AnimatorController>();
         p->name = "pen-levels/panel";
         p->states.push_back({"Idle", nullptr, true, 1});
-        p->states.push_back({"PanelOpen", kit::Anim("PanelOpen", 0.2f, Scale("", 0.7f, 1, 0.2f)), false, 1});
-        p->states.push_back({"PanelClose", kit::Anim("PanelClose", 0.2f, Scale("", 1, 0.7f, 0.2f)), false, 1});
-        p->states.push_back({"WinPanel1Open", kit::Anim("WinPanel1Open", 0.3f, Scale("", 0.5f, 1, 0.3f)), false, 1});
-        p->states.push_back({"WinPanel1Close", kit::Anim("WinPanel1Close", 0.2f, Scale("", 1, 0.5f, 0.2f)), false, 1});
+        p->states.push_back({"PanelOpen", kit::Anim("PanelOpen", 0.2f, Scale("Card", 0.7f, 1, 0.2f)), false, 1});
+        p->states.push_back({"PanelClose", kit::Anim("PanelClose", 0.2f, Scale("Card", 1, 0.7f, 0.2f)), false, 1});
+        p->states.push_back(
+            {"WinPanel1Open", kit::Anim("WinPanel1Open", 0.3f, Scale("Card", 0.5f, 1, 0.3f)), false, 1});
+        p->states.push_back(
+            {"WinPanel1Close", kit::Anim("WinPanel1Close", 0.2f, Scale("Card", 1, 0.5f, 0.2f)), false, 1});
         p->defaultState = "Idle";
         return p;
     }();

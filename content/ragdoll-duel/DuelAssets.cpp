@@ -1,5 +1,6 @@
 // The duel's flat sprites: per character a torso, two leg parts and a portrait; stage pictures,
 // the ground, stars, the trophy; the menu music and the hit effect.
+#include <algorithm>
 #include <string>
 
 #include "content/kit/Kit.h"
@@ -60,6 +61,9 @@ GameObject* HitEffect() {
 
 }  // namespace
 
+Color LookBody(int character) { return kLooks[std::clamp(character, 1, kCharacters) - 1].body; }
+Color LookLegs(int character) { return kLooks[std::clamp(character, 1, kCharacters) - 1].legs; }
+
 std::string CharSprite(const char* part, int character) {
     return std::string("ragdoll-duel/char") + std::to_string(character) + "/" + part;
 }
@@ -90,11 +94,10 @@ void RegisterAssets() {
                 {-0.13f, -0.2f},
                 {-w, -0.2f}},
                look.legs);
-        kit::Shape(
-            {.name = CharSprite("portrait", n), .shape = SpriteShape::RoundedRect, .size = {1, 1}, .color = look.body});
+        // The menus draw the portrait as the figure itself (see DuelMenus); the sprite only names it.
+        kit::Shape({.name = CharSprite("portrait", n), .size = {1, 1}, .color = Color(1, 1, 1, 0)});
     }
-    kit::Shape(
-        {.name = kHead, .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}, .color = Color::FromRGBA8(255, 218, 185)});
+    kit::Shape({.name = kHead, .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}, .color = kSkin});
     kit::Shape({.name = kGround, .shape = SpriteShape::Rect, .size = {1, 1}});
     kit::Shape({.name = kHill, .shape = SpriteShape::Circle, .size = {1, 1}});
     kit::Shape({.name = kSun, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(255, 236, 150)});
@@ -117,13 +120,9 @@ void RegisterAssets() {
         {.name = kStarBlue, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(66, 133, 244)});
     kit::Shape(
         {.name = kStarRed, .shape = SpriteShape::Circle, .size = {1, 1}, .color = Color::FromRGBA8(234, 67, 53)});
-    const Color stageColors[kStageChoices] = {Color::FromRGBA8(120, 190, 90), Color::FromRGBA8(230, 190, 110),
-                                              Color::FromRGBA8(150, 200, 230)};
+    // The menus draw each stage choice's picture from its own images (see DuelMenus); the sprite names it.
     for (int c = 1; c <= kStageChoices; ++c)
-        kit::Shape({.name = StagePicture(c),
-                    .shape = SpriteShape::RoundedRect,
-                    .size = {4, 2.2f},
-                    .color = stageColors[c - 1]});
+        kit::Shape({.name = StagePicture(c), .size = {4, 2.2f}, .color = Color(1, 1, 1, 0)});
 
     kit::Clip({.name = kMusic,
                .wave = platform::Waveform::Triangle,

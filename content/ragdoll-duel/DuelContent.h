@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace ragdoll_duel::content {
 
 // Sprites, clips, the hit effect and the ten duel scenes.
@@ -19,6 +21,12 @@ inline constexpr int kCharacters = 10;
 inline constexpr int kStageChoices = 3;
 std::string CharSprite(const char* part, int character);  // part: "body", "upleg", "downleg", "portrait"
 std::string StagePicture(int choice);                     // the picture of stage choice 1..3
+// The colours of character n's torso and legs, and of stage n's ("S<n>-...") sky and ground.
+platform::Color LookBody(int character);
+platform::Color LookLegs(int character);
+platform::Color StageSky(int stage);
+platform::Color StageGround(int stage);
+inline const platform::Color kSkin = platform::Color::FromRGBA8(255, 218, 185);
 inline constexpr const char* kHead = "ragdoll-duel/head";
 inline constexpr const char* kGround = "ragdoll-duel/ground";
 inline constexpr const char* kHill = "ragdoll-duel/hill";

@@ -7,6 +7,7 @@
 #include "games/ragdoll-duel/CoinNumber.h"
 #include "games/ragdoll-duel/Global.h"
 #include "games/ragdoll-duel/KVVideoBtn.h"
+#include "games/ragdoll-duel/PictureOfSprite.h"
 #include "games/ragdoll-duel/PriceHandler.h"
 
 namespace ragdoll_duel::content {
@@ -21,6 +22,66 @@ const Color kBlue = Color::FromRGBA8(66, 133, 244);
 const Color kRed = Color::FromRGBA8(234, 67, 53);
 // The side's red as text on the dark menu: lighter, so it reads.
 const Color kRedText = Color::FromRGBA8(255, 122, 108);
+
+// A flat piece of a picture, placed in fractions of the picture's size.
+void Piece(Transform* picture, Vector2 size, const std::string& name, Vector2 at, Vector2 extent, Color color,
+           const std::string& sprite = kit::kSquare) {
+    kit::Image(picture, {.name = name,
+                         .pos = {at.x * size.x, at.y * size.y},
+                         .size = {extent.x * size.x, extent.y * size.y},
+                         .color = color,
+                         .sprite = sprite,
+                         .raycastTarget = false});
+}
+
+// An empty node the size of the picture that holds one choice's pieces.
+Transform* Picture(Transform* image, const std::string& name) {
+    return kit::Image(image, {.name = name, .fill = true, .color = Color(1, 1, 1, 0), .raycastTarget = false})
+        ->transform();
+}
+
+// Stage choice c in its colours: the sky, the sun, the walls and the floor with its step, mound or ledges
+// (choice 1 plays the "S3" stages, 2 the "S2" ones, 3 the "S1" ones).
+Transform* StageArt(Transform* image, int choice, Vector2 size) {
+    int stage = kStageChoices + 1 - choice;
+    Color ground = StageGround(stage);
+    Transform* p = Picture(image, "Stage" + std::to_string(choice));
+    Piece(p, size, "Sky", {0, 0}, {1, 1}, StageSky(stage));
+    Piece(p, size, "Sun", {0.12f, 0.3f}, {0.12f, 0.22f}, Color::FromRGBA8(255, 236, 150), kit::kCircle);
+    if (stage == 2) Piece(p, size, "Mound", {0, -0.2f}, {0.36f, 0.24f}, ground, kit::kCircle);
+    Piece(p, size, "Floor", {0, -0.35f}, {1, 0.3f}, ground);
+    if (stage == 1) Piece(p, size, "Step", {0, -0.18f}, {0.22f, 0.06f}, ground);
+    Piece(p, size, "WallLeft", {-0.46f, 0}, {0.08f, 1}, ground);
+    Piece(p, size, "WallRight", {0.46f, 0}, {0.08f, 1}, ground);
+    if (stage == 3) {
+        Piece(p, size, "LedgeLeft", {-0.37f, 0.22f}, {0.14f, 0.05f}, ground);
+        Piece(p, size, "LedgeRight", {0.37f, 0.22f}, {0.14f, 0.05f}, ground);
+    }
+    return p;
+}
+
+// Character n standing, in its look: head, torso, both leg parts and the sole.
+Transform* FigureArt(Transform* image, int character, Vector2 size) {
+    Transform* p = Picture(image, "Figure" + std::to_string(character));
+    Color legs = LookLegs(character);
+    Piece(p, size, "Plate", {0, 0}, {1, 1}, Color::FromRGBA8(200, 210, 230), kit::kRounded);
+    Piece(p, size, "UpLeg", {0, -0.2f}, {0.12f, 0.22f}, legs, kit::kRounded);
+    Piece(p, size, "DownLeg", {0, -0.35f}, {0.1f, 0.14f}, legs);
+    Piece(p, size, "Sole", {0, -0.42f}, {0.38f, 0.07f}, legs, kit::kRounded);
+    Piece(p, size, "UpBody", {0, 0.07f}, {0.28f, 0.34f}, LookBody(character), kit::kRounded);
+    Piece(p, size, "Head", {0, 0.33f}, {0.2f, 0.2f}, kSkin, kit::kCircle);
+    return p;
+}
+
+// Every choice's picture under the chooser's image; the one its sprite names shows.
+void Pictures(GameObject* image, const std::vector<std::string>& sprites, Transform* (*art)(Transform*, int, Vector2),
+              Vector2 size) {
+    auto* pictures = image->AddComponent<PictureOfSprite>();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        pictures->Sprites.push_back(sprites[i]);
+        pictures->Pictures.push_back(art(image->transform(), static_cast<int>(i) + 1, size)->gameObject());
+    }
+}
 
 // A picture between a "<" and a ">" button.
 struct ChooserDef {
@@ -58,6 +119,8 @@ GameObject* Chooser(Transform* canvas, Global* g, const ChooserDef& d) {
                          .fontSize = 56,
                          .color = kArrow,
                          .onClick = {.target = g, .method = d.next, .arg = {}}});
+    if (d.imageName == "SceneImage") Pictures(image->gameObject(), g->OurScene, &StageArt, d.size);
+    else Pictures(image->gameObject(), g->OurChar, &FigureArt, d.size);
     return image->gameObject();
 }
 

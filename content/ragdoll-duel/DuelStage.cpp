@@ -1,5 +1,7 @@
 // The seven stage scenes: two fighters on a foreground, a push button per side, the stars and the
 // match-end screen. The stage choice sets the landscape; the variant moves its obstacles.
+#include <algorithm>
+
 #include "content/kit/Kit.h"
 #include "content/ragdoll-duel/DuelCommon.h"
 #include "content/ragdoll-duel/DuelContent.h"
@@ -42,6 +44,13 @@ const StageLook kStageLooks[3] = {
     {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220), Color::FromRGBA8(90, 110, 160),
      Color::white()},  // S3: snow at dusk
 };
+
+}  // namespace
+
+Color StageSky(int stage) { return kStageLooks[std::clamp(stage, 1, 3) - 1].sky; }
+Color StageGround(int stage) { return kStageLooks[std::clamp(stage, 1, 3) - 1].ground; }
+
+namespace {
 
 // A static piece of foreground: drawn, solid and tagged so that a body part touching it loses.
 struct ForegroundDef {
@@ -241,14 +250,15 @@ void BuildStage(int stage, int variant) {
     Transform* canvas = kit::Canvas(nullptr)->transform();
     GameObject* p1 = GameObject::Find("PlayerOne");
     GameObject* p2 = GameObject::Find("PlayerTwo");
-    kit::Button(canvas, {.name = "Push",
-                         .anchor = {1, 0},
-                         .pos = {-175, 170},
-                         .size = {290, 240},
-                         .label = "蓝方 踢!",
-                         .fontSize = 48,
-                         .color = kBlue,
-                         .onClick = {.target = p1->GetComponent<KVPlayerController>(), .method = "Push", .arg = {}}});
+    Button* push = kit::Button(
+        canvas, {.name = "Push",
+                 .anchor = {1, 0},
+                 .pos = {-175, 170},
+                 .size = {290, 240},
+                 .label = "蓝方 踢!",
+                 .fontSize = 48,
+                 .color = kBlue,
+                 .onClick = {.target = p1->GetComponent<KVPlayerController>(), .method = "Push", .arg = {}}});
     Button* two = kit::Button(
         canvas, {.name = "ButtonPlayerTwo",
                  .anchor = {0, 0},
@@ -261,6 +271,7 @@ void BuildStage(int stage, int variant) {
 
     auto* scoring = cam->AddComponent<ScoringSystem>();
     scoring->ButtonPlayerTwo = two->gameObject();
+    scoring->PushButtons = {push->gameObject(), two->gameObject()};
     scoring->ScoreStarsPlayerOne = Stars(canvas, "BlueStar", 80, 56);
     scoring->ScoreStarsPlayerTwo = Stars(canvas, "RedStar", -80, -56);
     scoring->BlueStars = kStarBlue;

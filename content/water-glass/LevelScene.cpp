@@ -29,7 +29,7 @@ namespace {
 const Color kSky = Color::FromRGBA8(236, 244, 250);
 const Color kGround = Color::FromRGBA8(96, 84, 72);
 const Color kPeg = Color::FromRGBA8(120, 104, 90);
-const Color kPanel = Color(0.10f, 0.14f, 0.22f, 0.92f);
+const Color kPanel = Color(0.10f, 0.14f, 0.22f);  // opaque: the level stays out of the win card
 
 void Music() {
     GameObject* go = GameObject::Create("bgm");

@@ -25,6 +25,8 @@ public:
     platform::Ref<platform::GameObject> CoinSystemOnParty;
     bool OverWin = false;
     platform::Ref<shell::Service> kvservice;
+    // Both sides' push buttons: a finished match has no kick left, so they go with the match end's screen.
+    std::vector<platform::Ref<platform::GameObject>> PushButtons;
 
     void Start() override;
     void DeclareMethods(platform::Methods& m) override;

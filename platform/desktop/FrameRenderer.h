@@ -4,38 +4,55 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/Clipper.h"
 #include "platform/desktop/Shapes.h"
 #include "platform/desktop/TextRenderer.h"
 #include "platform/render/DrawList.h"
 
 namespace platform::desktop {
 
-// Draws a frame's draw list with an SDL renderer whose logical size is the 720x1280 screen: meshes
-// projected on the CPU, clipped at the near plane, culled and flat-shaded by one directional light
-// (fixed relative to the camera);
-// sprites, lines and UI as coloured triangles; texts through the font chain. Triangles carry one
-// colour each (the software renderer fills those far faster than interpolated ones) and are
-// batched until a texture or a blend change needs a flush.
+// Walks a frame's draw list in order and draws it: meshes projected on the CPU, cut at the near
+// plane and the guard band (Clipper), culled and flat-shaded by one directional light fixed
+// relative to the camera; sprites, lines and UI as one-colour polygons; texts through the font
+// chain.
 //
-// Given the surface behind a software renderer, polygons are instead scan-converted into it
-// directly as pixel spans: SDL's software triangle path costs about a
-// microsecond per triangle before any pixel, which a frame of a few thousand small mesh faces
-// cannot afford. Texts still go through the renderer. Both paths sample pixel centres, so shared
-// edges neither gap nor overlap.
+// Given the ARGB surface behind a software renderer (every frame here: the window shows the same
+// canvas as a capture), polygons are cut into pixel rows by the watertight rasteriser (Raster.h):
+// corners snapped to 1/256 pixel, exact integer edge bounds and a top-left rule, so polygons that
+// share an edge cover each pixel on it exactly once. Texts are blended in from their glyph
+// coverage, rounded as the renderer's own copy rounds. Without the surface, polygons go to the
+// renderer as batched triangles and texts as textures.
 //
-// On that surface each camera's 3D pass (its meshes and, if it has meshes, its world sprites) is
-// depth-tested per pixel: one pass per sorting order, so a higher order still draws over a lower
-// one and depth decides within one. Opaque faces test and write the depth; transparent ones are
-// drawn after them, far to near, tested without writing. Without the surface the pass falls back
-// to a painter's sort by face centre.
+// On the surface each camera's 3D pass (its meshes and, if it has meshes, its world sprites) is
+// depth-tested per pixel, the depth interpolated from the snapped corners: one pass per sorting
+// order, so a higher order still draws over a lower one and depth decides within one. Opaque
+// faces test and write the depth; transparent ones are drawn after them, far to near, tested
+// without writing. Such a camera's world texts are tested at their anchor's depth, after the
+// opaque faces, without writing it. Without the surface the pass falls back to a painter's sort
+// by face centre.
+//
+// On request (SetOwners) the rows that write colour also record which item painted each pixel
+// last, under the same tests and clips, so a layout check reads exactly what the picture shows.
 //
 // Screen coordinates in this interface are logical pixels with the origin bottom-left, y up.
+
+// Which draw item painted each pixel last, recorded only while set (a window frame sets none
+// and pays nothing for it).
+struct PixelOwners {
+    int width = 0, height = 0;
+    std::vector<uint32_t> owner;  // width * height, top-left origin, rows down (as PixelRGB)
+    static constexpr uint32_t kNone = 0;
+};
+
 class FrameRenderer {
 public:
     FrameRenderer(SDL_Renderer* renderer, int width = 720, int height = 1280, SDL_Surface* direct = nullptr);
 
     // Clears to black and draws the list in its order.
     void Render(const DrawList& list);
+    // While set, Render records in `owners` 1 + the position in the list's order of the item whose
+    // covering paint reached each pixel last (PixelOwners::kNone where only clears are).
+    void SetOwners(PixelOwners* owners) { owners_ = owners; }
     // Texts are rasterised at this many device pixels per logical pixel (sharp on high-DPI).
     void SetTextScale(float s) { textScale_ = s > 0 ? s : 1; }
 
@@ -62,12 +79,14 @@ private:
         SDL_Rect clip{0, 0, 0, 0};
         float vx = 0, vy = 0, vw = 1, vh = 1;  // viewport in logical pixels (bottom-left origin)
     };
-    // A convex face waiting for its pass's end: `n` corners from `first` in facePts_/faceZ_.
+    // A convex face waiting for its pass's end: `n` corners from `first` in facePts_/faceZ_; with
+    // n == 0, the world text list_->texts[first].
     struct Tri {
         uint32_t first;
         uint32_t n;
         SDL_Color color;
         float depth;  // of its centre along the camera's forward, for the far-to-near sort
+        uint32_t owner;
     };
     // Depth over the screen, affine in pixel coordinates (larger is nearer): at pixel centre (x, y)
     // it is z0 + a * (x - x0) + b * (y - y0).
@@ -81,11 +100,15 @@ private:
     float PixelsPerUnit(const CameraInfo& c, const Vector3& world) const;
     void AddMeshTris(const DrawMesh& m);
     // Cuts a convex clip-space polygon to the near plane (perspective) and the guard band, and
-    // projects what is left into clippedPts_/clippedZ_; false when nothing is left.
+    // projects what is left into clipper_'s points and depths; false when nothing is left.
     bool ClipAndProject(const CameraInfo& c, const Vector4* clip, int n);
     // A projected face of the 3D pass: drawn now with the depth test when opaque and on the
     // surface, else kept for the pass's end.
     void AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth);
+    // An opaque face of snapped corners (and fixedX_/fixedY_ set from them), depth-tested and
+    // writing depth; `plane` when given, else the plane through its corners.
+    void DrawOpaqueFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color,
+                        const DepthPlane* plane = nullptr);
     void FlushMeshes();
     void ResetDepth();
     void SortKeys();
@@ -97,9 +120,14 @@ private:
     void RenderLineRun(const platform::DrawLine& l, const std::vector<Vector3>& points, const std::vector<float>& at,
                        float last);
     void RenderQuad(const platform::DrawQuad& q);
-    void RenderText(const platform::DrawText& t);
+    // `depth`: a world text of a 3D pass, drawn where its anchor is as near as the depth buffer or nearer.
+    void RenderText(const platform::DrawText& t, bool depthTested = false);
     void TextAt(const std::string& text, float sdlX0, float sdlY0, float sdlX1, float sdlY1, float size, Color c,
-                int alignH, int alignV, bool bold, bool wrap);
+                int alignH, int alignV, bool bold, bool wrap, const float* depth = nullptr);
+    // Blends a text block's glyph coverage into the surface at (x, y), clipped, with the colour
+    // and alpha modulation of the renderer's own copy (so the pixels match it exactly).
+    template <bool kMod, bool kDepth, bool kOwner>
+    void BlendText(const TextRenderer::Block& b, int x, int y, SDL_Color c, bool ink, float depth);
     // A convex polygon in SDL pixel coordinates (y down), one colour.
     void FillConvex(const SDL_FPoint* pts, int n, SDL_Color color);
     void AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
@@ -108,16 +136,25 @@ private:
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
                   bool writeDepth = false);
     // SpanFill's depth-tested rows, for one kind of paint.
-    template <bool kBlend, bool kWrite, class Paint>
+    template <bool kBlend, bool kWrite, bool kOwner, class Paint>
     void DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane);
     // Calls row(rowPointer, y, x0, x1) for each covered run of pixels of a convex polygon, clipped.
+    // The rows are cut from fixedX_/fixedY_, so `pts` must be what Snapped() returned last (as for
+    // SpanFill and DepthSpans).
     template <class RowOp>
     void SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row);
+    // The corners snapped to the rasteriser's grid, as floats and in fixedX_/fixedY_ (n updated;
+    // nullptr when nothing is left).
+    const SDL_FPoint* Snapped(const SDL_FPoint* pts, int& n);
     void SetClip(const SDL_Rect* r);
     void SyncRenderer();  // runs queued renderer commands before touching the surface
 
     SDL_Renderer* renderer_;
     int width_, height_;
+    PixelOwners* owners_ = nullptr;
+    uint32_t paintOwner_ = PixelOwners::kNone;  // the item being drawn, as the buffer records it
+    const DrawList* list_ = nullptr;            // during Render
+    int depthCamera_ = -3;                      // whose pass the depth buffer holds
     SDL_Surface* direct_;
     SDL_Rect clip_{0, 0, 0, 0};
     bool rendererPending_ = false;
@@ -135,9 +172,7 @@ private:
     // The corners' box of the faces written since the last reset: min x, min y, -max x, -max y.
     static constexpr float kNoBox = 1e9f;
     float depthBox_[4] = {kNoBox, kNoBox, kNoBox, kNoBox};
-    std::vector<Vector4> clipIn_, clipOut_;
-    std::vector<SDL_FPoint> clippedPts_;
-    std::vector<float> clippedZ_;
+    Clipper clipper_;
     std::vector<uint8_t> has3D_;  // per camera: whether it draws meshes this frame
     std::vector<uint64_t> sortKeys_, sortScratch_;
     std::vector<Vector3> worldPts_;
@@ -145,7 +180,10 @@ private:
     std::vector<Vector4> clipPts_;
     std::vector<uint8_t> outcodes_;
     std::vector<float> vertexZ_;
-    std::vector<float> edgeLanes_;  // polygon edges, one array per field
+    std::vector<SDL_FPoint> snapped_{16};
+    bool snapCut_ = false;              // whether Snapped() last cut the polygon to its range
+    std::vector<int32_t> vertexFixed_;  // a mesh's snapped corners, x and y in turn
+    std::vector<int32_t> fixedX_ = std::vector<int32_t>(16), fixedY_ = std::vector<int32_t>(16);
     std::vector<Polygon> pieces_;
 };
 

@@ -36,9 +36,11 @@ OffscreenFrame::~OffscreenFrame() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool OffscreenFrame::Render(const DrawList& list) {
+bool OffscreenFrame::Render(const DrawList& list, PixelOwners* owners) {
     if (!frame_) return false;
+    frame_->SetOwners(owners);
     frame_->Render(list);
+    frame_->SetOwners(nullptr);
     Present();
     return true;
 }

@@ -19,7 +19,8 @@ public:
     OffscreenFrame& operator=(const OffscreenFrame&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    bool Render(const DrawList& list);
+    // With `owners`, also records which item of the list painted each pixel last (see PixelOwners).
+    bool Render(const DrawList& list, PixelOwners* owners = nullptr);
     // Ends a frame drawn through renderer() (after Render or direct calls), so pixels() hold it.
     void Present();
     const void* pixels() const { return surface_ ? surface_->pixels : nullptr; }

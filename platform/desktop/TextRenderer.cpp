@@ -411,6 +411,12 @@ const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelS
                 }
                 y += std::max(lineSkip, s ? s->h : 0);
             }
+            entry.block.alpha.resize(static_cast<size_t>(w) * h);
+            for (int row = 0; row < h; ++row) {
+                const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) +
+                                                                  static_cast<size_t>(row) * block->pitch);
+                for (int x = 0; x < w; ++x) entry.block.alpha[static_cast<size_t>(row) * w + x] = src[x] >> 24;
+            }
             entry.block.texture = SDL_CreateTextureFromSurface(renderer_, block);
             if (entry.block.texture) {
                 SDL_SetTextureBlendMode(entry.block.texture, SDL_BLENDMODE_BLEND);

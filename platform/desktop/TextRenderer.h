@@ -62,7 +62,8 @@ public:
 
     struct Block {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;  // texture pixels
+        int w = 0, h = 0;            // texture pixels
+        std::vector<uint8_t> alpha;  // the glyphs' coverage, w * h, rows down (the texture is white)
     };
     // A multi-line block ('\n' breaks lines; lines wider than wrapWidth > 0 break at spaces), lines
     // aligned 0 left, 1 centre, 2 right inside the block.

@@ -9,8 +9,6 @@
 namespace platform::headless {
 namespace {
 
-constexpr int kPad = 2;  // blank pixels around a drawn block
-
 int ScreenW() { return std::max(1, Screen::width()); }
 int ScreenH() { return std::max(1, Screen::height()); }
 
@@ -58,7 +56,9 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
         Vector3 right(inv[0]);
         right = glm::length(right) > 1e-6f ? glm::normalize(right) : Vector3{1, 0, 0};
         if (!Project(cam, t.position + right, q)) return {};
-        size = t.fontSize * std::hypot(q.x - p.x, q.y - p.y);
+        // The line height is in the text plane's units: its transform's scale scales it.
+        const float scale = glm::length(Vector3(t.world[1]));
+        size = t.fontSize * (std::isfinite(scale) ? scale : 0.0f) * std::hypot(q.x - p.x, q.y - p.y);
         x0 = x1 = p.x;
         y0 = y1 = p.y;
     }
@@ -77,88 +77,40 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
     float x = t.alignH <= 0 ? x0 : t.alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f;
     float y = t.alignV <= 0 ? y0 : t.alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f;
 
-    std::string key = t.text;
-    key += '\x1f';
-    key += std::to_string(px) + (t.bold ? "b" : "r") + std::to_string(wrapPx) + "a" + std::to_string(alignH);
-    auto it = blocks_.find(key);
-    if (it == blocks_.end()) {
-        if (blocks_.size() > 4000) blocks_.clear();
-        // The block alone, white on black, its top-left corner kPad pixels in.
-        desktop::OffscreenFrame canvas(bw + 2 * kPad, bh + 2 * kPad);
-        Coverage c;
-        c.w = bw + 2 * kPad;
-        c.h = bh + 2 * kPad;
-        c.a.assign(static_cast<size_t>(c.w) * c.h, 0);
-        if (canvas.ok()) {
-            DrawList one;
-            DrawText d;
-            d.camera = -1;
-            d.text = t.text;
-            d.fontSize = static_cast<float>(px);
-            d.bold = t.bold;
-            d.alignH = alignH;
-            d.alignV = 1;
-            d.color = Color(1, 1, 1, 1);
-            const float left = alignH == 0 ? kPad : alignH == 2 ? kPad + bw - wrapPx : kPad + (bw - wrapPx) * 0.5f;
-            d.rectMin = {wrapPx > 0 ? left : kPad + bw * 0.5f * alignH, static_cast<float>(kPad)};
-            d.rectMax = {wrapPx > 0 ? left + wrapPx : d.rectMin.x, static_cast<float>(kPad + bh)};
-            one.texts.push_back(d);
-            one.order.push_back({DrawItem::Kind::Text, 0});
-            canvas.Render(one);
-            for (int yy = 0; yy < c.h; ++yy)
-                for (int xx = 0; xx < c.w; ++xx)
-                    c.a[static_cast<size_t>(yy) * c.w + xx] = static_cast<uint8_t>(canvas.PixelRGB(xx, yy) >> 16);
-        }
-        it = blocks_.emplace(std::move(key), std::move(c)).first;
-    }
-    if (!std::isfinite(x) || !std::isfinite(y)) return {};
-    Coverage out = it->second;
-    out.x = static_cast<int>(std::round(std::clamp(x, -1.0e7f, 1.0e7f))) - kPad;
-    out.y = static_cast<int>(std::round(std::clamp(y, -1.0e7f, 1.0e7f))) - kPad;
+    if (!std::isfinite(x) || !std::isfinite(y) || b.alpha.size() != static_cast<size_t>(bw) * bh) return {};
+    // The glyphs' own coverage, placed as the renderer places them (whole pixels).
+    Coverage out;
+    out.x = static_cast<int>(std::round(std::clamp(x, -1.0e7f, 1.0e7f)));
+    out.y = static_cast<int>(std::round(std::clamp(y, -1.0e7f, 1.0e7f)));
+    out.w = bw;
+    out.h = bh;
+    out.a = b.alpha;
+    out.capHeight = CapHeight(px, t.bold);
     return out;
 }
 
-Coverage FrameRaster::QuadCoverage(const DrawQuad& q) {
-    Vector2 lo = q.corners[0], hi = q.corners[0];
-    for (auto& c : q.corners) {
-        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return {};
-        lo = glm::min(lo, c);
-        hi = glm::max(hi, c);
-    }
-    lo = glm::clamp(lo, Vector2(-1.0e7f), Vector2(1.0e7f));
-    hi = glm::clamp(hi, Vector2(-1.0e7f), Vector2(1.0e7f));
-    // Only the part on the screen matters.
-    int bx0 = std::max(0, static_cast<int>(std::floor(lo.x)) - 1);
-    int bx1 = std::min(ScreenW(), static_cast<int>(std::ceil(hi.x)) + 1);
-    int by0 = std::max(0, static_cast<int>(std::floor(ScreenH() - hi.y)) - 1);
-    int by1 = std::min(ScreenH(), static_cast<int>(std::ceil(ScreenH() - lo.y)) + 1);
-    if (bx1 <= bx0 || by1 <= by0) return {};
-    Coverage c;
-    c.x = bx0;
-    c.y = by0;
-    c.w = bx1 - bx0;
-    c.h = by1 - by0;
-    c.a.assign(static_cast<size_t>(c.w) * c.h, 0);
-    desktop::OffscreenFrame canvas(c.w, c.h);
-    if (!canvas.ok()) return c;
-    DrawList one;
-    DrawQuad d = q;
-    d.color = Color(1, 1, 1, 1);
-    const Vector2 shift(static_cast<float>(bx0), static_cast<float>(ScreenH() - c.h - by0));
-    for (auto& p : d.corners) p -= shift;
-    one.quads.push_back(d);
-    one.order.push_back({DrawItem::Kind::Quad, 0});
-    canvas.Render(one);
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            c.a[static_cast<size_t>(y) * c.w + x] = static_cast<uint8_t>(canvas.PixelRGB(x, y) >> 16);
-    return c;
+int FrameRaster::CapHeight(int px, bool bold) {
+    const int key = px * 2 + (bold ? 1 : 0);
+    if (auto it = caps_.find(key); it != caps_.end()) return it->second;
+    auto& text = probe_->renderer()->text();
+    const desktop::TextRenderer::Block& b = text.Get("H", px, bold, 0, 0);
+    int rows = 0;
+    if (b.alpha.size() == static_cast<size_t>(b.w) * b.h)
+        for (int y = 0; y < b.h; ++y)
+            rows += std::any_of(b.alpha.begin() + static_cast<size_t>(y) * b.w,
+                                b.alpha.begin() + static_cast<size_t>(y + 1) * b.w, [](uint8_t a) { return a >= 128; });
+    return caps_[key] = rows;
 }
 
 void FrameRaster::RenderFrame(const DrawList& list) {
     if (!frame_ || frame_->width() != ScreenW() || frame_->height() != ScreenH())
         frame_ = std::make_unique<desktop::OffscreenFrame>(ScreenW(), ScreenH());
-    frame_->Render(list);
+    frame_->Render(list, &owners_);
+}
+
+uint32_t FrameRaster::FrameOwner(int x, int y) {
+    if (x < 0 || y < 0 || x >= owners_.width || y >= owners_.height) return desktop::PixelOwners::kNone;
+    return owners_.owner[static_cast<size_t>(y) * owners_.width + x];
 }
 
 Color FrameRaster::FramePixel(int x, int y) {

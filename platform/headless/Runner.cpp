@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/host/Bridge.h"
 #include "platform/host/StandInHost.h"
 
@@ -16,11 +17,12 @@ int Runner::FramesFor(float seconds) {
 }
 
 void Runner::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !stopped_; ++i) {
         World::Get().Tick(kStep);
         // The stand-in host's timers run on real time, which is frame time here.
         if (auto* standIn = dynamic_cast<host::StandInHost*>(&host::Bridge::Current())) standIn->Tick(kStep);
         ++frames_;
+        if (check_ && !check_->AfterFrame(frames_)) stopped_ = true;
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace platform::headless {
 
+class FrameCheck;
+
 // Drives the world in fixed 1/60 s frames and injects input the way a player would. Pointer 0 is
 // the mouse / first finger; coordinates are logical screen pixels (origin bottom-left).
 class Runner {
@@ -30,8 +32,16 @@ public:
 
     int framesRun() const { return frames_; }
 
+    // Told of every frame (null, the default, is off and costs nothing). Once a checked frame has
+    // findings the run stops: no further frame runs and stopped() holds.
+    void SetFrameCheck(FrameCheck* check) { check_ = check; }
+    FrameCheck* frameCheck() const { return check_; }
+    bool stopped() const { return stopped_; }
+
 private:
     int frames_ = 0;
+    FrameCheck* check_ = nullptr;
+    bool stopped_ = false;
 };
 
 }  // namespace platform::headless

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/Runner.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/host/Bridge.h"
@@ -364,7 +365,7 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
         }
     } else if (n == "expect-readable") {
         std::vector<std::string> findings;
-        if (!ui::Readable(findings, found)) return false;
+        if (!ui::Readable(findings, found, run.frameCheck())) return false;
         if (!findings.empty()) {
             found = findings.front();
             for (size_t i = 1; i < findings.size() && i < 8; ++i) found += "; " + findings[i];
@@ -521,7 +522,12 @@ ScriptResult RunScript(const Script& script, Runner& runner, host::ScriptedHost&
     ScriptResult r;
     for (const ScriptCommand& c : script.commands) {
         std::string found;
-        if (!Execute(c, runner, host, out, found)) {
+        bool ok = Execute(c, runner, host, out, found);
+        if (ok && runner.stopped() && runner.frameCheck()) {
+            ok = false;
+            found = "check: " + runner.frameCheck()->failure();
+        }
+        if (!ok) {
             r.passed = false;
             r.failedLine = c.line;
             r.message = script.sourceName + ":" + std::to_string(c.line) + ": " + c.text + ": " + found;

@@ -1,6 +1,7 @@
 #include "platform/headless/ScriptUi.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/LayoutCheck.h"
@@ -27,8 +28,12 @@ bool DrawnTexts(std::vector<std::string>& out, const std::string& part, std::str
     return true;
 }
 
-bool Readable(std::vector<std::string>& findings, std::string&) {
+bool Readable(std::vector<std::string>& findings, std::string&, FrameCheck* watching) {
     findings.clear();
+    if (watching) {
+        findings = watching->Now();
+        return true;
+    }
     for (auto& f : LayoutCheck::Check(Graphics::frame(), FrameRaster::Shared())) findings.push_back(f.message);
     return true;
 }

@@ -43,6 +43,7 @@ struct DrawMesh {
     std::shared_ptr<const void> keepAlive;  // owns what vertices/indices point at
     // Curved-world bend: each vertex drops by curve x (its depth along the camera's forward)^2; 0 is flat.
     float curve = 0;
+    const Component* source = nullptr;  // the renderer that drew it, for checks that name objects
 };
 
 struct DrawSprite {
@@ -57,6 +58,7 @@ struct DrawSprite {
     float cornerRadius = 0.1f;              // RoundedRect: radius as a fraction of the smaller side
     float ringWidth = 0.15f;                // Ring: band width as a fraction of the smaller side
     std::shared_ptr<const void> keepAlive;  // owns what outline points at
+    const Component* source = nullptr;      // the renderer (or particle system) that drew it
 };
 
 struct DrawLine {
@@ -66,6 +68,7 @@ struct DrawLine {
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
     bool loop = false;
     int sortingOrder = 0;
+    const Component* source = nullptr;  // the line or trail renderer that drew it
 };
 
 struct DrawText {

@@ -60,6 +60,7 @@ void LineRenderer::Emit(FrameBuilder& fb, int camera) {
     d.endColor = endColor * m;
     d.loop = loop;
     d.sortingOrder = sortingOrder;
+    d.source = this;
     fb.lines.push_back({sortingOrder, static_cast<uint32_t>(fb.list.lines.size())});
     fb.list.lines.push_back(std::move(d));
 }
@@ -95,6 +96,7 @@ void TrailRenderer::Emit(FrameBuilder& fb, int camera) {
     d.startColor = startColor * m;
     d.endColor = endColor * m;
     d.sortingOrder = sortingOrder;
+    d.source = this;
     fb.lines.push_back({sortingOrder, static_cast<uint32_t>(fb.list.lines.size())});
     fb.list.lines.push_back(std::move(d));
 }

@@ -92,6 +92,7 @@ void MeshRenderer::Emit(FrameBuilder& fb, int camera) {
     } else {
         d.mesh = mesh->primitive;
     }
+    d.source = this;
     fb.meshes.push_back({sortingOrder, static_cast<uint32_t>(fb.list.meshes.size())});
     fb.list.meshes.push_back(std::move(d));
 }

@@ -137,6 +137,7 @@ void EmitParticles(FrameBuilder& fb, int camera, const Camera* cam, const std::v
             d.shape = SpriteShape::Circle;
             d.color = p.color;
             d.sortingOrder = ps->sortingOrder;
+            d.source = ps;
             fb.sprites.push_back({ps->sortingOrder, static_cast<uint32_t>(fb.list.sprites.size())});
             fb.list.sprites.push_back(std::move(d));
         }

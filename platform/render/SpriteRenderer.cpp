@@ -48,6 +48,7 @@ void SpriteRenderer::Emit(FrameBuilder& fb, int camera) {
     d.flipX = flipX;
     d.flipY = flipY;
     d.sortingOrder = sortingOrder;
+    d.source = this;
     fb.sprites.push_back({sortingOrder, static_cast<uint32_t>(fb.list.sprites.size())});
     fb.list.sprites.push_back(std::move(d));
 }

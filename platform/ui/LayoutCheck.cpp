@@ -1,14 +1,18 @@
 #include "platform/ui/LayoutCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <unordered_set>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -18,10 +22,9 @@ namespace platform {
 namespace {
 
 constexpr uint8_t kInk = 128;      // a pixel at least half covered by a glyph is ink
-constexpr float kOpaque = 0.9f;    // an image at least this opaque covers what is under it
-constexpr float kHide = 0.99f;     // and at least this opaque leaves nothing of it to see
 constexpr float kGhost = 0.02f;    // a veiled text differing less than this from its ground is gone
 constexpr float kBackdrop = 0.2f;  // a full-screen quad at least this opaque starts a panel
+constexpr float kCovering = 0.9f;  // paint this opaque takes the pixels (below: a veil over them)
 constexpr int kEdgeTolerance = 1;  // pixels an element may pass an edge by (rounding)
 
 struct Box {
@@ -74,6 +77,23 @@ Box QuadBox(const Vector2* c) {
     return PixelBox(lo, hi);
 }
 
+// The screen box of a world sprite as its camera projects it; empty when a corner does not project.
+Box SpriteBox(const DrawList& list, const DrawSprite& sp) {
+    if (sp.camera < 0 || sp.camera >= static_cast<int>(list.cameras.size())) return {};
+    const DrawCamera& cam = list.cameras[sp.camera];
+    const float w = static_cast<float>(ScreenW()), h = static_cast<float>(ScreenH());
+    Vector2 c[4];
+    const Vector2 corner[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        Vector4 clip = cam.projection * cam.view * sp.world * Vector4(corner[i] * sp.size, 0, 1);
+        if (!(clip.w > 1e-5f)) return {};
+        const float nx = std::clamp(clip.x / clip.w, -64.0f, 64.0f), ny = std::clamp(clip.y / clip.w, -64.0f, 64.0f);
+        c[i] = {(cam.viewportX + (nx * 0.5f + 0.5f) * cam.viewportW) * w,
+                (cam.viewportY + (ny * 0.5f + 0.5f) * cam.viewportH) * h};
+    }
+    return QuadBox(c);
+}
+
 bool AncestorOrSelf(const GameObject* a, const GameObject* of) {
     if (!a || !of) return false;
     for (Transform* t = of->transform(); t; t = t->parent())
@@ -106,19 +126,32 @@ std::string Hex(const Color& c) {
     return buf;
 }
 
+float Linear(float v) {
+    v = Mathf::Clamp01(v);
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+}
+
 float Luminance(const Color& c) {
-    auto lin = [](float v) {
-        v = Mathf::Clamp01(v);
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    // Frame pixels are whole bytes: their linear values come from a table.
+    static const auto table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[i] = Linear(i / 255.0f);
+        return t;
+    }();
+    auto lin = [&](float v) {
+        const float b = v * 255.0f;
+        const int i = b >= 0 && b <= 255 ? static_cast<int>(b + 0.5f) : -1;
+        return i >= 0 && std::abs(b - static_cast<float>(i)) < 1e-3f ? table[i] : Linear(v);
     };
     return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
 }
 
-Color Median(std::vector<Color>& cs) {
-    auto mid = cs.begin() + cs.size() / 2;
-    std::nth_element(cs.begin(), mid, cs.end(),
-                     [](const Color& a, const Color& b) { return Luminance(a) < Luminance(b); });
-    return *mid;
+Color Median(const std::vector<Color>& cs) {
+    std::vector<std::pair<float, size_t>> keyed(cs.size());
+    for (size_t i = 0; i < cs.size(); ++i) keyed[i] = {Luminance(cs[i]), i};
+    auto mid = keyed.begin() + keyed.size() / 2;
+    std::nth_element(keyed.begin(), mid, keyed.end());
+    return cs[mid->second];
 }
 
 struct QuadItem {
@@ -127,7 +160,6 @@ struct QuadItem {
     const GameObject* go;
     Box box;
     bool backdrop;
-    bool opaque;
 };
 
 struct TextItem {
@@ -135,13 +167,14 @@ struct TextItem {
     const DrawText* d;
     const GameObject* go;
     Coverage cov;
-    std::vector<uint8_t> hidden;  // per coverage pixel: painted over by an opaque image drawn later
-    Box ink;                      // all ink, on the screen or not
-    std::vector<Box> lines;       // ink of each line
+    std::vector<uint8_t> mine;  // per coverage pixel: the text painted it last
+    std::vector<uint8_t> near;  // see NearInk
+    Box ink;                    // all ink, on the screen or not
+    std::vector<Box> lines;     // ink of each line
     int inkOnScreen = 0;
-    int visible = 0;  // ink pixels on the screen and not painted over
+    int visible = 0;  // ink pixels on the screen that it painted last
     struct Cover {
-        size_t quad;  // index into the quads
+        size_t quad;  // index into the quads: a UI image that painted over its ink
         int pixels;
     };
     std::vector<Cover> covers;
@@ -150,16 +183,33 @@ struct TextItem {
     int shadowOf = -1;         // for a text with a shadow: that shadow's index
     bool measured = false;
     bool veiled = false;
-    float contrast = 0;
+    float contrast = 0;  // of the whole text against the median around it
     Color fg, bg;
+    bool changing = false;  // an animation is still changing its alpha or size
 
     bool Ink(int x, int y) const { return cov.At(x, y) >= kInk; }
+    // Whether a glyph touches the pixel or one next to it (an edge pixel, part glyph, part ground).
+    bool NearInk(int x, int y) {
+        if (near.empty()) {
+            // The coverage dilated by one pixel, in its box grown by one on each side.
+            near.assign(static_cast<size_t>(cov.w + 2) * (cov.h + 2), 0);
+            for (int py = 0; py < cov.h; ++py)
+                for (int px = 0; px < cov.w; ++px)
+                    if (cov.a[static_cast<size_t>(py) * cov.w + px] > 0)
+                        for (int dy = 0; dy <= 2; ++dy)
+                            for (int dx = 0; dx <= 2; ++dx)
+                                near[static_cast<size_t>(py + dy) * (cov.w + 2) + px + dx] = 1;
+        }
+        const int px = x - cov.x + 1, py = y - cov.y + 1;
+        return px >= 0 && py >= 0 && px < cov.w + 2 && py < cov.h + 2 &&
+               near[static_cast<size_t>(py) * (cov.w + 2) + px];
+    }
     bool Visible(int x, int y) const {
         int px = x - cov.x, py = y - cov.y;
         if (px < 0 || py < 0 || px >= cov.w || py >= cov.h || x < 0 || y < 0 || x >= ScreenW() || y >= ScreenH())
             return false;
         size_t i = static_cast<size_t>(py) * cov.w + px;
-        return cov.a[i] >= kInk && !hidden[i];
+        return cov.a[i] >= kInk && mine[i];
     }
 };
 
@@ -169,8 +219,11 @@ struct Frame {
     std::unordered_set<const Component*> live;
     std::vector<QuadItem> quads;
     std::vector<TextItem> texts;
-    std::map<size_t, Coverage> quadCov;
-    bool rendered = false;
+    // Per position in the list's order: the object that drew the item, the index of its quad (-1: not
+    // a quad), and the screen pixels it painted last (counted when first asked).
+    std::vector<const GameObject*> itemGo;
+    std::vector<int> quadAt;
+    std::vector<int> owned;
     // Objects whose images together cover the screen: panels over the game, by their first drawn image.
     std::map<const GameObject*, size_t> panels;
 
@@ -183,11 +236,6 @@ struct Frame {
     const GameObject* Source(const Component* c) const {
         return c && live.count(c) && !c->isPendingDestroy() ? c->gameObject() : nullptr;
     }
-    const Coverage& QuadCov(size_t qi) {
-        auto it = quadCov.find(qi);
-        if (it == quadCov.end()) it = quadCov.emplace(qi, raster.QuadCoverage(*quads[qi].d)).first;
-        return it->second;
-    }
     bool BackdropBetween(size_t after, size_t upTo) const {
         for (auto& q : quads)
             if (q.backdrop && q.order > after && q.order <= upTo) return true;
@@ -195,9 +243,19 @@ struct Frame {
     }
     // A panel drawn after the text, not holding it, that `q` belongs to (any such panel when q is null).
     bool PanelOver(const TextItem& t, const GameObject* q) const;
+    // Whether what shows at a pixel lies over the text's ground: another text's glyphs, a UI image
+    // drawn after it.
+    bool Over(const TextItem& t, int x, int y) const;
     std::string Name(const GameObject* go) const { return go ? LayoutCheck::PathOf(go) : std::string("(unknown)"); }
     std::string TextName(const TextItem& t) const { return "text " + Shown(t.d->text) + " (" + Name(t.go) + ")"; }
 };
+
+bool Frame::Over(const TextItem& t, int x, int y) const {
+    const uint32_t o = raster.FrameOwner(x, y);
+    if (o == 0 || o > list.order.size() || o == 1 + t.order) return false;
+    const DrawItem& it = list.order[o - 1];
+    return it.kind == DrawItem::Kind::Text || (it.kind == DrawItem::Kind::Quad && o - 1 > t.order);
+}
 
 bool Frame::PanelOver(const TextItem& t, const GameObject* q) const {
     for (auto& [p, first] : panels)
@@ -237,15 +295,62 @@ void FindPanels(Frame& f) {
         if (go && c.count >= cols * rows) f.panels[go] = c.first;
 }
 
-// Whether the image of the object holding a text (its row, its button) shows past `over`.
-bool HolderShows(const Frame& f, const TextItem& t, const QuadItem& over) {
+// Whether what holds a text (its row, its button, its block) still shows somewhere on the screen.
+bool HolderShows(Frame& f, const TextItem& t) {
     const Transform* p = t.go ? t.go->transform()->parent() : nullptr;
     if (!p) return false;
-    for (const QuadItem& q : f.quads)
-        if (q.go == p->gameObject() && !q.box.Intersect(ScreenBox()).empty()) {
-            Box in = q.box.Intersect(over.box);
-            if (in.x0 != q.box.x0 || in.y0 != q.box.y0 || in.x1 != q.box.x1 || in.y1 != q.box.y1) return true;
-        }
+    if (f.owned.empty()) {
+        f.owned.assign(f.itemGo.size(), 0);
+        for (int y = 0; y < ScreenH(); ++y)
+            for (int x = 0; x < ScreenW(); ++x)
+                if (const uint32_t o = f.raster.FrameOwner(x, y); o != 0 && o <= f.owned.size()) ++f.owned[o - 1];
+    }
+    for (size_t i = 0; i < f.itemGo.size(); ++i)
+        if (f.itemGo[i] == p->gameObject() && f.owned[i] > 0) return true;
+    return false;
+}
+
+// Whether an item drawn before a text in the list may still hide it: one of the world items of the
+// text's own camera, which the depth test lets stand in front of it. (Anything else under its ink
+// shows where the text's own paint was cut away: by a mask, by the camera's viewport.)
+bool DepthCover(const Frame& f, const TextItem& t, size_t j) {
+    if (t.d->camera < 0) return false;
+    const DrawItem& it = f.list.order[j];
+    switch (it.kind) {
+        case DrawItem::Kind::Mesh:
+            return it.index < f.list.meshes.size() && f.list.meshes[it.index].camera == t.d->camera;
+        case DrawItem::Kind::Sprite:
+            return it.index < f.list.sprites.size() && f.list.sprites[it.index].camera == t.d->camera;
+        case DrawItem::Kind::Line:
+            return it.index < f.list.lines.size() && f.list.lines[it.index].camera == t.d->camera;
+        default: return false;
+    }
+}
+
+// Whether a tween or an animator is changing a text: any tween on its own object, a tween moving,
+// turning or scaling an object holding it or fading its canvas group, or an animator's clip still
+// playing with a track on it or on an object holding it (a fade, a pop-up, a panel sliding in).
+bool Animated(const GameObject* go) {
+    std::vector<GameObject*> chain;  // the text's object, then those holding it
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject()) chain.push_back(t->gameObject());
+    for (size_t i = 0; i < chain.size(); ++i) {
+        GameObject* g = chain[i];
+        if (i == 0 ? Tweens::IsTweening(g) : Tweens::IsTweening(g->transform())) return true;
+        if (auto* group = g->GetComponent<CanvasGroup>(); group && Tweens::IsTweening(group)) return true;
+        auto* a = g->GetComponent<Animator>();
+        if (!a || !a->enabled() || !a->controller() || a->speed() == 0) continue;
+        const AnimState* state = nullptr;
+        for (const AnimState& st : a->controller()->states)
+            if (st.name == a->currentStateName()) state = &st;
+        if (!state || !state->clip || !(state->loop || a->normalizedTime() < 1)) continue;
+        // The paths from the animator's object down to each object of the chain below it.
+        std::vector<std::string> paths{""};
+        for (size_t k = i; k-- > 0;)
+            paths.push_back(paths.back() + (paths.back().empty() ? "" : "/") + chain[k]->name());
+        for (const AnimTrack& track : state->clip->tracks)
+            if (std::find(paths.begin(), paths.end(), track.path) != paths.end()) return true;
+    }
     return false;
 }
 
@@ -253,41 +358,42 @@ bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
+const Component* SourceOf(const DrawList& list, const DrawItem& it) {
+    switch (it.kind) {
+        case DrawItem::Kind::Mesh: return it.index < list.meshes.size() ? list.meshes[it.index].source : nullptr;
+        case DrawItem::Kind::Sprite: return it.index < list.sprites.size() ? list.sprites[it.index].source : nullptr;
+        case DrawItem::Kind::Line: return it.index < list.lines.size() ? list.lines[it.index].source : nullptr;
+        case DrawItem::Kind::Text: return it.index < list.texts.size() ? list.texts[it.index].source : nullptr;
+        case DrawItem::Kind::Quad: return it.index < list.quads.size() ? list.quads[it.index].source : nullptr;
+    }
+    return nullptr;
+}
+
 void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
     const Box screen = ScreenBox();
-    for (size_t i = 0; i < f.list.order.size(); ++i) {
+    f.raster.RenderFrame(f.list);
+    const size_t n = f.list.order.size();
+    f.itemGo.assign(n, nullptr);
+    f.quadAt.assign(n, -1);
+    for (size_t i = 0; i < n; ++i) {
         const DrawItem& it = f.list.order[i];
+        f.itemGo[i] = f.Source(SourceOf(f.list, it));
         if (it.kind == DrawItem::Kind::Quad && it.index < f.list.quads.size()) {
             const DrawQuad& q = f.list.quads[it.index];
             Box b = QuadBox(q.corners);
             bool full = b.x0 <= screen.x0 + 1 && b.y0 <= screen.y0 + 1 && b.x1 >= screen.x1 - 1 &&
                         b.y1 >= screen.y1 - 1 && q.fillAmount >= 1 && q.shape != SpriteShape::Ring &&
                         q.shape != SpriteShape::Circle;
-            f.quads.push_back({i, &q, f.Source(q.source), b, full && q.color.a >= kBackdrop, q.color.a >= kOpaque});
+            f.quadAt[i] = static_cast<int>(f.quads.size());
+            f.quads.push_back({i, &q, f.itemGo[i], b, full && q.color.a >= kBackdrop});
         } else if (it.kind == DrawItem::Kind::Text && it.index < f.list.texts.size()) {
             const DrawText& t = f.list.texts[it.index];
             if (t.color.a <= 0.01f || Blank(t.text) || (want && !want(t.text))) continue;
             TextItem ti{};
             ti.order = i;
             ti.d = &t;
-            ti.go = f.Source(t.source);
+            ti.go = f.itemGo[i];
             ti.cov = f.raster.TextCoverage(f.list, t);
-            ti.hidden.assign(ti.cov.a.size(), 0);
-            // A later camera that clears its viewport paints over what earlier cameras drew there.
-            if (t.camera >= 0)
-                for (size_t k = static_cast<size_t>(t.camera) + 1; k < f.list.cameras.size(); ++k) {
-                    const DrawCamera& dc = f.list.cameras[k];
-                    if (!dc.clears) continue;
-                    const float sw = static_cast<float>(ScreenW()), sh = static_cast<float>(ScreenH());
-                    const Box vp = PixelBox({dc.viewportX * sw, dc.viewportY * sh},
-                                            {(dc.viewportX + dc.viewportW) * sw, (dc.viewportY + dc.viewportH) * sh});
-                    for (int y = 0; y < ti.cov.h; ++y)
-                        for (int x = 0; x < ti.cov.w; ++x) {
-                            const int sx = ti.cov.x + x, sy = ti.cov.y + y;
-                            if (sx >= vp.x0 && sx < vp.x1 && sy >= vp.y0 && sy < vp.y1)
-                                ti.hidden[static_cast<size_t>(y) * ti.cov.w + x] = 1;
-                        }
-                }
             std::vector<bool> rowInk(ti.cov.h, false);
             for (int y = 0; y < ti.cov.h; ++y)
                 for (int x = 0; x < ti.cov.w; ++x)
@@ -315,33 +421,31 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
         }
     }
     FindPanels(f);
-    // What later opaque images paint over.
+    // Each ink pixel: the text's own, or painted over by what the renderer drew there.
     for (TextItem& t : f.texts) {
-        for (size_t qi = 0; qi < f.quads.size(); ++qi) {
-            const QuadItem& q = f.quads[qi];
-            if (q.order < t.order || !q.opaque) continue;
-            if (q.backdrop) t.behindPanel = true;
-            Box in = q.box.Intersect(t.ink).Intersect(screen);
-            if (in.empty() || (q.go && AncestorOrSelf(q.go, t.go))) continue;
-            const Coverage& qc = f.QuadCov(qi);
-            int n = 0;
-            for (int y = in.y0; y < in.y1; ++y)
-                for (int x = in.x0; x < in.x1; ++x) {
-                    int px = x - t.cov.x, py = y - t.cov.y;
-                    size_t idx = static_cast<size_t>(py) * t.cov.w + px;
-                    if (t.cov.a[idx] >= kInk && !t.hidden[idx] && qc.At(x, y) >= kInk) {
-                        if (q.d->color.a >= kHide) t.hidden[idx] = 1;
-                        ++n;
-                    }
+        t.mine.assign(t.cov.a.size(), 0);
+        std::map<size_t, int> over;
+        const Box on = t.ink.Intersect(screen);
+        for (int y = on.y0; y < on.y1; ++y)
+            for (int x = on.x0; x < on.x1; ++x) {
+                const size_t idx = static_cast<size_t>(y - t.cov.y) * t.cov.w + (x - t.cov.x);
+                if (t.cov.a[idx] < kInk) continue;
+                const uint32_t o = f.raster.FrameOwner(x, y);
+                if (o == 1 + t.order) {
+                    t.mine[idx] = 1;
+                    ++t.visible;
+                } else if (o != 0 && o <= n && (o - 1 > t.order || DepthCover(f, t, o - 1))) {
+                    ++over[o - 1];
                 }
-            if (n) t.covers.push_back({qi, n});
+            }
+        for (auto& [j, pixels] : over) {
+            const int qi = f.quadAt[j];
+            if (qi >= 0 && !(f.quads[qi].go && AncestorOrSelf(f.quads[qi].go, t.go)))
+                t.covers.push_back({static_cast<size_t>(qi), pixels});
         }
         for (auto& q : f.quads)
             if (q.backdrop && q.order > t.order) t.behindPanel = true;
         if (f.PanelOver(t, nullptr)) t.behindPanel = true;
-        for (int y = std::max(0, t.ink.y0); y < std::min(screen.y1, t.ink.y1); ++y)
-            for (int x = std::max(0, t.ink.x0); x < std::min(screen.x1, t.ink.x1); ++x)
-                if (t.Visible(x, y)) ++t.visible;
     }
 }
 
@@ -349,10 +453,6 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
 void Measure(Frame& f, TextItem& t) {
     if (t.measured) return;
     t.measured = true;
-    if (!f.rendered) {
-        f.raster.RenderFrame(f.list);
-        f.rendered = true;
-    }
     Box vis;
     for (int y = std::max(0, t.ink.y0); y < std::min(ScreenH(), t.ink.y1); ++y)
         for (int x = std::max(0, t.ink.x0); x < std::min(ScreenW(), t.ink.x1); ++x)
@@ -369,10 +469,7 @@ void Measure(Frame& f, TextItem& t) {
     const Box around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(ScreenBox());
     for (int y = around.y0; y < around.y1; ++y)
         for (int x = around.x0; x < around.x1; ++x) {
-            bool nearInk = false;
-            for (int dy = -1; dy <= 1 && !nearInk; ++dy)
-                for (int dx = -1; dx <= 1 && !nearInk; ++dx) nearInk = t.cov.At(x + dx, y + dy) > 0;
-            if (!nearInk) bg.push_back(f.raster.FramePixel(x, y));
+            if (!t.NearInk(x, y)) bg.push_back(f.raster.FramePixel(x, y));
         }
     if (fg.empty() || bg.size() < 8) return;
     t.fg = Median(fg);
@@ -384,6 +481,75 @@ void Measure(Frame& f, TextItem& t) {
     const float a = Mathf::Clamp01(c.a);
     Color own(c.r * a + t.bg.r * (1 - a), c.g * a + t.bg.g * (1 - a), c.b * a + t.bg.b * (1 - a), 1);
     t.veiled = std::max({std::abs(own.r - t.fg.r), std::abs(own.g - t.fg.g), std::abs(own.b - t.fg.b)}) > 0.25f;
+}
+
+struct Part {
+    float contrast = 0;  // 0: no part could be measured
+    Color fg, bg;
+};
+
+// The worst part of a text: each line cut in square cells half a glyph on a side (a glyph's upper and
+// lower halves, its left and right), each holding a real share of the visible ink, each judged by its
+// glyphs' colour against the ground right behind them (the pixels of the cell and a 2-pixel rim that
+// no glyph touches). `shade`, when given, is the colour of the
+// text's own shadow: a part whose glyphs stand out from it reads on any ground.
+Part WorstPart(Frame& f, TextItem& t, const Color* shade) {
+    Measure(f, t);
+    const Box screen = ScreenBox();
+    std::vector<Box> cells;
+    for (const Box& line : t.lines) {
+        const int side = std::max(4, (line.h() + 1) / 2);
+        for (int y = line.y0; y < line.y1; y += side)
+            for (int x = line.x0; x < line.x1; x += side)
+                cells.push_back({x, y, std::min(line.x1, x + side), std::min(line.y1, y + side)});
+    }
+    if (cells.empty()) return {};
+    const int share = std::max(6, t.visible / static_cast<int>(2 * cells.size()));
+    Part worst;
+    std::vector<Color> fg, bg;
+    for (const Box& cell : cells) {
+        const Box in = cell.Intersect(screen);
+        if (in.empty()) continue;
+        int ink = 0;
+        for (int y = in.y0; y < in.y1; ++y)
+            for (int x = in.x0; x < in.x1; ++x) ink += t.Visible(x, y);
+        if (ink < share) continue;
+        for (uint8_t core : {uint8_t(230), uint8_t(160), kInk}) {
+            fg.clear();
+            for (int y = in.y0; y < in.y1; ++y)
+                for (int x = in.x0; x < in.x1; ++x)
+                    if (t.Visible(x, y) && t.cov.At(x, y) >= core) fg.push_back(f.raster.FramePixel(x, y));
+            if (fg.size() >= 3) break;
+        }
+        bg.clear();
+        const Box around = Box{cell.x0 - 2, cell.y0 - 2, cell.x1 + 2, cell.y1 + 2}.Intersect(screen);
+        for (int y = around.y0; y < around.y1; ++y)
+            for (int x = around.x0; x < around.x1; ++x) {
+                if (!t.NearInk(x, y) && !f.Over(t, x, y)) bg.push_back(f.raster.FramePixel(x, y));
+            }
+        if (fg.empty() || bg.size() < 6) continue;
+        // The ground as the worst quarter of it reads: a glyph is lost where a real share of what is
+        // right behind it comes close to its colour, whatever the rest of the cell shows.
+        Part p{0, Median(fg), {}};
+        std::vector<std::pair<float, size_t>> byContrast(bg.size());
+        const float lf = Luminance(p.fg);
+        for (size_t i = 0; i < bg.size(); ++i) {
+            const float lb = Luminance(bg[i]);
+            byContrast[i] = {(std::max(lf, lb) + 0.05f) / (std::min(lf, lb) + 0.05f), i};
+        }
+        auto q = byContrast.begin() + byContrast.size() / 4;
+        std::nth_element(byContrast.begin(), q, byContrast.end());
+        p.bg = bg[q->second];
+        p.contrast = q->first;
+        if (shade) {
+            const float a = Mathf::Clamp01(shade->a);
+            Color s(shade->r * a + p.bg.r * (1 - a), shade->g * a + p.bg.g * (1 - a), shade->b * a + p.bg.b * (1 - a),
+                    1);
+            if (LayoutCheck::Contrast(p.fg, s) >= LayoutCheck::kMinContrast) continue;
+        }
+        if (worst.contrast == 0 || p.contrast < worst.contrast) worst = p;
+    }
+    return worst;
 }
 
 // Behind a full-screen panel's backdrop, or under a veil, a text counts only while it still shows
@@ -438,9 +604,81 @@ std::vector<std::string> LayoutCheck::DrawnTexts(const DrawList& list, LayoutRas
     return out;
 }
 
-std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster& raster) {
+bool TextLook::operator==(const TextLook& o) const {
+    auto same = [](float a, float b) { return std::abs(a - b) <= 1e-3f * std::max(1.0f, std::abs(b)); };
+    return std::abs(alpha - o.alpha) <= 0.5f / 255 && same(sizeX, o.sizeX) && same(sizeY, o.sizeY);
+}
+
+TextLooks LayoutCheck::Looks(const DrawList& list) {
+    TextLooks out;
+    for (const DrawText& d : list.texts) {
+        if (!d.source) continue;
+        TextLook l;
+        l.alpha = d.color.a;
+        if (d.camera < 0) {
+            l.sizeX = d.rectMax.x - d.rectMin.x;
+            l.sizeY = d.fontSize;
+        } else {
+            l.sizeX = d.fontSize * glm::length(Vector3(d.world[0]));
+            l.sizeY = d.fontSize * glm::length(Vector3(d.world[1]));
+        }
+        out[d.source] = l;
+    }
+    // The images too: a veil fading over a text changes how it reads.
+    for (const DrawQuad& q : list.quads) {
+        if (!q.source) continue;
+        Vector2 lo = glm::min(glm::min(q.corners[0], q.corners[1]), glm::min(q.corners[2], q.corners[3]));
+        Vector2 hi = glm::max(glm::max(q.corners[0], q.corners[1]), glm::max(q.corners[2], q.corners[3]));
+        out[q.source] = {q.color.a, hi.x - lo.x, hi.y - lo.y};
+    }
+    for (const DrawSprite& sp : list.sprites)
+        if (sp.source)
+            out[sp.source] = {sp.color.a, sp.size.x * glm::length(Vector3(sp.world[0])),
+                              sp.size.y * glm::length(Vector3(sp.world[1]))};
+    return out;
+}
+
+std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster& raster, const CheckOptions& options) {
     Frame f(list, raster);
     Gather(f, {});
+    const TextLooks now = options.previousFrame || options.lastChecked ? Looks(list) : TextLooks{};
+    // Whether an item looks otherwise than in the frame before (or is new there) or than when last checked.
+    auto changed = [&](const Component* source) {
+        auto at = now.find(source);
+        if (!source || at == now.end()) return false;
+        if (options.previousFrame) {
+            auto was = options.previousFrame->find(source);
+            if (was == options.previousFrame->end() || !(was->second == at->second)) return true;
+        }
+        if (options.lastChecked) {
+            auto was = options.lastChecked->find(source);
+            if (was != options.lastChecked->end() && !(was->second == at->second)) return true;
+        }
+        return false;
+    };
+    // A scene fading in or out: a cover over most of the screen being faded or scaled. Every text
+    // then reads otherwise in the next frame.
+    bool transition = false;
+    const Box screenBox = ScreenBox();
+    const long half = static_cast<long>(screenBox.w()) * screenBox.h() / 2;
+    for (size_t i = 0; i < list.order.size() && !transition; ++i) {
+        const DrawItem& it = list.order[i];
+        Box b;
+        if (it.kind == DrawItem::Kind::Quad && it.index < list.quads.size()) b = QuadBox(list.quads[it.index].corners);
+        else if (it.kind == DrawItem::Kind::Sprite && it.index < list.sprites.size())
+            b = SpriteBox(list, list.sprites[it.index]);
+        else continue;
+        b = b.Intersect(screenBox);
+        if (b.empty() || static_cast<long>(b.w()) * b.h() < half) continue;
+        transition = changed(SourceOf(list, it));
+    }
+    for (TextItem& t : f.texts) {
+        t.changing = transition || Animated(t.go) || changed(t.d->source);
+        // Under a veil that is fading (a cover lifting off a scene, a dim coming over it).
+        for (const QuadItem& q : f.quads)
+            if (!t.changing && q.order > t.order && q.d->color.a < kCovering && !q.box.Intersect(t.ink).empty())
+                t.changing = Animated(q.go) || changed(q.d->source);
+    }
     std::vector<LayoutFinding> out;
     const Box screen = ScreenBox();
     auto add = [&](std::string m) { out.push_back({std::move(m)}); };
@@ -459,6 +697,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         const std::string name = f.TextName(t);
         // Painted over by an image that is not part of a panel covering the game.
         // (A text that does not read through a veil over it is hidden already.)
+        if (t.changing) continue;
         if (!Allowed(t.go) && !t.covers.empty() && (t.visible == 0 || ShowsThrough(f, t)))
             for (auto& c : t.covers) {
                 const QuadItem& q = f.quads[c.quad];
@@ -470,7 +709,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                 if (band && t.d->camera >= 0) continue;
                 if (c.pixels < std::max(3, t.inkOnScreen / 50)) continue;
                 // Wholly hidden, a text is missed only where what holds it still shows.
-                if (t.visible == 0 && !HolderShows(f, t, q)) continue;
+                if (t.visible == 0 && !HolderShows(f, t)) continue;
                 add(name + " is covered by image " + f.Name(q.go));
             }
         if (t.visible == 0) continue;
@@ -485,28 +724,26 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         if (!t.behindPanel && !t.shadow) {
             Measure(f, t);
             // A shadow or outline that stands out from the glyphs makes them read on any ground.
-            bool edged = false;
-            if (t.shadowOf >= 0) {
-                const Color& sc = f.texts[t.shadowOf].d->color;
-                const float a = Mathf::Clamp01(sc.a);
-                Color shade(sc.r * a + t.bg.r * (1 - a), sc.g * a + t.bg.g * (1 - a), sc.b * a + t.bg.b * (1 - a), 1);
-                edged = Contrast(t.fg, shade) >= kMinContrast;
-            }
-            if (t.contrast > 0 && t.contrast < kMinContrast && !t.veiled && !edged) {
+            const Color* shade = t.shadowOf >= 0 ? &f.texts[t.shadowOf].d->color : nullptr;
+            const Part worst = t.veiled ? Part{} : WorstPart(f, t, shade);
+            if (worst.contrast > 0 && worst.contrast < kMinContrast) {
                 char buf[64];
-                std::snprintf(buf, sizeof buf, "%.2f:1", static_cast<double>(t.contrast));
-                add(name + " has contrast " + buf + " (" + Hex(t.fg) + " on " + Hex(t.bg) + ")");
+                std::snprintf(buf, sizeof buf, "%.2f:1", static_cast<double>(worst.contrast));
+                add(name + " has contrast " + buf + " (" + Hex(worst.fg) + " on " + Hex(worst.bg) + ")");
             }
+            if (t.cov.capHeight > 0 && t.cov.capHeight < kMinCapHeight)
+                add(name + " is too small to read (capitals " + std::to_string(t.cov.capHeight) + " px high, under " +
+                    std::to_string(kMinCapHeight) + ")");
         }
     }
 
     // Text over text: glyph boxes of two objects' lines that meet where both still show.
     for (size_t i = 0; i < f.texts.size(); ++i) {
         TextItem& a = f.texts[i];
-        if (a.visible == 0 || a.shadow || Allowed(a.go)) continue;
+        if (a.visible == 0 || a.shadow || a.changing || Allowed(a.go)) continue;
         for (size_t j = i + 1; j < f.texts.size(); ++j) {
             TextItem& b = f.texts[j];
-            if (b.visible == 0 || Allowed(b.go) || (a.go && a.go == b.go)) continue;
+            if (b.visible == 0 || b.changing || Allowed(b.go) || (a.go && a.go == b.go)) continue;
             if (a.ink.Intersect(b.ink).empty()) continue;
             bool meet = false;
             for (const Box& la : a.lines)

@@ -1,4 +1,9 @@
 // The skin shop: buying with diamonds, owned slots after a reload, choosing a skin.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "content/cheese-tower/CheeseContent.h"
 #include "games/cheese-tower/tests/CheeseFixture.h"
 #include "platform/render/Graphics.h"
@@ -21,40 +26,62 @@ protected:
     std::string Lock(int i) { return Slot(i) + "/LockButton"; }
 };
 
-TEST_F(ShopTest, FreshInstallOwnsSlotZeroAndBuysWithEnoughDiamonds) {
+TEST_F(ShopTest, FreshInstallOwnsSlotZeroAndBuyingDoesNotChooseTheSkin) {
     Store::SetInt("COINS", 30);
     OpenShop();
     EXPECT_EQ(Store::GetInt("SHOP0"), 1);
     EXPECT_FALSE(Active(Lock(0)));
-    EXPECT_TRUE(HasText("25"));
     ASSERT_TRUE(TapObject(Lock(1)));  // 25
-    EXPECT_EQ(Game_Controller::COINS, 5);
-    EXPECT_EQ(Store::GetInt("SHOP1"), 1);
-    Step();
-    EXPECT_EQ(Store::GetInt("COINS"), 5);
-    Step();
-    EXPECT_FALSE(Active(Lock(1)));
-    // Buying does not choose it.
+    Step(2);
     auto* ballSprite = Find<SpriteRenderer>("Ball");
     EXPECT_EQ(ballSprite->sprite(), "cheese-tower/skin0");
     ASSERT_TRUE(TapObject(Slot(1)));
     EXPECT_EQ(ballSprite->sprite(), "cheese-tower/skin1");
 
-    // 5 diamonds: the 25 lock of slot 2 does nothing.
+    // 5 diamonds left: the 25 lock of slot 2 does nothing.
     ASSERT_TRUE(TapObject(Lock(2)));
     EXPECT_EQ(Game_Controller::COINS, 5);
     EXPECT_EQ(Store::GetInt("SHOP2"), 0);
     EXPECT_TRUE(Active(Lock(2)));
 }
 
-TEST_F(ShopTest, TwentyFourDiamondsDoNotBuyATwentyFiveSkin) {
-    Store::SetInt("COINS", 24);
+// A balance below, at and above the 25-diamond price of slot 1, as the player sees it: the shop's
+// balance label, the lock and its price over the slot, the skin the ball wears after a tap on the slot;
+// and as it is stored.
+struct Balance {
+    int diamonds;
+    bool bought;
+    int left;
+};
+void PrintTo(const Balance& b, std::ostream* os) { *os << b.diamonds << " diamonds"; }
+
+class ShopPriceTest : public ShopTest, public testing::WithParamInterface<Balance> {};
+
+TEST_P(ShopPriceTest, ATwentyFiveSkinIsBoughtOnlyWithTwentyFiveOrMore) {
+    const Balance b = GetParam();
+    ASSERT_EQ(content::SkinPrice(1), 25);
+    Store::SetInt("COINS", b.diamonds);
     OpenShop();
+    const std::string balance = Path("[SHOP]", "CoinsShop");
+    EXPECT_EQ(LabelText(balance), std::to_string(b.diamonds));
     ASSERT_TRUE(TapObject(Lock(1)));
-    Step();
-    EXPECT_EQ(Game_Controller::COINS, 24);
-    EXPECT_EQ(Store::GetInt("SHOP1"), 0);
+    Step(2);  // the controller refreshes its labels and stores the balance in the frames after a purchase
+    EXPECT_EQ(LabelText(balance), std::to_string(b.left));
+    const std::vector<std::string> shown = Texts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), std::to_string(b.left)), shown.end());
+    EXPECT_EQ(Game_Controller::COINS, b.left);
+    EXPECT_EQ(Store::GetInt("COINS"), b.left);
+    EXPECT_EQ(Store::GetInt("SHOP1"), b.bought ? 1 : 0);
+    GameObject* lock = Active(Lock(1));
+    EXPECT_EQ(lock == nullptr, b.bought);
+    if (lock) EXPECT_EQ(lock->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text, "25");
+    // A tap on the slot chooses the skin once it is owned; while locked the lock takes it.
+    ASSERT_TRUE(TapObject(Slot(1)));
+    EXPECT_EQ(Find<SpriteRenderer>("Ball")->sprite(), b.bought ? "cheese-tower/skin1" : "cheese-tower/skin0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Balances, ShopPriceTest,
+                         testing::Values(Balance{24, false, 24}, Balance{25, true, 0}, Balance{30, true, 5}));
 
 TEST_F(ShopTest, OwnedSlotsShowAfterAReloadButTheBallWearsItsDefault) {
     Store::SetInt("SHOP3", 1);

@@ -119,17 +119,17 @@ TEST_F(PenTest, TheLabelsShowTheLevelAndTheCoinsEachTheirOwn) {
     // Coins 7 in level 12: the level label shows 12, the coin bar 7, also after a coin is taken.
     Store::SetInt("TotalCoins", 7);
     LoadLevel("PX12");
-    EXPECT_EQ(LabelAt("Canvas/MainMenu/LevelNumber"), "关 卡 12");
+    EXPECT_EQ(LabelAt("Canvas/MainMenu/LevelNumberPlate/LevelNumber"), "关 卡 12");
     EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "7     ");
     ASSERT_TRUE(TapObject("Canvas/MainMenu/Play"));
     Step();
     ASSERT_TRUE(TapObject("Canvas/Tutorial/Card/TutorialScreen"));
     Step();
-    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumberPlate/LevelNumber"), "关 卡 12");
     ThePen()->OnTriggerEnter(Thing("Coins"));
     Step();
     EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), "8     ");
-    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumber"), "关 卡 12");
+    EXPECT_EQ(LabelAt("Canvas/GamePanel/LevelNumberPlate/LevelNumber"), "关 卡 12");
 }
 
 TEST_F(PenTest, NextOpensTheFollowingLevelAndOnThirtyTheGrid) {

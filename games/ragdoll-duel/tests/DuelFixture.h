@@ -6,6 +6,7 @@
 #include "games/ragdoll-duel/Global.h"
 #include "games/ragdoll-duel/Module.h"
 #include "platform/Engine.h"
+#include "platform/headless/ProcessValues.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Renderer.h"
@@ -17,10 +18,16 @@ namespace ragdoll_duel::test {
 
 class DuelTest : public shell::testing::GameTest<&ragdoll_duel::RegisterModule> {
 protected:
+    // The engine keeps, for the whole process, the active scene and the values it put back when a load
+    // crosses from one game to another. Each case ends on a duel scene at the process's default values,
+    // so that the next case's first duel load crosses nothing and starts from what that case set.
     void TearDown() override {
-        platform::Time::setTimeScale(1);
-        platform::Time::setFixedDeltaTime(0.02f);
+        if (!platform::SceneManager::Exists(Scene()) || !IsDuelScene(Scene())) Load("PombleMainMenu");
+        platform::headless::ProcessValues{}.Restore();
         GameTest::TearDown();
+    }
+    static bool IsDuelScene(const std::string& s) {
+        return s == "PombleMainMenu" || s == "1PlayerModeMenu" || s == "2PlayerModeMenu" || s.rfind("S", 0) == 0;
     }
     // Loads a scene and runs its first frame (the starts).
     void Open(const std::string& scene) {

@@ -83,12 +83,13 @@ TEST_F(DuelTest, EveryChoiceStepsBothWaysFromEveryValueAndShowsItsPicture) {
         const char* image;
         int count;
         const std::vector<std::string>* pictures;
+        const char* drawn;  // the drawing of choice n is the image's child drawn + n
     } choosers[] = {
-        {"CurrentScene", "NextScene", "PreviousScene", "Canvas/SceneImage", g->OurSceneNumber, &g->OurScene},
+        {"CurrentScene", "NextScene", "PreviousScene", "Canvas/SceneImage", g->OurSceneNumber, &g->OurScene, "Stage"},
         {"CurrentPlayerOne", "NextPlayerOneChar", "PreviousPlayerOneChar", "Canvas/PlayerOneImage", g->OurPlayerNumber,
-         &g->OurChar},
+         &g->OurChar, "Figure"},
         {"CurrentPlayerTwo", "NextPlayerTwoChar", "PreviousPlayerTwoChar", "Canvas/PlayerTwoImage", g->OurPlayerNumber,
-         &g->OurChar},
+         &g->OurChar, "Figure"},
     };
     for (const Chooser& c : choosers)
         for (int from = 1; from <= c.count; ++from)
@@ -100,6 +101,10 @@ TEST_F(DuelTest, EveryChoiceStepsBothWaysFromEveryValueAndShowsItsPicture) {
                 EXPECT_EQ(Int(c.key), expected) << c.key << " from " << from << (forward ? " forward" : " back");
                 EXPECT_EQ(SpriteOf(c.image), (*c.pictures)[static_cast<size_t>(expected - 1)])
                     << c.image << " from " << from << (forward ? " forward" : " back");
+                // What the player sees: the chosen stage's or fighter's drawing, and no other.
+                for (int n = 1; n <= c.count; ++n)
+                    EXPECT_EQ(Shown(std::string(c.image) + "/" + c.drawn + std::to_string(n)), n == expected)
+                        << c.image << " drawing " << n << " after moving to " << expected;
             }
 }
 

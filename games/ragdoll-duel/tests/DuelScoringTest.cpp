@@ -84,8 +84,14 @@ TEST_F(ScoringTest, BeatingTheComputerPaysOneHundredAndShowsTheVictory) {
     EXPECT_TRUE(Shown("Canvas/VideoBtn"));
     EXPECT_TRUE(VictoryShown());
     EXPECT_TRUE(host().HasCall("show_Inter_Ad"));
+    // No kick is left under the winner's banner.
+    EXPECT_FALSE(Active("Canvas/Push"));
+    EXPECT_FALSE(HasText("踢!"));
     Seconds(3);
-    EXPECT_EQ(GameObject::Find("Canvas/CoinSystemOnParty/CoinCount")->GetComponent<Text>()->text, "140");
+    GameObject* count = GameObject::Find("Canvas/CoinSystemOnParty/CoinCount");
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(count->GetComponent<Text>(), nullptr);
+    EXPECT_EQ(count->GetComponent<Text>()->text, "140");
     Seconds(3);
     EXPECT_EQ(Scene(), "S2-1");  // no further round
     ASSERT_TRUE(TapObject("Canvas/ContinueButton"));
@@ -102,6 +108,8 @@ TEST_F(ScoringTest, TwoPlayerFifthWinPaysNothingButShowsTheVictory) {
     EXPECT_TRUE(Shown("Canvas/P2Won"));
     EXPECT_FALSE(Shown("Canvas/CoinSystemOnParty"));
     EXPECT_TRUE(VictoryShown());
+    EXPECT_FALSE(Shown("Canvas/Push"));
+    EXPECT_FALSE(Shown("Canvas/ButtonPlayerTwo"));
 
     Stage(2, 4, 0);
     WinOne();

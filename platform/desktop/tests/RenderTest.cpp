@@ -568,7 +568,9 @@ TEST(DesktopDepth, WhatOnePassWroteHidesNothingOfTheNext) {
         both.push_back(wall);
         for (bool sameFrame : {false, true}) {
             OffscreenFrame f;
-            if (!sameFrame) ASSERT_TRUE(f.Render(ListOf(cam, *near)));
+            if (!sameFrame) {
+                ASSERT_TRUE(f.Render(ListOf(cam, *near)));
+            }
             ASSERT_TRUE(f.Render(sameFrame ? ListOf(cam, both) : ListOf(cam, {wall})));
             const uint32_t expected = f.PixelRGB(W / 2, H / 2);
             ASSERT_TRUE(IsGreen(expected));

@@ -5,12 +5,14 @@
 #include <sstream>
 
 #include "platform/desktop/TextRenderer.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/TestSupport.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/TextMesh.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UI.h"
 
 using namespace platform;
@@ -77,10 +79,13 @@ protected:
         Screen::SetSize(720, 1280);
         if (!desktop::FontSet::Get().any()) GTEST_SKIP() << "no fonts installed";
     }
-    // Builds the scene, lets it lay out and returns the findings, one per line.
-    std::string Findings(const std::function<void()>& build) {
+    void Build(const std::function<void()>& build) {
         SceneManager::Register("fixture" + std::to_string(++scenes_), build);
         EXPECT_TRUE(Load("fixture" + std::to_string(scenes_)));
+    }
+    // Builds the scene, lets it lay out and returns the findings, one per line.
+    std::string Findings(const std::function<void()>& build) {
+        Build(build);
         Step(2);
         std::string out;
         for (auto& f : LayoutCheck::Check(Graphics::frame(), FrameRaster::Shared())) out += f.message + "\n";
@@ -154,6 +159,20 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
              Label(c, "Hint", "Hint", {360, 640}, Color(1, 1, 1, 1));
          },
          {"text \"Hint\" (Canvas/Hint) has contrast 1.", "(#ffffff on #80ccf2)"}},
+        {"half over a ground close to its own colour",
+         [] {
+             // The median of the ground is the dark road, but the pale block behind the "2" hides it.
+             Transform* c = NewCanvas();
+             Box(c, "Road", {250, 640}, {260, 200}, Color(0.1f, 0.1f, 0.2f, 1));
+             Box(c, "Block", {490, 640}, {220, 200}, Color(0.95f, 0.9f, 0.9f, 1));
+             Label(c, "Title", "Level 2", {360, 640});
+         },
+         {"text \"Level 2\" (Canvas/Title) has contrast 1.", "on #f2e6e6)"}},
+        {"shrunk to a speck",
+         [] {
+             Label(NewCanvas(), "Count", "x12", {360, 640})->fontSize = 10;
+         },
+         {"text \"x12\" (Canvas/Count) is too small to read (capitals ", " px high, under 9)"}},
         {"a button past its mask",
          [] {
              Transform* c = NewCanvas();
@@ -175,7 +194,9 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
     };
     for (auto& c : cases) {
         std::string got = Findings(c.build);
-        if (c.want.empty()) EXPECT_EQ(got, "") << c.what;
+        if (c.want.empty()) {
+            EXPECT_EQ(got, "") << c.what;
+        }
         for (auto& w : c.want) EXPECT_NE(got.find(w), std::string::npos) << c.what << ": " << got;
         EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), c.want.empty() ? 0 : 1) << c.what << ": " << got;
     }
@@ -288,6 +309,10 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              Label(c, "ScoreShadow", "173m", {363, 637}, Color(0.05f, 0.06f, 0.12f, 0.7f));
              Label(c, "Score", "173m", {360, 640});
          }},
+        {"a small label still large enough to read",
+         [] {
+             Label(NewCanvas(), "Hint", "Tap to start", {360, 640})->fontSize = 16;
+         }},
         {"a label gone under a card's nearly opaque body",
          [] {
              Transform* c = NewCanvas();
@@ -302,13 +327,154 @@ TEST_F(LayoutCheckTest, APanelThatLetsTheGameReadThroughItIsAFinding) {
     std::string got = Findings([] {
         Transform* c = NewCanvas();
         Label(c, "Title", "Snake", {360, 900});
-        // Dimmed to a ghost, the menu's title still shows under the shop's coins.
-        Transform* p = Panel(c, "ShopPanel", 0.95f)->transform();
+        // Dimmed to a ghost (a backdrop under 0.9 does not cover what it veils), the menu's title still
+        // shows under the shop's coins.
+        Transform* p = Panel(c, "ShopPanel", 0.85f)->transform();
         Label(p, "Coins", "Coins 40", {360, 905});
     });
     EXPECT_NE(got.find("text \"Snake\" (Canvas/Title) is under text \"Coins 40\" (Canvas/ShopPanel/Coins)"),
               std::string::npos)
         << got;
+}
+
+// Checked every frame, a text is judged once no animation changes its alpha or size: a pop-up and a
+// fade wait, and a text left too faint or too small is named with the first frame that shows it.
+TEST_F(LayoutCheckTest, CheckEveryFrameWaitsForAnimationsAndNamesTheFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        int frame;         // of the failure; 0: none in 60 frames
+        std::string want;  // part of it
+    };
+    std::vector<Case> cases = {
+        {"a pop-up growing from a speck",
+         [] {
+             Text* t = Label(NewCanvas(), "Combo", "Combo x3", {360, 640});
+             t->transform()->setLocalScale({0.1f, 0.1f, 1});
+             Tweens::Scale(t->transform(), 1.0f, 0.5f);
+         },
+         0, ""},
+        {"a fade in",
+         [] {
+             Text* t = Label(NewCanvas(), "Title", "Round 2", {360, 640}, Color(1, 1, 1, 0));
+             Tweens::Fade(t, 1.0f, 0.5f);
+         },
+         0, ""},
+        {"a fade that stops too faint",
+         [] {
+             Text* t = Label(NewCanvas(), "Hint", "Tap to start", {360, 640});
+             Tweens::Fade(t, 0.15f, 0.5f);
+         },
+         30, "text \"Tap to start\" (Canvas/Hint) has contrast 1."},
+        {"a title sliding in from off the screen",
+         [] {
+             auto* rt = static_cast<RectTransform*>(Label(NewCanvas(), "Title", "Round 2", {360, 1400})->transform());
+             Tweens::To([rt] { return rt->anchoredPosition().y; },
+                        [rt](float y) {
+                            rt->setAnchoredPosition({360, y});
+                        },
+                        900.0f, 2.0f, rt)
+                 .SetEase(Ease::Linear);
+         },
+         0, ""},
+        {"a scene fading in behind its label",
+         [] {
+             Transform* c = NewCanvas();
+             Image* sky = Box(c, "Sky", {360, 640}, {720, 1280}, Color(0.5f, 0.8f, 0.95f, 0));
+             Label(c, "Hint", "Tap to start", {360, 640}, Color(0.1f, 0.1f, 0.15f, 1));
+             Tweens::Fade(sky, 1.0f, 0.5f);
+         },
+         0, ""},
+        {"a veil fading off a label",
+         [] {
+             Transform* c = NewCanvas();
+             Box(c, "Sky", {360, 640}, {720, 1280}, Color(0.5f, 0.8f, 0.95f, 1));
+             Label(c, "Hint", "Tap to start", {360, 640}, Color(0.1f, 0.1f, 0.15f, 1));
+             Image* veil = Box(c, "Veil", {360, 640}, {400, 120}, Color(0, 0, 0, 0.8f));
+             Tweens::Fade(veil, 0.0f, 0.5f);
+         },
+         0, ""},
+        {"a speck from the start",
+         [] {
+             Label(NewCanvas(), "Count", "x12", {360, 640})->fontSize = 10;
+         },
+         2, "text \"x12\" (Canvas/Count) is too small to read"},
+    };
+    for (auto& c : cases) {
+        Build(c.build);
+        FrameCheck check(1);
+        Runner r;
+        r.SetFrameCheck(&check);
+        r.Step(60);
+        EXPECT_EQ(r.stopped(), c.frame != 0) << c.what << ": " << check.failure();
+        if (c.frame == 0) continue;
+        EXPECT_EQ(r.framesRun(), c.frame) << c.what;
+        EXPECT_EQ(check.failure().rfind("frame " + std::to_string(c.frame) + ": " + c.want, 0), 0u)
+            << c.what << ": " << check.failure();
+    }
+
+    // In a script, the line that ran the frame fails; every 10th frame only is judged.
+    Build([] { Label(NewCanvas(), "Count", "x12", {360, 640})->fontSize = 10; });
+    FrameCheck every10(10);
+    Runner r;
+    r.SetFrameCheck(&every10);
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("frames 5\nframes 30\nexpect-scene nowhere\n", "j.txt", s, error)) << error;
+    std::ostringstream out;
+    ScriptResult result = RunScript(s, r, host(), out);
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.message.rfind("j.txt:2: frames 30: check: frame 10: text \"x12\" (Canvas/Count)", 0), 0u)
+        << result.message;
+}
+
+// Where depth and the list's order disagree, a text counts as the picture shows it: a world text in
+// front of a sprite listed after it shows, one behind a cube listed before it does not.
+TEST_F(LayoutCheckTest, DepthNotListOrderDecidesWhatShows) {
+    using K = DrawItem::Kind;
+    DrawCamera cam;
+    cam.view = glm::lookAt(Vector3{0, 0, 10}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
+    cam.projection = glm::perspective(glm::radians(60.0f), 720.0f / 1280.0f, 0.3f, 100.0f);
+    cam.orthographic = false;
+    cam.position = {0, 0, 10};
+    auto worldText = [](Vector3 at, const char* text) {
+        DrawText t;
+        t.camera = 0;
+        t.position = at;
+        t.world = glm::translate(Matrix4x4(1.0f), at);
+        t.text = text;
+        t.fontSize = 1;
+        t.bold = true;
+        return t;
+    };
+    auto drawn = [](const DrawList& l) { return LayoutCheck::DrawnTexts(l, FrameRaster::Shared()); };
+    using Texts = std::vector<std::string>;
+
+    DrawList front;
+    front.cameras = {cam};
+    DrawMesh far;  // only makes the camera one that draws meshes
+    far.world = glm::translate(Matrix4x4(1.0f), Vector3{0, -6, -20});
+    front.meshes = {far};
+    front.texts = {worldText({0, 0, 2}, "FRONT")};
+    DrawSprite board;
+    board.size = {4, 4};
+    board.color = {0, 0, 0.6f, 1};
+    front.sprites = {board};
+    front.order = {{K::Mesh, 0}, {K::Text, 0}, {K::Sprite, 0}};
+    EXPECT_EQ(drawn(front), Texts{"FRONT"});
+    EXPECT_TRUE(LayoutCheck::Check(front, FrameRaster::Shared()).empty());
+
+    DrawList behind;
+    behind.cameras = {cam};
+    DrawMesh cube;
+    cube.world = glm::scale(Matrix4x4(1.0f), Vector3{4, 4, 1});
+    cube.color = {0, 0, 1, 1};
+    behind.meshes = {cube};
+    behind.texts = {worldText({0, 0, -3}, "BEHIND")};
+    behind.order = {{K::Mesh, 0}, {K::Text, 0}};
+    EXPECT_EQ(drawn(behind), Texts{});
+    behind.texts[0] = worldText({0, 0, 1}, "BEHIND");
+    EXPECT_EQ(drawn(behind), Texts{"BEHIND"});
 }
 
 // expect-text sees what the player sees; expect-text-anywhere any text of the frame; expect-readable

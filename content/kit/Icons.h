@@ -1,0 +1,39 @@
+#pragma once
+// Small pictures that tell what they stand for by their shape, not their colour: a video's play
+// triangle, a coin, a lock, a star, a speaker, a trophy, a fighter and a small character. Each is a few
+// UI images (the kit's shared shapes, some turned) under one rect, drawn inside that rect:
+//
+//   kit::Icon(button, {.kind = kit::IconKind::Video, .pos = {-90, 0}, .size = {64, 64}});
+//
+// An outline in a dark (or, for a dark body, light) shade of the body keeps the shape readable on
+// light and dark grounds alike. The images let clicks through to what lies under them.
+#include <string>
+
+#include "content/kit/Kit.h"
+
+namespace kit {
+
+enum class IconKind { Video, Coin, Lock, Star, Speaker, Trophy, Fighter, Character };
+inline constexpr IconKind kAllIcons[] = {IconKind::Video,   IconKind::Coin,   IconKind::Lock,    IconKind::Star,
+                                         IconKind::Speaker, IconKind::Trophy, IconKind::Fighter, IconKind::Character};
+const char* IconName(IconKind kind);  // "Video", "Coin", ...
+
+// A colour whose alpha is below zero stands for "the kind's own".
+inline constexpr Color kAutoColor{0, 0, 0, -1};
+
+struct IconDef {
+    std::string name{};  // empty: the kind's name
+    IconKind kind = IconKind::Video;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 pos{0, 0};
+    Vector2 size{64, 64};       // the picture fills the largest centred square of it
+    Color color = kAutoColor;   // the body
+    Color detail = kAutoColor;  // marks on the body: the play triangle, the coin's face, the keyhole, eyes
+    Color rim = kAutoColor;     // the outline
+    bool outline = true;
+    bool active = true;
+};
+// The icon's rect with its images as children ("Rim" outlines first, then "Body" and "Detail" parts).
+platform::GameObject* Icon(Transform* parent, const IconDef& d);
+
+}  // namespace kit

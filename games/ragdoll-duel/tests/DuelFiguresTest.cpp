@@ -1,0 +1,228 @@
+// Figures of play over many seeded runs: mirror images, kicks that land on their feet, idle and skilled
+// players, and what the round end shows. Each case prints what it measured and asserts the figure the
+// game is to reach. The fighters' build does not reach them yet, so the cases are disabled and run on
+// request: test_ragdoll_duel --gtest_also_run_disabled_tests --gtest_filter='FiguresTest.*' (about 40 s).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "games/ragdoll-duel/CameraFollow3.h"
+#include "games/ragdoll-duel/KVPlayerController.h"
+#include "games/ragdoll-duel/PlayerTwoController.h"
+#include "games/ragdoll-duel/tests/DuelFixture.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/Renderer.h"
+
+namespace ragdoll_duel::test {
+
+using namespace platform;
+
+namespace {
+
+const char* const kStages[] = {"S1-1", "S1-2", "S2-1", "S2-2", "S3-1", "S3-2", "S3-3"};
+// A step or a mound lies where a lone kick lands.
+bool Uneven(const std::string& stage) { return stage == "S1-2" || stage.rfind("S2-", 0) == 0; }
+// The stage's foreground is its own mirror image about x = 0.
+bool Symmetric(const std::string& stage) { return stage != "S3-3"; }
+
+FighterController* Fighter(bool one) {
+    GameObject* go = GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
+    if (!go) return nullptr;
+    return one ? static_cast<FighterController*>(go->GetComponent<KVPlayerController>())
+               : go->GetComponent<PlayerTwoController>();
+}
+const char* Side(bool one) { return one ? "blue" : "red"; }
+// The parts with a body, and the head.
+const char* const kParts[] = {"UpBody", "UpLeg", "DownLeg", "UpBody/Head"};
+
+class FiguresTest : public DuelTest {
+protected:
+    // A two-player stage after its first frame (the starts).
+    void TwoPlayerStage(const std::string& stage) {
+        SetInt("mode", 2);
+        ASSERT_TRUE(Load(stage));
+        Step();
+    }
+
+    // One one-player match on the stage choice under `seed`; `policy` runs every frame of the match and may
+    // push player one. Returns true when player one won; `seconds` is the match's length in real time.
+    template <class Policy>
+    bool Match(int choice, uint64_t seed, Policy policy, float& seconds) {
+        Random::InitState(seed);
+        SetInt("CurrentScene", choice);
+        Open("1PlayerModeMenu");
+        global()->StartGameButton();
+        Step();
+        int frames = 0;
+        auto over = [] { return Int("PlayerOneScore") >= 5 || Int("PlayerTwoScore") >= 5; };
+        while (!over() && frames < kMatchCapFrames) {
+            policy(frames);
+            Step();
+            ++frames;
+        }
+        seconds = static_cast<float>(frames) / 60.0f;
+        return Int("PlayerOneScore") >= 5;
+    }
+    static constexpr int kMatchCapFrames = 150 * 60;
+    static constexpr int kSeeds = 20;
+};
+
+}  // namespace
+
+TEST_F(FiguresTest, DISABLED_MirroredKicksMoveAsMirrorImages) {
+    // Each side alone on the stage, given the same kicks at the same frames: player two's parts follow the
+    // mirror images of player one's.
+    const std::vector<std::vector<int>> schedules = {{0}, {1}, {5}, {9}, {30}, {0, 60}, {4, 64}, {12, 72, 132}};
+    for (const char* stage : kStages) {
+        if (!Symmetric(stage)) continue;
+        float worst = 0;
+        int worstSchedule = 0;
+        for (size_t s = 0; s < schedules.size(); ++s) {
+            const std::vector<int>& kicks = schedules[s];
+            int end = kicks.back() + 180;
+            std::vector<Vector2> path[2];
+            for (bool one : {true, false}) {
+                TwoPlayerStage(stage);
+                Destroy(Fighter(!one)->gameObject());
+                for (int frame = 0; frame <= end; ++frame) {
+                    for (int k : kicks)
+                        if (k == frame) Fighter(one)->Push();
+                    Step();
+                    for (const char* part : kParts) {
+                        Vector3 at = GameObject::Find(std::string(one ? "PlayerOne/" : "PlayerTwo/") + part)
+                                         ->transform()
+                                         ->position();
+                        path[one ? 0 : 1].push_back(one ? Vector2(at.x, at.y) : Vector2(-at.x, at.y));
+                    }
+                }
+            }
+            for (size_t i = 0; i < path[0].size(); ++i) {
+                float d = glm::length(path[0][i] - path[1][i]);
+                if (d > worst) {
+                    worst = d;
+                    worstSchedule = static_cast<int>(s);
+                }
+            }
+        }
+        std::printf("mirror %s: worst part %.4f m from its mirror (schedule %d)\n", stage, worst, worstSchedule);
+        EXPECT_LT(worst, 0.02f) << stage;
+    }
+}
+
+TEST_F(FiguresTest, DISABLED_AKickFromStandingLandsOnItsFeetOnEveryStage) {
+    for (const char* stage : kStages)
+        for (bool one : {true, false})
+            for (int kicks = 1; kicks <= 3; ++kicks) {
+                int upright = 0, runs = 0;
+                std::string fallen;
+                for (int start = 0; start <= 72; ++start) {
+                    TwoPlayerStage(stage);
+                    Destroy(Fighter(!one)->gameObject());
+                    Step(start);
+                    for (int k = 0; k < kicks; ++k) {
+                        if (k > 0) Step(60);
+                        Fighter(one)->Push();
+                    }
+                    Seconds(3);
+                    ++runs;
+                    if (Global::GameStart) ++upright;
+                    else if (fallen.size() < 40) fallen.append(" ").append(std::to_string(start));
+                }
+                std::printf("kick %s %s x%d: upright %d/%d%s%s\n", stage, Side(one), kicks, upright, runs,
+                            fallen.empty() ? "" : ", fell from frames", fallen.c_str());
+                if (Uneven(stage)) EXPECT_GE(upright * 100, runs * 95) << stage << " " << Side(one) << " x" << kicks;
+                else EXPECT_EQ(upright, runs) << stage << " " << Side(one) << " x" << kicks;
+            }
+}
+
+TEST_F(FiguresTest, DISABLED_AnIdlePlayerLosesEveryMatchWithinAMinute) {
+    for (int choice = 1; choice <= 3; ++choice) {
+        int won = 0;
+        float longest = 0, total = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            float seconds = 0;
+            if (Match(
+                    choice, static_cast<uint64_t>(seed), [](int) {}, seconds))
+                ++won;
+            longest = std::max(longest, seconds);
+            total += seconds;
+        }
+        std::printf("idle, stage choice %d: player won %d/%d, matches %.1f s on average, longest %.1f s\n", choice, won,
+                    kSeeds, total / kSeeds, longest);
+        EXPECT_EQ(won, 0) << choice;
+        EXPECT_LE(longest, 60.0f) << choice;
+    }
+}
+
+TEST_F(FiguresTest, DISABLED_AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {
+    // Looks every 0.1 s: kicks when the opponent is within reach and its own foot is down.
+    auto reactive = [](int frame) {
+        if (frame % 6 != 0 || !Global::GameStart) return;
+        FighterController* me = Fighter(true);
+        FighterController* him = Fighter(false);
+        if (!me || !him || !me->InContact) return;
+        float gap = me->transform()->GetChild(0)->position().x - him->transform()->GetChild(0)->position().x;
+        if (gap > 0.9f && gap < 1.6f) me->Push();
+    };
+    int reactiveWins = 0, randomWins = 0, matches = 0;
+    for (int choice = 1; choice <= 3; ++choice) {
+        int r = 0, n = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            float seconds = 0;
+            if (Match(choice, static_cast<uint64_t>(seed), reactive, seconds)) ++r;
+            std::mt19937 moments(static_cast<unsigned>(seed));
+            auto random = [&moments](int frame) {
+                if (frame % 6 != 0 || moments() % 8 != 0) return;
+                if (FighterController* f = Fighter(true)) f->Push();
+            };
+            if (Match(choice, static_cast<uint64_t>(seed), random, seconds)) ++n;
+        }
+        std::printf("stage choice %d: reactive player won %d/%d, random kicker %d/%d\n", choice, r, kSeeds, n, kSeeds);
+        reactiveWins += r;
+        randomWins += n;
+        matches += kSeeds;
+    }
+    std::printf("all: reactive player won %d/%d, random kicker %d/%d\n", reactiveWins, matches, randomWins, matches);
+    EXPECT_GE(reactiveWins * 3, matches * 2);
+    EXPECT_GT(reactiveWins, randomWins);
+}
+
+TEST_F(FiguresTest, DISABLED_TheRoundEndShowsTheWallsAndBothFightersAboveTheTutorial) {
+    const char* const drawn[] = {"UpBody", "UpBody/Head", "UpLeg", "DownLeg"};
+    for (const char* stage : kStages)
+        for (bool one : {true, false}) {
+            SetInt("GameCourse", 0);
+            TwoPlayerStage(stage);
+            // The walls' inner faces against the view's half width.
+            Camera* cam = Camera::main();
+            float halfWidth = cam->orthographicSize * cam->aspect();
+            float camX = cam->transform()->position().x;
+            float left = GameObject::Find("WallLeft")->GetComponent<Renderer>()->bounds().max().x;
+            float right = GameObject::Find("WallRight")->GetComponent<Renderer>()->bounds().min().x;
+            // Tip one side over toward its own wall and let the round end and its zoom play.
+            auto* body = GameObject::Find(one ? "PlayerOne/UpBody" : "PlayerTwo/UpBody")->GetComponent<Rigidbody2D>();
+            body->setAngularVelocity(one ? -200.0f : 200.0f);
+            body->setVelocity({one ? 2.0f : -2.0f, 0});
+            bool ended = StepUntil([] { return !Global::GameStart; }, 600);
+            Seconds(1.8f);
+            float stripTop = ScreenBox("Canvas/GmCourse").yMax();
+            float out = 0;  // pixels of a fighter outside the screen or under the strip
+            for (const char* side : {"PlayerOne/", "PlayerTwo/"})
+                for (const char* part : drawn) {
+                    Rect r = ScreenBox(std::string(side) + part);
+                    out = std::max({out, -r.xMin(), r.xMax() - 720, stripTop - r.yMin(), r.yMax() - 1280});
+                }
+            std::printf(
+                "view %s, %s falls: walls' inner faces %.2f and %.2f, view %.2f..%.2f; at the round end's "
+                "zoom a fighter lies %.0f px outside the frame or under the tutorial\n",
+                stage, Side(one), left, right, camX - halfWidth, camX + halfWidth, out);
+            EXPECT_TRUE(ended) << stage;
+            EXPECT_GE(left, camX - halfWidth) << stage;
+            EXPECT_LE(right, camX + halfWidth) << stage;
+            EXPECT_LE(out, 0.0f) << stage << " " << Side(one);
+        }
+}
+
+}  // namespace ragdoll_duel::test
