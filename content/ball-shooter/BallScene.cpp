@@ -1,6 +1,7 @@
 // The scene "Ball": the walled field, the pointer with its resting ball, the managers, the sound board,
 // the skin carousel behind its own camera, and the screens under "GUIs".
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ball-shooter/BallContent.h"
@@ -244,7 +245,8 @@ void BuildBall() {
     GameObject* touch = GameObject::Create("TouchPoint");
     touch->transform()->setPosition(Vector3(0, 0, -1));
     touch->transform()->setLocalScale(Vector3(0.6f, 0.6f, 1));
-    Picture(touch, "ball-shooter/ring", Color(1, 1, 1, 0.7f), 7);
+    // Under the bricks, so the marker of a press near one never lies over its life.
+    Picture(touch, "ball-shooter/ring", Color(1, 1, 1, 0.7f), 1);
     touch->AddComponent<TouchPoint>();
 
     // The skin carousel, far from the field, seen by the shop camera only while the shop is open.
@@ -257,7 +259,8 @@ void BuildBall() {
     shopCam->orthographicSize = 3;
     shopCam->depth = 1;
     shopCam->clearFlags = CameraClearFlags::SolidColor;
-    shopCam->backgroundColor = Color::FromRGBA8(78, 86, 120);
+    // Light enough behind a locked (black) skin, dark enough behind the white one: 3:1 or more for both.
+    shopCam->backgroundColor = Color::FromRGBA8(92, 102, 140);
     shopCam->cullingMask = 1 << kSkinLayer;
     shopCam->setEnabled(false);
     auto* shopCamera = shopCamObject->AddComponent<BShopCamera>();
@@ -276,6 +279,17 @@ void BuildBall() {
         item->sprite = sr;
         item->unlockedByDefault = s.price == 0;
         skin->AddComponent<BallSprite>();
+    }
+    // The centred skin, enlarged, sits on a framed tile of its own that either silhouette stands out on.
+    for (auto [name, side, color, order] : {std::tuple{"SkinTileFrame", 1.36f, Color::FromRGBA8(200, 208, 232), 3},
+                                            std::tuple{"SkinTile", 1.24f, Color::FromRGBA8(120, 126, 146), 4}}) {
+        kit::WorldSprite(shopRoot->transform(), {.name = name,
+                                                 .pos = {0, 0.4f, 0},
+                                                 .scale = {side, side, 1},
+                                                 .color = color,
+                                                 .sprite = kit::kRounded,
+                                                 .order = order})
+            ->setLayer(kSkinLayer);
     }
     GameObject* shopObject = GameObject::Create("BShopHandler");
     auto* shop = shopObject->AddComponent<BShopHandler>();
@@ -326,11 +340,12 @@ void BuildBall() {
     RectTransform* menu = MakeScreen(g, "MainMenuGUI", true);
     auto* mainMenu = menu->gameObject()->AddComponent<BMainMenuGUI>();
     menu->gameObject()->AddComponent<GUICanvas>();
-    kit::Image(menu, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 0.82f)});
+    // Opaque: a board left from the last game would show its lives through it, under the menu.
+    kit::Image(menu, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 1.0f)});
     Text* title = kit::Label(
         menu,
         {.name = "Title", .pos = {0, 330}, .size = {640, 140}, .text = "弹球打砖块", .fontSize = 84, .bold = true});
-    SlideIn(Element(title->gameObject()), {.screen = menu, .side = SpawnFromSide::Side::top, .offset = 40});
+    GrowIn(Element(title->gameObject()));
     Text* hint = kit::Label(
         menu, {.name = "Hint", .pos = {0, 200}, .size = {640, 60}, .text = "向下拖动瞄准，松手发射", .fontSize = 34});
     Fade(Element(hint->gameObject(), {.delay = 0.3f}));
@@ -351,14 +366,14 @@ void BuildBall() {
                                          .label = "皮肤商店",
                                          .color = kButtonDark,
                                          .onClick = {mainMenu, "OnShopButtonClick"}});
-    SlideIn(Element(shopBtn->gameObject(), {.delay = 0.2f}), {.screen = menu, .side = SpawnFromSide::Side::left});
+    GrowIn(Element(shopBtn->gameObject(), {.delay = 0.2f}));
     Button* rate = kit::Button(menu, {.name = "OnRateButtonClick",
                                       .pos = {150, -190},
                                       .size = {260, 110},
                                       .label = "评分",
                                       .color = kButtonDark,
                                       .onClick = {mainMenu, "OnRateButtonClick"}});
-    SlideIn(Element(rate->gameObject(), {.delay = 0.2f}), {.screen = menu, .side = SpawnFromSide::Side::right});
+    GrowIn(Element(rate->gameObject(), {.delay = 0.2f}));
     auto* back = managers->GetComponent<BBackManager>();
     Button* home = kit::Button(menu, {.name = "OnBackBtnClick",
                                       .pos = {0, -360},
@@ -366,7 +381,7 @@ void BuildBall() {
                                       .label = "返回大厅",
                                       .color = Color::FromRGBA8(110, 110, 130),
                                       .onClick = {back, "OnBackBtnClick"}});
-    SlideIn(Element(home->gameObject(), {.delay = 0.3f}), {.screen = menu, .side = SpawnFromSide::Side::bottom});
+    GrowIn(Element(home->gameObject(), {.delay = 0.3f}));
 
     // Pause and tutorial: both stop game time and carry the sound toggle.
     auto soundScreen = [&](RectTransform* screen, auto* comp, const std::string& heading, const std::string& body) {
@@ -478,7 +493,7 @@ void BuildBall() {
     Fade(Element(overBack->gameObject()));
     Text* overTitle = kit::Label(
         over, {.name = "Title", .pos = {0, 380}, .size = {600, 110}, .text = "游戏结束", .fontSize = 76, .bold = true});
-    SlideIn(Element(overTitle->gameObject()), {.screen = over, .side = SpawnFromSide::Side::top, .offset = 40});
+    GrowIn(Element(overTitle->gameObject()));
     Caption(over, "ScoreCaption", {-150, 260}, "本局击中", 32);
     overGui->scoreText = kit::Label(
         over, {.name = "scoreText", .pos = {-150, 190}, .size = {280, 90}, .text = "0", .fontSize = 70, .bold = true});
@@ -500,21 +515,21 @@ void BuildBall() {
                                        .labelColor = kit::colors::darkText,
                                        .color = kButton,
                                        .onClick = {overGui, "OnPlayButtonClick"}});
-    SlideIn(Element(again->gameObject(), {.delay = 0.2f}), {.screen = over, .side = SpawnFromSide::Side::left});
+    GrowIn(Element(again->gameObject(), {.delay = 0.2f}));
     Button* reload = kit::Button(over, {.name = "OnReturnMenuGui",
                                         .pos = {-150, -110},
                                         .size = {260, 100},
                                         .label = "重新载入",
                                         .color = kButtonDark,
                                         .onClick = {overGui, "OnReturnMenuGui"}});
-    SlideIn(Element(reload->gameObject(), {.delay = 0.25f}), {.screen = over, .side = SpawnFromSide::Side::left});
+    GrowIn(Element(reload->gameObject(), {.delay = 0.25f}));
     Button* toShop = kit::Button(over, {.name = "OnBallShopClick",
                                         .pos = {150, -110},
                                         .size = {260, 100},
                                         .label = "皮肤商店",
                                         .color = kButtonDark,
                                         .onClick = {overGui, "OnBallShopClick"}});
-    SlideIn(Element(toShop->gameObject(), {.delay = 0.25f}), {.screen = over, .side = SpawnFromSide::Side::right});
+    GrowIn(Element(toShop->gameObject(), {.delay = 0.25f}));
     Button* video = kit::Button(over, {.name = "video",
                                        .pos = {-150, -250},
                                        .size = {260, 100},
@@ -522,7 +537,7 @@ void BuildBall() {
                                        .fontSize = 28,
                                        .color = kVideo,
                                        .onClick = {overGui, "OnVideoBtnClick"}});
-    SlideIn(Element(video->gameObject(), {.delay = 0.3f}), {.screen = over, .side = SpawnFromSide::Side::bottom});
+    GrowIn(Element(video->gameObject(), {.delay = 0.3f}));
     Button* comment = kit::Button(over, {.name = "comment",
                                          .pos = {150, -250},
                                          .size = {260, 100},
@@ -530,7 +545,7 @@ void BuildBall() {
                                          .fontSize = 28,
                                          .color = Color::FromRGBA8(90, 120, 210),
                                          .onClick = {overGui, "OnCommentBtnClick"}});
-    SlideIn(Element(comment->gameObject(), {.delay = 0.3f}), {.screen = over, .side = SpawnFromSide::Side::bottom});
+    GrowIn(Element(comment->gameObject(), {.delay = 0.3f}));
     gm->video = video->gameObject();
     gm->comment = comment->gameObject();
     over->gameObject()->SetActive(false);
@@ -563,7 +578,7 @@ void BuildBall() {
     Text* shopTitle = kit::Label(
         shopScreen,
         {.name = "Title", .pos = {0, 380}, .size = {600, 100}, .text = "皮肤商店", .fontSize = 64, .bold = true});
-    SlideIn(Element(shopTitle->gameObject()), {.screen = shopScreen, .side = SpawnFromSide::Side::top});
+    GrowIn(Element(shopTitle->gameObject()));
     kit::Label(shopScreen,
                {.name = "SwipeHint", .pos = {0, 300}, .size = {600, 50}, .text = "左右滑动挑选", .fontSize = 30});
     Caption(shopScreen, "PriceCaption", {-90, -250}, "价格", 34);

@@ -62,11 +62,13 @@ GameObject* BrickTemplate(const std::string& name, bool half) {
     }
     // The brick's colour shows as a rim around a dark face, so the life in the same colour reads.
     GameObject* face = GameObject::Create("Face", go->transform());
-    face->transform()->setLocalPosition(Vector3(0, half ? -0.12f : 0, -0.05f));
-    face->transform()->setLocalScale(half ? Vector3(0.66f, 0.66f, 1) : Vector3(0.86f, 0.86f, 1));
+    // A half brick's face keeps a rim about as wide as the full brick's (scaled about the triangle's incentre,
+    // 0.19 above its base), and its life sits at that centre, small enough that three digits stay on it.
+    face->transform()->setLocalPosition(Vector3(0, half ? -0.04f : 0, -0.05f));
+    face->transform()->setLocalScale(half ? Vector3(0.78f, 0.78f, 1) : Vector3(0.86f, 0.86f, 1));
     Picture(face, half ? "ball-shooter/half" : "ball-shooter/square", Color::FromRGBA8(24, 26, 38), 3);
-    TextMesh* life = Text3D(go->transform(), "Text", "1", Color::white(), half ? 30 : 40);
-    if (half) life->transform()->setLocalPosition(Vector3(0, -0.15f, -0.1f));
+    TextMesh* life = Text3D(go->transform(), "Text", "1", Color::white(), half ? 26 : 40);
+    if (half) life->transform()->setLocalPosition(Vector3(0, -0.2f, -0.1f));
     go->AddComponent<Brick>();
     go->AddComponent<RowObject>();
     return go;

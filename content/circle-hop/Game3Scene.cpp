@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/circle-hop/CircleHopScenes.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/circle-hop/AudioManager.h"
+#include "games/circle-hop/CharacterSlots.h"
 #include "games/circle-hop/CharactersCtrl.h"
 #include "games/circle-hop/Circle.h"
 #include "games/circle-hop/ColorCtrl.h"
@@ -174,6 +176,62 @@ void MakeBackground(Parallax* px) {
     }
     px->speedClouds = 0.3f;
     px->speedMountains = 0.15f;
+}
+
+// One shape of a face drawn over a character's body in its panel slot (the slot is 180 px square).
+void FacePart(Transform* face, const char* name, const std::string& sprite, Vector2 pos, Vector2 size, Color color,
+              float angle = 0) {
+    Image* part = kit::Image(
+        face, {.name = name, .pos = pos, .size = size, .color = color, .sprite = sprite, .raycastTarget = false});
+    if (angle != 0) part->transform()->setLocalEulerAngles(Vector3(0, 0, angle));
+}
+
+// The face that tells a character from the others in the panel: the slot's own picture is the body.
+GameObject* Face(Transform* slot, const std::string& who) {
+    GameObject* face = kit::Rect(slot, {.name = "Face", .fill = true});
+    Transform* f = face->transform();
+    const Color white = Color::white(), ink = Color(0.08f, 0.08f, 0.1f);
+    const std::string dot = kit::kCircle;
+    auto eyes = [&](float dx, float y, float white_, float pupil) {
+        for (float x : {-dx, dx}) {
+            FacePart(f, "Eye", dot, {x, y}, {white_, white_}, white);
+            FacePart(f, "Pupil", dot, {x + white_ * 0.12f, y}, {pupil, pupil}, ink);
+        }
+    };
+    if (who == "MovedEye") {  // one big eye looking ahead
+        FacePart(f, "Eye", dot, {26, 22}, {84, 84}, white);
+        FacePart(f, "Pupil", dot, {48, 22}, {38, 38}, ink);
+    } else if (who == "Chick") {  // two small eyes, a beak and a wing
+        FacePart(f, "Wing", dot, {-52, -42}, {58, 40}, Color(0.95f, 0.78f, 0.25f));
+        FacePart(f, "EyeL", dot, {-30, 28}, {24, 24}, ink);
+        FacePart(f, "EyeR", dot, {30, 28}, {24, 24}, ink);
+        FacePart(f, "Beak", "circle-hop/beak", {0, -8}, {54, 44}, white, 180);
+    } else if (who == "Frog") {  // eyes on top, a wide mouth
+        eyes(48, 62, 60, 26);
+        FacePart(f, "Mouth", kit::kRounded, {0, -34}, {100, 14}, Color(0.12f, 0.35f, 0.12f));
+    } else if (who == "Piggy") {  // ears, a snout with nostrils
+        FacePart(f, "EarL", "circle-hop/mountain", {-52, 66}, {50, 44}, Color(0.92f, 0.42f, 0.55f), 20);
+        FacePart(f, "EarR", "circle-hop/mountain", {52, 66}, {50, 44}, Color(0.92f, 0.42f, 0.55f), -20);
+        FacePart(f, "EyeL", dot, {-36, 28}, {20, 20}, ink);
+        FacePart(f, "EyeR", dot, {36, 28}, {20, 20}, ink);
+        FacePart(f, "Snout", kit::kRounded, {0, -22}, {78, 50}, Color(0.92f, 0.42f, 0.55f));
+        FacePart(f, "NostrilL", dot, {-15, -22}, {14, 18}, Color(0.45f, 0.15f, 0.22f));
+        FacePart(f, "NostrilR", dot, {15, -22}, {14, 18}, Color(0.45f, 0.15f, 0.22f));
+    } else if (who == "Owl") {  // big round eyes, a hooked beak, a pale belly
+        FacePart(f, "Belly", dot, {0, -48}, {70, 50}, Color(0.85f, 0.72f, 0.55f));
+        eyes(32, 18, 58, 26);
+        FacePart(f, "Beak", "circle-hop/beak", {0, -14}, {26, 26}, white, 180);
+    } else if (who == "Bunny") {  // long ears, a pink nose
+        for (float x : {-36.0f, 36.0f}) {
+            FacePart(f, "Ear", kit::kRounded, {x, 80}, {34, 56}, Color(0.95f, 0.95f, 0.97f));
+            FacePart(f, "EarIn", kit::kRounded, {x, 78}, {14, 38}, Color(1, 0.7f, 0.78f));
+        }
+        FacePart(f, "EyeL", dot, {-34, 22}, {20, 20}, ink);
+        FacePart(f, "EyeR", dot, {34, 22}, {20, 20}, ink);
+        FacePart(f, "Nose", dot, {0, -8}, {22, 16}, Color(1, 0.55f, 0.65f));
+    }
+    face->SetActive(false);  // shown once the character is owned
+    return face;
 }
 
 }  // namespace
@@ -409,6 +467,24 @@ void BuildGame3() {
     newChar->onClick.AddPersistent(menu, "BtnNewCharacterSelect");
     back->onClick.AddPersistent(menu, "BackMain");
 
+    // The chosen slot stands on a bright plate (no character is of its colour), tagged below.
+    auto* slots = chars->AddComponent<CharacterSlots>();
+    const Color kMark = Color(0.25f, 0.8f, 0.95f);
+    Image* mark = kit::Image(cht, {.name = "SelectedMark",
+                                   .size = {208, 208},
+                                   .color = kMark,
+                                   .sprite = kit::kRounded,
+                                   .raycastTarget = false,
+                                   .active = false});
+    Image* tag = kit::Image(mark->transform(), {.name = "Tag",
+                                                .pos = {0, -114},
+                                                .size = {116, 32},
+                                                .color = kMark,
+                                                .sprite = kit::kRounded,
+                                                .raycastTarget = false});
+    kit::Label(tag->transform(),
+               {.name = "Text", .fill = true, .text = "使用中", .fontSize = 24, .color = dark, .bold = true});
+    slots->selectedMark = static_cast<RectTransform*>(mark->transform());
     const std::vector<std::string>& names = CharacterNames();
     for (size_t i = 0; i < names.size(); ++i) {
         const float x = -220.0f + 220.0f * static_cast<float>(i % 3), y = 230.0f - 250.0f * static_cast<float>(i / 3);
@@ -418,16 +494,30 @@ void BuildGame3() {
                                          .color = Color(0.45f, 0.47f, 0.55f),
                                          .sprite = "circle-hop/ui/BtnLocked"});
         slot->onClick.AddPersistent(menu, "BtnInCharacterPanel", slot->gameObject());
+        // The lock cover stays the slot's first child: the menu hides it once the character is owned.
         Image* cover = kit::Image(slot->transform(), {.name = "Lock",
                                                       .size = {150, 150},
                                                       .color = Color(0.2f, 0.22f, 0.28f),
                                                       .sprite = kit::kRounded,
                                                       .raycastTarget = false});
-        kit::Label(
-            cover->transform(),
-            {.name = "Text", .size = {150, 60}, .text = "未解锁", .fontSize = 30, .color = Color(0.8f, 0.8f, 0.85f)});
+        Transform* lt = cover->transform();
+        kit::Icon(lt, {.name = "LockIcon", .kind = kit::IconKind::Lock, .pos = {0, 24}, .size = {70, 70}});
+        Text* price = kit::Label(lt, {.name = "Price",
+                                      .pos = {0, -42},
+                                      .size = {150, 44},
+                                      .text = "100 橡果",
+                                      .fontSize = 28,
+                                      .color = Color(0.9f, 0.9f, 0.94f)});
+        slots->faces.emplace_back(Face(slot->transform(), names[i]));
+        slots->prices.emplace_back(price);
         menu->characterSprites.push_back(CharacterSprite(names[i]));
     }
+    slots->nextUnlock = kit::Label(cht, {.name = "NextUnlock",
+                                         .pos = {0, -208},
+                                         .size = {640, 84},
+                                         .text = "",
+                                         .fontSize = 30,
+                                         .color = Color(0.92f, 0.93f, 0.97f)});
     GameObject* shopVideo = kit::Button(cht, {.name = "ShopVideoBtn",
                                               .pos = {0, -330},
                                               .size = {440, 100},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/hook-arena/HookScenes.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/hook-arena/CameraMovement.h"
 #include "games/hook-arena/GameManager_hook.h"
@@ -100,9 +101,10 @@ std::vector<Ref<GameObject>> Layouts() {
 // A board row: rank badge with its number, nickname, kills.
 GameObject* Row(Transform* board, int i, Vector2 size, int fontSize) {
     GameObject* row = kit::Rect(board, {.name = "Row" + std::to_string(i), .pos = {0, 240 - 40.0f * i}, .size = size});
+    // Opaque, so the names and kills read whatever passes under the board.
     kit::Image(row->transform(), {.name = "Back",
                                   .fill = true,
-                                  .color = Color(0, 0, 0, 0.45f),
+                                  .color = Color(0.16f, 0.17f, 0.2f),
                                   .sprite = kit::kRounded,
                                   .raycastTarget = false});
     const float h = size.y;
@@ -152,7 +154,7 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
     Image* top = kit::Image(h, {.name = "TopBar",
                                 .pos = {0, 580},
                                 .size = {720, 120},
-                                .color = Color(0, 0, 0, 0.45f),
+                                .color = Color(0.16f, 0.17f, 0.2f),
                                 .raycastTarget = false});
     Transform* t = top->transform();
     kit::Label(t, {.name = "BestCaption", .pos = {-250, 28}, .size = {200, 40}, .text = "最高击杀", .fontSize = 26});
@@ -189,12 +191,7 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                                       .raycastTarget = false});
     Transform* gb = goldBadge->transform();
     kit::Label(gb, {.name = "GoldCaption", .pos = {-52, 0}, .size = {110, 44}, .text = "击杀金币", .fontSize = 24});
-    kit::Image(gb, {.name = "Coin",
-                    .pos = {22, 0},
-                    .size = {30, 30},
-                    .color = kit::colors::gold,
-                    .sprite = kit::kCircle,
-                    .raycastTarget = false});
+    kit::Icon(gb, {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {22, 0}, .size = {30, 30}});
     kit::Label(gb, {.name = "t_gold",
                     .pos = {75, 0},
                     .size = {70, 44},
@@ -214,18 +211,24 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                                   .sprite = kit::kCircle});
     Image* knob = kit::Image(stick->transform(), {.name = "Handle",
                                                   .size = {120, 120},
-                                                  .color = Color(1, 1, 1, 0.8f),
+                                                  .color = Color(0.96f, 0.97f, 1),
                                                   .sprite = kit::kCircle,
                                                   .raycastTarget = false});
     auto* js = stick->gameObject()->AddComponent<Joystick>();
     js->handle = static_cast<RectTransform*>(knob->transform());
     js->handleRange = 0.6f;
-    kit::Label(h, {.name = "StickHint",
-                   .pos = {0, -600},
-                   .size = {600, 44},
-                   .text = "拖动摇杆移动瞄准，松手出钩",
-                   .fontSize = 26,
-                   .color = kit::colors::darkText});
+    // The hint stands on a plate of its own: fighters, ropes and name tags pass under it.
+    Image* hintBack = kit::Image(h, {.name = "StickHintBack",
+                                     .pos = {0, -600},
+                                     .size = {440, 48},
+                                     .color = Color(0.97f, 0.98f, 1),
+                                     .sprite = kit::kRounded,
+                                     .raycastTarget = false});
+    kit::Label(hintBack->transform(), {.name = "StickHint",
+                                       .fill = true,
+                                       .text = "拖动摇杆移动瞄准，松手出钩",
+                                       .fontSize = 26,
+                                       .color = kit::colors::darkText});
     // The round's bars, badges, board and stick stand over the arena on purpose: fighters and their
     // names pass under them.
     for (Image* img : hud->GetComponentsInChildren<Image>(true)) img->gameObject()->AddComponent<AllowOverlap>();

@@ -128,19 +128,20 @@ GameObject* Fighter(int skin) {
     auto* tm = text->AddComponent<TextMesh>();
     tm->text = "";
     tm->fontSize = 40;
-    tm->characterSize = 0.16f;
+    tm->characterSize = 0.2f;  // the far side's names read too
     tm->anchor = TextAnchor::MiddleCenter;
     tm->alignment = TextAlignment::Center;
     tm->color = Color::white();
     text->AddComponent<OnTextLayer>();
     text->AddComponent<AllowOverlap>();  // fighters standing together carry their names together
     // A dark plate under the name: the name reads on the pale floor, the sand and a dark fighter alike.
+    // Opaque, so the nearer of two crowded labels hides the other's letters rather than dimming them.
     GameObject* plate = GameObject::Create("Plate", text->transform());
     plate->transform()->setLocalPosition(Vector3(0, 0, 0.05f));
-    plate->transform()->setLocalScale(Vector3(3.6f, 0.95f, 1));
+    plate->transform()->setLocalScale(Vector3(4.5f, 1.2f, 1));
     auto* sr = plate->AddComponent<SpriteRenderer>();
     sr->setSprite(kit::kRounded);
-    sr->color = Color(0.05f, 0.07f, 0.12f, 0.72f);
+    sr->color = Color(0.05f, 0.07f, 0.12f);
     sr->sortingOrder = 599;
     plate->SetActive(false);
     nameLabel->plate = plate;

@@ -1,6 +1,7 @@
 // The scene "menu": the worn skin on a turning stand, level, gold and nickname, the play button with
 // its video offer, and the skin page.
 #include "content/hook-arena/HookScenes.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/hook-arena/ButtonZfix.h"
 #include "games/hook-arena/GameManager_hook.h"
@@ -48,12 +49,7 @@ void BuildMenu() {
     // Always on top: the gold balance.
     Image* goldBadge = kit::Image(
         c, {.name = "GoldBadge", .pos = {200, 570}, .size = {260, 80}, .color = kPanel, .sprite = kit::kRounded});
-    kit::Image(goldBadge->transform(), {.name = "Coin",
-                                        .pos = {-90, 0},
-                                        .size = {52, 52},
-                                        .color = kit::colors::gold,
-                                        .sprite = kit::kCircle,
-                                        .raycastTarget = false});
+    kit::Icon(goldBadge->transform(), {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {-90, 0}, .size = {52, 52}});
     kit::Label(goldBadge->transform(), {.name = "t_gold",
                                         .pos = {25, 0},
                                         .size = {170, 70},

@@ -1,6 +1,7 @@
 // The scene "game2": the ball on the first three tiles, the camera with the game's components and the
 // bridge, and the three screens (start, in-game score, result).
 #include "content/jump-splash/JumpSplashContent.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/jump-splash/ButtonKongzhi.h"
 #include "games/jump-splash/UI.h"
@@ -155,18 +156,19 @@ void Buildgame2() {
                                        .color = Color(0, 0, 0, 0.55f),
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false});
-        kit::Label(lock->transform(), {.name = "Text", .fill = true, .text = "锁", .fontSize = 28});
+        kit::Icon(lock->transform(), {.name = "LockIcon", .kind = kit::IconKind::Lock, .size = {40, 40}});
         chose->level.push_back({entry, lock});
         chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open", "jump-splash/" + n + "-selected"};
     }
 
     GameObject* gameMenu = kit::Rect(c, {.name = "gameMenu", .fill = true});
+    // At the top edge: each bounce's apex passes just below it, so the ball never runs into the count.
     Text* score = kit::Label(gameMenu->transform(), {.name = "score",
                                                      .anchor = {0.5f, 1},
-                                                     .pos = {0, -160},
-                                                     .size = {400, 160},
+                                                     .pos = {0, -75},
+                                                     .size = {400, 140},
                                                      .text = "0",
-                                                     .fontSize = 120,
+                                                     .fontSize = 110,
                                                      .color = kit::colors::darkText});
     score->fontStyle = FontStyle::Bold;
 
@@ -196,8 +198,9 @@ void Buildgame2() {
                                 .text = "0",
                                 .fontSize = 56,
                                 .color = kit::colors::gold});
+    // Below the spot where the ball fell: its mark shows whole between the card and the button.
     Button* retry = kit::Button(o, {.name = "retry",
-                                    .pos = {0, -230},
+                                    .pos = {0, -350},
                                     .size = {420, 120},
                                     .label = "再来一次",
                                     .color = kit::colors::warn,

@@ -1,4 +1,5 @@
 // The scene "Character": the shop's camera over the row of characters, coins, price, unlock, select, back.
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/path-runner/PathRunnerContent.h"
 #include "games/path-runner/CharacterScroller.h"
@@ -40,12 +41,8 @@ void BuildCharacter() {
                     .size = {160, 90},
                     .label = "返回",
                     .onClick = On(shop, "BackBtn")});
-    kit::Image(c, {.name = "CoinIcon",
-                   .anchor = {1, 1},
-                   .pos = {-215, -90},
-                   .size = {52, 52},
-                   .sprite = "path-runner/coin-icon",
-                   .raycastTarget = false});
+    kit::Icon(
+        c, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .anchor = {1, 1}, .pos = {-215, -90}, .size = {52, 52}});
     Text* total = kit::Label(c, {.name = "totalCoinsTxt",
                                  .anchor = {1, 1},
                                  .pos = {-100, -90},
@@ -62,11 +59,7 @@ void BuildCharacter() {
                    .color = Color(0.80f, 0.83f, 0.90f)});
 
     GameObject* price = kit::Rect(c, {.name = "characterPriceUI", .pos = {0, -300}, .size = {300, 80}});
-    kit::Image(price->transform(), {.name = "CoinIcon",
-                                    .pos = {-75, 0},
-                                    .size = {52, 52},
-                                    .sprite = "path-runner/coin-icon",
-                                    .raycastTarget = false});
+    kit::Icon(price->transform(), {.name = "CoinIcon", .kind = kit::IconKind::Coin, .pos = {-75, 0}, .size = {52, 52}});
     Text* priceTxt = kit::Label(price->transform(), {.name = "characterPriceTxt",
                                                      .pos = {40, 0},
                                                      .size = {160, 70},

@@ -1,5 +1,6 @@
 // The scene "Gameplay": the first tile and the ball, the camera with the recycling trigger behind it,
 // the manager, and the screens (start, in-game, revive, game over, reward popup).
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/path-runner/PathRunnerContent.h"
 #include "games/path-runner/CameraController.h"
@@ -126,12 +127,8 @@ void BuildGameplay() {
                                 .fontSize = 44,
                                 .color = kit::colors::darkText,
                                 .bold = true});
-    kit::Image(p, {.name = "CoinIcon",
-                   .anchor = {1, 1},
-                   .pos = {-205, -80},
-                   .size = {52, 52},
-                   .sprite = "path-runner/coin-icon",
-                   .raycastTarget = false});
+    kit::Icon(
+        p, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .anchor = {1, 1}, .pos = {-205, -80}, .size = {52, 52}});
     Text* coins = kit::Label(p, {.name = "coinsTxt",
                                  .anchor = {1, 1},
                                  .pos = {-90, -80},
@@ -166,16 +163,18 @@ void BuildGameplay() {
 
     GameObject* over = kit::Rect(c, {.name = "GameOverUI", .fill = true});
     Transform* o = over->transform();
+    // The start screen keeps the middle free: the resting ball, its tile and the path ahead show
+    // between the title and play button above and the host's buttons below.
     Text* title = kit::Label(o, {.name = "gameName",
-                                 .pos = {0, 400},
-                                 .size = {660, 160},
+                                 .pos = {0, 565},
+                                 .size = {340, 110},
                                  .text = "弹跳跑酷",
-                                 .fontSize = 100,
+                                 .fontSize = 80,
                                  .color = Color(0.20f, 0.45f, 0.80f),
                                  .bold = true});
     Button* playBtn = kit::Button(o, {.name = "PlayBtn",
-                                      .pos = {0, 120},
-                                      .size = {380, 140},
+                                      .pos = {0, 420},
+                                      .size = {340, 110},
                                       .label = "开始",
                                       .color = kit::colors::accept,
                                       .onClick = On(ui, "PlayBtn")});
@@ -186,25 +185,25 @@ void BuildGameplay() {
                                       .label = "返回",
                                       .onClick = On(ui, "BackMainBtn")});
     Button* restart = kit::Button(o, {.name = "RestartBtn",
-                                      .pos = {0, 120},
+                                      .pos = {0, 100},
                                       .size = {380, 140},
                                       .label = "再来一局",
                                       .color = kit::colors::accept,
                                       .onClick = On(ui, "RestartBtn", 0.0f),
                                       .active = false});
     Button* toStart = kit::Button(o, {.name = "backgamestartBtn",
-                                      .pos = {0, -20},
+                                      .pos = {0, -50},
                                       .size = {380, 100},
                                       .label = "回到开始",
                                       .onClick = On(ui, "BackgamestartBtn")});
     Button* award = kit::Button(o, {.name = "buttonawardBtn",
-                                    .pos = {0, -140},
+                                    .pos = {0, -180},
                                     .size = {380, 100},
                                     .label = "角色商店",
                                     .color = Color(0.55f, 0.36f, 0.80f),
                                     .onClick = On(ui, "CharacterBtn")});
     Button* daily = kit::Button(o, {.name = "dailyRewardBtn",
-                                    .pos = {0, 300},
+                                    .pos = {0, 280},
                                     .size = {380, 110},
                                     .label = "领取",
                                     .labelColor = kit::colors::darkText,
@@ -221,26 +220,64 @@ void BuildGameplay() {
                                                   .raycastTarget = false});
     kit::Label(pill->transform(),
                {.name = "Caption", .fill = true, .text = "免费金币", .fontSize = 32, .color = kit::colors::darkText});
+    // One row under the ball's tile; the rating button in the middle stays centred when videos are off.
     Button* video = kit::Button(o, {.name = "VideoBtn",
-                                    .pos = {-175, -300},
-                                    .size = {330, 100},
+                                    .pos = {-236, -430},
+                                    .size = {224, 84},
                                     .label = "看视频 +500金币",
-                                    .fontSize = 32,
+                                    .fontSize = 26,
                                     .color = kit::colors::warn,
                                     .onClick = {}});
     Button* video1 = kit::Button(o, {.name = "VideoBtn1",
-                                     .pos = {175, -300},
-                                     .size = {330, 100},
+                                     .pos = {236, -430},
+                                     .size = {224, 84},
                                      .label = "看视频 +30币",
-                                     .fontSize = 32,
+                                     .fontSize = 26,
                                      .color = kit::colors::warn,
                                      .onClick = {}});
     Button* comment = kit::Button(o, {.name = "CommentBtn",
-                                      .pos = {0, -420},
-                                      .size = {330, 100},
+                                      .pos = {0, -430},
+                                      .size = {224, 84},
                                       .label = "好评 +5000金币",
-                                      .fontSize = 32,
+                                      .fontSize = 26,
                                       .onClick = {}});
+
+    // The run's result heads the game-over panel: the in-game panel with the score is hidden by then.
+    Image* result = kit::Image(o, {.name = "RunResult",
+                                   .anchor = {0.5f, 1},
+                                   .pos = {0, -125},
+                                   .size = {600, 190},
+                                   .color = Color(1, 1, 1, 0.94f),
+                                   .sprite = kit::kRounded,
+                                   .raycastTarget = false,
+                                   .active = false});
+    Transform* rr = result->transform();
+    kit::Label(rr, {.name = "ScoreCaption",
+                    .pos = {-150, 55},
+                    .size = {260, 50},
+                    .text = "得分",
+                    .fontSize = 32,
+                    .color = kit::colors::darkText});
+    Text* runScore = kit::Label(rr, {.name = "runScoreTxt",
+                                     .pos = {-150, -25},
+                                     .size = {260, 100},
+                                     .text = "0",
+                                     .fontSize = 84,
+                                     .color = kit::colors::darkText,
+                                     .bold = true});
+    kit::Label(rr, {.name = "BestCaption",
+                    .pos = {150, 55},
+                    .size = {260, 50},
+                    .text = "最高分",
+                    .fontSize = 32,
+                    .color = kit::colors::darkText});
+    Text* runBest = kit::Label(rr, {.name = "runBestScoreTxt",
+                                    .pos = {150, -25},
+                                    .size = {260, 100},
+                                    .text = "0",
+                                    .fontSize = 60,
+                                    .color = Color(0.20f, 0.45f, 0.80f),
+                                    .bold = true});
 
     // Settings (sound) and services (share, rate, shop): one group shows while the other hides.
     kit::Button(o, {.name = "SettingBtn",
@@ -281,11 +318,7 @@ void BuildGameplay() {
     Image* rays = kit::Image(
         q,
         {.name = "sunbrust", .pos = {0, 60}, .size = {460, 460}, .sprite = "path-runner/rays", .raycastTarget = false});
-    kit::Image(q, {.name = "Coin",
-                   .pos = {0, 60},
-                   .size = {220, 220},
-                   .sprite = "path-runner/coin-icon",
-                   .raycastTarget = false});
+    kit::Icon(q, {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {0, 60}, .size = {220, 220}});
     Text* coinTxt = kit::Label(q, {.name = "coinTxt",
                                    .pos = {0, -260},
                                    .size = {400, 120},
@@ -305,6 +338,9 @@ void BuildGameplay() {
     ui->reviveUI = revive;
     ui->reviveCoverImg = cover;
     ui->gameOverUI = over;
+    ui->runResult = result->gameObject();
+    ui->runScoreTxt = runScore;
+    ui->runBestScoreTxt = runBest;
     ui->gameName = title->gameObject();
     ui->playBtn = playBtn->gameObject();
     ui->backBtn = backBtn->gameObject();

@@ -51,8 +51,6 @@ std::shared_ptr<platform::Mesh> PrismMesh(int sides, float diameter, float heigh
 
 void RegisterAssets() {
     kit::Shape({.name = "path-runner/rays", .shape = SpriteShape::Ring, .size = {1, 1}, .color = kit::colors::gold});
-    kit::Shape(
-        {.name = "path-runner/coin-icon", .shape = SpriteShape::Circle, .size = {1, 1}, .color = kit::colors::gold});
     // Character surface colours: the shop paints every character white, which tints these and keeps them.
     const struct {
         const char* name;

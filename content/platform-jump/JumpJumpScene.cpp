@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/platform-jump/PlatformJumpContent.h"
+#include "games/platform-jump/ColumnLayout.h"
 #include "games/platform-jump/Player.h"
 #include "games/platform-jump/StageTexture.h"
 #include "platform/anim/ParticleSystem.h"
@@ -99,6 +101,9 @@ Player* MakeFigure() {
     return player;
 }
 
+RectTransform* RectOf(Component* c) { return static_cast<RectTransform*>(c->transform()); }
+RectTransform* RectOf(GameObject* g) { return static_cast<RectTransform*>(g->transform()); }
+
 void MakeRelifePanel(Player* p, Transform* canvas) {
     GameObject* panel =
         kit::Image(canvas, {.name = "RelifePanel", .fill = true, .color = kit::colors::dim})->gameObject();
@@ -107,57 +112,68 @@ void MakeRelifePanel(Player* p, Transform* canvas) {
         kit::Image(t, {.name = "Box", .pos = {0, 40}, .size = {600, 760}, .color = kPanel, .sprite = kit::kRounded})
             ->gameObject();
     Transform* b = box->transform();
-    kit::Label(b, {.name = "Title", .pos = {0, 300}, .size = {560, 80}, .text = "继续游戏?", .fontSize = 56});
-    kit::Image(b, {.name = "RingBack",
-                   .pos = {0, 90},
-                   .size = {260, 260},
-                   .color = Color(1, 1, 1, 0.15f),
-                   .sprite = kit::kCircle,
-                   .raycastTarget = false});
-    Image* ring = kit::Image(b, {.name = "adTimerImage",
-                                 .pos = {0, 90},
-                                 .size = {260, 260},
-                                 .color = kit::colors::gold,
-                                 .sprite = kit::kCircle,
-                                 .raycastTarget = false});
+    Text* title = kit::Label(b, {.name = "Title", .size = {560, 80}, .text = "继续游戏?", .fontSize = 56});
+
+    GameObject* timer = kit::Rect(b, {.name = "Timer", .size = {260, 260}});
+    Transform* tt = timer->transform();
+    kit::Image(tt, {.name = "RingBack",
+                    .size = {260, 260},
+                    .color = Color(1, 1, 1, 0.15f),
+                    .sprite = kit::kCircle,
+                    .raycastTarget = false});
+    Image* ring = kit::Image(tt, {.name = "adTimerImage",
+                                  .size = {260, 260},
+                                  .color = kit::colors::gold,
+                                  .sprite = kit::kCircle,
+                                  .raycastTarget = false});
     ring->type = ImageType::Filled;
     ring->fillMethod = FillMethod::Radial360;
     ring->fillOrigin = 2;
-    kit::Image(b, {.name = "RingHole",
-                   .pos = {0, 90},
-                   .size = {200, 200},
-                   .color = Color(0.10f, 0.11f, 0.16f),
-                   .sprite = kit::kCircle,
-                   .raycastTarget = false});
+    kit::Image(
+        tt, {.name = "RingHole", .size = {200, 200}, .color = kPanel, .sprite = kit::kCircle, .raycastTarget = false});
     p->adTimerImage = ring;
-    p->timeOutText =
-        kit::Label(b, {.name = "timeOutText", .pos = {0, 90}, .size = {200, 120}, .text = "5", .fontSize = 90});
-    kit::Label(b, {.name = "CoinCaption",
-                   .pos = {-110, -110},
-                   .size = {200, 50},
-                   .text = "金币:",
-                   .fontSize = 34,
-                   .align = TextAnchor::MiddleRight});
-    p->gameReliveCoin = kit::Label(b, {.name = "gameReliveCoin",
-                                       .pos = {100, -110},
-                                       .size = {200, 50},
-                                       .text = "0",
-                                       .fontSize = 34,
-                                       .color = kit::colors::gold,
-                                       .align = TextAnchor::MiddleLeft});
-    p->RelifeButton = kit::Button(b, {.name = "RelifeButton",
-                                      .pos = {0, -220},
-                                      .size = {360, 110},
-                                      .label = "复活",
-                                      .labelColor = kit::colors::darkText,
-                                      .color = Color::white(),
-                                      .sprite = "platform-jump/ui/coin"});
-    kit::Label(b, {.name = "RelifeHint",
-                   .pos = {0, -320},
-                   .size = {560, 50},
-                   .text = "看视频或花200金币复活一次",
-                   .fontSize = 30});
+    p->timeOutText = kit::Label(tt, {.name = "timeOutText", .size = {200, 120}, .text = "5", .fontSize = 90});
+
+    // Paying with coins: the balance the tap reads, a coin on the button and the price.
+    GameObject* balance = kit::Rect(b, {.name = "Balance", .size = {400, 50}});
+    kit::Label(balance->transform(), {.name = "CoinCaption",
+                                      .pos = {-110, 0},
+                                      .size = {200, 50},
+                                      .text = "金币:",
+                                      .fontSize = 34,
+                                      .align = TextAnchor::MiddleRight});
+    p->gameReliveCoin = kit::Label(balance->transform(), {.name = "gameReliveCoin",
+                                                          .pos = {100, 0},
+                                                          .size = {200, 50},
+                                                          .text = "0",
+                                                          .fontSize = 34,
+                                                          .color = kit::colors::gold,
+                                                          .align = TextAnchor::MiddleLeft});
+    p->RelifeButton = kit::Button(
+        b, {.name = "RelifeButton", .size = {360, 110}, .color = Color::white(), .sprite = "platform-jump/ui/coin"});
+    Transform* face = p->RelifeButton->transform();
+    GameObject* coinIcon =
+        kit::Icon(face, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .pos = {-80, 0}, .size = {70, 70}});
+    GameObject* videoIcon =
+        kit::Icon(face, {.name = "VideoIcon", .kind = kit::IconKind::Video, .pos = {-80, 0}, .size = {76, 76}});
+    kit::Label(face,
+               {.pos = {40, 0}, .size = {160, 110}, .text = "复活", .fontSize = 46, .color = kit::colors::darkText});
+    Text* coinHint =
+        kit::Label(b, {.name = "CoinHint", .size = {560, 50}, .text = "花200金币复活一次", .fontSize = 30});
+    Text* videoHint =
+        kit::Label(b, {.name = "VideoHint", .size = {560, 50}, .text = "看完视频免费复活一次", .fontSize = 30});
     p->relifeBtnSprite = {"platform-jump/ui/coin", "platform-jump/ui/video"};
+    p->relifeWayParts = {std::vector<Ref<GameObject>>{balance, coinIcon, coinHint->gameObject()},
+                         std::vector<Ref<GameObject>>{videoIcon, videoHint->gameObject()}};
+    videoIcon->SetActive(false);
+    videoHint->gameObject()->SetActive(false);
+
+    auto* column = box->AddComponent<ColumnLayout>();
+    column->padTop = 50;
+    column->padBottom = 50;
+    column->rows = {{RectOf(title)},        {RectOf(timer), 30},
+                    {RectOf(balance), 30},  {RectOf(p->RelifeButton.get()), 30},
+                    {RectOf(coinHint), 24}, {RectOf(videoHint), 24}};
     p->RelifePanel = panel;
     panel->SetActive(false);
 }
@@ -167,44 +183,49 @@ void MakeRankPanel(Player* p, Transform* canvas) {
         kit::Image(canvas, {.name = "RankPanel", .fill = true, .color = kit::colors::dim})->gameObject();
     Transform* t = panel->transform();
     GameObject* box =
-        kit::Image(t, {.name = "Box", .pos = {0, 20}, .size = {640, 1000}, .color = kPanel, .sprite = kit::kRounded})
-            ->gameObject();
+        kit::Image(t, {.name = "Box", .size = {640, 1000}, .color = kPanel, .sprite = kit::kRounded})->gameObject();
     Transform* b = box->transform();
-    p->ExitButton = kit::Button(
-        b, {.name = "ExitButton", .pos = {260, 440}, .size = {80, 80}, .label = "X", .color = kit::colors::warn});
-    kit::Label(b, {.name = "Caption", .pos = {0, 380}, .size = {400, 60}, .text = "本局得分", .fontSize = 40});
-    p->RankScore =
-        kit::Label(b, {.name = "RankScore", .pos = {0, 270}, .size = {500, 150}, .text = "0", .fontSize = 130})
-            ->gameObject();
-    p->AwardText = kit::Label(b, {.name = "AwardText",
-                                  .pos = {0, 150},
-                                  .size = {560, 60},
-                                  .text = "",
-                                  .fontSize = 38,
-                                  .color = kit::colors::gold});
+    // In the top corner, inside the rounded edge, wherever the bottom of the box ends up.
+    p->ExitButton = kit::Button(b, {.name = "ExitButton",
+                                    .anchor = {1, 1},
+                                    .pos = {-80, -80},
+                                    .size = {80, 80},
+                                    .label = "X",
+                                    .color = kit::colors::warn});
+    Text* caption = kit::Label(b, {.name = "Caption", .size = {400, 60}, .text = "本局得分", .fontSize = 40});
+    p->RankScore = kit::Label(b, {.name = "RankScore", .size = {500, 150}, .text = "0", .fontSize = 130})->gameObject();
+    p->AwardText =
+        kit::Label(b, {.name = "AwardText", .size = {560, 60}, .text = "", .fontSize = 38, .color = kit::colors::gold});
     p->TotalRankScore =
-        kit::Label(b, {.name = "TotalRankScore", .pos = {0, 80}, .size = {560, 60}, .text = "", .fontSize = 36})
-            ->gameObject();
-    p->RankText = kit::Label(b, {.name = "RankText", .pos = {0, 10}, .size = {600, 60}, .text = "", .fontSize = 36});
-    p->RestartButton = kit::Button(b, {.name = "RestartButton",
-                                       .pos = {0, -120},
-                                       .size = {420, 120},
-                                       .label = "再来一局",
-                                       .color = kit::colors::accept});
-    p->BackStartButton =
-        kit::Button(b, {.name = "BackStartButton", .pos = {0, -260}, .size = {420, 110}, .label = "返回菜单"});
-    p->VideoBtn = kit::Button(b, {.name = "VideoBtn",
-                                  .pos = {-150, -400},
-                                  .size = {280, 100},
-                                  .label = "看视频 +500金币",
-                                  .fontSize = 30,
-                                  .color = Color::FromRGBA8(40, 140, 80)});
-    p->CommentBtn = kit::Button(b, {.name = "CommentBtn",
-                                    .pos = {150, -400},
-                                    .size = {280, 100},
-                                    .label = "好评 +5000金币",
-                                    .fontSize = 30,
-                                    .color = Color::FromRGBA8(90, 120, 210)});
+        kit::Label(b, {.name = "TotalRankScore", .size = {560, 60}, .text = "", .fontSize = 36})->gameObject();
+    p->RankText = kit::Label(b, {.name = "RankText", .size = {600, 60}, .text = "", .fontSize = 36});
+    p->RestartButton = kit::Button(
+        b, {.name = "RestartButton", .size = {420, 120}, .label = "再来一局", .color = kit::colors::accept});
+    p->BackStartButton = kit::Button(b, {.name = "BackStartButton", .size = {420, 110}, .label = "返回菜单"});
+    // The video and rating offers share a row; either may be switched off by the host, or both.
+    GameObject* offers = kit::Rect(b, {.name = "Offers", .size = {600, 100}});
+    p->VideoBtn = kit::Button(offers->transform(), {.name = "VideoBtn",
+                                                    .size = {264, 100},
+                                                    .label = "看视频 +500金币",
+                                                    .fontSize = 30,
+                                                    .color = Color::FromRGBA8(40, 140, 80)});
+    p->CommentBtn = kit::Button(offers->transform(), {.name = "CommentBtn",
+                                                      .size = {264, 100},
+                                                      .label = "好评 +5000金币",
+                                                      .fontSize = 30,
+                                                      .color = Color::FromRGBA8(90, 120, 210)});
+    auto* column = box->AddComponent<ColumnLayout>();
+    column->padTop = 110;
+    column->padBottom = 60;
+    column->spreadGap = 20;
+    column->rows = {{RectOf(caption)},
+                    {RectOf(p->RankScore.get()), 0},
+                    {RectOf(p->AwardText.get()), 0},
+                    {RectOf(p->TotalRankScore.get()), 10},
+                    {RectOf(p->RankText.get()), 10},
+                    {RectOf(p->RestartButton.get()), 40},
+                    {RectOf(p->BackStartButton.get()), 26},
+                    {RectOf(offers), 26, true}};
     p->RankPanel = panel;
     panel->SetActive(false);
 }

@@ -77,7 +77,9 @@ void RegisterClips() {
 }
 
 void RegisterUiSprites() {
-    kit::Shape({.name = "platform-jump/ui/coin", .shape = SpriteShape::RoundedRect, .color = kit::colors::gold});
+    // A pale plate, so the coin drawn on it stands out.
+    kit::Shape(
+        {.name = "platform-jump/ui/coin", .shape = SpriteShape::RoundedRect, .color = Color(0.97f, 0.93f, 0.82f)});
     kit::Shape({.name = "platform-jump/ui/video", .shape = SpriteShape::RoundedRect, .color = kit::colors::accept});
 }
 

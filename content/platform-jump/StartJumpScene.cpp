@@ -49,13 +49,13 @@ void BuildStartJump() {
                         .fontSize = 36,
                         .color = kit::colors::darkText});
     kit::Button(canvas, {.name = "StartGame",
-                         .pos = {0, -330},
+                         .pos = {0, -390},  // below the cube's front corner
                          .size = {380, 120},
                          .label = "开始游戏",
                          .color = kit::colors::accept,
                          .onClick = {start, "StartGame"}});
     kit::Button(canvas,
-                {.name = "Back", .pos = {0, -480}, .size = {300, 100}, .label = "返回", .onClick = {start, "Back"}});
+                {.name = "Back", .pos = {0, -530}, .size = {300, 100}, .label = "返回", .onClick = {start, "Back"}});
 }
 
 }  // namespace platform_jump::content

@@ -191,7 +191,10 @@ std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix,
 
 void BuildStage(int stage, int variant) {
     const StageLook& look = kStageLooks[stage - 1];
-    Global* g = DuelCamera({.background = look.sky, .position = {0, -0.7f, -10}});
+    // Wide enough that the walls' inner faces (x -3 and 3) lie inside the view: a fighter pinned against
+    // a wall is seen there.
+    constexpr float kViewSize = 5.4f;
+    Global* g = DuelCamera({.background = look.sky, .size = kViewSize, .position = {0, -0.7f, -10}});
     GameObject* cam = g->gameObject();
     Music();
 
@@ -215,7 +218,7 @@ void BuildStage(int stage, int variant) {
     auto* follow = cam->AddComponent<CameraFollow3>();
     follow->FollowedObject = focus->transform();
     follow->FollowSmoothness = 0.08f;
-    follow->CameraSize = 5;
+    follow->CameraSize = kViewSize;
 
     // Scenery and the foreground: a floor across the view and walls at its sides.
     Backdrop("Sun", kSun, {1.8f, 2.4f}, {1.2f, 1.2f}, Color::white(), 0);
@@ -225,10 +228,16 @@ void BuildStage(int stage, int variant) {
     Foreground({.name = "WallLeft", .pos = {-3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
     Foreground({.name = "WallRight", .pos = {3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
     if (stage == 2) {
-        // A mound in the middle: the variant sets its height.
-        float h = variant == 1 ? 0.5f : 0.9f;
-        Foreground(
-            {.name = "Mound", .pos = {0, kGroundTop}, .size = {1.4f, h * 2}, .round = true, .color = look.ground});
+        // A mound in the middle: the cap of a round hill, its width and the variant's height above the
+        // floor. A circle's collider stays round under a stretched scale, so the hill is a circle.
+        float h = variant == 1 ? 0.4f : 0.7f;
+        float halfWidth = 0.9f;
+        float radius = (halfWidth * halfWidth + h * h) / (2 * h);
+        Foreground({.name = "Mound",
+                    .pos = {0, kGroundTop + h - radius},
+                    .size = {2 * radius, 2 * radius},
+                    .round = true,
+                    .color = look.ground});
     } else if (stage == 3) {
         // Ledges high on the walls: a launch that goes too high meets one.
         float y = variant == 1 ? 2.4f : variant == 2 ? 1.9f : 2.9f;

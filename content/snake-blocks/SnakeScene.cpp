@@ -112,7 +112,18 @@ void MakeSnake(Scene& s) {
     tm->anchor = TextAnchor::MiddleCenter;
     tm->alignment = TextAlignment::Center;
     tm->fontStyle = FontStyle::Bold;
-    tm->sortingOrder = 6;
+    tm->sortingOrder = 7;
+    // The rows come at the counter riding ahead of the head: it stands on a plate of its own, over them.
+    text->AddComponent<AllowOverlap>();
+    GameObject* plate = GameObject::Create("Plate", text->transform());
+    plate->transform()->setLocalPosition(Vector3(0, 0, 0.05f));
+    plate->transform()->setLocalScale(Vector3(1.3f, 0.8f, 1));
+    auto* back = plate->AddComponent<SpriteRenderer>();
+    back->setSprite(kit::kRounded);
+    // Mid-grey: the blocks' dark numbers and the pickups' white ones both still read beside it.
+    back->color = Color(0.5f, 0.5f, 0.53f);
+    back->sortingOrder = 6;  // over the blocks' numbers (5), under its own
+    plate->AddComponent<AllowOverlap>();
     text->SetActive(false);
     pm->_Text = text;
 
@@ -189,6 +200,16 @@ void MakeUi(Scene& s) {
                                   .raycastTarget = false})
         ->gameObject()
         ->AddComponent<AllowOverlap>();  // the rows come in from under it on purpose
+    // And a floor band at the bottom edge: the rows the snake has passed leave under it, never cut.
+    kit::Image(hud->transform(), {.name = "BottomBar",
+                                  .anchor = {0.5f, 0},
+                                  .pos = {0, 40},
+                                  .size = {720, 80},
+                                  .color = Color(0.04f, 0.045f, 0.07f),
+                                  .sprite = {},
+                                  .raycastTarget = false})
+        ->gameObject()
+        ->AddComponent<AllowOverlap>();
     pm->_ScoreText = kit::Label(
         hud->transform(),
         {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {300, 110}, .text = "0", .fontSize = 84});

@@ -24,15 +24,25 @@ void AvailableBallsText::Update() {
     } else if (!isHidden) {
         textToShow = std::to_string(sh->ammos);
     }
-    if (text) text->text = "x" + textToShow;
+    if (text) {
+        text->text = "x" + textToShow;
+        // Nearly folded flat it leaves only a line of pixels: that far folded, it is not drawn.
+        const bool flat = !(transform()->localScale().y > 0.15f * originalScale.y);
+        if (text->enabled() == flat) text->setEnabled(!flat);
+    }
 }
 
 void AvailableBallsText::Hide() {
-    StartRoutine(HideRoutine());
-    StartRoutine(ShowRoutine());
+    StopRoutine(hiding_);
+    StopRoutine(showing_);
+    hiding_ = StartRoutine(HideRoutine());
+    showing_ = StartRoutine(ShowRoutine());
 }
 
-void AvailableBallsText::Show() { StartRoutine(ShowRoutine()); }
+void AvailableBallsText::Show() {
+    StopRoutine(showing_);
+    showing_ = StartRoutine(ShowRoutine());
+}
 
 Routine AvailableBallsText::HideRoutine() {
     isHidden = true;
@@ -47,7 +57,10 @@ Routine AvailableBallsText::HideRoutine() {
 }
 
 Routine AvailableBallsText::ShowRoutine() {
-    while (BallsContainer::instance && BallsContainer::instance->childCount() > 0) co_await WaitForEndOfFrame{};
+    // Checked before the frame's end, so that the unfold's first step lands in the frame the fold
+    // stops rather than cancelling that frame's fold step (a frame's pause mid-way).
+    while (BallsContainer::instance && BallsContainer::instance->childCount() > 0) co_await NextFrame{};
+    StopRoutine(hiding_);
     isHidden = false;
     while (true) {
         Vector3 s = transform()->localScale();

@@ -27,6 +27,9 @@ public:
 private:
     platform::Routine HideRoutine();
     platform::Routine ShowRoutine();
+    // The fold and the unfold under way: the unfold ends the fold, or the two would pull the scale
+    // opposite ways every frame and hold it wherever they met.
+    platform::RoutineHandle hiding_, showing_;
 };
 
 }  // namespace ball_shooter

@@ -5,6 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 
 namespace hook_arena {
@@ -28,6 +29,27 @@ void textName::Update() {
     transform()->setPosition(p->transform()->position());
 }
 
+bool textName::LabelBox(Camera* cam, float& x0, float& y0, float& x1, float& y1, Vector3& centre) const {
+    x0 = y0 = 1e9f;
+    x1 = y1 = -1e9f;
+    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>()) {
+        if (tm->text.empty()) continue;
+        Bounds b = tm->bounds();
+        centre = b.center;
+        for (int i = 0; i < 8; ++i) {
+            Vector3 corner = b.center + Vector3(i & 1 ? b.extents.x : -b.extents.x, i & 2 ? b.extents.y : -b.extents.y,
+                                                i & 4 ? b.extents.z : -b.extents.z);
+            Vector3 s = cam->WorldToScreenPoint(corner);
+            if (!(s.z > 0)) return false;  // behind the camera: nothing to keep on screen
+            x0 = std::min(x0, s.x);
+            x1 = std::max(x1, s.x);
+            y0 = std::min(y0, s.y);
+            y1 = std::max(y1, s.y);
+        }
+    }
+    return x0 <= x1;
+}
+
 void textName::LateUpdate() {
     if (!go || !Player) return;
     bool named = false;
@@ -36,43 +58,45 @@ void textName::LateUpdate() {
     Camera* cam = Camera::main();
     if (!cam) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    // A fighter out of sight keeps its label with it: a name without its fighter would mislead.
+    // A fighter out of sight keeps its label with it, since a name without its fighter would mislead;
+    // the label then shows only while it is wholly on screen, never cut by the edge.
     const Vector3 feet = cam->WorldToScreenPoint(Player->transform()->position());
-    if (!(feet.z > 0) || feet.x < 0 || feet.x > w || feet.y < 0 || feet.y > h) return;
-    // The screen box of the label's texts, from their world bounds.
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>()) {
-        if (tm->text.empty()) continue;
-        Bounds b = tm->bounds();
-        for (int i = 0; i < 8; ++i) {
-            Vector3 corner = b.center + Vector3(i & 1 ? b.extents.x : -b.extents.x, i & 2 ? b.extents.y : -b.extents.y,
-                                                i & 4 ? b.extents.z : -b.extents.z);
-            Vector3 s = cam->WorldToScreenPoint(corner);
-            if (!(s.z > 0)) return;  // behind the camera: nothing to keep on screen
-            x0 = std::min(x0, s.x);
-            x1 = std::max(x1, s.x);
-            y0 = std::min(y0, s.y);
-            y1 = std::max(y1, s.y);
-        }
+    if (!(feet.z > 0) || feet.x < 0 || feet.x > w || feet.y < 0 || feet.y > h) {
+        float x0, y0, x1, y1;
+        Vector3 centre;
+        ShowLabel(LabelBox(cam, x0, y0, x1, y1, centre) && x0 >= 0 && x1 <= w && y0 >= 0 && y1 <= h);
+        return;
     }
-    if (x0 > x1) return;
+    ShowLabel(true);
     auto inside = [this](float lo, float hi, float size) {
         if (hi - lo > size - 2 * screenMargin) return 0.0f;  // wider than the screen: leave it
         if (lo < screenMargin) return screenMargin - lo;
         if (hi > size - screenMargin) return size - screenMargin - hi;
         return 0.0f;
     };
-    const float dx = inside(x0, x1, w), dy = inside(y0, y1, h);
-    if (dx == 0 && dy == 0) return;
-    // Pixels per world unit along x and y where the label stands.
-    const Vector3 at = transform()->position();
-    const Vector3 s0 = cam->WorldToScreenPoint(at);
-    const float px = cam->WorldToScreenPoint(at + Vector3(1, 0, 0)).x - s0.x;
-    const float py = cam->WorldToScreenPoint(at + Vector3(0, 1, 0)).y - s0.y;
-    Vector3 shift(0, 0, 0);
-    if (std::fabs(px) > 1e-3f) shift.x = dx / px;
-    if (std::fabs(py) > 1e-3f) shift.y = dy / py;
-    transform()->setPosition(at + shift);
+    // The label is moved over the ground (x sideways, z up the screen), which shifts it on screen with
+    // little change of size; the perspective makes the first step inexact, so a few steps converge.
+    for (int step = 0; step < 3; ++step) {
+        float x0, y0, x1, y1;
+        Vector3 centre;
+        if (!LabelBox(cam, x0, y0, x1, y1, centre)) return;
+        const float dx = inside(x0, x1, w), dy = inside(y0, y1, h);
+        if (std::fabs(dx) < 0.5f && std::fabs(dy) < 0.5f) return;
+        // Pixels per world unit along x and z where the label's text stands.
+        const Vector3 s0 = cam->WorldToScreenPoint(centre);
+        const float px = cam->WorldToScreenPoint(centre + Vector3(1, 0, 0)).x - s0.x;
+        const float pz = cam->WorldToScreenPoint(centre + Vector3(0, 0, 1)).y - s0.y;
+        Vector3 shift(0, 0, 0);
+        if (std::fabs(px) > 1e-3f) shift.x = dx / px;
+        if (std::fabs(pz) > 1e-3f) shift.z = dy / pz;
+        transform()->setPosition(transform()->position() + shift);
+    }
+}
+
+void textName::ShowLabel(bool on) {
+    if (shown_ == on) return;
+    shown_ = on;
+    for (Renderer* r : gameObject()->GetComponentsInChildren<Renderer>(true)) r->setEnabled(on);
 }
 
 }  // namespace hook_arena

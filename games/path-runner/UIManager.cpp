@@ -111,6 +111,7 @@ void UIManager::ShowGameOverUI() {
     Show(restartBtn, true);
     Show(buttonawardBtn, true);
     Show(backgamestartBtn, true);
+    Show(runResult, true);
     if (dailyRewardBtn) dailyRewardBtn->gameObject()->SetActive(true);
     Camera* cam = Camera::main();
     if (auto* s = cam ? cam->GetComponent<shell::Service>() : nullptr) s->CallShowAds();
@@ -144,9 +145,13 @@ std::string UIManager::RewardLabel(bool canReward, long long hours, int minutes,
 void UIManager::Update() {
     ScoreManager* score = ScoreManager::Instance.get();
     CoinManager* coins = CoinManager::Instance.get();
-    if (scoreTxt) scoreTxt->text = std::to_string(score ? score->Score() : 0);
+    const std::string run = std::to_string(score ? score->Score() : 0);
+    const std::string best = std::to_string(score ? score->BestScore1() : 0);
+    if (scoreTxt) scoreTxt->text = run;
     if (coinsTxt) coinsTxt->text = std::to_string(coins ? coins->Coins() : 0);
-    if (bestScoreTxt) bestScoreTxt->text = std::to_string(score ? score->BestScore1() : 0);
+    if (bestScoreTxt) bestScoreTxt->text = best;
+    if (runScoreTxt) runScoreTxt->text = run;
+    if (runBestScoreTxt) runBestScoreTxt->text = best;
     DailyRewardManager* reward = DailyRewardManager::Instance.get();
     if (!reward) return;
     const TimeSpan left = reward->TimeUntilNextReward();

@@ -26,6 +26,9 @@ public:
     platform::Ref<platform::GameObject> reviveUI;
     platform::Ref<platform::Image> reviveCoverImg;
     platform::Ref<platform::GameObject> gameOverUI;
+    // The run's score and the best on the game-over panel, which hides the in-game panel.
+    platform::Ref<platform::GameObject> runResult;
+    platform::Ref<platform::Text> runScoreTxt, runBestScoreTxt;
     platform::Ref<platform::GameObject> gameName;
     platform::Ref<platform::GameObject> playBtn, restartBtn, buttonawardBtn, backBtn, backgamestartBtn;
     platform::Ref<platform::Button> dailyRewardBtn;

@@ -314,9 +314,12 @@ void Player::ShowRelife() {
     Time::setTimeScale(1);
     Show(RelifePanel, true);
     StartRoutine(AdTimer());
+    const size_t way = shell::GlobalValue::VideoAppear() == 1 ? 1 : 0;
     if (RelifeButton)
-        if (auto* image = RelifeButton->GetComponent<Image>())
-            image->sprite = relifeBtnSprite[shell::GlobalValue::VideoAppear() == 1 ? 1 : 0];
+        if (auto* image = RelifeButton->GetComponent<Image>()) image->sprite = relifeBtnSprite[way];
+    for (size_t w = 0; w < relifeWayParts.size(); ++w)
+        for (const Ref<GameObject>& part : relifeWayParts[w])
+            if (part) part->SetActive(w == way);
     if (gameReliveCoin) gameReliveCoin->text = std::to_string(_Coin);
     relifeTimer = 5;
     shell::GlobalValue::ReloadRecord();

@@ -48,6 +48,8 @@ public:
     platform::Ref<platform::GameObject> RelifePanel;
     platform::Ref<platform::Button> RelifeButton;
     std::array<std::string, 2> relifeBtnSprite;  // 0: pay with coins, 1: watch a video
+    // What the offer shows for each way of paying (0: coins, 1: a video): only the way in force shows.
+    std::array<std::vector<platform::Ref<platform::GameObject>>, 2> relifeWayParts;
     platform::Ref<platform::Text> timeOutText;
     platform::Ref<platform::Image> adTimerImage;
     platform::Ref<platform::Text> gameReliveCoin;

@@ -44,7 +44,19 @@ void FighterController::Start() {
     LowerLegJoint = lowerLeg ? lowerLeg->gameObject()->GetComponent<HingeJoint2D>() : nullptr;
     Dress();
     // The foot's shape follows the look it now wears.
-    if (lowerLeg) lowerLeg->gameObject()->AddComponent<PolygonCollider2D>();
+    if (!lowerLeg) return;
+    auto* foot = lowerLeg->gameObject()->AddComponent<PolygonCollider2D>();
+    // The outline's convex pieces are not mirror images of each other, so a fighter facing right takes
+    // the mirror images of the pieces of one facing left: the two sides then stand and land alike.
+    if (kick_.launch.x > 0 && foot->pathCount() > 0) {
+        std::vector<std::vector<Vector2>> pieces = PolygonCollider2D::Decompose(foot->GetPath(0), 8);
+        foot->setPathCount(static_cast<int>(pieces.size()));
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            std::vector<Vector2> mirrored(pieces[i].rbegin(), pieces[i].rend());
+            for (Vector2& p : mirrored) p.x = -p.x;
+            foot->SetPath(static_cast<int>(i), mirrored);
+        }
+    }
 }
 
 void FighterController::Dress() {

@@ -24,6 +24,8 @@ namespace {
 // The part counter rides ahead of the head, beyond the far edge of a block the head is pressing, so it
 // never covers that block's number (at 1.8 it sat right on it).
 constexpr float kTextAhead = 2.9f;
+// Lifted above the blocks' top faces, so a row coming in passes under the counter, never over it.
+constexpr float kTextLift = 1.2f;
 constexpr float kSkin = 0.01f;  // gap kept to a wall when a drag is stopped at it
 
 void SetText(const Ref<Text>& t, const std::string& s) {
@@ -86,7 +88,9 @@ void PlayerMovment::ShowTextOnHead() {
     Transform* h = head();
     if (!_Text || !h) return;
     _Text->transform()->SetParent(h, false);
-    _Text->transform()->setLocalPosition(Vector3(0, 0, kTextAhead));
+    _Text->transform()->setLocalPosition(Vector3(0, kTextLift, kTextAhead));
+    // Parked on the manager while a head was lost, it took that head's scale: back to the head's own.
+    _Text->transform()->setLocalScale(Vector3(1, 1, 1));
     if (auto* tm = _Text->GetComponent<TextMesh>()) tm->text = std::to_string(BodyPart.size());
 }
 

@@ -69,23 +69,43 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
     const int alignH = std::clamp(t.alignH, 0, 2);
     if (!probe_) probe_ = std::make_unique<desktop::OffscreenFrame>(8, 8);
     if (!probe_->ok()) return {};
-    auto& text = probe_->renderer()->text();
+    // The frame just drawn holds this block in its cache already: taken from there, it is not drawn
+    // a second time.
+    const bool fromFrame = frame_ && frame_->ok();
+    auto& text = fromFrame ? frame_->renderer()->text() : probe_->renderer()->text();
     const desktop::TextRenderer::Block& b = text.Get(t.text, px, t.bold, wrapPx, alignH);
-    text.EndFrame();
+    if (!fromFrame) text.EndFrame();
     if (!b.texture || b.w <= 0 || b.h <= 0) return {};
     const int bw = b.w, bh = b.h;
     float x = t.alignH <= 0 ? x0 : t.alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f;
     float y = t.alignV <= 0 ? y0 : t.alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f;
 
     if (!std::isfinite(x) || !std::isfinite(y) || b.alpha.size() != static_cast<size_t>(bw) * bh) return {};
-    // The glyphs' own coverage, placed as the renderer places them (whole pixels).
+    // The glyphs' own coverage, placed as the renderer places them (whole pixels), kept only where it
+    // can matter: on the screen and a margin around it. The whole block's box stays known.
     Coverage out;
-    out.x = static_cast<int>(std::round(std::clamp(x, -1.0e7f, 1.0e7f)));
-    out.y = static_cast<int>(std::round(std::clamp(y, -1.0e7f, 1.0e7f)));
-    out.w = bw;
-    out.h = bh;
-    out.a = b.alpha;
+    out.blockX = static_cast<int>(std::round(std::clamp(x, -1.0e7f, 1.0e7f)));
+    out.blockY = static_cast<int>(std::round(std::clamp(y, -1.0e7f, 1.0e7f)));
+    out.blockW = bw;
+    out.blockH = bh;
+    const int m = Coverage::kMargin;
+    const int cx0 = std::max(out.blockX, -m), cy0 = std::max(out.blockY, -m);
+    const int cx1 = std::min(out.blockX + bw, ScreenW() + m), cy1 = std::min(out.blockY + bh, ScreenH() + m);
     out.capHeight = CapHeight(px, t.bold);
+    if (cx1 <= cx0 || cy1 <= cy0) {
+        out.x = out.blockX;
+        out.y = out.blockY;
+        return out;  // wholly off the screen: no pixels kept
+    }
+    out.x = cx0;
+    out.y = cy0;
+    out.w = cx1 - cx0;
+    out.h = cy1 - cy0;
+    out.a.resize(static_cast<size_t>(out.w) * out.h);
+    for (int row = 0; row < out.h; ++row) {
+        const uint8_t* src = b.alpha.data() + static_cast<size_t>(cy0 - out.blockY + row) * bw + (cx0 - out.blockX);
+        std::copy(src, src + out.w, out.a.begin() + static_cast<size_t>(row) * out.w);
+    }
     return out;
 }
 

@@ -394,29 +394,43 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
             ti.d = &t;
             ti.go = f.itemGo[i];
             ti.cov = f.raster.TextCoverage(f.list, t);
-            std::vector<bool> rowInk(ti.cov.h, false);
-            for (int y = 0; y < ti.cov.h; ++y)
-                for (int x = 0; x < ti.cov.w; ++x)
-                    if (ti.cov.a[static_cast<size_t>(y) * ti.cov.w + x] >= kInk) {
-                        int sx = ti.cov.x + x, sy = ti.cov.y + y;
+            // Only the block's part on the screen and a margin around it is walked: a line far wider
+            // than the screen holds mostly pixels that no rule looks at.
+            const Coverage& c = ti.cov;
+            const Box walk = Box{c.x, c.y, c.x + c.w, c.y + c.h}.Intersect(
+                {-Coverage::kMargin, -Coverage::kMargin, screen.x1 + Coverage::kMargin, screen.y1 + Coverage::kMargin});
+            std::vector<bool> rowInk(std::max(0, walk.h()), false);
+            for (int sy = walk.y0; sy < walk.y1; ++sy) {
+                const uint8_t* row = c.a.data() + static_cast<size_t>(sy - c.y) * c.w - c.x;
+                for (int sx = walk.x0; sx < walk.x1; ++sx)
+                    if (row[sx] >= kInk) {
                         ti.ink.Add(sx, sy);
-                        rowInk[y] = true;
+                        rowInk[sy - walk.y0] = true;
                         if (sx >= 0 && sy >= 0 && sx < screen.x1 && sy < screen.y1) ++ti.inkOnScreen;
                     }
+            }
             if (ti.ink.empty()) continue;
             // Lines: runs of rows with ink, each boxed by its own ink.
-            for (int y = 0; y < ti.cov.h;) {
+            for (int y = 0; y < walk.h();) {
                 if (!rowInk[y]) {
                     ++y;
                     continue;
                 }
                 Box line;
-                for (; y < ti.cov.h && rowInk[y]; ++y)
-                    for (int x = 0; x < ti.cov.w; ++x)
-                        if (ti.cov.a[static_cast<size_t>(y) * ti.cov.w + x] >= kInk)
-                            line.Add(ti.cov.x + x, ti.cov.y + y);
+                for (; y < walk.h() && rowInk[y]; ++y) {
+                    const uint8_t* row = c.a.data() + static_cast<size_t>(walk.y0 + y - c.y) * c.w - c.x;
+                    for (int sx = walk.x0; sx < walk.x1; ++sx)
+                        if (row[sx] >= kInk) line.Add(sx, walk.y0 + y);
+                }
                 ti.lines.push_back(line);
             }
+            // Ink reaching into the margin past a screen edge goes on as far as the block does there.
+            const Box block = c.blockW > 0 ? Box{c.blockX, c.blockY, c.blockX + c.blockW, c.blockY + c.blockH}
+                                           : Box{c.x, c.y, c.x + c.w, c.y + c.h};
+            if (ti.ink.x0 < screen.x0 && block.x0 < walk.x0) ti.ink.x0 = block.x0;
+            if (ti.ink.y0 < screen.y0 && block.y0 < walk.y0) ti.ink.y0 = block.y0;
+            if (ti.ink.x1 > screen.x1 && block.x1 > walk.x1) ti.ink.x1 = block.x1;
+            if (ti.ink.y1 > screen.y1 && block.y1 > walk.y1) ti.ink.y1 = block.y1;
             f.texts.push_back(std::move(ti));
         }
     }
@@ -609,6 +623,10 @@ bool TextLook::operator==(const TextLook& o) const {
     return std::abs(alpha - o.alpha) <= 0.5f / 255 && same(sizeX, o.sizeX) && same(sizeY, o.sizeY);
 }
 
+bool TextLook::MovedFrom(const TextLook& before) const {
+    return onScreenSpace && before.onScreenSpace && (std::abs(x - before.x) > 0.5f || std::abs(y - before.y) > 0.5f);
+}
+
 TextLooks LayoutCheck::Looks(const DrawList& list) {
     TextLooks out;
     for (const DrawText& d : list.texts) {
@@ -618,6 +636,9 @@ TextLooks LayoutCheck::Looks(const DrawList& list) {
         if (d.camera < 0) {
             l.sizeX = d.rectMax.x - d.rectMin.x;
             l.sizeY = d.fontSize;
+            l.onScreenSpace = true;
+            l.x = d.rectMin.x;
+            l.y = d.rectMin.y;
         } else {
             l.sizeX = d.fontSize * glm::length(Vector3(d.world[0]));
             l.sizeY = d.fontSize * glm::length(Vector3(d.world[1]));
@@ -629,7 +650,7 @@ TextLooks LayoutCheck::Looks(const DrawList& list) {
         if (!q.source) continue;
         Vector2 lo = glm::min(glm::min(q.corners[0], q.corners[1]), glm::min(q.corners[2], q.corners[3]));
         Vector2 hi = glm::max(glm::max(q.corners[0], q.corners[1]), glm::max(q.corners[2], q.corners[3]));
-        out[q.source] = {q.color.a, hi.x - lo.x, hi.y - lo.y};
+        out[q.source] = {q.color.a, hi.x - lo.x, hi.y - lo.y, true, lo.x, lo.y};
     }
     for (const DrawSprite& sp : list.sprites)
         if (sp.source)
@@ -655,6 +676,12 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
             if (was != options.lastChecked->end() && !(was->second == at->second)) return true;
         }
         return false;
+    };
+    // A screen-space item that stood elsewhere in the frame before: sliding in or out.
+    auto moved = [&](const Component* source) {
+        if (!source || !options.previousFrame) return false;
+        auto at = now.find(source), was = options.previousFrame->find(source);
+        return at != now.end() && was != options.previousFrame->end() && at->second.MovedFrom(was->second);
     };
     // A scene fading in or out: a cover over most of the screen being faded or scaled. Every text
     // then reads otherwise in the next frame.
@@ -713,8 +740,9 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                 add(name + " is covered by image " + f.Name(q.go));
             }
         if (t.visible == 0) continue;
-        if (t.ink.Passes(screen, 0)) add(name + " is partly outside the screen");
-        for (const GameObject* m : MasksAbove(t.go)) {
+        const bool sliding = t.d->camera < 0 && moved(t.d->source);
+        if (!sliding && t.ink.Passes(screen, 0)) add(name + " is partly outside the screen");
+        for (const GameObject* m : sliding ? std::vector<const GameObject*>{} : MasksAbove(t.go)) {
             Box mb = MaskBox(m);
             if (t.ink.Passes(mb, kEdgeTolerance)) {
                 add(name + " is partly outside the mask of " + f.Name(m));
@@ -765,7 +793,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
 
     // Buttons that reach past the screen or their mask.
     for (const QuadItem& q : f.quads) {
-        if (!q.go || !q.go->GetComponent<Selectable>() || q.d->color.a <= 0.05f) continue;
+        if (!q.go || !q.go->GetComponent<Selectable>() || q.d->color.a <= 0.05f || moved(q.d->source)) continue;
         auto* rt = dynamic_cast<RectTransform*>(q.go->transform());
         if (!rt) continue;
         auto c = rt->ScreenCorners();

@@ -21,6 +21,10 @@ struct Coverage {
     int x = 0, y = 0, w = 0, h = 0;
     std::vector<uint8_t> a;
     int capHeight = 0;  // pixels a capital of this text stands high on the screen (0: unknown)
+    // The whole block, of which the box above may hold only the part on or near the screen (blockW ==
+    // 0: the box above is all of it). Ink off the screen by more than kMargin is known only by this box.
+    int blockX = 0, blockY = 0, blockW = 0, blockH = 0;
+    static constexpr int kMargin = 64;
     uint8_t At(int px, int py) const {
         px -= x;
         py -= y;
@@ -45,7 +49,12 @@ public:
 // frames is being animated (a fade, a pop-up).
 struct TextLook {
     float alpha = 0, sizeX = 0, sizeY = 0;
-    bool operator==(const TextLook& o) const;
+    bool operator==(const TextLook& o) const;  // alpha and size only
+    // Where a screen-space text or image stood (its box's lower-left corner, screen pixels): one that
+    // moved since the frame before is sliding and is not judged against the screen's or a mask's edges.
+    bool onScreenSpace = false;
+    float x = 0, y = 0;
+    bool MovedFrom(const TextLook& before) const;
 };
 using TextLooks = std::unordered_map<const Component*, TextLook>;
 
@@ -86,7 +95,8 @@ public:
     // A text still changing is judged in a later frame: one a tween or animator moves, scales or
     // fades (or what holds it), and, given earlier frames' looks (CheckOptions), one whose alpha or
     // size differs from them, one under a veil whose alpha or size does, and every text while a
-    // cover over most of the screen fades.
+    // cover over most of the screen fades. A screen-space text or button that moved since the frame
+    // before (a slide a game runs itself) is judged against no screen or mask edge in that frame.
     static std::vector<LayoutFinding> Check(const DrawList& list, LayoutRaster& raster,
                                             const CheckOptions& options = {});
     static TextLooks Looks(const DrawList& list);

@@ -1,8 +1,14 @@
 // The skin shop: buying, choosing, stored names, the carousel and the balls' skins.
+#include <cmath>
+
 #include "games/ball-shooter/BScrollHandler.h"
+#include "games/ball-shooter/BShopCamera.h"
 #include "games/ball-shooter/BShopGUI.h"
 #include "games/ball-shooter/BallSprite.h"
 #include "games/ball-shooter/tests/BallFixture.h"
+#include "platform/desktop/Offscreen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 
 namespace ball_shooter::test {
 
@@ -214,6 +220,48 @@ TEST_F(BallShopTest, ShotBallsWearTheChosenSkin) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->gameObject()->name(), "Ocean");
     EXPECT_EQ(s->gameObject()->layer(), 12);
+}
+
+}  // namespace ball_shooter::test
+
+namespace ball_shooter::test {
+
+namespace {
+float Lin(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(uint32_t p) {
+    return 0.2126f * Lin(((p >> 16) & 255) / 255.f) + 0.7152f * Lin(((p >> 8) & 255) / 255.f) +
+           0.0722f * Lin((p & 255) / 255.f);
+}
+}  // namespace
+
+TEST_F(BallShopTest, TheCentredSkinStandsOutFromWhatSurroundsIt) {
+    // The two extremes: the white skin (free) and locked ones, black silhouettes.
+    for (const char* name : {"White", "Ruby", "Coral"}) {
+        SCOPED_TRACE(name);
+        OpenShop();
+        Select(name);
+        Seconds(0.5f);
+        BShopItem* skin = Skin(name);
+        ASSERT_NEAR(skin->transform()->localScale().x, skin->originalScale.x * 3, 1e-4f);
+        platform::desktop::OffscreenFrame frame;
+        ASSERT_TRUE(frame.Render(Graphics::frame()));
+        Camera* cam = shop()->shopCamera->currentCamera;
+        auto pixel = [&](Vector3 world) {
+            Vector3 p = cam->WorldToScreenPoint(world);
+            return frame.PixelRGB(static_cast<int>(p.x), 1280 - 1 - static_cast<int>(p.y));
+        };
+        const Vector3 c = skin->transform()->position();
+        const float r = 0.5f * skin->transform()->localScale().x;
+        float inside = Luminance(pixel(c));
+        for (int k = 0; k < 8; ++k) {
+            float a = k * 3.14159265f / 4;
+            float around = Luminance(pixel(c + Vector3(std::cos(a), std::sin(a), 0) * (r * 1.12f)));
+            float ratio = (std::max(inside, around) + 0.05f) / (std::min(inside, around) + 0.05f);
+            EXPECT_GE(ratio, 3.0f) << "at " << k * 45 << " degrees";
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace ball_shooter::test

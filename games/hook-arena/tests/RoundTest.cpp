@@ -7,8 +7,10 @@
 
 #include "games/hook-arena/CameraMovement.h"
 #include "games/hook-arena/tests/HookFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/LayoutCheck.h"
 
 namespace hook_arena::test {
 
@@ -359,6 +361,79 @@ TEST_F(RoundTest, StartRecordsTheRoundAndSpawnsBothTeams) {
         EXPECT_EQ(c->team, manager()->team[i]);
     }
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+}  // namespace hook_arena::test
+
+namespace hook_arena::test {
+
+// A fighter and its name tag standing under the stick's hint pass under its plate: the hint reads whole.
+TEST_F(RoundTest, TheStickHintStaysReadableOverFightersAndTheirNames) {
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(1);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(Active("Canvas/finished2/StickHintBack/StickHint"));
+    const Rect hint = ScreenBox("Canvas/finished2/StickHintBack");
+    const Vector3 hero = fighter(0)->transform()->position();
+    Controll* bot = fighter(1);
+    for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
+    // Walk the bot toward the camera until its name comes down onto the hint.
+    float nameY = 1e9f;
+    for (float dz = 0; dz < 30 && nameY > hint.center().y; dz += 0.25f) {
+        Place(1, hero.x, hero.z - dz);
+        Step(1);
+        nameY = cam->WorldToScreenPoint(bot->nameText->GetComponentInChildren<TextMesh>()->bounds().center).y;
+    }
+    ASSERT_LE(nameY, hint.yMax());
+    ASSERT_GE(nameY, hint.yMin());
+    // Whatever passes below, the hint's glyphs stand on its near-opaque plate, drawn over the world.
+    const Image* back = GameObject::Find("Canvas/finished2/StickHintBack")->GetComponent<Image>();
+    const Text* text = GameObject::Find("Canvas/finished2/StickHintBack/StickHint")->GetComponent<Text>();
+    EXPECT_GE(back->color.a, 0.9f);
+    EXPECT_GE(LayoutCheck::Contrast(text->color, back->color), 4.5f);
+    EXPECT_LE(text->preferredWidth(), hint.width);
+    EXPECT_TRUE(HasText("拖动摇杆移动瞄准，松手出钩"));
+    std::vector<std::string> findings;
+    std::string error;
+    ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+    EXPECT_TRUE(findings.empty()) << findings.front();
+}
+
+}  // namespace hook_arena::test
+
+namespace hook_arena::test {
+
+// A fighter walking out past the bottom edge takes its label along: shown while whole, never cut.
+TEST_F(RoundTest, AnOutOfSightFightersLabelShowsOnlyWhileWholeOnScreen) {
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(1);
+    Camera* cam = Camera::main();
+    const Vector3 hero = fighter(0)->transform()->position();
+    Controll* bot = fighter(1);
+    for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
+    TextMesh* name = bot->nameText->GetComponentInChildren<TextMesh>();
+    int hidden = 0, cut = 0;
+    for (float dz = 0; dz < 30; dz += 0.1f) {
+        Place(1, hero.x + 2, hero.z - dz);
+        Step(1);
+        const Vector3 feet = cam->WorldToScreenPoint(bot->transform()->position());
+        if (feet.y >= 0) {
+            EXPECT_TRUE(name->enabled()) << dz;  // in sight: shown (and kept on screen)
+            continue;
+        }
+        const Bounds b = name->bounds();
+        const float bottom = cam->WorldToScreenPoint(b.center - Vector3(0, b.extents.y, b.extents.z)).y;
+        if (!name->enabled()) ++hidden;
+        else if (bottom < 0) ++cut;
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_EQ(cut, 0);
+    // Back in sight, it shows again.
+    Place(1, hero.x + 2, hero.z);
+    Step(1);
+    EXPECT_TRUE(name->enabled());
 }
 
 }  // namespace hook_arena::test

@@ -1,8 +1,11 @@
 // Palettes, the result screen and best score, night mode, stored keys, the back key and leaving the game.
+#include <algorithm>
+
 #include "content/jump-splash/JumpSplashContent.h"
 #include "games/jump-splash/tests/JumpSplashFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UI.h"
 #include "shell/GlobalValue.h"
 
 namespace jump_splash::test {
@@ -201,6 +204,53 @@ TEST_F(JumpSplashTest, VideoAndRatingButtonsPayTheShellsCoinOrders) {
     HostAnswer("GetCmCallback", "true");
     Step();
     EXPECT_EQ(Store::GetInt("Coin"), 5500);
+}
+
+// The launch climbs to its apex and back onto the start tile without touching the score, from either
+// side the camera picks.
+TEST_F(JumpSplashTest, TheLaunchedBallStaysClearOfTheScore) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        Launch();
+        ASSERT_TRUE(Active("Canvas/gameMenu/score"));
+        const Rect score = ScreenBox("Canvas/gameMenu/score");
+        int frames = 0;
+        float highest = 0;
+        while (!Player()->playerState && frames++ < 400) {
+            Step();
+            const Rect ball = ScreenBox("gameObje");
+            highest = std::max(highest, ball.yMax());
+            EXPECT_FALSE(Overlap(ball, score)) << "frame " << frames;
+        }
+        EXPECT_TRUE(Player()->playerState);  // landed
+        EXPECT_GT(highest, 1000.0f);         // it did climb up the screen
+    }
+}
+
+// The mark where the ball fell shows whole on the result screen, by day and by night, clear of the
+// card and the retry button.
+TEST_F(JumpSplashTest, TheResultScreenShowsTheFallMarkWhole) {
+    for (int lamp : {0, 1})
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE("lamp " + std::to_string(lamp) + ", seed " + std::to_string(seed));
+            Store::SetInt("lamp", lamp);
+            Random::InitState(seed);
+            Launch();
+            ASSERT_TRUE(StepUntil([this] { return Active("Canvas/gameOverMenu") != nullptr; }, 900));
+            Step(2);
+            GameObject* mark = nullptr;
+            for (Renderer* r : GameObject::FindObjectsOfType<Renderer>())
+                if (r->gameObject()->name() == "Mark") mark = r->gameObject();
+            ASSERT_NE(mark, nullptr);
+            const Rect m = ScreenBox(mark);
+            EXPECT_GT(m.xMin(), 0);
+            EXPECT_LT(m.xMax(), 720);
+            for (Graphic* g : GameObject::Find("Canvas/gameOverMenu")->GetComponentsInChildren<Graphic>()) {
+                if (!g->gameObject()->activeInHierarchy()) continue;
+                EXPECT_FALSE(Overlap(m, ScreenBox(g->gameObject()))) << g->gameObject()->name();
+            }
+        }
 }
 
 }  // namespace jump_splash::test

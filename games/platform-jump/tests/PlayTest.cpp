@@ -206,7 +206,7 @@ TEST_F(PlayTest, CoinReviveBelowAtAndAboveThePrice) {
         Fall();
         Seconds(2.1f);
         ASSERT_TRUE(PanelActive("RelifePanel"));
-        EXPECT_EQ(TextAt("RelifePanel/Box/gameReliveCoin"), std::to_string(c.coins));
+        EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), std::to_string(c.coins));
         host().Clear();
         ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
         Step();
@@ -327,9 +327,9 @@ TEST_F(PlayTest, ResultButtons) {
     StartRun();
     Fall();
     Seconds(2.1f);
-    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/VideoBtn"));
+    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/Offers/VideoBtn"));
     EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "1"));
-    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/CommentBtn"));
+    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/Offers/CommentBtn"));
     EXPECT_TRUE(host().HasCall("show_Cm_Dialog", "1"));
     ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/RestartButton"));
     Step();

@@ -1,7 +1,7 @@
 // Figures of play over many seeded runs: mirror images, kicks that land on their feet, idle and skilled
 // players, and what the round end shows. Each case prints what it measured and asserts the figure the
-// game is to reach. The fighters' build does not reach them yet, so the cases are disabled and run on
-// request: test_ragdoll_duel --gtest_also_run_disabled_tests --gtest_filter='FiguresTest.*' (about 40 s).
+// game is to reach. The cases the fighters' build does not reach yet are disabled and run on request:
+// test_ragdoll_duel --gtest_also_run_disabled_tests --gtest_filter='FiguresTest.*' (about 40 s).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -42,8 +42,21 @@ protected:
     // A two-player stage after its first frame (the starts).
     void TwoPlayerStage(const std::string& stage) {
         SetInt("mode", 2);
+        // An earlier run's round end leaves slow motion for the next stage to ease out of: start each at
+        // normal time.
+        headless::ProcessValues{}.Restore();
         ASSERT_TRUE(Load(stage));
         Step();
+    }
+
+    // Frames of 1/60 s run fixed steps of 0.02 s five frames in six; the frame that runs none fixes the
+    // phase, so that two runs compared frame by frame take their steps at the same frames.
+    void SameStepPhase() {
+        for (int i = 0; i < 6; ++i) {
+            float before = Time::fixedTime();
+            Step();
+            if (Time::fixedTime() == before) return;
+        }
     }
 
     // One one-player match on the stage choice under `seed`; `policy` runs every frame of the match and may
@@ -86,6 +99,7 @@ TEST_F(FiguresTest, DISABLED_MirroredKicksMoveAsMirrorImages) {
             for (bool one : {true, false}) {
                 TwoPlayerStage(stage);
                 Destroy(Fighter(!one)->gameObject());
+                SameStepPhase();
                 for (int frame = 0; frame <= end; ++frame) {
                     for (int k : kicks)
                         if (k == frame) Fighter(one)->Push();
@@ -189,18 +203,27 @@ TEST_F(FiguresTest, DISABLED_AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicke
     EXPECT_GT(reactiveWins, randomWins);
 }
 
-TEST_F(FiguresTest, DISABLED_TheRoundEndShowsTheWallsAndBothFightersAboveTheTutorial) {
+TEST_F(FiguresTest, EveryStageShowsTheInnerFacesOfItsWalls) {
+    for (const char* stage : kStages) {
+        TwoPlayerStage(stage);
+        Camera* cam = Camera::main();
+        float halfWidth = cam->orthographicSize * cam->aspect();
+        float camX = cam->transform()->position().x;
+        float left = GameObject::Find("WallLeft")->GetComponent<Renderer>()->bounds().max().x;
+        float right = GameObject::Find("WallRight")->GetComponent<Renderer>()->bounds().min().x;
+        std::printf("view %s: walls' inner faces %.2f and %.2f, view %.2f..%.2f\n", stage, left, right,
+                    camX - halfWidth, camX + halfWidth);
+        EXPECT_GE(left, camX - halfWidth) << stage;
+        EXPECT_LE(right, camX + halfWidth) << stage;
+    }
+}
+
+TEST_F(FiguresTest, DISABLED_TheRoundEndZoomKeepsBothFightersInFrameAboveTheTutorial) {
     const char* const drawn[] = {"UpBody", "UpBody/Head", "UpLeg", "DownLeg"};
     for (const char* stage : kStages)
         for (bool one : {true, false}) {
             SetInt("GameCourse", 0);
             TwoPlayerStage(stage);
-            // The walls' inner faces against the view's half width.
-            Camera* cam = Camera::main();
-            float halfWidth = cam->orthographicSize * cam->aspect();
-            float camX = cam->transform()->position().x;
-            float left = GameObject::Find("WallLeft")->GetComponent<Renderer>()->bounds().max().x;
-            float right = GameObject::Find("WallRight")->GetComponent<Renderer>()->bounds().min().x;
             // Tip one side over toward its own wall and let the round end and its zoom play.
             auto* body = GameObject::Find(one ? "PlayerOne/UpBody" : "PlayerTwo/UpBody")->GetComponent<Rigidbody2D>();
             body->setAngularVelocity(one ? -200.0f : 200.0f);
@@ -215,12 +238,10 @@ TEST_F(FiguresTest, DISABLED_TheRoundEndShowsTheWallsAndBothFightersAboveTheTuto
                     out = std::max({out, -r.xMin(), r.xMax() - 720, stripTop - r.yMin(), r.yMax() - 1280});
                 }
             std::printf(
-                "view %s, %s falls: walls' inner faces %.2f and %.2f, view %.2f..%.2f; at the round end's "
-                "zoom a fighter lies %.0f px outside the frame or under the tutorial\n",
-                stage, Side(one), left, right, camX - halfWidth, camX + halfWidth, out);
+                "view %s, %s falls: at the round end's zoom a fighter lies %.0f px outside the frame or "
+                "under the tutorial\n",
+                stage, Side(one), out);
             EXPECT_TRUE(ended) << stage;
-            EXPECT_GE(left, camX - halfWidth) << stage;
-            EXPECT_LE(right, camX + halfWidth) << stage;
             EXPECT_LE(out, 0.0f) << stage << " " << Side(one);
         }
 }

@@ -5,6 +5,7 @@
 #include "games/snake-blocks/tests/SnakeFixture.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
 #include "shell/Service.h"
 
 namespace snake_blocks::test {
@@ -395,6 +396,30 @@ TEST_F(SnakeTest, TimeScaleSetByTheReviveIsPutBackOnTheWayToTheHub) {
     Step(2);
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name, "Mainmenu");
     EXPECT_EQ(platform::Time::timeScale(), 0.5f);
+}
+
+}  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+// The part counter keeps its size as the head is lost part after part, and rides above the blocks'
+// tops, so the rows coming at it pass under it.
+TEST_F(SnakeTest, ThePartCounterKeepsItsSizeAndRidesAboveTheBlocks) {
+    LoadAndStart();
+    GameObject* text = pm()->_Text.get();
+    ASSERT_NE(text, nullptr);
+    const float size = text->transform()->lossyScale().x;
+    EXPECT_GT(size, 0.4f);
+    for (int lost = 1; lost <= 3; ++lost) {
+        pm()->_RemoveFirstIndex();
+        Step(1);
+        SCOPED_TRACE(lost);
+        EXPECT_EQ(text->transform()->parent(), pm()->BodyPart.front().get());
+        EXPECT_NEAR(text->transform()->lossyScale().x, size, 1e-4f);
+        EXPECT_EQ(text->GetComponent<TextMesh>()->text, std::to_string(pm()->BodyPart.size()));
+    }
+    // A block's top face stands at 1 above the run's plane (its number just over it).
+    EXPECT_GT(text->transform()->position().y, pm()->BodyPart.front()->position().y + 0.55f);
 }
 
 }  // namespace snake_blocks::test

@@ -113,6 +113,11 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
              Label(NewCanvas(), "Coins", "Coins 1234567", {690, 600});
          },
          {"text \"Coins 1234567\" (Canvas/Coins) is partly outside the screen"}},
+        {"one line of thousands of characters, far wider than the screen",
+         [] {
+             Label(NewCanvas(), "Ticker", std::string(5000, '.'), {360, 640})->fontSize = 200;
+         },
+         {"(Canvas/Ticker) is partly outside the screen"}},
         {"past its mask",
          [] {
              Transform* c = NewCanvas();
@@ -426,6 +431,47 @@ TEST_F(LayoutCheckTest, CheckEveryFrameWaitsForAnimationsAndNamesTheFrame) {
     EXPECT_FALSE(result.passed);
     EXPECT_EQ(result.message.rfind("j.txt:2: frames 30: check: frame 10: text \"x12\" (Canvas/Count)", 0), 0u)
         << result.message;
+}
+
+// Slides its object by a step each frame until it stands at the target (a game's own routine, no tween).
+class Slide : public Behaviour {
+public:
+    Vector2 target;
+    float step = 20;
+    int movingFrames = 0;
+    void Update() override {
+        auto* rt = static_cast<RectTransform*>(transform());
+        Vector2 p = rt->anchoredPosition(), d = target - p;
+        if (glm::length(d) < 0.01f) return;
+        ++movingFrames;
+        rt->setAnchoredPosition(glm::length(d) <= step ? target : p + glm::normalize(d) * step);
+    }
+};
+
+// A panel slid across the screen's edge is judged once it rests there, not while it moves.
+TEST_F(LayoutCheckTest, APanelSlidByARoutineIsJudgedOnceItRests) {
+    Slide* slide = nullptr;
+    Build([&] {
+        GameObject* panel = GameObject::CreateWith<RectTransform>("Panel", NewCanvas());
+        Place(panel, {360, 640}, {400, 300});
+        Label(panel->transform(), "Title", "Game over", {200, 200});
+        GameObject* retry = GameObject::CreateWith<RectTransform>("Retry", panel->transform());
+        Place(retry, {200, 60}, {300, 80});
+        retry->AddComponent<Image>()->color = Color(0.2f, 0.4f, 0.9f, 1);
+        retry->AddComponent<Button>();
+        slide = panel->AddComponent<Slide>();
+        slide->target = {600, 640};
+    });
+    FrameCheck check(1);
+    Runner r;
+    r.SetFrameCheck(&check);
+    r.Step(60);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_GT(slide->movingFrames, 5);  // it crossed the edge frames before it stopped
+    ASSERT_TRUE(r.stopped());
+    EXPECT_GT(r.framesRun(), slide->movingFrames) << check.failure();
+    EXPECT_NE(check.failure().find("is partly outside the screen"), std::string::npos) << check.failure();
+    EXPECT_NE(check.failure().find("Canvas/Panel/"), std::string::npos) << check.failure();
 }
 
 // Where depth and the list's order disagree, a text counts as the picture shows it: a world text in
