@@ -170,6 +170,8 @@ std::string Usage() {
            "  --list-scenes         print the scene names in build order\n"
            "  --monkey EVENTS       headless run of random taps, back keys and host answers\n"
            "  --monkey-all          the monkey over every scene in turn (EVENTS each)\n"
+           "  --monkey-render N     the monkey also renders and checks every Nth frame (a crash fails the\n"
+           "                        run, the check's findings do not)\n"
            "  --help                this text\n";
 }
 
@@ -209,9 +211,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!flag(f)) return fail(name + " takes no value");
             continue;
         }
-        static const char* kValued[] = {"--scene",    "--data-dir",    "--ui-type", "--video-button", "--rating-button",
-                                        "--language", "--frames",      "--seed",    "--script",       "--screenshot",
-                                        "--monkey",   "--check-every", "--switches"};
+        static const char* kValued[] = {"--scene",         "--data-dir",     "--ui-type", "--video-button",
+                                        "--rating-button", "--language",     "--frames",  "--seed",
+                                        "--script",        "--screenshot",   "--monkey",  "--check-every",
+                                        "--switches",      "--monkey-render"};
         bool known = false;
         for (const char* k : kValued) known = known || name == k;
         if (!known) return fail("unknown option " + Q(name));
@@ -251,6 +254,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             int v = 0;
             if (!ParseWhole(value, v) || v < 0) return fail("--monkey: " + Q(value) + " is not a whole number >= 0");
             o.monkey = v;
+        } else if (name == "--monkey-render") {
+            int v = 0;
+            if (!ParseWhole(value, v) || v < 1)
+                return fail("--monkey-render: " + Q(value) + " is not a whole number >= 1");
+            o.monkeyRender = v;
         } else if (name == "--check-every") {
             int v = 0;
             if (!ParseWhole(value, v) || v < 1)
@@ -269,6 +277,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.monkey && (!o.script.empty() || o.frames))
         return fail("--monkey cannot be combined with --script or --frames");
     if (o.monkeyAll && !o.monkey) return fail("--monkey-all needs --monkey EVENTS");
+    if (o.monkeyRender && !o.monkey) return fail("--monkey-render needs --monkey EVENTS");
     if (o.check && o.monkey) return fail("--check cannot be combined with --monkey");
     if (o.checkEvery && o.monkey) return fail("--check-every cannot be combined with --monkey");
     r.ok = true;
@@ -401,6 +410,7 @@ int Run(const Options& o, const Environment& env) {
         platform::headless::MonkeyOptions mo;
         mo.seed = platform::headless::Engine::seed();
         mo.events = *o.monkey;
+        mo.renderEvery = o.monkeyRender;
         mo.scenes = o.monkeyAll ? platform::SceneManager::SceneNames() : std::vector<std::string>{o.scene};
         platform::headless::Runner runner;
         auto result = platform::headless::RunMonkey(mo, runner, out);

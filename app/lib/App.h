@@ -25,6 +25,7 @@ struct Options {
     bool help = false;
     std::optional<int> monkey;    // events of a monkey run (headless, scripted host)
     bool monkeyAll = false;       // the monkey over every registered scene, that many events each
+    int monkeyRender = 0;         // the monkey renders and checks every Nth frame (0: never)
     bool check = false;           // headless: the layout check on the last frame; findings fail the run
     int checkEvery = 0;           // headless: the layout check every Nth frame; the first finding fails
     std::optional<int> switches;  // "videoAppear" and "commentAppear" stored as this before the scene loads

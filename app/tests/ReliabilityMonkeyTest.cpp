@@ -12,6 +12,7 @@
 
 #include "app/lib/App.h"
 #include "platform/headless/Monkey.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/headless/TestSupport.h"
 #include "platform/ui/UI.h"
 
@@ -175,11 +176,61 @@ TEST_F(Monkey, EventsPerSceneAreSpentInThatScene) {
         << out.str();
 }
 
+// A screen the layout check fails (a label half off the screen, another dark on dark): rendering and
+// checking it every few frames runs the drawing path and is no failure of the run.
+void BuildUnreadable() {
+    BuildTrap();
+    Transform* canvas = GameObject::Find("Canvas")->transform();
+    auto label = [&](const char* name, Vector2 centre, Color colour) {
+        GameObject* g = GameObject::CreateWith<RectTransform>(name, canvas);
+        static_cast<RectTransform*>(g->transform())->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, centre, {400, 80});
+        auto* t = g->AddComponent<Text>();
+        t->text = "Score 12";
+        t->fontSize = 48;
+        t->color = colour;
+    };
+    label("Edge", {0, 640}, Color(1, 1, 1, 1));
+    label("Dim", {360, 900}, Color(0.05f, 0.05f, 0.05f, 1));
+}
+
+TEST_F(Monkey, RendersAndChecksEveryNthFrameAndTheCheckFindingsAreNoFailure) {
+    if (!SceneManager::Exists("Unreadable")) SceneManager::Register("Unreadable", BuildUnreadable);
+    SceneManager::LoadImmediately("Unreadable");
+    runner().Step(1);
+    std::vector<std::string> findings;
+    std::string why;
+    platform::headless::ui::Readable(findings, why);
+    ASSERT_FALSE(findings.empty()) << "the fixture should fail the layout check";
+
+    for (int every : {0, 1, 7}) {
+        World::Get().Reset();
+        MonkeyOptions o;
+        o.seed = 2;
+        o.events = 30;
+        o.scenes = {"Unreadable"};
+        o.renderEvery = every;
+        std::ostringstream out;
+        const int before = runner().framesRun();
+        MonkeyResult r = platform::headless::RunMonkey(o, runner(), out);
+        const int frames = runner().framesRun() - before;
+        ASSERT_TRUE(r.passed) << r.failure;
+        EXPECT_EQ(r.framesRendered, every == 0 ? 0 : frames / every) << every;
+        if (every > 0) {
+            EXPECT_NE(out.str().find(std::to_string(r.framesRendered) + " frames rendered and checked"),
+                      std::string::npos)
+                << out.str();
+        }
+    }
+}
+
 TEST(MonkeyOptions, ParsesAndRejects) {
-    auto ok = app::ParseOptions({"--headless", "--monkey", "40", "--seed", "9", "--monkey-all"});
+    auto ok =
+        app::ParseOptions({"--headless", "--monkey", "40", "--seed", "9", "--monkey-all", "--monkey-render", "5"});
     ASSERT_TRUE(ok.ok) << ok.error;
     EXPECT_EQ(ok.options.monkey, 40);
     EXPECT_TRUE(ok.options.monkeyAll);
+    EXPECT_EQ(ok.options.monkeyRender, 5);
+    EXPECT_EQ(app::ParseOptions({"--monkey", "4"}).options.monkeyRender, 0);
     struct Case {
         std::vector<std::string> args;
         std::string mentions;
@@ -189,7 +240,11 @@ TEST(MonkeyOptions, ParsesAndRejects) {
                                            {{"--monkey-all"}, "--monkey-all needs --monkey"},
                                            {{"--monkey-all=1", "--monkey", "3"}, "takes no value"},
                                            {{"--monkey", "3", "--script", "a.txt"}, "cannot be combined"},
-                                           {{"--monkey", "3", "--frames", "9"}, "cannot be combined"}}) {
+                                           {{"--monkey", "3", "--frames", "9"}, "cannot be combined"},
+                                           {{"--monkey-render", "2"}, "--monkey-render needs --monkey"},
+                                           {{"--monkey", "3", "--monkey-render", "0"}, "--monkey-render: \"0\""},
+                                           {{"--monkey", "3", "--monkey-render=x"}, "--monkey-render: \"x\""},
+                                           {{"--monkey", "3", "--monkey-render"}, "needs a value"}}) {
         auto p = app::ParseOptions(c.args);
         EXPECT_FALSE(p.ok) << c.args[0];
         EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;

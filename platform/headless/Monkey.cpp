@@ -11,6 +11,7 @@
 #include <ctime>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "platform/core/GameObject.h"
@@ -19,11 +20,14 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/desktop/Offscreen.h"
 #include "platform/headless/Runner.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/host/Bridge.h"
 #include "platform/input/Input.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics3d/Collider.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -206,8 +210,9 @@ public:
 private:
     // ---- frames, timing and the failure context ----
     void Context() {
-        int n = std::snprintf(g_context, sizeof g_context, "monkey: seed=%llu event=%d scene=%s (start %s)\n",
-                              static_cast<unsigned long long>(o_.seed), event_, ActiveScene().c_str(), start_.c_str());
+        int n = std::snprintf(g_context, sizeof g_context, "monkey: seed=%llu event=%d scene=%s (start %s)%s\n",
+                              static_cast<unsigned long long>(o_.seed), event_, ActiveScene().c_str(), start_.c_str(),
+                              rendering_ ? " rendering and checking a frame" : "");
         g_contextLen = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof g_context - 1);
     }
 
@@ -217,7 +222,8 @@ private:
         result_.failure = "monkey: " + what + " at seed=" + std::to_string(o_.seed) +
                           " event=" + std::to_string(event_) + " scene=" + ActiveScene() + " (start " + start_ +
                           "; replay: --headless --monkey " + std::to_string(event_) + " --seed " +
-                          std::to_string(o_.seed) + " --scene " + start_ + ")";
+                          std::to_string(o_.seed) + " --scene " + start_ +
+                          (o_.renderEvery > 0 ? " --monkey-render " + std::to_string(o_.renderEvery) : "") + ")";
     }
 
     bool Timed(const char* what, const std::function<void()>& fn) {
@@ -240,8 +246,27 @@ private:
     bool Frame() {
         if (!result_.passed) return false;
         bool ok = Timed("a frame", [&] { runner_.Step(1); });
+        if (ok && o_.renderEvery > 0 && ++frames_ % o_.renderEvery == 0) RenderAndCheck();
         Context();
         return ok;
+    }
+
+    // The frame drawn as the capture draws it, then judged as --check judges it. Neither is a frame's
+    // work, so only the watchdog times them; what the check finds is the screens' business, not ours.
+    void RenderAndCheck() {
+        struct Watchdog {
+            Watchdog() { alarm(kWatchdogSeconds); }
+            ~Watchdog() { alarm(0); }
+        } watchdog;
+        rendering_ = true;
+        Context();
+        if (!canvas_) canvas_ = std::make_unique<desktop::OffscreenFrame>(Screen::width(), Screen::height());
+        canvas_->Render(Graphics::frame());
+        std::vector<std::string> findings;
+        std::string why;
+        ui::Readable(findings, why);
+        ++result_.framesRendered;
+        rendering_ = false;
     }
     bool Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -467,6 +492,9 @@ private:
     MonkeyRandom rng_;
     std::string start_;
     int event_ = 0;
+    int frames_ = 0;
+    bool rendering_ = false;
+    std::unique_ptr<desktop::OffscreenFrame> canvas_;
     std::vector<Vector2> targets_;
     std::set<std::string> seenCallbacks_;
 };
@@ -501,6 +529,9 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
             << " scenes visited:";
         for (auto& [name, n] : result.visited) out << " " << name << "(" << n << ")";
         out << "\n";
+        if (options.renderEvery > 0)
+            out << "monkey: " << result.framesRendered << " frames rendered and checked (every " << options.renderEvery
+                << ")\n";
         for (const MonkeySceneCount& c : result.perStart)
             out << "monkey: " << c.scene << ": " << c.inScene << " events in the scene, " << c.elsewhere
                 << " elsewhere\n";

@@ -13,6 +13,10 @@ struct MonkeyOptions {
     int events = 300;                 // per start scene, counted only while that scene is active
     std::vector<std::string> scenes;  // start scenes, run one after another (EVENTS each)
     double frameLimitSeconds = 1.0;   // a frame using more processor time than this is a hang
+    // Every Nth frame is also rendered as the PNG capture renders it and run through the layout check
+    // (0: none). The check's findings are no failure: this runs the drawing path on whatever the stream
+    // leaves on the screen, so only a crash, a sanitizer report, an exception or a hang counts.
+    int renderEvery = 0;
 };
 
 struct MonkeySceneCount {
@@ -26,6 +30,7 @@ struct MonkeyResult {
     int eventsRun = 0;                                 // all events, wherever they began
     std::vector<MonkeySceneCount> perStart;            // one per start scene run
     std::vector<std::pair<std::string, int>> visited;  // scene, events that began there; first visit order
+    int framesRendered = 0;                            // frames rendered and checked (renderEvery)
     std::string failure;                               // one line: what, seed, event, scene
 };
 
