@@ -743,7 +743,14 @@ void FrameRenderer::RenderQuad(const platform::DrawQuad& q) {
     float w = glm::length(c[1] - c[0]), h = glm::length(c[3] - c[0]);
     if (!(w > 0) || !(h > 0)) return;
     pieces_.clear();
-    ShapePieces(q.shape == SpriteShape::Custom ? SpriteShape::Rect : q.shape, w / h, pieces_);
+    if (q.shape == SpriteShape::Custom && q.outline && q.outline->size() >= 3) {
+        // The outline lies in [-0.5, 0.5]^2 of the rect; the pieces in its unit square.
+        Triangulate(*q.outline, pieces_);
+        for (auto& piece : pieces_)
+            for (auto& uv : piece) uv += Vector2{0.5f, 0.5f};
+    } else {
+        ShapePieces(q.shape == SpriteShape::Custom ? SpriteShape::Rect : q.shape, w / h, pieces_);
+    }
     ApplyFill(q.fillMethod, q.fillAmount, q.fillOrigin, q.clockwise, pieces_);
     SDL_Color color = ToSdl(q.color);
     for (auto& piece : pieces_) {
