@@ -387,12 +387,14 @@ const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelS
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (wrapWidth > 0 && fonts.MeasureLine(line, pixelSize, bold) > wrapWidth) {
             std::vector<std::string> tokens;
+            uint32_t prev = 0;  // the last character appended (decoding the token again is quadratic)
             for (uint32_t cp : DecodeUtf8(line)) {
                 bool space = cp == ' ';
                 bool sameToken = !tokens.empty() && !IsCjk(cp) && !tokens.back().empty() &&
-                                 (tokens.back().back() == ' ') == space && !IsCjk(DecodeUtf8(tokens.back()).back());
+                                 (tokens.back().back() == ' ') == space && !IsCjk(prev);
                 if (!sameToken) tokens.emplace_back();
                 AppendUtf8(tokens.back(), cp);
+                prev = cp;
             }
             std::string cur;
             for (auto& t : tokens) {
