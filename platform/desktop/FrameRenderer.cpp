@@ -743,7 +743,14 @@ void FrameRenderer::RenderQuad(const platform::DrawQuad& q) {
     float w = glm::length(c[1] - c[0]), h = glm::length(c[3] - c[0]);
     if (!(w > 0) || !(h > 0)) return;
     pieces_.clear();
-    ShapePieces(q.shape == SpriteShape::Custom ? SpriteShape::Rect : q.shape, w / h, pieces_);
+    if (q.shape == SpriteShape::Custom && q.outline && q.outline->size() >= 3) {
+        // The outline lies in [-0.5, 0.5]^2 of the rect; the pieces in its unit square.
+        Triangulate(*q.outline, pieces_);
+        for (auto& piece : pieces_)
+            for (auto& uv : piece) uv += Vector2{0.5f, 0.5f};
+    } else {
+        ShapePieces(q.shape == SpriteShape::Custom ? SpriteShape::Rect : q.shape, w / h, pieces_);
+    }
     ApplyFill(q.fillMethod, q.fillAmount, q.fillOrigin, q.clockwise, pieces_);
     SDL_Color color = ToSdl(q.color);
     for (auto& piece : pieces_) {
@@ -825,8 +832,11 @@ void FrameRenderer::BlendText(const TextRenderer::Block& b, int x, int y, SDL_Co
 void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1, float y1, float size, Color c,
                            int alignH, int alignV, bool bold, bool wrap, const float* depth) {
     if (text.empty() || !(size >= 1.0f) || !std::isfinite(size) || c.a <= 0.0f) return;
+    // A rect at infinity has no place to show; a merely huge one wraps no wider than the raster's reach.
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     int px = static_cast<int>(std::lround(std::min(size, 400.0f) * textScale_));
-    int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil((x1 - x0) * textScale_)) : 0;
+    const float wrapWidth = std::min(x1 - x0, 2.0f * raster::kMaxCoord);
+    int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil(wrapWidth * textScale_)) : 0;
     const TextRenderer::Block& b = text_.Get(text, px, bold, wrapPx, std::clamp(alignH, 0, 2));
     if (!b.texture) return;
     float bw = b.w / textScale_, bh = b.h / textScale_;
@@ -836,6 +846,8 @@ void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1
         x = std::round(x);
         y = std::round(y);
     }
+    // Wholly off the canvas (also keeps far coordinates from the integer conversions below).
+    if (!(x < static_cast<float>(width_) && x + bw > 0 && y < static_cast<float>(height_) && y + bh > 0)) return;
     Flush();
     SDL_Color col = ToSdl(c);
     if (direct_ && textScale_ == 1.0f && std::fabs(x) < 1e8f && std::fabs(y) < 1e8f) {

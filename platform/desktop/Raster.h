@@ -283,6 +283,8 @@ struct DepthPaint {
     template <bool kRoom = false>
     [[gnu::always_inline]] void Row(Uint32* px, float* zb, uint32_t* ow, int x, int n, float z0) const {
 #if defined(__SSE2__)
+        // Without owners `ow` is null and must not be stepped.
+        auto at = [ow](int i) __attribute__((always_inline)) { return kOwner ? ow + i : ow; };
         // Four pixels at a time; a last partial group is masked while the row has room for four
         // (reading and writing back pixels it leaves as they are), else done one by one.
         __m128 d = _mm_add_ps(_mm_set1_ps(z0), aLanes);
@@ -295,14 +297,14 @@ struct DepthPaint {
         } else if (n <= 8 && (kRoom || x + 8 <= rowWidth)) {
             // Most of the others: a whole group and a masked one.
             Full(px, zb, ow, d);
-            Group(px + 4, zb + 4, ow + 4, _mm_add_ps(d, aStep), _mm_castsi128_ps(kTailMask[n & 3]));
+            Group(px + 4, zb + 4, at(4), _mm_add_ps(d, aStep), _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
         int i = 0;
-        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, ow + i, d);
+        for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, at(i), d);
         if (i >= n) return;
         if (kRoom || x + i + 4 <= rowWidth) {
-            Group(px + i, zb + i, ow + i, d, _mm_castsi128_ps(kTailMask[n & 3]));
+            Group(px + i, zb + i, at(i), d, _mm_castsi128_ps(kTailMask[n & 3]));
             return;
         }
         // The rest, at the row's end: the same depths as the lanes would have had.

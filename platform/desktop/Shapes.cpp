@@ -88,8 +88,11 @@ void Triangulate(const std::vector<Vector2>& outline, std::vector<Polygon>& out)
             bool inside = false;
             for (size_t j = 0; j < n && !inside; ++j) {
                 if (j == i || j == (i + 1) % n || j == (i + n - 1) % n) continue;
+                // A corner on the ear's edge counts as inside: the cut a-c would pass through it
+                // (the corner of an L's notch on its diagonal) and the ear cover the notch.
                 Vector2 p = pts[j];
-                inside = Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) > 0;
+                if (p == a || p == b || p == c) continue;
+                inside = Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
             }
             if (inside) continue;
             out.push_back({a, b, c});

@@ -288,6 +288,32 @@ int FontSet::MeasureLine(const std::string& utf8, int pixelSize, bool bold, int*
     return total;
 }
 
+namespace {
+// The longest start of `line` no wider than maxWidth pixels (the line itself when it fits; `cut`
+// set when not).
+std::string FitLine(const std::string& line, int pixelSize, bool bold, int maxWidth, bool& cut) {
+    FontSet& fonts = FontSet::Get();
+    const std::vector<uint32_t> cps = DecodeUtf8(line);
+    // Glyphs are seldom narrower than a quarter of the size: cutting by count first keeps an absurd
+    // line as cheap to measure as one that fits.
+    const size_t most = static_cast<size_t>(maxWidth) * 4 / static_cast<size_t>(std::max(pixelSize, 1)) + 8;
+    if (cps.size() <= most && fonts.MeasureLine(line, pixelSize, bold) <= maxWidth) return line;
+    cut = true;
+    auto start = [&](size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) AppendUtf8(s, cps[i]);
+        return s;
+    };
+    size_t lo = 0, hi = std::min(cps.size(), most);
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (fonts.MeasureLine(start(mid), pixelSize, bold) <= maxWidth) lo = mid;
+        else hi = mid - 1;
+    }
+    return start(lo);
+}
+}  // namespace
+
 TextRenderer::~TextRenderer() {
     for (auto& [k, e] : cache_)
         if (e.block.texture) SDL_DestroyTexture(e.block.texture);
@@ -361,12 +387,14 @@ const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelS
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (wrapWidth > 0 && fonts.MeasureLine(line, pixelSize, bold) > wrapWidth) {
             std::vector<std::string> tokens;
+            uint32_t prev = 0;  // the last character appended (decoding the token again is quadratic)
             for (uint32_t cp : DecodeUtf8(line)) {
                 bool space = cp == ' ';
                 bool sameToken = !tokens.empty() && !IsCjk(cp) && !tokens.back().empty() &&
-                                 (tokens.back().back() == ' ') == space && !IsCjk(DecodeUtf8(tokens.back()).back());
+                                 (tokens.back().back() == ' ') == space && !IsCjk(prev);
                 if (!sameToken) tokens.emplace_back();
                 AppendUtf8(tokens.back(), cp);
+                prev = cp;
             }
             std::string cur;
             for (auto& t : tokens) {
@@ -389,6 +417,24 @@ const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelS
     int lineSkip = 0;
     if (TTF_Font* f0 = fonts.Font(0, bold, pixelSize)) lineSkip = TTF_FontLineSkip(f0);
     if (lineSkip <= 0) lineSkip = pixelSize;
+    // Only what can show is rasterised: a line is cut to kMaxBlockSide pixels (its start kept), and
+    // the lines stop before the block passes kMaxBlockSide rows or kMaxBlockPixels.
+    bool cut = false;
+    int widest = 1;
+    for (auto& l : lines) {
+        l = FitLine(l, pixelSize, bold, kMaxBlockSide, cut);
+        if (!l.empty()) widest = std::max(widest, fonts.MeasureLine(l, pixelSize, bold));
+    }
+    const int maxRows = std::min(kMaxBlockSide, kMaxBlockPixels / std::min(widest, kMaxBlockSide));
+    if (static_cast<int64_t>(lines.size()) * lineSkip > maxRows) {
+        lines.resize(static_cast<size_t>(std::max(1, maxRows / lineSkip)));
+        cut = true;
+    }
+    static bool loggedCut = false;  // once a process: offscreen frames have renderers of their own
+    if (cut && !loggedCut) {
+        Log::Warn("text: a block larger than ", kMaxBlockSide, " pixels is cut to its start");
+        loggedCut = true;
+    }
     std::vector<SDL_Surface*> surfaces;
     int w = 0, h = 0;
     for (auto& l : lines) {

@@ -66,7 +66,10 @@ public:
         std::vector<uint8_t> alpha;  // the glyphs' coverage, w * h, rows down (the texture is white)
     };
     // A multi-line block ('\n' breaks lines; lines wider than wrapWidth > 0 break at spaces), lines
-    // aligned 0 left, 1 centre, 2 right inside the block.
+    // aligned 0 left, 1 centre, 2 right inside the block. A block is kept to a few canvases: longer
+    // lines are cut to their start, and lines past the bound are dropped.
+    static constexpr int kMaxBlockSide = 4096;
+    static constexpr int kMaxBlockPixels = 4096 * 1024;
     const Block& Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int alignH);
     void EndFrame();  // evicts stale entries
     size_t cached() const { return cache_.size(); }
