@@ -36,4 +36,7 @@ struct IconDef {
 // The icon's rect with its images as children ("Rim" outlines first, then "Body" and "Detail" parts).
 platform::GameObject* Icon(Transform* parent, const IconDef& d);
 
+// The icon to the left of a button's "Text" label, the two centred together on the button.
+platform::GameObject* IconOnButton(platform::Button* button, IconKind kind);
+
 }  // namespace kit

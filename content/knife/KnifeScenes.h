@@ -25,7 +25,4 @@ platform::GameObject* MakeGeneralFunction();
 platform::GameObject* MakeToast();
 platform::GameObject* MakeSettings(int sortingOrder);
 
-// A picture at the left of a button's label, the two centred together on the button.
-platform::GameObject* IconOnButton(platform::Button* button, kit::IconKind kind);
-
 }  // namespace knife::content

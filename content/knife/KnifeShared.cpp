@@ -15,22 +15,6 @@ namespace knife::content {
 
 using namespace platform;
 
-namespace {}
-
-GameObject* IconOnButton(Button* button, kit::IconKind kind) {
-    auto* rt = static_cast<RectTransform*>(button->transform());
-    const Vector2 size = rt->size();
-    const float side = size.y * 0.6f, gap = 10;
-    Transform* labelT = button->transform()->Find("Text");
-    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
-    const float w = label ? label->preferredWidth() : 0;
-    const float left = -(side + gap + w) / 2;
-    if (label)
-        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
-                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
-    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
-}
-
 GameObject* MakeMainCamera() {
     GameObject* go = GameObject::Create("Main Camera");
     go->setTag("MainCamera");
@@ -175,7 +159,7 @@ GameObject* MakeGeneralFunction() {
     corner->transform()->SetAsLastSibling();  // the apple count stays visible over the shop
 
     shop->shopUIParent = ui;
-    IconOnButton(ads, kit::IconKind::Video);
+    kit::IconOnButton(ads, kit::IconKind::Video);
     shop->AdsBtn = ads->gameObject();
     shop->shopKnifePrefab = Templates::Get("Knife/ShopItem")->GetComponent<ShopItem>();
     shop->shopPageContent = content;

@@ -167,7 +167,7 @@ void BuildTGame2() {
     // The button's sprite says how the continue is paid; its picture and caption say which.
     auto* looks = cont->gameObject()->AddComponent<SpriteIcons>();
     looks->caption = price;
-    GameObject* videoIcon = IconOnButton(cont, kit::IconKind::Video);
+    GameObject* videoIcon = kit::IconOnButton(cont, kit::IconKind::Video);
     GameObject* coinIcon =
         kit::Icon(cont->transform(), {.kind = kit::IconKind::Coin,
                                       .pos = static_cast<RectTransform*>(videoIcon->transform())->anchoredPosition(),
@@ -287,8 +287,8 @@ void BuildTGame2() {
                                     .color = Color(0.85f, 0.45f, 0.15f),
                                     .sprite = "knife/ui/rounded",
                                     .onClick = {gm, "OnVideoClick"}});
-    IconOnButton(star, kit::IconKind::Star);
-    IconOnButton(video, kit::IconKind::Video);
+    kit::IconOnButton(star, kit::IconKind::Star);
+    kit::IconOnButton(video, kit::IconKind::Video);
     over->SetActive(false);
 
     gm->service = cam->GetComponent<shell::Service>();

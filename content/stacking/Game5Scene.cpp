@@ -31,21 +31,6 @@ using namespace platform;
 
 namespace {
 
-// A picture at the left of a button's label, the two centred together on the button.
-GameObject* IconOnButton(Button* button, kit::IconKind kind) {
-    auto* rt = static_cast<RectTransform*>(button->transform());
-    const Vector2 size = rt->size();
-    const float side = size.y * 0.6f, gap = 10;
-    Transform* labelT = button->transform()->Find("Text");
-    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
-    const float w = label ? label->preferredWidth() : 0;
-    const float left = -(side + gap + w) / 2;
-    if (label)
-        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
-                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
-    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
-}
-
 constexpr int kBackgroundLayer = 8;
 constexpr float kBlockHeight = 0.2f;
 const Color kText = Color::white();
@@ -288,8 +273,8 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                       .sprite = "stacking/ui/rounded"});
     TGUIElement* commentEl = Element(comment->gameObject(), 0.5f);
     GrowIn(commentEl, 6, 0.15f);
-    IconOnButton(video, kit::IconKind::Video);
-    IconOnButton(comment, kit::IconKind::Star);
+    kit::IconOnButton(video, kit::IconKind::Video);
+    kit::IconOnButton(comment, kit::IconKind::Star);
     auto* column = over->AddComponent<ButtonColumn>();
     column->buttons = {static_cast<RectTransform*>(video->transform()),
                        static_cast<RectTransform*>(comment->transform())};

@@ -42,21 +42,6 @@ using namespace platform;
 
 namespace {
 
-// A picture at the left of a button's label, the two centred together on the button.
-GameObject* IconOnButton(Button* button, kit::IconKind kind) {
-    auto* rt = static_cast<RectTransform*>(button->transform());
-    const Vector2 size = rt->size();
-    const float side = size.y * 0.6f, gap = 10;
-    Transform* labelT = button->transform()->Find("Text");
-    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
-    const float w = label ? label->preferredWidth() : 0;
-    const float left = -(side + gap + w) / 2;
-    if (label)
-        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
-                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
-    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
-}
-
 const Color kStand(0.13f, 0.13f, 0.16f);
 const Color kPanel(0.08f, 0.10f, 0.16f, 0.92f);
 const Color kDark(0.36f, 0.38f, 0.46f);
@@ -487,8 +472,8 @@ void BuildTGame3() {
                                       .label = "返回",
                                       .color = kDark,
                                       .onClick = On(relivePanel, "OnBack")});
-    IconOnButton(reliveVideo, kit::IconKind::Video);
-    IconOnButton(reliveCm, kit::IconKind::Star);
+    kit::IconOnButton(reliveVideo, kit::IconKind::Video);
+    kit::IconOnButton(reliveCm, kit::IconKind::Star);
     relivePanel->Video = reliveVideo->gameObject();
     relivePanel->Cm = reliveCm->gameObject();
 
@@ -542,8 +527,8 @@ void BuildTGame3() {
     overPanel->ScoreTittle = scoreTitle;
     overPanel->BestTittle = bestTitle;
     overPanel->GameOver = overTitle;
-    IconOnButton(video, kit::IconKind::Video);
-    IconOnButton(cm, kit::IconKind::Star);
+    kit::IconOnButton(video, kit::IconKind::Video);
+    kit::IconOnButton(cm, kit::IconKind::Star);
     overPanel->Cm = cm->gameObject();
     overPanel->Video = video->gameObject();
 

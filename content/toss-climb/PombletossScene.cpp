@@ -42,21 +42,6 @@ constexpr float kShooterStep = 7;
 const Color kShooterColors[] = {Color::FromRGBA8(84, 110, 200), Color::FromRGBA8(170, 80, 170),
                                 Color::FromRGBA8(60, 150, 140), Color::FromRGBA8(200, 90, 90)};
 
-// A picture at the left of a button's label, the two centred together on the button.
-GameObject* IconOnButton(Button* button, kit::IconKind kind) {
-    auto* rt = static_cast<RectTransform*>(button->transform());
-    const Vector2 size = rt->size();
-    const float side = size.y * 0.6f, gap = 10;
-    Transform* labelT = button->transform()->Find("Text");
-    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
-    const float w = label ? label->preferredWidth() : 0;
-    const float left = -(side + gap + w) / 2;
-    if (label)
-        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
-                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
-    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
-}
-
 Color Shade(Color c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
 
 // An arm on a shoulder pivot: the animator turns the pivot.
@@ -206,7 +191,7 @@ void Screen() {
                                     .label = "看视频 +500金币",
                                     .color = kit::colors::accept,
                                     .active = false});
-    IconOnButton(video, kit::IconKind::Video);
+    kit::IconOnButton(video, kit::IconKind::Video);
     video->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
     video->gameObject()->AddComponent<ShowWithCard>();
     canvas->AddComponent<VideoBtn>();
