@@ -1,11 +1,32 @@
 #include "platform/desktop/Offscreen.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
 
+#include <zlib.h>
+
+namespace {
+// A share or a script's screenshot is taken inside a frame: stb's own deflate spends about 0.1 s
+// on a 720x1280 frame (ten times that under the sanitizers), zlib's fastest level a fraction of it
+// for files a little larger. Returns a malloc'd buffer, as stb frees it.
+unsigned char* Deflate(unsigned char* data, int len, int* outLen, int /*quality*/) {
+    uLongf size = compressBound(static_cast<uLong>(len));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out) return nullptr;
+    if (compress2(out, &size, data, static_cast<uLong>(len), Z_BEST_SPEED) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLen = static_cast<int>(size);
+    return out;
+}
+}  // namespace
+
 // The PNG encoder is compiled here, private to this file.
+#define STBIW_ZLIB_COMPRESS Deflate
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #pragma GCC diagnostic push
@@ -78,6 +99,7 @@ bool WriteRgbPng(const std::string& path, int w, int h, const uint8_t* rgb, int 
         Log::Error("capture: nothing to write to '", path, "'");
         return false;
     }
+    stbi_write_force_png_filter = 1;  // one filter per row, not all five tried on each
     if (!stbi_write_png(path.c_str(), w, h, 3, rgb, stride)) {
         Log::Error("capture: cannot write ", path);
         return false;
