@@ -7,6 +7,7 @@
 #include "content/ragdoll-duel/DuelContent.h"
 #include "games/ragdoll-duel/CameraFollow3.h"
 #include "games/ragdoll-duel/CreatePollygonCollider.h"
+#include "games/ragdoll-duel/FightersFraming.h"
 #include "games/ragdoll-duel/FixRotation.h"
 #include "games/ragdoll-duel/GameOverDetect.h"
 #include "games/ragdoll-duel/Global.h"
@@ -374,6 +375,11 @@ void BuildStage(int stage, int variant) {
     kit::Label(course->transform(),
                {.fill = true, .text = "按下踢腿，脚着地时会跳起；头或身体先着地就输", .fontSize = 28});
     g->GmCourse = course->gameObject();
+
+    // The round end's zoom frames the fighters, the fallen one first, above the tutorial.
+    auto* framing = focus->AddComponent<FightersFraming>();
+    framing->Fighters = {p1, p2};
+    framing->KeepAbove = course->rectTransform();
 }
 
 }  // namespace ragdoll_duel::content

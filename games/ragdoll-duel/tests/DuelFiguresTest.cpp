@@ -78,6 +78,56 @@ protected:
         seconds = static_cast<float>(frames) / 60.0f;
         return Int("PlayerOneScore") >= 5;
     }
+    struct ZoomedFall {
+        bool ended = false;
+        float out[2] = {0, 0};      // pixels of blue's and red's drawn parts outside the screen or under the tutorial
+        float left = 0, right = 0;  // the fighters' leftmost and rightmost drawn x
+        float frame = 0;            // the zoomed frame's width in metres
+    };
+    // A two-player round on `stage` in which one side tips over toward its own wall, seen 1.8 s after the
+    // round end, when the zoom has settled. `walls` > 0 narrows the stage first: the walls' inner faces at
+    // +-walls and the fighters' starts at +-(walls - 0.6).
+    ZoomedFall RoundEndZoom(const std::string& stage, bool one, float walls) {
+        ZoomedFall fall;
+        SetInt("GameCourse", 0);
+        // A round from 0:0, so that its end zooms in for the next round instead of ending the match.
+        SetInt("PlayerOneScore", 0);
+        SetInt("PlayerTwoScore", 0);
+        TwoPlayerStage(stage);
+        if (walls > 0) {
+            for (int side : {-1, 1}) {
+                Transform* wall = GameObject::Find(side < 0 ? "WallLeft" : "WallRight")->transform();
+                float half = wall->localScale().x / 2;
+                wall->setPosition(Vector3(side * (walls + half), wall->position().y, 0));
+                Transform* fighter = GameObject::Find(side > 0 ? "PlayerOne" : "PlayerTwo")->transform();
+                fighter->setPosition(Vector3(side * (walls - 0.6f), fighter->position().y, 0));
+            }
+        }
+        auto* body = GameObject::Find(one ? "PlayerOne/UpBody" : "PlayerTwo/UpBody")->GetComponent<Rigidbody2D>();
+        body->setAngularVelocity(one ? -200.0f : 200.0f);
+        body->setVelocity({one ? 2.0f : -2.0f, 0});
+        fall.ended = StepUntil([] { return !Global::GameStart; }, 600);
+        Seconds(1.8f);
+        float stripTop = ScreenBox("Canvas/GmCourse").yMax();
+        Camera* cam = Camera::main();
+        float perMetre = cam->pixelHeight() / (2 * cam->orthographicSize);
+        fall.frame = cam->pixelWidth() / perMetre;
+        float lo = 1e9f, hi = -1e9f;
+        const char* const drawn[] = {"UpBody", "UpBody/Head", "UpLeg", "DownLeg"};
+        for (int i = 0; i < 2; ++i)
+            for (const char* part : drawn) {
+                Rect r = ScreenBox(std::string(i == 0 ? "PlayerOne/" : "PlayerTwo/") + part);
+                fall.out[i] = std::max({fall.out[i], -r.xMin(), r.xMax() - cam->pixelWidth(), stripTop - r.yMin(),
+                                        r.yMax() - cam->pixelHeight()});
+                lo = std::min(lo, r.xMin());
+                hi = std::max(hi, r.xMax());
+            }
+        float camX = cam->transform()->position().x;
+        fall.left = camX + (lo - cam->pixelWidth() / 2) / perMetre;
+        fall.right = camX + (hi - cam->pixelWidth() / 2) / perMetre;
+        return fall;
+    }
+
     static constexpr int kMatchCapFrames = 150 * 60;
     static constexpr int kSeeds = 20;
 };
@@ -219,31 +269,39 @@ TEST_F(FiguresTest, EveryStageShowsTheInnerFacesOfItsWalls) {
 }
 
 TEST_F(FiguresTest, DISABLED_TheRoundEndZoomKeepsBothFightersInFrameAboveTheTutorial) {
-    const char* const drawn[] = {"UpBody", "UpBody/Head", "UpLeg", "DownLeg"};
     for (const char* stage : kStages)
         for (bool one : {true, false}) {
-            SetInt("GameCourse", 0);
-            TwoPlayerStage(stage);
-            // Tip one side over toward its own wall and let the round end and its zoom play.
-            auto* body = GameObject::Find(one ? "PlayerOne/UpBody" : "PlayerTwo/UpBody")->GetComponent<Rigidbody2D>();
-            body->setAngularVelocity(one ? -200.0f : 200.0f);
-            body->setVelocity({one ? 2.0f : -2.0f, 0});
-            bool ended = StepUntil([] { return !Global::GameStart; }, 600);
-            Seconds(1.8f);
-            float stripTop = ScreenBox("Canvas/GmCourse").yMax();
-            float out = 0;  // pixels of a fighter outside the screen or under the strip
-            for (const char* side : {"PlayerOne/", "PlayerTwo/"})
-                for (const char* part : drawn) {
-                    Rect r = ScreenBox(std::string(side) + part);
-                    out = std::max({out, -r.xMin(), r.xMax() - 720, stripTop - r.yMin(), r.yMax() - 1280});
-                }
+            ZoomedFall fall = RoundEndZoom(stage, one, 0);
+            float out = std::max(fall.out[0], fall.out[1]);
             std::printf(
                 "view %s, %s falls: at the round end's zoom a fighter lies %.0f px outside the frame or "
                 "under the tutorial\n",
                 stage, Side(one), out);
-            EXPECT_TRUE(ended) << stage;
+            EXPECT_TRUE(fall.ended) << stage;
             EXPECT_LE(out, 0.0f) << stage << " " << Side(one);
         }
+}
+
+TEST_F(FiguresTest, TheRoundEndZoomShowsTheFallWholeAndBothFightersWhereTheyFit) {
+    // As built, the fallen fighter lies whole in the zoomed frame above the tutorial (what it leaves out is
+    // the standing one, when the two lie wider apart than the frame); on the stage narrowed to walls at
+    // +-1.55, with the fighters starting at +-0.95, both do.
+    for (float walls : {0.0f, 1.55f})
+        for (const char* stage : kStages)
+            for (bool one : {true, false}) {
+                ZoomedFall fall = RoundEndZoom(stage, one, walls);
+                int fallen = one ? 0 : 1;
+                std::printf(
+                    "zoom %s%s, %s falls: fighters drawn from x %.2f to %.2f (%.2f m) in a frame of %.2f m; "
+                    "out of it blue %.0f px, red %.0f px\n",
+                    stage, walls > 0 ? " narrowed" : "", Side(one), fall.left, fall.right, fall.right - fall.left,
+                    fall.frame, fall.out[0], fall.out[1]);
+                ASSERT_TRUE(fall.ended) << stage;
+                EXPECT_LE(fall.out[fallen], 0.0f) << stage << " " << Side(one);
+                if (walls > 0) {
+                    EXPECT_LE(fall.out[1 - fallen], 0.0f) << stage << " " << Side(one) << " narrowed";
+                }
+            }
 }
 
 }  // namespace ragdoll_duel::test

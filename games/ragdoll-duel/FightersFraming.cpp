@@ -1,0 +1,122 @@
+#include "games/ragdoll-duel/FightersFraming.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "games/ragdoll-duel/CameraFollow3.h"
+#include "games/ragdoll-duel/GameOverDetect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace ragdoll_duel {
+
+using namespace platform;
+
+namespace {
+
+struct Box {
+    Vector2 lo, hi;
+};
+
+// What is drawn of a fighter, or nothing when it is gone or not drawn.
+std::optional<Box> Drawn(GameObject* fighter) {
+    std::optional<Box> box;
+    for (Renderer* r : fighter->GetComponentsInChildren<Renderer>()) {
+        if (!r->enabled()) continue;
+        Bounds b = r->bounds();
+        Vector2 lo(b.min().x, b.min().y), hi(b.max().x, b.max().y);
+        if (!box) box = Box{lo, hi};
+        else box = Box{glm::min(box->lo, lo), glm::max(box->hi, hi)};
+    }
+    return box;
+}
+
+bool Fallen(GameObject* fighter) {
+    for (GameOverDetect* d : fighter->GetComponentsInChildren<GameOverDetect>())
+        if (d->Done) return true;
+    return false;
+}
+
+// The view centre nearest `c` along one axis, for a window [c + from, c + to], that shows [lo, hi] whole
+// (centred on it, when it does not fit).
+float Keep(float c, float lo, float hi, float from, float to) {
+    if (hi - lo > to - from) return (lo + hi) / 2 - (from + to) / 2;
+    return std::clamp(c, hi - to, lo - from);
+}
+
+// Centres [lo, hi] in the window when it fits, else shows [mustLo, mustHi] whole and what fits of the rest.
+float Fit(float lo, float hi, float mustLo, float mustHi, float from, float to) {
+    float c = (lo + hi) / 2 - (from + to) / 2;
+    return hi - lo <= to - from ? c : Keep(c, mustLo, mustHi, from, to);
+}
+
+}  // namespace
+
+void FightersFraming::Start() {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    Vector3 at = cam->transform()->position();
+    openCentre_ = Vector2(at.x, at.y);
+    auto* follow = cam->GetComponent<CameraFollow3>();
+    openSize_ = follow ? follow->CameraSize : cam->orthographicSize;
+    opened_ = true;
+}
+
+void FightersFraming::FixedUpdate() {
+    Camera* cam = Camera::main();
+    auto* follow = cam ? cam->GetComponent<CameraFollow3>() : nullptr;
+    if (!opened_ || !follow || follow->FollowedObject.get() != transform()) return;
+
+    float h = cam->orthographicSize, w = h * cam->aspect();
+    // The share of the screen's height under the strip's top edge.
+    float floor = 0;
+    if (KeepAbove && cam->pixelHeight() > 0)
+        floor = std::clamp(KeepAbove->ScreenRect().yMax() / cam->pixelHeight(), 0.0f, 1.0f);
+    // The view centre may move as far as the view keeps inside the opening view.
+    float slackX = std::max(0.0f, (openSize_ - h) * cam->aspect()), slackY = std::max(0.0f, openSize_ - h);
+
+    std::optional<Box> all, fallen;
+    for (const Ref<GameObject>& f : Fighters) {
+        if (!f) continue;
+        std::optional<Box> b = Drawn(f.get());
+        if (!b) continue;
+        all = all ? Box{glm::min(all->lo, b->lo), glm::max(all->hi, b->hi)} : *b;
+        if (Fallen(f.get())) fallen = b;
+    }
+    float bottom = -h + 2 * h * floor;
+    // Clear room around the fighters, as much of `Margin` as the window leaves; the fallen one gets the
+    // same room where both fit (more would push the other out), else its own.
+    Vector2 window(2 * w, h - bottom);
+    auto room = [&](const Box& b) { return glm::clamp((window - (b.hi - b.lo)) / 2.0f, Vector2(0), Vector2(Margin)); };
+    if (all) {
+        Vector2 shared = room(*all);
+        if (fallen) {
+            Vector2 own = room(*fallen);
+            for (int i = 0; i < 2; ++i) {
+                float r = all->hi[i] - all->lo[i] <= window[i] ? shared[i] : own[i];
+                fallen->lo[i] -= r;
+                fallen->hi[i] += r;
+            }
+        }
+        all->lo -= shared;
+        all->hi += shared;
+    }
+    Vector2 centre = openCentre_;
+    if (all) {
+        const Box& must = fallen ? *fallen : *all;
+        centre.x = Fit(all->lo.x, all->hi.x, must.lo.x, must.hi.x, -w, w);
+        centre.y = Fit(all->lo.y, all->hi.y, must.lo.y, must.hi.y, bottom, h);
+    }
+    centre.x = std::clamp(centre.x, openCentre_.x - slackX, openCentre_.x + slackX);
+    centre.y = std::clamp(centre.y, openCentre_.y - slackY, openCentre_.y + slackY);
+    // The fall is what the round end shows: drawn parts of the loser that reach past the opening view
+    // (a head against a wall) stay in the frame too.
+    if (fallen) {
+        centre.x = Keep(centre.x, fallen->lo.x, fallen->hi.x, -w, w);
+        centre.y = Keep(centre.y, fallen->lo.y, fallen->hi.y, bottom, h);
+    }
+    float z = transform()->position().z;
+    transform()->setPosition(Vector3(centre.x - follow->Xoffset, centre.y - follow->Yoffset, z));
+}
+
+}  // namespace ragdoll_duel
