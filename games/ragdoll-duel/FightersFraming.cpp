@@ -44,10 +44,12 @@ float Keep(float c, float lo, float hi, float from, float to) {
     return std::clamp(c, hi - to, lo - from);
 }
 
-// Centres [lo, hi] in the window when it fits, else shows [mustLo, mustHi] whole and what fits of the rest.
-float Fit(float lo, float hi, float mustLo, float mustHi, float from, float to) {
-    float c = (lo + hi) / 2 - (from + to) / 2;
-    return hi - lo <= to - from ? c : Keep(c, mustLo, mustHi, from, to);
+// Places [lo, hi] in the window, `along` of the way through the room it leaves (0.5 centres it); when it
+// does not fit, from the window's start, yet moved as little as shows [mustLo, mustHi] whole.
+float Fit(float lo, float hi, float mustLo, float mustHi, float from, float to, float along) {
+    float room = (to - from) - (hi - lo);
+    float c = lo - from - along * std::max(room, 0.0f);
+    return room >= 0 ? c : Keep(c, mustLo, mustHi, from, to);
 }
 
 }  // namespace
@@ -104,8 +106,10 @@ void FightersFraming::FixedUpdate() {
     Vector2 centre = openCentre_;
     if (all) {
         const Box& must = fallen ? *fallen : *all;
-        centre.x = Fit(all->lo.x, all->hi.x, must.lo.x, must.hi.x, -w, w);
-        centre.y = Fit(all->lo.y, all->hi.y, must.lo.y, must.hi.y, bottom, h);
+        centre.x = Fit(all->lo.x, all->hi.x, must.lo.x, must.hi.x, -w, w, 0.5f);
+        // Low in the window: the fall happens on the ground, right above the strip, and the sky above
+        // stays clear under the score's stars.
+        centre.y = Fit(all->lo.y, all->hi.y, must.lo.y, must.hi.y, bottom, h, 0);
     }
     centre.x = std::clamp(centre.x, openCentre_.x - slackX, openCentre_.x + slackX);
     centre.y = std::clamp(centre.y, openCentre_.y - slackY, openCentre_.y + slackY);
