@@ -92,7 +92,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FiguresTest, DISABLED_MirroredKicksMoveAsMirrorImages) {
+TEST_F(FiguresTest, MirroredKicksMoveAsMirrorImages) {
     // Each side alone on the stage, given the same kicks at the same frames: player two's parts follow the
     // mirror images of player one's.
     const std::vector<std::vector<int>> schedules = {{0}, {1}, {5}, {9}, {30}, {0, 60}, {4, 64}, {12, 72, 132}};
@@ -177,7 +177,7 @@ TEST_F(FiguresTest, DISABLED_AnIdlePlayerLosesEveryMatchWithinAMinute) {
     }
 }
 
-TEST_F(FiguresTest, DISABLED_AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {
+TEST_F(FiguresTest, AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {
     // Looks every 0.1 s: kicks when the opponent is within reach and its own foot is down.
     auto reactive = [](int frame) {
         if (frame % 6 != 0 || !Global::GameStart) return;
