@@ -97,7 +97,7 @@ void Backdrop(const std::string& name, const std::string& sprite, Vector2 pos, V
 // lower leg's own outline, the shin, lies inside it). The drags take out the rocking.
 struct Build {
     float bodyMass = 0.8f, upperLegMass = 0.5f, lowerLegMass = 12;
-    float angularDrag = 19.2f, drag = 2;
+    float angularDrag = 25, drag = 2;
     float soleRadius = 0.44f;
     float torque = 0;
 };

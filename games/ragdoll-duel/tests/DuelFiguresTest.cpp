@@ -158,7 +158,7 @@ TEST_F(FiguresTest, DISABLED_AKickFromStandingLandsOnItsFeetOnEveryStage) {
             }
 }
 
-TEST_F(FiguresTest, DISABLED_AnIdlePlayerLosesEveryMatchWithinAMinute) {
+TEST_F(FiguresTest, AnIdlePlayerLosesEveryMatchWithinAMinute) {
     for (int choice = 1; choice <= 3; ++choice) {
         int won = 0;
         float longest = 0, total = 0;

@@ -107,8 +107,8 @@ TEST_F(RoundTest, AFighterKickingFromStandingWithNobodyNearIsUprightThreeSeconds
                 EXPECT_TRUE(Global::GameStart) << what;
                 EXPECT_LT(Lean(f), 15.0f) << what;
                 EXPECT_TRUE(f->InContact) << what;
-                // A real kick: it went toward the other side.
-                EXPECT_GT(std::fabs(f->transform()->GetChild(0)->position().x - x), 0.3f) << what;
+                // A real kick: it went toward the other side (a swing without a launch moves it a few cm).
+                EXPECT_GT(std::fabs(f->transform()->GetChild(0)->position().x - x), 0.2f) << what;
             }
 }
 
