@@ -96,8 +96,8 @@ void Backdrop(const std::string& name, const std::string& sprite, Vector2 pos, V
 // at one point, so no pair of contact points is solved in an order the mirror does not follow (and the
 // lower leg's own outline, the shin, lies inside it). The drags take out the rocking.
 struct Build {
-    float bodyMass = 0.8f, upperLegMass = 0.5f, lowerLegMass = 12;
-    float angularDrag = 25, drag = 2;
+    float bodyMass = 0.65f, upperLegMass = 0.5f, lowerLegMass = 12;
+    float angularDrag = 25, drag = 2.5f;
     float soleRadius = 0.44f;
     float torque = 0;
 };

@@ -132,7 +132,7 @@ TEST_F(FiguresTest, MirroredKicksMoveAsMirrorImages) {
     }
 }
 
-TEST_F(FiguresTest, DISABLED_AKickFromStandingLandsOnItsFeetOnEveryStage) {
+TEST_F(FiguresTest, AKickFromStandingLandsOnItsFeetOnEveryStage) {
     for (const char* stage : kStages)
         for (bool one : {true, false})
             for (int kicks = 1; kicks <= 3; ++kicks) {

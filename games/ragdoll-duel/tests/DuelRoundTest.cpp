@@ -177,11 +177,12 @@ TEST_F(RoundTest, TwoDetectorsInOneStepEndOneRound) {
 
 TEST_F(RoundTest, AFighterThatFallsOnItsHeadLosesTheRound) {
     TwoPlayerStage();
-    // Tip player two over toward the left wall's side, the whole fighter at once.
+    // Tip player two over toward the left wall's side, the whole fighter at once and hard enough that
+    // its round sole does not roll it back up.
     for (const char* part : {"PlayerTwo/UpBody", "PlayerTwo/UpLeg", "PlayerTwo/DownLeg"}) {
         auto* body = GameObject::Find(part)->GetComponent<Rigidbody2D>();
-        body->setAngularVelocity(200);
-        body->setVelocity({-2, 0});
+        body->setAngularVelocity(300);
+        body->setVelocity({-3, 0});
     }
     ASSERT_TRUE(StepUntil([] { return !Global::GameStart; }, 600));
     EXPECT_EQ(Int("PlayerOneScore"), 1);
