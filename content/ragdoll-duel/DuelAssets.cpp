@@ -81,19 +81,9 @@ void RegisterAssets() {
                     .shape = SpriteShape::RoundedRect,
                     .size = {0.26f, 0.7f},
                     .color = look.legs});
-        // The shin with a foot to both sides: an upside-down T, so the stance is the same each way.
-        // The sole is wide for a figure this tall: a landing a little off upright still stands.
-        const float w = 0.44f;
-        Custom(CharSprite("downleg", n), {2 * w, 0.7f},
-               {{-w, -0.35f},
-                {w, -0.35f},
-                {w, -0.2f},
-                {0.13f, -0.2f},
-                {0.13f, 0.35f},
-                {-0.13f, 0.35f},
-                {-0.13f, -0.2f},
-                {-w, -0.2f}},
-               look.legs);
+        // The shin; the round sole under it is part of the fighter (see DuelStage).
+        Custom(CharSprite("downleg", n), {0.26f, 0.7f},
+               {{-0.13f, -0.2f}, {0.13f, -0.2f}, {0.13f, 0.35f}, {-0.13f, 0.35f}}, look.legs);
         // The menus draw the portrait as the figure itself (see DuelMenus); the sprite only names it.
         kit::Shape({.name = CharSprite("portrait", n), .size = {1, 1}, .color = Color(1, 1, 1, 0)});
     }

@@ -87,23 +87,27 @@ void Backdrop(const std::string& name, const std::string& sprite, Vector2 pos, V
     sr->sortingOrder = order;
 }
 
-// The fighter's build. The launch pushes the lower leg up and toward the opponent; from below the
-// fighter's centre of mass that alone would spin it backward off its feet within a second. A ballast
-// behind the shin moves the lower leg's centre of mass onto the launch's line through the fighter's
-// own, so the fighter flies upright; the angular drag takes out the spin that is left and the jolt of
-// landing, and the wide sole (the lower leg's sprite) keeps it standing. Only a hit topples it.
+// The fighter's build: a tumbler. Nearly all of its weight sits in a ballast at the bottom of a round
+// sole, so its centre of mass lies below the sole's centre and it rolls back upright from a landing off
+// its feet; the light body and legs follow the joints back straight after the kick instead of tipping
+// the sole. The hinges' motors have no torque: both sides' motors turn the same way while their limits
+// are mirrored, so a motor with torque would help one side's legs to their limits and fight the
+// other's; the limits alone swing the legs, alike on both sides. The round sole touches the foreground
+// at one point, so no pair of contact points is solved in an order the mirror does not follow (and the
+// lower leg's own outline, the shin, lies inside it). The drags take out the rocking.
 struct Build {
-    float bodyMass = 4.67f, upperLegMass = 2.95f, lowerLegMass = 2.56f;
-    float angularDrag = 19.2f;
-    float ballastBehind = 0.89f;  // behind the shin, toward the fighter's own wall
-    float torque = 4000;
+    float bodyMass = 0.65f, upperLegMass = 0.5f, lowerLegMass = 12;
+    float angularDrag = 25, drag = 2.5f;
+    float soleRadius = 0.44f;
+    float torque = 0;
 };
 constexpr Build kBuild;
 
-Rigidbody2D* Body(GameObject* go, float mass, float angularDrag) {
+Rigidbody2D* Body(GameObject* go, float mass, const Build& build) {
     auto* rb = go->AddComponent<Rigidbody2D>();
     rb->setMass(mass);
-    rb->setAngularDrag(angularDrag);
+    rb->setAngularDrag(build.angularDrag);
+    rb->setDrag(build.drag);
     return rb;
 }
 
@@ -127,7 +131,7 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     GameObject* body = GameObject::Create("UpBody", root->transform());
     body->transform()->setLocalPosition(Vector3(0, 0.5f, 0));
     body->AddComponent<SpriteRenderer>()->sortingOrder = 5;
-    Rigidbody2D* bodyRb = Body(body, build.bodyMass, build.angularDrag);
+    Rigidbody2D* bodyRb = Body(body, build.bodyMass, build);
     GameObject* torso = GameObject::Create("Torso", body->transform());
     torso->AddComponent<BoxCollider2D>()->setSize({0.6f, 1.0f});
     torso->AddComponent<GameOverDetect>()->Ps = hit;
@@ -150,19 +154,30 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     GameObject* upper = GameObject::Create("UpLeg", root->transform());
     upper->transform()->setLocalPosition(Vector3(0, -0.35f, 0));
     upper->AddComponent<SpriteRenderer>()->sortingOrder = 4;
-    Rigidbody2D* upperRb = Body(upper, build.upperLegMass, build.angularDrag);
+    Rigidbody2D* upperRb = Body(upper, build.upperLegMass, build);
     upper->AddComponent<BoxCollider2D>()->setSize({0.26f, 0.7f});
     Hinge(upper, bodyRb, {0, 0.35f}, build.torque);
 
     GameObject* lower = GameObject::Create("DownLeg", root->transform());
     lower->transform()->setLocalPosition(Vector3(0, -1.05f, 0));
     lower->AddComponent<SpriteRenderer>()->sortingOrder = 4;
-    Body(lower, build.lowerLegMass, build.angularDrag);
+    Body(lower, build.lowerLegMass, build);
     Hinge(lower, upperRb, {0, 0.35f}, build.torque);
     lower->AddComponent<CreatePollygonCollider>();
-    // Mass only: a sensor touches nothing. Player one faces left, so its back is toward +x.
+    // The round sole, in the side's colour; the ballast inside it carries the weight (mass only: a sensor
+    // touches nothing).
+    GameObject* sole = GameObject::Create("Sole", lower->transform());
+    sole->transform()->setLocalPosition(Vector3(0, -0.35f + build.soleRadius, 0));
+    sole->transform()->setLocalScale(Vector3(2 * build.soleRadius, 2 * build.soleRadius, 1));
+    auto* soleSr = sole->AddComponent<SpriteRenderer>();
+    soleSr->setSprite(kHill);
+    soleSr->color = one ? kBlue : kRed;
+    soleSr->sortingOrder = 3;
+    auto* round = sole->AddComponent<CircleCollider2D>();
+    round->setRadius(0.5f);
+    round->setDensity(0.01f);
     GameObject* ballast = GameObject::Create("Ballast", lower->transform());
-    ballast->transform()->setLocalPosition(Vector3(one ? build.ballastBehind : -build.ballastBehind, -0.3f, 0));
+    ballast->transform()->setLocalPosition(Vector3(0, -0.3f, 0));
     auto* weight = ballast->AddComponent<CircleCollider2D>();
     weight->setRadius(0.05f);
     weight->setIsTrigger(true);
@@ -192,8 +207,8 @@ std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix,
 
 void BuildStage(int stage, int variant) {
     const StageLook& look = kStageLooks[stage - 1];
-    // Wide enough that the walls' inner faces (x -3 and 3) lie inside the view: a fighter pinned against
-    // a wall is seen there.
+    // The walls' inner faces (x -1.6 and 1.6) lie well inside the view: a fighter pinned against a wall
+    // is seen there.
     constexpr float kViewSize = 5.4f;
     Global* g = DuelCamera({.background = look.sky, .size = kViewSize, .position = {0, -0.7f, -10}});
     GameObject* cam = g->gameObject();
@@ -221,18 +236,22 @@ void BuildStage(int stage, int variant) {
     follow->FollowSmoothness = 0.08f;
     follow->CameraSize = kViewSize;
 
-    // Scenery and the foreground: a floor across the view and walls at its sides.
+    // Scenery and the foreground: a floor across the view and walls close to the fighters. The fighters
+    // start near each other, in reach of a kick: a fighter struck while standing is driven back against
+    // its wall and falls, while one kicking alone lands in the open.
     Backdrop("Sun", kSun, {1.8f, 2.4f}, {1.2f, 1.2f}, Color::white(), 0);
     Backdrop("HillLeft", kHill, {-2.2f, kGroundTop}, {4.5f, 2.8f}, look.hills, 1);
     Backdrop("HillRight", kHill, {2.6f, kGroundTop}, {3.8f, 2.2f}, look.hills, 1);
     Foreground({.name = "Ground", .pos = {0, kGroundTop - 2.5f}, .size = {12, 5}, .color = look.ground});
-    Foreground({.name = "WallLeft", .pos = {-3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
-    Foreground({.name = "WallRight", .pos = {3.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
+    const float wall = 1.6f;  // the walls' inner faces
+    Foreground({.name = "WallLeft", .pos = {-wall - 0.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
+    Foreground({.name = "WallRight", .pos = {wall + 0.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
     if (stage == 2) {
         // A mound in the middle: the cap of a round hill, its width and the variant's height above the
-        // floor. A circle's collider stays round under a stretched scale, so the hill is a circle.
-        float h = variant == 1 ? 0.4f : 0.7f;
-        float halfWidth = 0.9f;
+        // floor. A circle's collider stays round under a stretched scale, so the hill is a circle. It is
+        // low and wide: the round soles roll off a steep one.
+        float h = variant == 1 ? 0.05f : 0.08f;
+        float halfWidth = 1.5f;
         float radius = (halfWidth * halfWidth + h * h) / (2 * h);
         Foreground({.name = "Mound",
                     .pos = {0, kGroundTop + h - radius},
@@ -242,19 +261,22 @@ void BuildStage(int stage, int variant) {
     } else if (stage == 3) {
         // Ledges high on the walls: a launch that goes too high meets one.
         float y = variant == 1 ? 2.4f : variant == 2 ? 1.9f : 2.9f;
-        Foreground({.name = "LedgeLeft", .pos = {-2.5f, y}, .size = {1.2f, 0.3f}, .angle = -8, .color = look.ground});
+        const float lw = 0.7f, lx = wall - lw / 2;  // out from the walls
+        Foreground({.name = "LedgeLeft", .pos = {-lx, y}, .size = {lw, 0.3f}, .angle = -8, .color = look.ground});
         Foreground({.name = "LedgeRight",
-                    .pos = {2.5f, y + (variant == 3 ? -0.8f : 0.0f)},
-                    .size = {1.2f, 0.3f},
+                    .pos = {lx, y + (variant == 3 ? -0.8f : 0.0f)},
+                    .size = {lw, 0.3f},
                     .angle = 8,
                     .color = look.ground});
     } else if (variant == 2) {
-        Foreground({.name = "Step", .pos = {0, kGroundTop + 0.1f}, .size = {0.8f, 0.2f}, .color = look.ground});
+        // A low plate across the middle, where the kicks land.
+        Foreground({.name = "Step", .pos = {0, kGroundTop + 0.02f}, .size = {2.0f, 0.04f}, .color = look.ground});
     }
 
     GameObject* hit = Templates::Get(kHitEffect);
-    Fighter("PlayerOne", true, 1.3f, hit);
-    Fighter("PlayerTwo", false, -1.3f, hit);
+    const float startX = 0.45f;
+    Fighter("PlayerOne", true, startX, hit);
+    Fighter("PlayerTwo", false, -startX, hit);
 
     // Screen: a push button per side, the stars, the match end.
     Transform* canvas = kit::Canvas(nullptr)->transform();

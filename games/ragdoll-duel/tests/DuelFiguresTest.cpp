@@ -39,18 +39,26 @@ const char* const kParts[] = {"UpBody", "UpLeg", "DownLeg", "UpBody/Head"};
 
 class FiguresTest : public DuelTest {
 protected:
-    // A two-player stage after its first frame (the starts).
-    void TwoPlayerStage(const std::string& stage) {
+    // A two-player stage after its first frame (the starts). `sameClock`: the stage loads at the same
+    // phase of the fixed steps and on a clock started afresh, so that two runs compared frame by frame
+    // take the same steps at the same frames and their kicks end at the same frame (the real-time clock
+    // adds up float frames: how many frames a 0.3 s wait lasts depends on where the clock stands).
+    void TwoPlayerStage(const std::string& stage, bool sameClock = false) {
         SetInt("mode", 2);
         // An earlier run's round end leaves slow motion for the next stage to ease out of: start each at
-        // normal time.
+        // normal time. The phase is found on a menu, where no slow motion eases the time scale.
+        if (sameClock) ASSERT_TRUE(Load("PombleMainMenu"));
         headless::ProcessValues{}.Restore();
+        if (sameClock) {
+            SameStepPhase();
+            Time::ResetForTests();
+        }
         ASSERT_TRUE(Load(stage));
         Step();
     }
 
     // Frames of 1/60 s run fixed steps of 0.02 s five frames in six; the frame that runs none fixes the
-    // phase, so that two runs compared frame by frame take their steps at the same frames.
+    // phase.
     void SameStepPhase() {
         for (int i = 0; i < 6; ++i) {
             float before = Time::fixedTime();
@@ -134,7 +142,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FiguresTest, DISABLED_MirroredKicksMoveAsMirrorImages) {
+TEST_F(FiguresTest, MirroredKicksMoveAsMirrorImages) {
     // Each side alone on the stage, given the same kicks at the same frames: player two's parts follow the
     // mirror images of player one's.
     const std::vector<std::vector<int>> schedules = {{0}, {1}, {5}, {9}, {30}, {0, 60}, {4, 64}, {12, 72, 132}};
@@ -147,9 +155,8 @@ TEST_F(FiguresTest, DISABLED_MirroredKicksMoveAsMirrorImages) {
             int end = kicks.back() + 180;
             std::vector<Vector2> path[2];
             for (bool one : {true, false}) {
-                TwoPlayerStage(stage);
+                TwoPlayerStage(stage, true);
                 Destroy(Fighter(!one)->gameObject());
-                SameStepPhase();
                 for (int frame = 0; frame <= end; ++frame) {
                     for (int k : kicks)
                         if (k == frame) Fighter(one)->Push();
@@ -175,7 +182,7 @@ TEST_F(FiguresTest, DISABLED_MirroredKicksMoveAsMirrorImages) {
     }
 }
 
-TEST_F(FiguresTest, DISABLED_AKickFromStandingLandsOnItsFeetOnEveryStage) {
+TEST_F(FiguresTest, AKickFromStandingLandsOnItsFeetOnEveryStage) {
     for (const char* stage : kStages)
         for (bool one : {true, false})
             for (int kicks = 1; kicks <= 3; ++kicks) {
@@ -201,7 +208,7 @@ TEST_F(FiguresTest, DISABLED_AKickFromStandingLandsOnItsFeetOnEveryStage) {
             }
 }
 
-TEST_F(FiguresTest, DISABLED_AnIdlePlayerLosesEveryMatchWithinAMinute) {
+TEST_F(FiguresTest, AnIdlePlayerLosesEveryMatchWithinAMinute) {
     for (int choice = 1; choice <= 3; ++choice) {
         int won = 0;
         float longest = 0, total = 0;
@@ -220,7 +227,7 @@ TEST_F(FiguresTest, DISABLED_AnIdlePlayerLosesEveryMatchWithinAMinute) {
     }
 }
 
-TEST_F(FiguresTest, DISABLED_AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {
+TEST_F(FiguresTest, AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {
     // Looks every 0.1 s: kicks when the opponent is within reach and its own foot is down.
     auto reactive = [](int frame) {
         if (frame % 6 != 0 || !Global::GameStart) return;

@@ -13,6 +13,7 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace ragdoll_duel::test {
@@ -64,7 +65,9 @@ TEST_F(RoundTest, FightersWearTheirCharactersAndTheFootTakesItsSpritesShape) {
               looks->DownLeg[6]);
     auto* foot = One()->transform()->GetChild(2)->gameObject()->GetComponent<PolygonCollider2D>();
     ASSERT_NE(foot, nullptr);
-    EXPECT_GE(foot->shapeCount(), 2);  // shin and foot
+    const Sprite* shin = Sprites::Get(looks->DownLeg[3]);
+    ASSERT_NE(shin, nullptr);
+    EXPECT_EQ(foot->GetPath(0), shin->Outline());
     EXPECT_TRUE(One()->InContact);
     EXPECT_TRUE(Two()->InContact);
     EXPECT_NE(Two()->transform()->GetChild(2)->gameObject()->GetComponent<CreatePollygonCollider>(), nullptr);
@@ -104,8 +107,8 @@ TEST_F(RoundTest, AFighterKickingFromStandingWithNobodyNearIsUprightThreeSeconds
                 EXPECT_TRUE(Global::GameStart) << what;
                 EXPECT_LT(Lean(f), 15.0f) << what;
                 EXPECT_TRUE(f->InContact) << what;
-                // A real kick: it went toward the other side.
-                EXPECT_GT(std::fabs(f->transform()->GetChild(0)->position().x - x), 0.3f) << what;
+                // A real kick: it went toward the other side (a swing without a launch moves it a few cm).
+                EXPECT_GT(std::fabs(f->transform()->GetChild(0)->position().x - x), 0.2f) << what;
             }
 }
 
@@ -174,10 +177,13 @@ TEST_F(RoundTest, TwoDetectorsInOneStepEndOneRound) {
 
 TEST_F(RoundTest, AFighterThatFallsOnItsHeadLosesTheRound) {
     TwoPlayerStage();
-    // Tip player two over toward the left wall's side.
-    auto* body = GameObject::Find("PlayerTwo/UpBody")->GetComponent<Rigidbody2D>();
-    body->setAngularVelocity(200);
-    body->setVelocity({-2, 0});
+    // Tip player two over toward the left wall's side, the whole fighter at once and hard enough that
+    // its round sole does not roll it back up.
+    for (const char* part : {"PlayerTwo/UpBody", "PlayerTwo/UpLeg", "PlayerTwo/DownLeg"}) {
+        auto* body = GameObject::Find(part)->GetComponent<Rigidbody2D>();
+        body->setAngularVelocity(300);
+        body->setVelocity({-3, 0});
+    }
     ASSERT_TRUE(StepUntil([] { return !Global::GameStart; }, 600));
     EXPECT_EQ(Int("PlayerOneScore"), 1);
     EXPECT_EQ(Int("PlayerTwoScore"), 0);
