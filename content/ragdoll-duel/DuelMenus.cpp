@@ -48,26 +48,28 @@ Transform* StageArt(Transform* image, int choice, Vector2 size) {
     Transform* p = Picture(image, "Stage" + std::to_string(choice));
     Piece(p, size, "Sky", {0, 0}, {1, 1}, StageSky(stage));
     Piece(p, size, "Sun", {0.12f, 0.3f}, {0.12f, 0.22f}, Color::FromRGBA8(255, 236, 150), kit::kCircle);
-    if (stage == 2) Piece(p, size, "Mound", {0, -0.2f}, {0.36f, 0.24f}, ground, kit::kCircle);
+    // Laid out as the stage's opening view shows it: walls close to the middle, a low wide mound, a thin
+    // plate across the middle, ledges out from the walls.
+    if (stage == 2) Piece(p, size, "Mound", {0, -0.2f}, {0.5f, 0.07f}, ground, kit::kCircle);
     Piece(p, size, "Floor", {0, -0.35f}, {1, 0.3f}, ground);
-    if (stage == 1) Piece(p, size, "Step", {0, -0.18f}, {0.22f, 0.06f}, ground);
-    Piece(p, size, "WallLeft", {-0.46f, 0}, {0.08f, 1}, ground);
-    Piece(p, size, "WallRight", {0.46f, 0}, {0.08f, 1}, ground);
+    if (stage == 1) Piece(p, size, "Step", {0, -0.19f}, {0.33f, 0.025f}, ground);
+    Piece(p, size, "WallLeft", {-0.31f, 0}, {0.1f, 1}, ground);
+    Piece(p, size, "WallRight", {0.31f, 0}, {0.1f, 1}, ground);
     if (stage == 3) {
-        Piece(p, size, "LedgeLeft", {-0.37f, 0.22f}, {0.14f, 0.05f}, ground);
-        Piece(p, size, "LedgeRight", {0.37f, 0.22f}, {0.14f, 0.05f}, ground);
+        Piece(p, size, "LedgeLeft", {-0.2f, 0.22f}, {0.12f, 0.05f}, ground);
+        Piece(p, size, "LedgeRight", {0.2f, 0.22f}, {0.12f, 0.05f}, ground);
     }
     return p;
 }
 
-// Character n standing, in its look: head, torso, both leg parts and the sole.
+// Character n standing, in its look: head, torso, both leg parts and the round sole they stand on.
 Transform* FigureArt(Transform* image, int character, Vector2 size) {
     Transform* p = Picture(image, "Figure" + std::to_string(character));
     Color legs = LookLegs(character);
     Piece(p, size, "Plate", {0, 0}, {1, 1}, Color::FromRGBA8(200, 210, 230), kit::kRounded);
+    Piece(p, size, "Sole", {0, -0.34f}, {0.2f, 0.2f}, Color::FromRGBA8(70, 74, 90), kit::kCircle);
     Piece(p, size, "UpLeg", {0, -0.2f}, {0.12f, 0.22f}, legs, kit::kRounded);
     Piece(p, size, "DownLeg", {0, -0.35f}, {0.1f, 0.14f}, legs);
-    Piece(p, size, "Sole", {0, -0.42f}, {0.38f, 0.07f}, legs, kit::kRounded);
     Piece(p, size, "UpBody", {0, 0.07f}, {0.28f, 0.34f}, LookBody(character), kit::kRounded);
     Piece(p, size, "Head", {0, 0.33f}, {0.2f, 0.2f}, kSkin, kit::kCircle);
     return p;

@@ -1,7 +1,6 @@
 // Figures of play over many seeded runs: mirror images, kicks that land on their feet, idle and skilled
 // players, and what the round end shows. Each case prints what it measured and asserts the figure the
-// game is to reach. The cases the fighters' build does not reach yet are disabled and run on request:
-// test_ragdoll_duel --gtest_also_run_disabled_tests --gtest_filter='FiguresTest.*' (about 40 s).
+// game is to reach (test_ragdoll_duel --gtest_filter='FiguresTest.*': about 40 s).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -93,8 +92,8 @@ protected:
         float frame = 0;            // the zoomed frame's width in metres
     };
     // A two-player round on `stage` in which one side tips over toward its own wall, seen 1.8 s after the
-    // round end, when the zoom has settled. `walls` > 0 narrows the stage first: the walls' inner faces at
-    // +-walls and the fighters' starts at +-(walls - 0.6).
+    // round end, when the zoom has settled. `walls` > 0 moves the walls first: their inner faces at +-walls
+    // and the fighters' starts at +-(walls - 0.6).
     ZoomedFall RoundEndZoom(const std::string& stage, bool one, float walls) {
         ZoomedFall fall;
         SetInt("GameCourse", 0);
@@ -111,9 +110,13 @@ protected:
                 fighter->setPosition(Vector3(side * (walls - 0.6f), fighter->position().y, 0));
             }
         }
-        auto* body = GameObject::Find(one ? "PlayerOne/UpBody" : "PlayerTwo/UpBody")->GetComponent<Rigidbody2D>();
-        body->setAngularVelocity(one ? -200.0f : 200.0f);
-        body->setVelocity({one ? 2.0f : -2.0f, 0});
+        // The whole fighter at once, hard enough that its round sole does not roll it back up.
+        for (const char* part : {"UpBody", "UpLeg", "DownLeg"}) {
+            auto* body =
+                GameObject::Find(std::string(one ? "PlayerOne/" : "PlayerTwo/") + part)->GetComponent<Rigidbody2D>();
+            body->setAngularVelocity(one ? -300.0f : 300.0f);
+            body->setVelocity({one ? 3.0f : -3.0f, 0});
+        }
         fall.ended = StepUntil([] { return !Global::GameStart; }, 600);
         Seconds(1.8f);
         float stripTop = ScreenBox("Canvas/GmCourse").yMax();
@@ -275,7 +278,7 @@ TEST_F(FiguresTest, EveryStageShowsTheInnerFacesOfItsWalls) {
     }
 }
 
-TEST_F(FiguresTest, DISABLED_TheRoundEndZoomKeepsBothFightersInFrameAboveTheTutorial) {
+TEST_F(FiguresTest, TheRoundEndZoomKeepsBothFightersInFrameAboveTheTutorial) {
     for (const char* stage : kStages)
         for (bool one : {true, false}) {
             ZoomedFall fall = RoundEndZoom(stage, one, 0);
@@ -289,26 +292,20 @@ TEST_F(FiguresTest, DISABLED_TheRoundEndZoomKeepsBothFightersInFrameAboveTheTuto
         }
 }
 
-TEST_F(FiguresTest, TheRoundEndZoomShowsTheFallWholeAndBothFightersWhereTheyFit) {
-    // As built, the fallen fighter lies whole in the zoomed frame above the tutorial (what it leaves out is
-    // the standing one, when the two lie wider apart than the frame); on the stage narrowed to walls at
-    // +-1.55, with the fighters starting at +-0.95, both do.
-    for (float walls : {0.0f, 1.55f})
-        for (const char* stage : kStages)
-            for (bool one : {true, false}) {
-                ZoomedFall fall = RoundEndZoom(stage, one, walls);
-                int fallen = one ? 0 : 1;
-                std::printf(
-                    "zoom %s%s, %s falls: fighters drawn from x %.2f to %.2f (%.2f m) in a frame of %.2f m; "
-                    "out of it blue %.0f px, red %.0f px\n",
-                    stage, walls > 0 ? " narrowed" : "", Side(one), fall.left, fall.right, fall.right - fall.left,
-                    fall.frame, fall.out[0], fall.out[1]);
-                ASSERT_TRUE(fall.ended) << stage;
-                EXPECT_LE(fall.out[fallen], 0.0f) << stage << " " << Side(one);
-                if (walls > 0) {
-                    EXPECT_LE(fall.out[1 - fallen], 0.0f) << stage << " " << Side(one) << " narrowed";
-                }
-            }
+TEST_F(FiguresTest, OnAStageWiderThanTheZoomTheFallenFighterIsShownWhole) {
+    // With the walls moved out to +-3, the two can lie wider apart than the zoomed frame: the fallen one
+    // stays whole in it above the tutorial, and the standing one is what is left out.
+    for (const char* stage : kStages)
+        for (bool one : {true, false}) {
+            ZoomedFall fall = RoundEndZoom(stage, one, 3.0f);
+            int fallen = one ? 0 : 1;
+            std::printf(
+                "zoom %s widened, %s falls: fighters drawn from x %.2f to %.2f (%.2f m) in a frame of %.2f m; "
+                "out of it blue %.0f px, red %.0f px\n",
+                stage, Side(one), fall.left, fall.right, fall.right - fall.left, fall.frame, fall.out[0], fall.out[1]);
+            ASSERT_TRUE(fall.ended) << stage;
+            EXPECT_LE(fall.out[fallen], 0.0f) << stage << " " << Side(one);
+        }
 }
 
 }  // namespace ragdoll_duel::test
