@@ -185,31 +185,41 @@ TEST_F(FiguresTest, MirroredKicksMoveAsMirrorImages) {
     }
 }
 
-TEST_F(FiguresTest, AKickFromStandingLandsOnItsFeetOnEveryStage) {
-    for (const char* stage : kStages)
-        for (bool one : {true, false})
-            for (int kicks = 1; kicks <= 3; ++kicks) {
-                int upright = 0, runs = 0;
-                std::string fallen;
-                for (int start = 0; start <= 72; ++start) {
-                    TwoPlayerStage(stage);
-                    Destroy(Fighter(!one)->gameObject());
-                    Step(start);
-                    for (int k = 0; k < kicks; ++k) {
-                        if (k > 0) Step(60);
-                        Fighter(one)->Push();
-                    }
-                    Seconds(3);
-                    ++runs;
-                    if (Global::GameStart) ++upright;
-                    else if (fallen.size() < 40) fallen.append(" ").append(std::to_string(start));
+// One case per stage, so that the stages run side by side.
+class KickFiguresTest : public FiguresTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KickFiguresTest, AKickFromStandingLandsOnItsFeet) {
+    const std::string stage = GetParam();
+    for (bool one : {true, false})
+        for (int kicks = 1; kicks <= 3; ++kicks) {
+            int upright = 0, runs = 0;
+            std::string fallen;
+            for (int start = 0; start <= 72; ++start) {
+                TwoPlayerStage(stage);
+                Destroy(Fighter(!one)->gameObject());
+                Step(start);
+                for (int k = 0; k < kicks; ++k) {
+                    if (k > 0) Step(60);
+                    Fighter(one)->Push();
                 }
-                std::printf("kick %s %s x%d: upright %d/%d%s%s\n", stage, Side(one), kicks, upright, runs,
-                            fallen.empty() ? "" : ", fell from frames", fallen.c_str());
-                if (Uneven(stage)) EXPECT_GE(upright * 100, runs * 95) << stage << " " << Side(one) << " x" << kicks;
-                else EXPECT_EQ(upright, runs) << stage << " " << Side(one) << " x" << kicks;
+                Seconds(3);
+                ++runs;
+                if (Global::GameStart) ++upright;
+                else if (fallen.size() < 40) fallen.append(" ").append(std::to_string(start));
             }
+            std::printf("kick %s %s x%d: upright %d/%d%s%s\n", stage.c_str(), Side(one), kicks, upright, runs,
+                        fallen.empty() ? "" : ", fell from frames", fallen.c_str());
+            if (Uneven(stage)) EXPECT_GE(upright * 100, runs * 95) << stage << " " << Side(one) << " x" << kicks;
+            else EXPECT_EQ(upright, runs) << stage << " " << Side(one) << " x" << kicks;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, KickFiguresTest, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST_F(FiguresTest, AnIdlePlayerLosesEveryMatchWithinAMinute) {
     for (int choice = 1; choice <= 3; ++choice) {
