@@ -13,6 +13,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/LayoutCheck.h"
@@ -193,16 +194,7 @@ void AddCamera(fuzz::Input& in, DrawList& list) {
         if (in.U8() < 64) cam->rect = Rect(Value(in), Value(in), Value(in), Value(in));
         cam->transform()->setPosition(Vec3(in));
         cam->transform()->setRotation(Quat::Euler(Vec3(in)));
-        dc.view = cam->worldToCameraMatrix();
-        dc.projection = cam->projectionMatrix();
-        dc.orthographic = cam->orthographic;
-        dc.viewportX = cam->rect.x;
-        dc.viewportY = cam->rect.y;
-        dc.viewportW = cam->rect.width;
-        dc.viewportH = cam->rect.height;
-        dc.nearClip = cam->nearClipPlane;
-        dc.farClip = cam->farClipPlane;
-        dc.position = cam->transform()->position();
+        dc = RenderSystem::DrawCameraOf(*cam);
     }
     dc.clearColor = Colour(in);
     dc.clears = in.U8() % 4 != 0;

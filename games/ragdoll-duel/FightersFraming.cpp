@@ -19,10 +19,10 @@ struct Box {
 };
 
 // What is drawn of a fighter, or nothing when it is gone or not drawn.
-std::optional<Box> Drawn(GameObject* fighter) {
+std::optional<Box> DrawnBox(const std::vector<Ref<Renderer>>& drawn) {
     std::optional<Box> box;
-    for (Renderer* r : fighter->GetComponentsInChildren<Renderer>()) {
-        if (!r->enabled()) continue;
+    for (const Ref<Renderer>& r : drawn) {
+        if (!r || !r->enabled()) continue;
         Bounds b = r->bounds();
         Vector2 lo(b.min().x, b.min().y), hi(b.max().x, b.max().y);
         if (!box) box = Box{lo, hi};
@@ -31,9 +31,9 @@ std::optional<Box> Drawn(GameObject* fighter) {
     return box;
 }
 
-bool Fallen(GameObject* fighter) {
-    for (GameOverDetect* d : fighter->GetComponentsInChildren<GameOverDetect>())
-        if (d->Done) return true;
+bool Fallen(const std::vector<Ref<GameOverDetect>>& detectors) {
+    for (const Ref<GameOverDetect>& d : detectors)
+        if (d && d->Done) return true;
     return false;
 }
 
@@ -61,6 +61,12 @@ void FightersFraming::Start() {
     openCentre_ = Vector2(at.x, at.y);
     auto* follow = cam->GetComponent<CameraFollow3>();
     openSize_ = follow ? follow->CameraSize : cam->orthographicSize;
+    for (const Ref<GameObject>& f : Fighters) {
+        if (!f) continue;
+        Parts& p = parts_.emplace_back();
+        for (Renderer* r : f->GetComponentsInChildren<Renderer>()) p.drawn.emplace_back(r);
+        for (GameOverDetect* d : f->GetComponentsInChildren<GameOverDetect>()) p.detectors.emplace_back(d);
+    }
     opened_ = true;
 }
 
@@ -78,12 +84,11 @@ void FightersFraming::FixedUpdate() {
     float slackX = std::max(0.0f, (openSize_ - h) * cam->aspect()), slackY = std::max(0.0f, openSize_ - h);
 
     std::optional<Box> all, fallen;
-    for (const Ref<GameObject>& f : Fighters) {
-        if (!f) continue;
-        std::optional<Box> b = Drawn(f.get());
+    for (const Parts& p : parts_) {
+        std::optional<Box> b = DrawnBox(p.drawn);
         if (!b) continue;
         all = all ? Box{glm::min(all->lo, b->lo), glm::max(all->hi, b->hi)} : *b;
-        if (Fallen(f.get())) fallen = b;
+        if (Fallen(p.detectors)) fallen = b;
     }
     float bottom = -h + 2 * h * floor;
     // Clear room around the fighters, as much of `Margin` as the window leaves; the fallen one gets the

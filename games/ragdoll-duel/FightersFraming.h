@@ -1,7 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "games/ragdoll-duel/GameOverDetect.h"
 #include "platform/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ragdoll_duel {
@@ -20,6 +22,12 @@ public:
     void FixedUpdate() override;
 
 private:
+    // Each fighter's drawn parts and round-end detectors, gathered once: they are built with the stage.
+    struct Parts {
+        std::vector<platform::Ref<platform::Renderer>> drawn;
+        std::vector<platform::Ref<GameOverDetect>> detectors;
+    };
+    std::vector<Parts> parts_;
     bool opened_ = false;
     platform::Vector2 openCentre_{0, 0};  // the opening view's centre
     float openSize_ = 0;                  // and its half height

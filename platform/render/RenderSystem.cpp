@@ -53,6 +53,23 @@ void RenderSystem::Compact(int kind) {
     r.items.resize(n);
     r.holes = 0;
 }
+DrawCamera RenderSystem::DrawCameraOf(const Camera& cam) {
+    DrawCamera dc;
+    dc.view = cam.worldToCameraMatrix();
+    dc.projection = cam.projectionMatrix();
+    dc.clearColor = cam.backgroundColor;
+    dc.clears = cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
+    dc.orthographic = cam.orthographic;
+    dc.viewportX = cam.rect.x;
+    dc.viewportY = cam.rect.y;
+    dc.viewportW = cam.rect.width;
+    dc.viewportH = cam.rect.height;
+    dc.nearClip = cam.nearClipPlane;
+    dc.farClip = cam.farClipPlane;
+    dc.position = cam.transform()->position();
+    return dc;
+}
+
 std::vector<Camera*> RenderSystem::cameras() {
     std::vector<Camera*> out;
     for (void* p : reg(0).items)
@@ -267,20 +284,7 @@ void RenderSystem::BuildFrame() {
     static FrameBuilder fb{dl, {}, {}, {}, {}};  // the frame list is one object; keeps the item buffers
     for (size_t ci = 0; ci < s.cams.size(); ++ci) {
         Camera* cam = s.cams[ci];
-        DrawCamera dc;
-        dc.view = cam->worldToCameraMatrix();
-        dc.projection = cam->projectionMatrix();
-        dc.clearColor = cam->backgroundColor;
-        dc.clears = cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox;
-        dc.orthographic = cam->orthographic;
-        dc.viewportX = cam->rect.x;
-        dc.viewportY = cam->rect.y;
-        dc.viewportW = cam->rect.width;
-        dc.viewportH = cam->rect.height;
-        dc.nearClip = cam->nearClipPlane;
-        dc.farClip = cam->farClipPlane;
-        dc.position = cam->transform()->position();
-        dl.cameras.push_back(dc);
+        const DrawCamera& dc = dl.cameras.emplace_back(DrawCameraOf(*cam));
         fb.Clear();
         int camIndex = static_cast<int>(ci);
         for (size_t i = 0; i < s.live.size(); ++i) {

@@ -6,6 +6,7 @@ namespace platform {
 
 class Camera;
 class Renderer;
+struct DrawCamera;
 class Canvas;
 
 // Rebuilds Graphics::mutableFrame() in the Render phase: per enabled camera (by depth) its meshes,
@@ -17,6 +18,9 @@ public:
     static void Install();
     // Builds the frame now (the hook calls this; tests and benchmarks may too).
     static void BuildFrame();
+
+    // What the draw list carries of a camera: its matrices, clear, viewport, clip planes and eye.
+    static DrawCamera DrawCameraOf(const Camera& cam);
 
     // Every live camera, renderer and canvas (templates and inactive ones included), creation order.
     static std::vector<Camera*> cameras();
