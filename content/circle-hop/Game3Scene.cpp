@@ -18,6 +18,7 @@
 #include "games/circle-hop/MenuManager.h"
 #include "games/circle-hop/MoveCamera.h"
 #include "games/circle-hop/MovePlayer.h"
+#include "games/circle-hop/NewCharacterFace.h"
 #include "games/circle-hop/Parallax.h"
 #include "games/circle-hop/SoundStateText.h"
 #include "platform/anim/Animator.h"
@@ -186,9 +187,10 @@ void FacePart(Transform* face, const char* name, const std::string& sprite, Vect
     if (angle != 0) part->transform()->setLocalEulerAngles(Vector3(0, 0, angle));
 }
 
-// The face that tells a character from the others in the panel: the slot's own picture is the body.
-GameObject* Face(Transform* slot, const std::string& who) {
-    GameObject* face = kit::Rect(slot, {.name = "Face", .fill = true});
+// The face that tells a character from the others, drawn over its body (a 180 px square picture) in
+// its panel slot and, scaled, on the end panel's new-character button: one drawing for both.
+GameObject* Face(Transform* body, const std::string& who) {
+    GameObject* face = kit::Rect(body, {.name = "Face", .fill = true});
     Transform* f = face->transform();
     const Color white = Color::white(), ink = Color(0.08f, 0.08f, 0.1f);
     const std::string dot = kit::kCircle;
@@ -230,7 +232,7 @@ GameObject* Face(Transform* slot, const std::string& who) {
         FacePart(f, "EyeR", dot, {34, 22}, {20, 20}, ink);
         FacePart(f, "Nose", dot, {0, -8}, {22, 16}, Color(1, 0.55f, 0.65f));
     }
-    face->SetActive(false);  // shown once the character is owned
+    face->SetActive(false);  // shown once owned (slot) or unlocked (end panel)
     return face;
 }
 
@@ -373,11 +375,19 @@ void BuildGame3() {
                                        .size = {300, 200},
                                        .color = Color(0.14f, 0.18f, 0.32f),
                                        .active = false});
+    // Drawn at the slot's size and scaled down, so its face is the slot's drawing exactly.
     Image* newCharImg = kit::Image(newChar->transform(), {.name = "ImgNewCharacter",
                                                           .pos = {0, 25},
-                                                          .size = {110, 110},
+                                                          .size = {180, 180},
                                                           .sprite = CharacterSprite("Chick"),
                                                           .raycastTarget = false});
+    newCharImg->transform()->setLocalScale(Vector3(110.0f / 180.0f, 110.0f / 180.0f, 1));
+    auto* newFace = newCharImg->gameObject()->AddComponent<NewCharacterFace>();
+    newFace->image = newCharImg;
+    for (size_t i = 1; i < CharacterNames().size(); ++i) {  // entry 0 is never unlocked
+        newFace->sprites.push_back(CharacterSprite(CharacterNames()[i]));
+        newFace->faces.emplace_back(Face(newCharImg->transform(), CharacterNames()[i]));
+    }
     kit::Label(
         newChar->transform(),
         {.name = "Text", .pos = {0, -70}, .size = {280, 50}, .text = "新角色! 点击选择", .fontSize = 30, .bold = true});
@@ -553,7 +563,6 @@ void BuildGame3() {
     menu->imgSound = sound->GetComponent<Image>();
     menu->VideoBtn = video;
     menu->CommentBtn = comment;
-    (void)newCharImg;
 }
 
 }  // namespace circle_hop::content

@@ -1,0 +1,21 @@
+#include "games/circle-hop/NewCharacterFace.h"
+
+namespace circle_hop::Pellory {
+
+void NewCharacterFace::OnEnable() {
+    drawn_ = false;
+    Refresh();
+}
+
+void NewCharacterFace::LateUpdate() { Refresh(); }
+
+void NewCharacterFace::Refresh() {
+    const std::string sprite = image ? image->sprite : std::string();
+    if (drawn_ && sprite == shown_) return;
+    drawn_ = true;
+    shown_ = sprite;
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (faces[i]) faces[i]->SetActive(i < sprites.size() && sprites[i] == sprite);
+}
+
+}  // namespace circle_hop::Pellory
