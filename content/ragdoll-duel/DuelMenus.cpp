@@ -1,4 +1,8 @@
 // The duel's home scene and its two mode menus.
+#include <cmath>
+#include <tuple>
+
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/ragdoll-duel/DuelCommon.h"
 #include "content/ragdoll-duel/DuelContent.h"
@@ -126,33 +130,30 @@ GameObject* Chooser(Transform* canvas, Global* g, const ChooserDef& d) {
     return image->gameObject();
 }
 
-// A lock over a portrait: a dark veil with a caption.
+// A lock over a portrait: the fighter stays in sight, dimmed, so the player sees what the lock holds;
+// a small padlock in its corner and a caption under the portrait say it is locked.
 GameObject* Lock(Transform* canvas, const std::string& name, Vector2 pos, Vector2 size) {
     Image* veil = kit::Image(canvas, {.name = name,
                                       .pos = pos,
                                       .size = size,
-                                      .color = Color(0, 0, 0, 0.5f),
+                                      .color = Color(0.05f, 0.06f, 0.12f, 0.45f),
                                       .sprite = kit::kRounded,
                                       .raycastTarget = false,
                                       .active = false});
-    float k = size.y / 190;  // the lock's parts follow the portrait's size
-    kit::Image(veil->transform(), {.name = "Shackle",
-                                   .pos = {0, 38 * k},
-                                   .size = {70 * k, 70 * k},
-                                   .color = kit::colors::gold,
-                                   .sprite = kit::kRing,
-                                   .raycastTarget = false});
-    kit::Image(veil->transform(), {.name = "Body",
-                                   .pos = {0, -8 * k},
-                                   .size = {96 * k, 70 * k},
-                                   .color = kit::colors::gold,
-                                   .sprite = kit::kRounded,
-                                   .raycastTarget = false});
+    const float badge = std::round(size.y * 0.3f);
+    Image* plate = kit::Image(veil->transform(), {.name = "Badge",
+                                                  .pos = {size.x / 2 - badge / 2 - 6, size.y / 2 - badge / 2 - 6},
+                                                  .size = {badge, badge},
+                                                  .color = Color(0.1f, 0.11f, 0.18f, 0.9f),
+                                                  .sprite = kit::kCircle,
+                                                  .raycastTarget = false});
+    kit::Icon(plate->transform(), {.kind = kit::IconKind::Lock, .size = {badge * 0.7f, badge * 0.7f}});
     kit::Label(veil->transform(), {.name = "Text",
-                                   .pos = {0, -68 * k},
-                                   .size = {200, 44},
+                                   .pos = {0, -size.y / 2 - 17},
+                                   .size = {size.x + 40, 34},
                                    .text = "未解锁",
-                                   .fontSize = static_cast<int>(30 * k)});
+                                   .fontSize = 26,
+                                   .color = kit::colors::gold});
     return veil->gameObject();
 }
 
@@ -340,18 +341,13 @@ void BuildPombleMainMenu() {
                         .color = kit::colors::gold});
     kit::Label(canvas,
                {.name = "Subtitle", .pos = {0, 270}, .size = {640, 60}, .text = "先赢五局者胜", .fontSize = 36});
-    kit::Image(canvas, {.name = "BlueFighter",
-                        .pos = {130, 90},
-                        .size = {90, 150},
-                        .color = kBlue,
-                        .sprite = kit::kRounded,
-                        .raycastTarget = false});
-    kit::Image(canvas, {.name = "RedFighter",
-                        .pos = {-130, 90},
-                        .size = {90, 150},
-                        .color = kRed,
-                        .sprite = kit::kRounded,
-                        .raycastTarget = false});
+    // The two sides as the mode menus draw their fighters: character 1 in blue, character 2 in red.
+    for (auto [name, character, x] : {std::tuple{"BlueFighter", 1, 130.0f}, std::tuple{"RedFighter", 2, -130.0f}}) {
+        const Vector2 size{180, 180};
+        Image* holder = kit::Image(
+            canvas, {.name = name, .pos = {x, 90}, .size = size, .color = Color(1, 1, 1, 0), .raycastTarget = false});
+        FigureArt(holder->transform(), character, size);
+    }
     kit::Button(canvas, {.name = "OnePlayerMode",
                          .pos = {0, -120},
                          .size = {420, 120},

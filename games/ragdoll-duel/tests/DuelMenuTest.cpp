@@ -305,12 +305,52 @@ TEST_F(DuelTest, VideoOrder21UnlocksPlayerOnesCharacterInTheMenusAndCharEightEls
     EXPECT_EQ(Int("Char6"), 1);
 }
 
-TEST_F(DuelTest, VideoButtonFollowsTheHostSwitch) {
-    SetInt("videoAppear", 0);
-    Open("1PlayerModeMenu");
-    EXPECT_FALSE(Shown("Canvas/VideoBtn"));
+// The video unlock is offered only with video buttons on and only for a shown fighter still locked.
+TEST_F(DuelTest, VideoButtonFollowsTheHostSwitchAndTheShownFightersLock) {
+    struct Case {
+        const char* scene;
+        int video, playerOne;
+        bool shown;
+    };
+    const Case cases[] = {{"1PlayerModeMenu", 0, 1, false}, {"1PlayerModeMenu", 0, 2, false},
+                          {"1PlayerModeMenu", 1, 1, false}, {"1PlayerModeMenu", 1, 2, true},
+                          {"2PlayerModeMenu", 0, 3, false}, {"2PlayerModeMenu", 1, 1, false},
+                          {"2PlayerModeMenu", 1, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " video " + std::to_string(c.video) + " fighter " +
+                     std::to_string(c.playerOne));
+        SetInt("videoAppear", c.video);
+        SetInt("commentAppear", c.video);
+        SetInt("CurrentPlayerOne", c.playerOne);
+        SetInt("CurrentPlayerTwo", 1);
+        Open(c.scene);
+        Step();
+        EXPECT_EQ(Shown("Canvas/VideoBtn"), c.shown);
+        EXPECT_EQ(HasText("看视频解锁"), c.shown);
+    }
+}
+
+// The offer follows the arrows, and goes once the reward has unlocked the shown fighter.
+TEST_F(DuelTest, VideoButtonGoesWhenTheShownFighterIsOwned) {
     SetInt("videoAppear", 1);
     Open("1PlayerModeMenu");
+    EXPECT_FALSE(Shown("Canvas/VideoBtn"));  // character 1 is always owned
+    ASSERT_TRUE(TapObject("Canvas/NextPlayerOneChar"));
+    Step();
+    EXPECT_TRUE(Shown("Canvas/VideoBtn"));
+    ASSERT_TRUE(TapObject("Canvas/VideoBtn"));
+    Step();
+    EXPECT_EQ(host().CountCalls("show_Inter_Video_Ad"), 1);
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    EXPECT_EQ(Int("Char2"), 1);
+    EXPECT_FALSE(Shown("Canvas/VideoBtn"));
+    EXPECT_FALSE(HasText("看视频解锁"));
+    ASSERT_TRUE(TapObject("Canvas/PreviousPlayerOneChar"));
+    Step();
+    EXPECT_FALSE(Shown("Canvas/VideoBtn"));
+    ASSERT_TRUE(TapObject("Canvas/PreviousPlayerOneChar"));  // round to character 10, locked
+    Step();
     EXPECT_TRUE(Shown("Canvas/VideoBtn"));
 }
 
