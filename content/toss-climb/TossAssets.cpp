@@ -54,17 +54,20 @@ void RegisterAssets() {
     kit::Shape({.name = "toss-climb/head", .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}});
     kit::Shape({.name = "toss-climb/ground", .shape = SpriteShape::Rect, .size = {1, 1}});
     kit::Shape({.name = "toss-climb/sign", .shape = SpriteShape::Ring, .size = {1.4f, 1.4f}});
-    {
-        // The result card: it reaches up from the spawn point (the middle of the screen) to hold the run's
-        // height, the best and the video button above the menu and retry buttons, and not over the
-        // lower half, where the character and the shooters stand at a game over.
+    // The result card: it reaches up from the spawn point (the middle of the screen) to hold the run's
+    // height and the best, and, while video buttons show, the video button under them, above the menu
+    // and retry buttons and not over the lower half, where the character and the shooters stand at a
+    // game over. Without the video button it ends under the best, with the margin it has on top.
+    auto card = [](const std::string& name, float b) {
         Sprite dash;
         dash.shape = SpriteShape::Custom;
-        dash.size = {5.2f, 2.65f};
-        const float l = -2.6f, r = 2.6f, b = -0.7f, t = 1.95f, c = 0.18f;
+        const float l = -2.6f, r = 2.6f, t = 1.95f, c = 0.18f;
+        dash.size = {r - l, t - b};
         dash.outline = {{l + c, b}, {r - c, b}, {r, b + c}, {r, t - c}, {r - c, t}, {l + c, t}, {l, t - c}, {l, b + c}};
-        Sprites::Register("toss-climb/dash", dash);
-    }
+        Sprites::Register(name, dash);
+    };
+    card("toss-climb/dash", -0.7f);
+    card("toss-climb/dashShort", 0.5f);
     kit::Shape({.name = "toss-climb/retry", .shape = SpriteShape::Circle, .size = {2.4f, 2.4f}});
     kit::Shape({.name = "toss-climb/menu", .shape = SpriteShape::Circle, .size = {1.2f, 1.2f}});
     kit::Shape({.name = "toss-climb/play", .shape = SpriteShape::Circle, .size = {2.2f, 2.2f}});

@@ -3,6 +3,7 @@
 #include "content/toss-climb/TossPieces.h"
 #include "games/toss-climb/MainMenuButton.h"
 #include "games/toss-climb/MoveDash.h"
+#include "games/toss-climb/ResultCardFit.h"
 #include "games/toss-climb/RetryBbutton.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -37,6 +38,9 @@ void RegisterTemplates() {
             nullptr,
             {.name = "Dash", .sprite = "toss-climb/dash", .color = Color(0.08f, 0.09f, 0.16f, 0.82f), .order = 15});
         sr->gameObject()->AddComponent<MoveDash>();
+        auto* fit = sr->gameObject()->AddComponent<ResultCardFit>();
+        fit->withVideo = "toss-climb/dash";
+        fit->withoutVideo = "toss-climb/dashShort";
         return sr->gameObject();
     });
 }

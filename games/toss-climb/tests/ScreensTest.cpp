@@ -3,9 +3,11 @@
 
 #include "games/toss-climb/tests/TossFixture.h"
 #include "platform/core/Time.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/headless/ProcessValues.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/Store.h"
@@ -365,6 +367,66 @@ TEST_F(TossTest, TheMenuTitleAndBestLineStandClearOfTheClouds) {
         if (go->name() != "Cloud") continue;
         for (const char* label : {"Canvas/Title", "Canvas/BestScore"})
             EXPECT_FALSE(Overlap(ScreenBox(go), ScreenBox(label))) << label;
+    }
+}
+
+}  // namespace toss_climb::test
+
+namespace toss_climb::test {
+
+namespace {
+// The result card's painted rows down a column beside what it holds: the longest run of its dark
+// colour, in screen coordinates (y up).
+Rect CardColumn(float x) {
+    auto& raster = headless::FrameRaster::Shared();
+    raster.RenderFrame(Graphics::frame());
+    const int h = Screen::height();
+    int bestLo = 0, bestHi = -1, lo = -1;
+    for (int y = 0; y <= h; ++y) {
+        bool dark = false;
+        if (y < h) {
+            const Color c = raster.FramePixel(static_cast<int>(x), h - 1 - y);
+            dark = c.r + c.g + c.b < 0.9f;
+        }
+        if (dark && lo < 0) lo = y;
+        if (!dark && lo >= 0) {
+            if (y - 1 - lo > bestHi - bestLo) bestLo = lo, bestHi = y - 1;
+            lo = -1;
+        }
+    }
+    return Rect::MinMax({x, static_cast<float>(bestLo)}, {x + 1, static_cast<float>(bestHi + 1)});
+}
+}  // namespace
+
+// The card holds what the game over shows on it and no empty band: with the video button it reaches
+// under that button, without it it ends under the best line.
+TEST_F(TossTest, TheResultCardFitsWhatItHoldsForEachVideoSwitch) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "videoAppear " << video);
+        shell::GlobalValue::SetVideoAppear(video);
+        shell::GlobalValue::SetCommentAppear(video);
+        Store::SetFloat("BestScore", 300);
+        ASSERT_TRUE(Load("pombletoss"));
+        Step(30);
+        ASSERT_TRUE(TapObject("TapTostart"));
+        ASSERT_TRUE(StepUntil([] { return Global::GameOver; }, 60 * 40));
+        Seconds(0.5f);  // the card has slid in
+        EXPECT_EQ(HasText("看视频 +500金币"), video == 1);
+        EXPECT_TRUE(HasText("最高分: "));
+        std::vector<Rect> held = {ScreenBox("Canvas/Result/LastScore"), ScreenBox("Canvas/Result/HighScore")};
+        if (video == 1) held.push_back(ScreenBox("Canvas/VideoBtn"));
+        float top = held.front().yMax(), bottom = held.front().yMin();
+        for (const Rect& r : held) top = std::max(top, r.yMax()), bottom = std::min(bottom, r.yMin());
+        const Rect card = CardColumn(Screen::width() / 2.0f + 290);
+        EXPECT_GT(card.yMax(), top);
+        EXPECT_LT(card.yMin(), bottom);
+        EXPECT_LT(bottom - card.yMin(), 40) << "an empty band under what the card holds";
+        EXPECT_LT(card.yMax() - top, 40);
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        Store::DeleteAll();
     }
 }
 

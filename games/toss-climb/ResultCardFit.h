@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace toss_climb {
+
+// The result card's outline for what stands on it: the run's texts and, while the host shows video
+// buttons, the video button under them; without it the card ends under the texts.
+class ResultCardFit : public platform::Behaviour {
+public:
+    std::string withVideo, withoutVideo;  // sprite names
+
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void Fit();
+};
+
+}  // namespace toss_climb
