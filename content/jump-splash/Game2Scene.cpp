@@ -141,7 +141,14 @@ void Buildgame2() {
                                       .onClick = {}});
     comment->gameObject()->AddComponent<ButtonKongzhi>();
 
-    GameObject* selector = kit::Rect(m, {.name = "levelSelector", .pos = {0, -560}, .size = {400, 80}});
+    GameObject* selector = kit::Rect(m, {.name = "levelSelector", .pos = {0, -545}, .size = {400, 80}});
+    // What the row is, and under each locked entry that no price or reward opens it: nothing in the
+    // game unlocks one. The caption's grey reads on the day's white and the night's black alike; the
+    // small notes stand on plates of their own.
+    const Color kNote = Color(0.47f, 0.47f, 0.5f);
+    kit::Label(
+        selector->transform(),
+        {.name = "Caption", .pos = {-235, 0}, .size = {110, 50}, .text = "皮肤", .fontSize = 32, .color = kNote});
     for (int i = 0; i < 4; ++i) {
         const std::string n = "level" + std::to_string(i);
         Image* entry = kit::Image(selector->transform(), {.name = n,
@@ -157,6 +164,13 @@ void Buildgame2() {
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false});
         kit::Icon(lock->transform(), {.name = "LockIcon", .kind = kit::IconKind::Lock, .size = {40, 40}});
+        Image* tag = kit::Image(lock->transform(), {.name = "Note",
+                                                    .pos = {0, -52},
+                                                    .size = {84, 32},
+                                                    .color = Color(0.22f, 0.23f, 0.3f),
+                                                    .sprite = kit::kRounded,
+                                                    .raycastTarget = false});
+        kit::Label(tag->transform(), {.name = "Text", .fill = true, .text = "未开放", .fontSize = 20, .bold = true});
         chose->level.push_back({entry, lock});
         chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open", "jump-splash/" + n + "-selected"};
     }

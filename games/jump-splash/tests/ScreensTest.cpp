@@ -4,6 +4,7 @@
 #include "content/jump-splash/JumpSplashContent.h"
 #include "games/jump-splash/tests/JumpSplashFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UI.h"
 #include "shell/GlobalValue.h"
@@ -59,6 +60,32 @@ TEST_F(JumpSplashTest, SelectorShowsEntryZeroOpenAndSelectedWithNothingStored) {
     EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level0")->GetComponent<Image>()->sprite,
               "jump-splash/level0-selected");
     EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level0")->tag(), "level");
+}
+
+// The row of skins says what it is, and each locked one says it is not open: nothing in the game
+// sells or rewards one, so no price is shown. An entry opened by the store loses its note with its lock.
+TEST_F(JumpSplashTest, TheSkinRowIsCaptionedAndEachLockedSkinSaysItIsNotOpen) {
+    for (int switches : {0, 1})
+        for (int lamp : {0, 1})
+            for (bool secondOpen : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "switches " << switches << " lamp " << lamp << " level2 open " << secondOpen);
+                Store::DeleteAll();
+                shell::GlobalValue::SetVideoAppear(switches);
+                shell::GlobalValue::SetCommentAppear(switches);
+                Store::SetInt("lamp", lamp);
+                if (secondOpen) Store::SetInt("level2", 1);
+                LoadGame();
+                EXPECT_TRUE(HasText("皮肤"));
+                const std::vector<std::string> texts = Texts();
+                EXPECT_EQ(std::count(texts.begin(), texts.end(), "未开放"), secondOpen ? 2 : 3);
+                EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level2/lock/Note") != nullptr, !secondOpen);
+                EXPECT_FALSE(Active("Canvas/mainMenu/levelSelector/level0/lock/Note"));
+                std::vector<std::string> findings;
+                std::string error;
+                ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+                EXPECT_TRUE(findings.empty()) << findings.front();
+            }
 }
 
 TEST_F(JumpSplashTest, BestScoreIsWrittenOnlyWhenBeaten) {
