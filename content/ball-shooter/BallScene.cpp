@@ -441,16 +441,21 @@ void BuildBall() {
     kit::Image(revive, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
     Image* rpanel = kit::Image(
         revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 640}, .color = kPanel, .sprite = kit::kRounded});
-    GrowIn(Element(rpanel->gameObject()), {.velocity = 8, .overshoot = 0.08f});
-    kit::Label(
+    // The panel's texts grow in with it: left at full size over a panel still growing, they would
+    // stand over the board's lives for a few frames.
+    const GrowDef panelGrowth{.velocity = 8, .overshoot = 0.08f};
+    GrowIn(Element(rpanel->gameObject()), panelGrowth);
+    Text* rtitle = kit::Label(
         revive,
         {.name = "Title", .pos = {0, 230}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
-    kit::Label(revive, {.name = "CoinCaption",
-                        .pos = {-90, 130},
-                        .size = {200, 60},
-                        .text = "金币",
-                        .fontSize = 34,
-                        .color = kit::colors::gold});
+    GrowIn(Element(rtitle->gameObject()), panelGrowth);
+    Text* coinCaption = kit::Label(revive, {.name = "CoinCaption",
+                                            .pos = {-90, 130},
+                                            .size = {200, 60},
+                                            .text = "金币",
+                                            .fontSize = 34,
+                                            .color = kit::colors::gold});
+    GrowIn(Element(coinCaption->gameObject()), panelGrowth);
     chance->cointCount = kit::Label(revive, {.name = "cointCount",
                                              .pos = {80, 130},
                                              .size = {200, 60},
@@ -459,6 +464,7 @@ void BuildBall() {
                                              .color = kit::colors::gold,
                                              .align = TextAnchor::MiddleLeft,
                                              .bold = true});
+    GrowIn(Element(chance->cointCount->gameObject()), panelGrowth);
     Button* videoRelife = kit::Button(revive, {.name = "VideoRelife",
                                                .pos = {0, 0},
                                                .size = {400, 120},
@@ -494,11 +500,13 @@ void BuildBall() {
     Text* overTitle = kit::Label(
         over, {.name = "Title", .pos = {0, 380}, .size = {600, 110}, .text = "游戏结束", .fontSize = 76, .bold = true});
     GrowIn(Element(overTitle->gameObject()));
-    Caption(over, "ScoreCaption", {-150, 260}, "本局击中", 32);
+    // The captions grow in with their numbers: standing at once, they would lie over the board's
+    // lives in the frames before the backdrop's fade begins.
+    GrowIn(Element(Caption(over, "ScoreCaption", {-150, 260}, "本局击中", 32)->gameObject(), {.delay = 0.1f}));
     overGui->scoreText = kit::Label(
         over, {.name = "scoreText", .pos = {-150, 190}, .size = {280, 90}, .text = "0", .fontSize = 70, .bold = true});
     GrowIn(Element(overGui->scoreText->gameObject(), {.delay = 0.1f}));
-    Caption(over, "HighScoreCaption", {150, 260}, "最佳击中", 32);
+    GrowIn(Element(Caption(over, "HighScoreCaption", {150, 260}, "最佳击中", 32)->gameObject(), {.delay = 0.15f}));
     overGui->highScoreText = kit::Label(over, {.name = "highScoreText",
                                                .pos = {150, 190},
                                                .size = {280, 90},

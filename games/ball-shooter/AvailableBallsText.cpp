@@ -46,29 +46,27 @@ void AvailableBallsText::Show() {
 
 Routine AvailableBallsText::HideRoutine() {
     isHidden = true;
-    Vector2 target(originalScale.x, 0);
-    while (true) {
-        Vector3 s = transform()->localScale();
-        if (Vector2(s.x, s.y) == target) break;
-        Vector2 n = Vec::MoveTowards(Vector2(s.x, s.y), target, Time::deltaTime() * animationVelocity);
-        transform()->setLocalScale(Vector3(n.x, n.y, s.z));
+    do {
         co_await WaitForEndOfFrame{};
-    }
+    } while (StepScaleTo(Vector2(originalScale.x, 0)));
 }
 
 Routine AvailableBallsText::ShowRoutine() {
-    // Checked before the frame's end, so that the unfold's first step lands in the frame the fold
-    // stops rather than cancelling that frame's fold step (a frame's pause mid-way).
+    // Checked before the frame's end, so the fold is stopped before it would take that frame's step.
     while (BallsContainer::instance && BallsContainer::instance->childCount() > 0) co_await NextFrame{};
     StopRoutine(hiding_);
     isHidden = false;
-    while (true) {
-        Vector3 s = transform()->localScale();
-        if (Vector2(s.x, s.y) == originalScale) break;
-        Vector2 n = Vec::MoveTowards(Vector2(s.x, s.y), originalScale, Time::deltaTime() * animationVelocity);
-        transform()->setLocalScale(Vector3(n.x, n.y, s.z));
+    do {
         co_await WaitForEndOfFrame{};
-    }
+    } while (StepScaleTo(originalScale));
+}
+
+bool AvailableBallsText::StepScaleTo(Vector2 target) {
+    Vector3 s = transform()->localScale();
+    if (Vector2(s.x, s.y) == target) return false;
+    Vector2 n = Vec::MoveTowards(Vector2(s.x, s.y), target, Time::deltaTime() * animationVelocity);
+    transform()->setLocalScale(Vector3(n.x, n.y, s.z));
+    return true;
 }
 
 }  // namespace ball_shooter

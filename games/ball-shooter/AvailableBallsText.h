@@ -27,6 +27,10 @@ public:
 private:
     platform::Routine HideRoutine();
     platform::Routine ShowRoutine();
+    // One frame's step toward the target; false once it is there. Both routines step only at a
+    // frame's end, after the frame is drawn: a step earlier in a frame would undo the step the other
+    // took at the last frame's end, and the count would be drawn twice at one size mid-way.
+    bool StepScaleTo(platform::Vector2 target);
     // The fold and the unfold under way: the unfold ends the fold, or the two would pull the scale
     // opposite ways every frame and hold it wherever they met.
     platform::RoutineHandle hiding_, showing_;

@@ -1,7 +1,11 @@
 // The ball count under the figure: it folds away while a volley flies and unfolds to its own size,
 // reading the next volley's balls, once every ball is back.
+#include <functional>
+#include <vector>
+
 #include "games/ball-shooter/AvailableBallsText.h"
 #include "games/ball-shooter/tests/BallFixture.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/TextMesh.h"
 
 namespace ball_shooter::test {
@@ -54,6 +58,78 @@ TEST_F(BallTest, BallCountUnfoldsToItsOwnSizeAfterEveryVolley) {
             EXPECT_EQ(count->text->text, "x" + std::to_string(shooter()->ammos));
             Seconds(2);
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace ball_shooter::test
+
+namespace ball_shooter::test {
+
+// The count's height as the frame drew it (0: not drawn).
+static float DrawnCountHeight() {
+    const Component* mesh = AvailableBallsText::instance ? AvailableBallsText::instance->text.get() : nullptr;
+    for (const DrawText& d : Graphics::frame().texts)
+        if (mesh && d.source == mesh) return d.fontSize * glm::length(Vector3(d.world[1]));
+    return 0;
+}
+
+TEST_F(BallTest, BallCountNeverHoldsStillMidAnimation) {
+    // A frame drawn at the size of the frame before reads as a count at rest. Mid-way that must not
+    // happen: not where the fold hands over to the unfold (ten balls: the last leaves late, so the
+    // first are back before the count is flat), nor where a new volley folds an unfolding count.
+    struct Case {
+        const char* what;
+        int balls;
+        int unfoldFrames;  // frames of unfold before a second volley, -1: none
+    };
+    for (Case c : {Case{"back mid-fold", 10, -1}, Case{"back after folding flat", 1, -1},
+                   Case{"next volley while it unfolds", 1, 60}}) {
+        SCOPED_TRACE(c.what);
+        Random::InitState(7);
+        StartPlaying();
+        AvailableBallsText* count = AvailableBallsText::instance.get();
+        ASSERT_TRUE(count);
+        const float full = DrawnCountHeight();
+        ASSERT_GT(full, 0);
+        std::vector<float> drawn;
+        auto watchUntil = [&](const std::function<bool()>& done, int frames) {
+            for (int i = 0; i < frames && !done(); ++i) {
+                Step();
+                drawn.push_back(DrawnCountHeight());
+            }
+            return done();
+        };
+        auto volley = [&](int balls) {
+            shooter()->ammos = balls;
+            // The aiming drag by hand, so its frames are watched too.
+            runner().Press(Vector2(360, 800));
+            for (int i = 1; i <= 18; ++i) {
+                watchUntil([] { return false; }, 1);
+                runner().Move(Vector2(360, 800 - 300.0f * i / 18));
+            }
+            watchUntil([] { return false; }, 1);
+            runner().Release();
+            ASSERT_TRUE(watchUntil([&] { return count->isHidden; }, 600));
+            ASSERT_TRUE(watchUntil([] { return InFlight() == 0 && !ShootHandler::instance->isShooting; }, 3000));
+        };
+        volley(c.balls);
+        if (c.unfoldFrames >= 0) {
+            watchUntil([] { return false; }, c.unfoldFrames);
+            ASSERT_GT(drawn.back(), 0);
+            ASSERT_LT(drawn.back(), full);
+            volley(1);
+        }
+        watchUntil([] { return false; }, static_cast<int>(60 * count->originalScale.y / count->animationVelocity) + 30);
+        EXPECT_FLOAT_EQ(drawn.back(), full);
+        int midway = 0;
+        for (size_t i = 1; i < drawn.size(); ++i)
+            if (drawn[i] > 0 && drawn[i] < full) {
+                ++midway;
+                EXPECT_NE(drawn[i], drawn[i - 1]) << "frame " << i;
+            }
+        EXPECT_GT(midway, 60);
         TearDown();
         SetUp();
     }
