@@ -74,6 +74,9 @@ const Color kPanel = Color(0.08f, 0.09f, 0.14f, 1.0f);  // opaque: the bricks mu
 const Color kButton = Color::FromRGBA8(255, 140, 66);
 const Color kButtonDark = Color::FromRGBA8(70, 90, 130);
 const Color kVideo = Color::FromRGBA8(40, 140, 80);
+const Color kBar = Color(0.06f, 0.07f, 0.11f, 1);
+constexpr float kBarHeight = 190;                                    // the in-game bar across the screen's top
+const Vector2 kPauseButtonPos{290, -70}, kPauseButtonSize{110, 90};  // from the screen's top
 
 const PhysicsMaterial2D kBouncy{.friction = 0, .bounciness = 1};
 
@@ -307,9 +310,9 @@ void BuildBall() {
     auto* inGame = hud->gameObject()->AddComponent<BInGameGUI>();
     kit::Image(hud, {.name = "Bar",
                      .anchor = {0.5f, 1},
-                     .pos = {0, -95},
-                     .size = {720, 190},
-                     .color = Color(0.06f, 0.07f, 0.11f, 1),
+                     .pos = {0, -kBarHeight / 2},
+                     .size = {720, kBarHeight},
+                     .color = kBar,
                      .raycastTarget = false});
     Caption(hud, "ScoreCaption", {-250, 600}, "击中", 26);
     Text* scoreText = kit::Label(
@@ -330,8 +333,9 @@ void BuildBall() {
                                   .bold = true});
     coin->gameObject()->AddComponent<CoinText>();
     kit::Button(hud, {.name = "OnPauseButtonClick",
-                      .pos = {290, 570},
-                      .size = {110, 90},
+                      .anchor = {0.5f, 1},
+                      .pos = kPauseButtonPos,
+                      .size = kPauseButtonSize,
                       .label = "暂停",
                       .color = kButtonDark,
                       .onClick = {inGame, "OnPauseButtonClick"}});
@@ -340,8 +344,20 @@ void BuildBall() {
     RectTransform* menu = MakeScreen(g, "MainMenuGUI", true);
     auto* mainMenu = menu->gameObject()->AddComponent<BMainMenuGUI>();
     menu->gameObject()->AddComponent<GUICanvas>();
-    // Opaque: a board left from the last game would show its lives through it, under the menu.
-    kit::Image(menu, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 1.0f)});
+    // Opaque over the board (one left from the last game would show its lives through it), but not
+    // over the in-game bar, whose best hits and points belong on the menu too. The bar's pause
+    // button alone is covered: it has nothing to pause here.
+    kit::Image(menu, {.name = "Backdrop",
+                      .fill = true,
+                      .fillMax = {1, 1 - kBarHeight / 1280},
+                      .color = Color(0.04f, 0.05f, 0.08f, 1.0f)});
+    kit::Image(menu, {.name = "PauseCover",
+                      .anchor = {0.5f, 1},
+                      .pos = kPauseButtonPos,
+                      .size = kPauseButtonSize + Vector2(20, 20),
+                      .color = kBar})
+        ->gameObject()
+        ->AddComponent<AllowOverlap>();
     Text* title = kit::Label(
         menu,
         {.name = "Title", .pos = {0, 330}, .size = {640, 140}, .text = "弹球打砖块", .fontSize = 84, .bold = true});
