@@ -636,15 +636,16 @@ void BuildBall() {
                                                  .fontSize = 30,
                                                  .color = kVideo,
                                                  .onClick = {service, "CallVideo", 14}});
-    kit::Button(shopScreen, {.name = "OnBackButtonClick",
-                             .pos = {170, -510},
-                             .size = {300, 100},
-                             .label = "返回",
-                             .color = kButtonDark,
-                             .onClick = {shopGui, "OnBackButtonClick"}});
+    Button* shopBack = kit::Button(shopScreen, {.name = "OnBackButtonClick",
+                                                .pos = {170, -510},
+                                                .size = {300, 100},
+                                                .label = "返回",
+                                                .color = kButtonDark,
+                                                .onClick = {shopGui, "OnBackButtonClick"}});
     shopGui->unlockButton = unlock->gameObject();
     shopGui->playButton = use->gameObject();
     shopGui->ShopVideoBtn = shopVideo->gameObject();
+    shopGui->backButton = shopBack->gameObject();
     shop->shopGUI = shopGui;
     shopScreen->gameObject()->SetActive(false);
 

@@ -1,5 +1,8 @@
 #include "games/ball-shooter/AvailableBallsText.h"
 
+#include <cmath>
+
+#include "games/ball-shooter/BGameBounds.h"
 #include "games/ball-shooter/BallsContainer.h"
 #include "games/ball-shooter/ShootHandler.h"
 #include "platform/render/TextMesh.h"
@@ -13,6 +16,7 @@ void AvailableBallsText::Awake() {
     if (!text) text = GetComponent<TextMesh>();
     Vector3 s = transform()->localScale();
     originalScale = Vector2(s.x, s.y);
+    sideOffset_ = std::fabs(transform()->localPosition().x);
 }
 
 void AvailableBallsText::Update() {
@@ -30,6 +34,22 @@ void AvailableBallsText::Update() {
         const bool flat = !(transform()->localScale().y > 0.15f * originalScale.y);
         if (text->enabled() == flat) text->setEnabled(!flat);
     }
+}
+
+void AvailableBallsText::LateUpdate() {
+    // Beside the launcher: on its right where the count fits inside the board, else on its left (a
+    // launcher resting at the right wall would leave it over the wall).
+    BGameBounds* board = BGameBounds::instance;
+    Transform* launcher = transform()->parent();
+    if (!text || !board || !board->rightBound || !launcher) return;
+    constexpr float kGap = 0.2f;  // world units kept clear between the count and the wall
+    const float width = text->bounds().size().x;
+    const float offset = sideOffset_ * std::fabs(launcher->lossyScale().x);
+    const bool right = launcher->position().x + offset + width <= board->rightBoundSize().min().x - kGap;
+    Vector3 p = transform()->localPosition();
+    p.x = right ? sideOffset_ : -sideOffset_;
+    transform()->setLocalPosition(p);
+    text->anchor = right ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
 }
 
 void AvailableBallsText::Hide() {

@@ -21,10 +21,12 @@ public:
 
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void Hide();
     void Show();
 
 private:
+    float sideOffset_ = 0;  // local x from the launcher to the count's near edge, on either side
     platform::Routine HideRoutine();
     platform::Routine ShowRoutine();
     // One frame's step toward the target; false once it is there. Both routines step only at a

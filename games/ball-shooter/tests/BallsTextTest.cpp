@@ -5,6 +5,7 @@
 
 #include "games/ball-shooter/AvailableBallsText.h"
 #include "games/ball-shooter/tests/BallFixture.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/TextMesh.h"
 
@@ -132,6 +133,55 @@ TEST_F(BallTest, BallCountNeverHoldsStillMidAnimation) {
         EXPECT_GT(midway, 60);
         TearDown();
         SetUp();
+    }
+}
+
+}  // namespace ball_shooter::test
+
+namespace ball_shooter::test {
+
+// The count's ink as the renderer places it: screen pixels, x from the left.
+struct Ink {
+    int left = 1 << 30, right = -(1 << 30);
+};
+static Ink CountInk() {
+    Ink ink;
+    const Component* mesh = AvailableBallsText::instance ? AvailableBallsText::instance->text.get() : nullptr;
+    for (const DrawText& d : Graphics::frame().texts) {
+        if (!mesh || d.source != mesh) continue;
+        Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), d);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
+                    ink.left = std::min(ink.left, c.x + x);
+                    ink.right = std::max(ink.right, c.x + x);
+                }
+    }
+    return ink;
+}
+
+TEST_F(BallTest, BallCountStaysInsideTheBoardBesideTheLauncher) {
+    StartPlaying();
+    const float wallLeft = ScreenBox("GameBounds/LeftBound").xMax();
+    const float wallRight = ScreenBox("GameBounds/RightBound").xMin();
+    // The launcher rests where the first ball lands: from one wall (a ball's radius off it) to the other.
+    for (float x : {-3.85f, -3.0f, -1.5f, 0.0f, 1.5f, 2.8f, 3.2f, 3.5f, 3.85f}) {
+        for (int balls : {1, 12, 150}) {
+            SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
+            Vector3 p = pointer()->transform()->position();
+            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
+            shooter()->ammos = balls;
+            Step(2);
+            ASSERT_EQ(AvailableBallsText::instance->text->text, "x" + std::to_string(balls));
+            Ink ink = CountInk();
+            ASSERT_LE(ink.left, ink.right) << "not drawn";
+            EXPECT_GE(ink.left, wallLeft);
+            EXPECT_LE(ink.right, wallRight);
+            // Beside the resting ball, not on it.
+            Rect ball = ScreenBox("Pointer/MainBall/Ball/Sprite");
+            EXPECT_TRUE(ink.right < ball.xMin() || ink.left > ball.xMax())
+                << ink.left << ".." << ink.right << " over the ball at " << ball.xMin() << ".." << ball.xMax();
+        }
     }
 }
 
