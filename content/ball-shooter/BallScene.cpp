@@ -74,6 +74,9 @@ const Color kPanel = Color(0.08f, 0.09f, 0.14f, 1.0f);  // opaque: the bricks mu
 const Color kButton = Color::FromRGBA8(255, 140, 66);
 const Color kButtonDark = Color::FromRGBA8(70, 90, 130);
 const Color kVideo = Color::FromRGBA8(40, 140, 80);
+const Color kBar = Color(0.06f, 0.07f, 0.11f, 1);
+constexpr float kBarHeight = 190;                                    // the in-game bar across the screen's top
+const Vector2 kPauseButtonPos{290, -70}, kPauseButtonSize{110, 90};  // from the screen's top
 
 const PhysicsMaterial2D kBouncy{.friction = 0, .bounciness = 1};
 
@@ -307,9 +310,9 @@ void BuildBall() {
     auto* inGame = hud->gameObject()->AddComponent<BInGameGUI>();
     kit::Image(hud, {.name = "Bar",
                      .anchor = {0.5f, 1},
-                     .pos = {0, -95},
-                     .size = {720, 190},
-                     .color = Color(0.06f, 0.07f, 0.11f, 1),
+                     .pos = {0, -kBarHeight / 2},
+                     .size = {720, kBarHeight},
+                     .color = kBar,
                      .raycastTarget = false});
     Caption(hud, "ScoreCaption", {-250, 600}, "击中", 26);
     Text* scoreText = kit::Label(
@@ -330,8 +333,9 @@ void BuildBall() {
                                   .bold = true});
     coin->gameObject()->AddComponent<CoinText>();
     kit::Button(hud, {.name = "OnPauseButtonClick",
-                      .pos = {290, 570},
-                      .size = {110, 90},
+                      .anchor = {0.5f, 1},
+                      .pos = kPauseButtonPos,
+                      .size = kPauseButtonSize,
                       .label = "暂停",
                       .color = kButtonDark,
                       .onClick = {inGame, "OnPauseButtonClick"}});
@@ -340,8 +344,20 @@ void BuildBall() {
     RectTransform* menu = MakeScreen(g, "MainMenuGUI", true);
     auto* mainMenu = menu->gameObject()->AddComponent<BMainMenuGUI>();
     menu->gameObject()->AddComponent<GUICanvas>();
-    // Opaque: a board left from the last game would show its lives through it, under the menu.
-    kit::Image(menu, {.name = "Backdrop", .fill = true, .color = Color(0.04f, 0.05f, 0.08f, 1.0f)});
+    // Opaque over the board (one left from the last game would show its lives through it), but not
+    // over the in-game bar, whose best hits and points belong on the menu too. The bar's pause
+    // button alone is covered: it has nothing to pause here.
+    kit::Image(menu, {.name = "Backdrop",
+                      .fill = true,
+                      .fillMax = {1, 1 - kBarHeight / 1280},
+                      .color = Color(0.04f, 0.05f, 0.08f, 1.0f)});
+    kit::Image(menu, {.name = "PauseCover",
+                      .anchor = {0.5f, 1},
+                      .pos = kPauseButtonPos,
+                      .size = kPauseButtonSize + Vector2(20, 20),
+                      .color = kBar})
+        ->gameObject()
+        ->AddComponent<AllowOverlap>();
     Text* title = kit::Label(
         menu,
         {.name = "Title", .pos = {0, 330}, .size = {640, 140}, .text = "弹球打砖块", .fontSize = 84, .bold = true});
@@ -441,16 +457,21 @@ void BuildBall() {
     kit::Image(revive, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
     Image* rpanel = kit::Image(
         revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 640}, .color = kPanel, .sprite = kit::kRounded});
-    GrowIn(Element(rpanel->gameObject()), {.velocity = 8, .overshoot = 0.08f});
-    kit::Label(
+    // The panel's texts grow in with it: left at full size over a panel still growing, they would
+    // stand over the board's lives for a few frames.
+    const GrowDef panelGrowth{.velocity = 8, .overshoot = 0.08f};
+    GrowIn(Element(rpanel->gameObject()), panelGrowth);
+    Text* rtitle = kit::Label(
         revive,
         {.name = "Title", .pos = {0, 230}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
-    kit::Label(revive, {.name = "CoinCaption",
-                        .pos = {-90, 130},
-                        .size = {200, 60},
-                        .text = "金币",
-                        .fontSize = 34,
-                        .color = kit::colors::gold});
+    GrowIn(Element(rtitle->gameObject()), panelGrowth);
+    Text* coinCaption = kit::Label(revive, {.name = "CoinCaption",
+                                            .pos = {-90, 130},
+                                            .size = {200, 60},
+                                            .text = "金币",
+                                            .fontSize = 34,
+                                            .color = kit::colors::gold});
+    GrowIn(Element(coinCaption->gameObject()), panelGrowth);
     chance->cointCount = kit::Label(revive, {.name = "cointCount",
                                              .pos = {80, 130},
                                              .size = {200, 60},
@@ -459,6 +480,7 @@ void BuildBall() {
                                              .color = kit::colors::gold,
                                              .align = TextAnchor::MiddleLeft,
                                              .bold = true});
+    GrowIn(Element(chance->cointCount->gameObject()), panelGrowth);
     Button* videoRelife = kit::Button(revive, {.name = "VideoRelife",
                                                .pos = {0, 0},
                                                .size = {400, 120},
@@ -494,11 +516,13 @@ void BuildBall() {
     Text* overTitle = kit::Label(
         over, {.name = "Title", .pos = {0, 380}, .size = {600, 110}, .text = "游戏结束", .fontSize = 76, .bold = true});
     GrowIn(Element(overTitle->gameObject()));
-    Caption(over, "ScoreCaption", {-150, 260}, "本局击中", 32);
+    // The captions grow in with their numbers: standing at once, they would lie over the board's
+    // lives in the frames before the backdrop's fade begins.
+    GrowIn(Element(Caption(over, "ScoreCaption", {-150, 260}, "本局击中", 32)->gameObject(), {.delay = 0.1f}));
     overGui->scoreText = kit::Label(
         over, {.name = "scoreText", .pos = {-150, 190}, .size = {280, 90}, .text = "0", .fontSize = 70, .bold = true});
     GrowIn(Element(overGui->scoreText->gameObject(), {.delay = 0.1f}));
-    Caption(over, "HighScoreCaption", {150, 260}, "最佳击中", 32);
+    GrowIn(Element(Caption(over, "HighScoreCaption", {150, 260}, "最佳击中", 32)->gameObject(), {.delay = 0.15f}));
     overGui->highScoreText = kit::Label(over, {.name = "highScoreText",
                                                .pos = {150, 190},
                                                .size = {280, 90},
@@ -612,15 +636,16 @@ void BuildBall() {
                                                  .fontSize = 30,
                                                  .color = kVideo,
                                                  .onClick = {service, "CallVideo", 14}});
-    kit::Button(shopScreen, {.name = "OnBackButtonClick",
-                             .pos = {170, -510},
-                             .size = {300, 100},
-                             .label = "返回",
-                             .color = kButtonDark,
-                             .onClick = {shopGui, "OnBackButtonClick"}});
+    Button* shopBack = kit::Button(shopScreen, {.name = "OnBackButtonClick",
+                                                .pos = {170, -510},
+                                                .size = {300, 100},
+                                                .label = "返回",
+                                                .color = kButtonDark,
+                                                .onClick = {shopGui, "OnBackButtonClick"}});
     shopGui->unlockButton = unlock->gameObject();
     shopGui->playButton = use->gameObject();
     shopGui->ShopVideoBtn = shopVideo->gameObject();
+    shopGui->backButton = shopBack->gameObject();
     shop->shopGUI = shopGui;
     shopScreen->gameObject()->SetActive(false);
 

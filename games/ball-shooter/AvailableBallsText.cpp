@@ -1,5 +1,8 @@
 #include "games/ball-shooter/AvailableBallsText.h"
 
+#include <cmath>
+
+#include "games/ball-shooter/BGameBounds.h"
 #include "games/ball-shooter/BallsContainer.h"
 #include "games/ball-shooter/ShootHandler.h"
 #include "platform/render/TextMesh.h"
@@ -13,6 +16,7 @@ void AvailableBallsText::Awake() {
     if (!text) text = GetComponent<TextMesh>();
     Vector3 s = transform()->localScale();
     originalScale = Vector2(s.x, s.y);
+    sideOffset_ = std::fabs(transform()->localPosition().x);
 }
 
 void AvailableBallsText::Update() {
@@ -32,6 +36,22 @@ void AvailableBallsText::Update() {
     }
 }
 
+void AvailableBallsText::LateUpdate() {
+    // Beside the launcher: on its right where the count fits inside the board, else on its left (a
+    // launcher resting at the right wall would leave it over the wall).
+    BGameBounds* board = BGameBounds::instance;
+    Transform* launcher = transform()->parent();
+    if (!text || !board || !board->rightBound || !launcher) return;
+    constexpr float kGap = 0.2f;  // world units kept clear between the count and the wall
+    const float width = text->bounds().size().x;
+    const float offset = sideOffset_ * std::fabs(launcher->lossyScale().x);
+    const bool right = launcher->position().x + offset + width <= board->rightBoundSize().min().x - kGap;
+    Vector3 p = transform()->localPosition();
+    p.x = right ? sideOffset_ : -sideOffset_;
+    transform()->setLocalPosition(p);
+    text->anchor = right ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
+}
+
 void AvailableBallsText::Hide() {
     StopRoutine(hiding_);
     StopRoutine(showing_);
@@ -46,29 +66,27 @@ void AvailableBallsText::Show() {
 
 Routine AvailableBallsText::HideRoutine() {
     isHidden = true;
-    Vector2 target(originalScale.x, 0);
-    while (true) {
-        Vector3 s = transform()->localScale();
-        if (Vector2(s.x, s.y) == target) break;
-        Vector2 n = Vec::MoveTowards(Vector2(s.x, s.y), target, Time::deltaTime() * animationVelocity);
-        transform()->setLocalScale(Vector3(n.x, n.y, s.z));
+    do {
         co_await WaitForEndOfFrame{};
-    }
+    } while (StepScaleTo(Vector2(originalScale.x, 0)));
 }
 
 Routine AvailableBallsText::ShowRoutine() {
-    // Checked before the frame's end, so that the unfold's first step lands in the frame the fold
-    // stops rather than cancelling that frame's fold step (a frame's pause mid-way).
+    // Checked before the frame's end, so the fold is stopped before it would take that frame's step.
     while (BallsContainer::instance && BallsContainer::instance->childCount() > 0) co_await NextFrame{};
     StopRoutine(hiding_);
     isHidden = false;
-    while (true) {
-        Vector3 s = transform()->localScale();
-        if (Vector2(s.x, s.y) == originalScale) break;
-        Vector2 n = Vec::MoveTowards(Vector2(s.x, s.y), originalScale, Time::deltaTime() * animationVelocity);
-        transform()->setLocalScale(Vector3(n.x, n.y, s.z));
+    do {
         co_await WaitForEndOfFrame{};
-    }
+    } while (StepScaleTo(originalScale));
+}
+
+bool AvailableBallsText::StepScaleTo(Vector2 target) {
+    Vector3 s = transform()->localScale();
+    if (Vector2(s.x, s.y) == target) return false;
+    Vector2 n = Vec::MoveTowards(Vector2(s.x, s.y), target, Time::deltaTime() * animationVelocity);
+    transform()->setLocalScale(Vector3(n.x, n.y, s.z));
+    return true;
 }
 
 }  // namespace ball_shooter

@@ -21,12 +21,18 @@ public:
 
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void Hide();
     void Show();
 
 private:
+    float sideOffset_ = 0;  // local x from the launcher to the count's near edge, on either side
     platform::Routine HideRoutine();
     platform::Routine ShowRoutine();
+    // One frame's step toward the target; false once it is there. Both routines step only at a
+    // frame's end, after the frame is drawn: a step earlier in a frame would undo the step the other
+    // took at the last frame's end, and the count would be drawn twice at one size mid-way.
+    bool StepScaleTo(platform::Vector2 target);
     // The fold and the unfold under way: the unfold ends the fold, or the two would pull the scale
     // opposite ways every frame and hold it wherever they met.
     platform::RoutineHandle hiding_, showing_;

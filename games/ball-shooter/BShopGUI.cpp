@@ -6,6 +6,7 @@
 #include "games/ball-shooter/BShopHandler.h"
 #include "games/ball-shooter/BShopItem.h"
 #include "games/ball-shooter/ScoreHandler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/GlobalValue.h"
 
@@ -15,6 +16,10 @@ using namespace platform;
 
 void BShopGUI::Start() {
     if (ShopVideoBtn) ShopVideoBtn->SetActive(shell::GlobalValue::VideoAppear() == 1);
+    // Without the video button the back button stands alone in its row: in the middle of it.
+    auto* back = backButton ? backButton->GetComponent<RectTransform>() : nullptr;
+    if (back && ShopVideoBtn && !ShopVideoBtn->activeSelf())
+        back->setAnchoredPosition(Vector2(0, back->anchoredPosition().y));
     if (unlockButton) unlockButton->SetActive(false);
     if (playButton) playButton->SetActive(false);
 }

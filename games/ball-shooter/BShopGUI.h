@@ -13,6 +13,7 @@ public:
     static inline platform::Ref<BShopGUI> instance;
     platform::Ref<platform::Text> selectedItemText, selectedItemPriceText;
     platform::Ref<platform::GameObject> unlockButton, ShopVideoBtn, playButton;
+    platform::Ref<platform::GameObject> backButton;  // shares its row with the video button
 
     void Awake() override { instance = this; }
     void Start() override;

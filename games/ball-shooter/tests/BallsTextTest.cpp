@@ -1,7 +1,12 @@
 // The ball count under the figure: it folds away while a volley flies and unfolds to its own size,
 // reading the next volley's balls, once every ball is back.
+#include <functional>
+#include <vector>
+
 #include "games/ball-shooter/AvailableBallsText.h"
 #include "games/ball-shooter/tests/BallFixture.h"
+#include "platform/headless/FrameRaster.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/TextMesh.h"
 
 namespace ball_shooter::test {
@@ -56,6 +61,127 @@ TEST_F(BallTest, BallCountUnfoldsToItsOwnSizeAfterEveryVolley) {
         }
         TearDown();
         SetUp();
+    }
+}
+
+}  // namespace ball_shooter::test
+
+namespace ball_shooter::test {
+
+// The count's height as the frame drew it (0: not drawn).
+static float DrawnCountHeight() {
+    const Component* mesh = AvailableBallsText::instance ? AvailableBallsText::instance->text.get() : nullptr;
+    for (const DrawText& d : Graphics::frame().texts)
+        if (mesh && d.source == mesh) return d.fontSize * glm::length(Vector3(d.world[1]));
+    return 0;
+}
+
+TEST_F(BallTest, BallCountNeverHoldsStillMidAnimation) {
+    // A frame drawn at the size of the frame before reads as a count at rest. Mid-way that must not
+    // happen: not where the fold hands over to the unfold (ten balls: the last leaves late, so the
+    // first are back before the count is flat), nor where a new volley folds an unfolding count.
+    struct Case {
+        const char* what;
+        int balls;
+        int unfoldFrames;  // frames of unfold before a second volley, -1: none
+    };
+    for (Case c : {Case{"back mid-fold", 10, -1}, Case{"back after folding flat", 1, -1},
+                   Case{"next volley while it unfolds", 1, 60}}) {
+        SCOPED_TRACE(c.what);
+        Random::InitState(7);
+        StartPlaying();
+        AvailableBallsText* count = AvailableBallsText::instance.get();
+        ASSERT_TRUE(count);
+        const float full = DrawnCountHeight();
+        ASSERT_GT(full, 0);
+        std::vector<float> drawn;
+        auto watchUntil = [&](const std::function<bool()>& done, int frames) {
+            for (int i = 0; i < frames && !done(); ++i) {
+                Step();
+                drawn.push_back(DrawnCountHeight());
+            }
+            return done();
+        };
+        auto volley = [&](int balls) {
+            shooter()->ammos = balls;
+            // The aiming drag by hand, so its frames are watched too.
+            runner().Press(Vector2(360, 800));
+            for (int i = 1; i <= 18; ++i) {
+                watchUntil([] { return false; }, 1);
+                runner().Move(Vector2(360, 800 - 300.0f * i / 18));
+            }
+            watchUntil([] { return false; }, 1);
+            runner().Release();
+            ASSERT_TRUE(watchUntil([&] { return count->isHidden; }, 600));
+            ASSERT_TRUE(watchUntil([] { return InFlight() == 0 && !ShootHandler::instance->isShooting; }, 3000));
+        };
+        volley(c.balls);
+        if (c.unfoldFrames >= 0) {
+            watchUntil([] { return false; }, c.unfoldFrames);
+            ASSERT_GT(drawn.back(), 0);
+            ASSERT_LT(drawn.back(), full);
+            volley(1);
+        }
+        watchUntil([] { return false; }, static_cast<int>(60 * count->originalScale.y / count->animationVelocity) + 30);
+        EXPECT_FLOAT_EQ(drawn.back(), full);
+        int midway = 0;
+        for (size_t i = 1; i < drawn.size(); ++i)
+            if (drawn[i] > 0 && drawn[i] < full) {
+                ++midway;
+                EXPECT_NE(drawn[i], drawn[i - 1]) << "frame " << i;
+            }
+        EXPECT_GT(midway, 60);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace ball_shooter::test
+
+namespace ball_shooter::test {
+
+// The count's ink as the renderer places it: screen pixels, x from the left.
+struct Ink {
+    int left = 1 << 30, right = -(1 << 30);
+};
+static Ink CountInk() {
+    Ink ink;
+    const Component* mesh = AvailableBallsText::instance ? AvailableBallsText::instance->text.get() : nullptr;
+    for (const DrawText& d : Graphics::frame().texts) {
+        if (!mesh || d.source != mesh) continue;
+        Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), d);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
+                    ink.left = std::min(ink.left, c.x + x);
+                    ink.right = std::max(ink.right, c.x + x);
+                }
+    }
+    return ink;
+}
+
+TEST_F(BallTest, BallCountStaysInsideTheBoardBesideTheLauncher) {
+    StartPlaying();
+    const float wallLeft = ScreenBox("GameBounds/LeftBound").xMax();
+    const float wallRight = ScreenBox("GameBounds/RightBound").xMin();
+    // The launcher rests where the first ball lands: from one wall (a ball's radius off it) to the other.
+    for (float x : {-3.85f, -3.0f, -1.5f, 0.0f, 1.5f, 2.8f, 3.2f, 3.5f, 3.85f}) {
+        for (int balls : {1, 12, 150}) {
+            SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
+            Vector3 p = pointer()->transform()->position();
+            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
+            shooter()->ammos = balls;
+            Step(2);
+            ASSERT_EQ(AvailableBallsText::instance->text->text, "x" + std::to_string(balls));
+            Ink ink = CountInk();
+            ASSERT_LE(ink.left, ink.right) << "not drawn";
+            EXPECT_GE(ink.left, wallLeft);
+            EXPECT_LE(ink.right, wallRight);
+            // Beside the resting ball, not on it.
+            Rect ball = ScreenBox("Pointer/MainBall/Ball/Sprite");
+            EXPECT_TRUE(ink.right < ball.xMin() || ink.left > ball.xMax())
+                << ink.left << ".." << ink.right << " over the ball at " << ball.xMin() << ".." << ball.xMax();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "games/ball-shooter/TutorialGUI.h"
 #include "games/ball-shooter/tests/BallFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/input/Input.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Image.h"
@@ -171,6 +172,60 @@ TEST_F(BallTest, HudShowsHitsPointsAndBalls) {
     EXPECT_EQ(Label("GUIs/InGameGUI/HighScoreText"), "33");
     EXPECT_EQ(Label("GUIs/InGameGUI/CoinText"), "21");
     EXPECT_EQ(GameObject::Find("Character/AvailableBallsText")->GetComponent<TextMesh>()->text, "x3");
+}
+
+// The texts the frame draws where the player can see them (not off the screen, not wholly covered).
+static std::vector<std::string> Drawn() {
+    std::vector<std::string> texts;
+    std::string error;
+    EXPECT_TRUE(headless::ui::DrawnTexts(texts, "", error)) << error;
+    return texts;
+}
+
+TEST_F(BallTest, MainMenuShowsTheBarsBestAndBalance) {
+    // The menu hides the board, not the bar above it: the best hits and the points stay readable,
+    // before a run and back from the game-over screen, and the bar's pause button stays out of reach.
+    for (int switches : {0, 1}) {
+        for (bool afterGameOver : {false, true}) {
+            SCOPED_TRACE(std::string(afterGameOver ? "after game over" : "before a run") + ", switches " +
+                         std::to_string(switches));
+            shell::GlobalValue::SetVideoAppear(switches);
+            shell::GlobalValue::SetCommentAppear(switches);
+            Store::SetInt("HighScoreIndex", 44);
+            Store::SetInt("SPECIALPOINTS", 4);
+            if (afterGameOver) {
+                StartPlaying();
+                BGameOverGUI::ScoreIndex = 3;  // below the best, which stays 44
+                gm()->GameOver();
+                Seconds(1);
+                ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/OnGameOverButtonClick"));
+                Seconds(1);
+                ASSERT_TRUE(TapObject("GUIs/GameOverGUI/OnPlayButtonClick"));
+            } else {
+                LoadBall();
+            }
+            Seconds(1);
+            ASSERT_TRUE(Active("GUIs/MainMenuGUI"));
+            EXPECT_EQ(Label("GUIs/InGameGUI/HighScoreText"), "44");
+            EXPECT_EQ(Label("GUIs/InGameGUI/CoinText"), "4");
+            std::vector<std::string> drawn = Drawn();
+            for (const char* want : {"最佳", "44", "积分", "4", "弹球打砖块", "开始"})
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), want), drawn.end()) << want;
+            EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "暂停"), drawn.end());
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            EXPECT_TRUE(findings.empty()) << findings.front();
+            // A tap where the pause button stands opens nothing.
+            Rect pauseAt = ScreenBox("GUIs/InGameGUI/OnPauseButtonClick");
+            Tap(pauseAt.center().x, pauseAt.center().y);
+            Step(2);
+            EXPECT_FALSE(Active("GUIs/PauseGUI"));
+            EXPECT_EQ(Time::timeScale(), 1.0f);
+            TearDown();
+            SetUp();
+        }
+    }
 }
 
 TEST_F(BallTest, BackKeyLeavesForTheHubAndSettingsComeBack) {

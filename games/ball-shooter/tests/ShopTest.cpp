@@ -9,6 +9,7 @@
 #include "platform/desktop/Offscreen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "shell/GlobalValue.h"
 
 namespace ball_shooter::test {
 
@@ -46,6 +47,33 @@ protected:
         ASSERT_EQ(shop()->selectedItem.get(), Skin(name));
     }
 };
+
+TEST_F(BallShopTest, BackButtonIsCentredAloneAndBesideTheVideoButton) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE("videoAppear " + std::to_string(video));
+        shell::GlobalValue::SetVideoAppear(video);
+        OpenShop();
+        Rect back = ScreenBox("GUIs/ShopGUI/OnBackButtonClick");
+        EXPECT_TRUE(HasText("返回"));
+        if (video == 0) {
+            EXPECT_FALSE(Active("GUIs/ShopGUI/ShopVideoBtn"));
+            EXPECT_NEAR(back.center().x, 360, 0.5f);
+        } else {
+            ASSERT_TRUE(Active("GUIs/ShopGUI/ShopVideoBtn"));
+            Rect shopVideo = ScreenBox("GUIs/ShopGUI/ShopVideoBtn");
+            EXPECT_NEAR((back.center().x + shopVideo.center().x) / 2, 360, 0.5f);  // the pair is centred
+            EXPECT_FALSE(Overlap(back, shopVideo));
+            EXPECT_NEAR(back.center().y, shopVideo.center().y, 0.5f);
+        }
+        // The unlock or play button above stands centred in both cases.
+        EXPECT_NEAR(ScreenBox("GUIs/ShopGUI/playButton").center().x, 360, 0.5f);
+        ASSERT_TRUE(TapObject("GUIs/ShopGUI/OnBackButtonClick"));
+        EXPECT_TRUE(Active("GUIs/MainMenuGUI"));
+        EXPECT_FALSE(Active("GUIs/ShopGUI"));
+        TearDown();
+        SetUp();
+    }
+}
 
 TEST_F(BallShopTest, FirstStartWearsTheFirstSkin) {
     OpenShop();
