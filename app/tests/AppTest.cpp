@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -207,6 +209,34 @@ TEST_F(AppRun, HeadlessRunsTheGivenFramesWithTheStandInHost) {
     EXPECT_EQ(built - built0, 1);
     EXPECT_EQ(Device::languageName(), "German");
     EXPECT_TRUE(dynamic_cast<host::StandInHost*>(&host::Bridge::Current()));
+}
+
+// A screenshot that does not reach the disk whole (here a link to a full device) fails the run or
+// the script's line, and the log line says why.
+TEST_F(AppRun, ScreenshotOnAFullDiskFailsTheRunWithTheReason) {
+    const std::string shot = (dir / "full.png").string();
+    fs::create_symlink("/dev/full", shot);
+    const std::string script = WriteScript("shot.txt", "frames 2\nscreenshot " + shot + "\nset-int after 1\n");
+    const std::string full = std::string("could not be written: ") + std::strerror(ENOSPC);
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "10", "--screenshot", shot}, "the last frame could not be written to \"" + shot},
+        {{"--script", script}, "shot.txt:2: screenshot " + shot + ": the frame could not be written to"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", Data()});
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(args), 1);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+        EXPECT_NE(log.find(full), std::string::npos) << log;
+        EXPECT_TRUE(fs::is_symlink(shot));
+    }
+    EXPECT_FALSE(Store::HasKey("after"));
 }
 
 TEST_F(AppRun, SwitchesAreStoredBeforeTheSceneLoads) {

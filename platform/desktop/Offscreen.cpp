@@ -1,10 +1,17 @@
 #include "platform/desktop/Offscreen.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/host/Bridge.h"
 
 #include <zlib.h>
 
@@ -29,6 +36,7 @@ unsigned char* Deflate(unsigned char* data, int len, int* outLen, int /*quality*
 #define STBIW_ZLIB_COMPRESS Deflate
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO  // its file writer checks no write nor the close
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -94,17 +102,105 @@ bool OffscreenFrame::WritePng(const std::string& path) const {
     return WriteRgbPng(path, width_, height_, rgb.data(), width_ * 3);
 }
 
+namespace {
+
+// Every byte or the reason why not; a short write (a full disk part-way) goes on until it fails.
+bool WriteAll(int fd, const std::vector<unsigned char>& bytes, std::string& why) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = n < 0 ? std::strerror(errno) : "nothing more could be written";
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A device or a pipe (as /dev/null) takes the bytes as they come: nothing to replace.
+bool WriteInto(const std::string& path, const std::vector<unsigned char>& bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes, why);
+    if (::close(fd) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+// A file is replaced whole or not at all: the bytes go to a new file beside it, reach the disk
+// (a full or failing disk may only say so at the sync or the close), and then take its name.
+bool ReplaceFile(const std::string& path, const std::vector<unsigned char>& bytes, std::string& why) {
+    std::string temp;
+    int fd = -1;
+    for (int n = 0; fd < 0 && n < 100; ++n) {
+        temp = path + ".part-" + std::to_string(::getpid());
+        if (n > 0) temp.append(1, '-').append(std::to_string(n));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes, why);
+    if (ok && ::fsync(fd) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
 bool WriteRgbPng(const std::string& path, int w, int h, const uint8_t* rgb, int stride) {
     if (path.empty() || !rgb || w <= 0 || h <= 0) {
-        Log::Error("capture: nothing to write to '", path, "'");
+        Log::Error("capture: nothing to write to \"", host::Printable(path, 200), "\"");
         return false;
     }
     stbi_write_force_png_filter = 1;  // one filter per row, not all five tried on each
-    if (!stbi_write_png(path.c_str(), w, h, 3, rgb, stride)) {
-        Log::Error("capture: cannot write ", path);
-        return false;
+    std::vector<unsigned char> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    std::string why;
+    bool ok = stbi_write_png_to_func(append, &png, w, h, 3, rgb, stride) != 0 && !png.empty();
+    if (!ok) why = "the image could not be encoded";
+    if (ok) {
+        // Through a link to the file it names, so the link stays.
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        std::string target = path;
+        if (fs::is_symlink(path, ec)) {
+            if (fs::path real = fs::canonical(path, ec); !ec) target = real.string();
+        }
+        struct stat st;
+        const bool exists = ::stat(target.c_str(), &st) == 0;
+        if (exists && S_ISDIR(st.st_mode)) {
+            why = "it is a folder";
+            ok = false;
+        } else {
+            ok = exists && !S_ISREG(st.st_mode) ? WriteInto(target, png, why) : ReplaceFile(target, png, why);
+        }
     }
-    return true;
+    if (!ok) Log::Error("capture: \"", host::Printable(path, 200), "\" could not be written: ", why);
+    return ok;
 }
 
 }  // namespace platform::desktop

@@ -39,7 +39,9 @@ private:
     std::unique_ptr<FrameRenderer> frame_;
 };
 
-// Writes RGB pixels (3 bytes each, rows `stride` bytes apart) as PNG; false and a log line on failure.
+// Writes RGB pixels (3 bytes each, rows `stride` bytes apart) as PNG. A file is replaced only by the
+// whole image (written beside it, synced, renamed over it); a device or a pipe at the path is written
+// directly. False and one log line with the reason on failure, and then nothing half-written stays.
 bool WriteRgbPng(const std::string& path, int w, int h, const uint8_t* rgb, int stride);
 
 }  // namespace platform::desktop

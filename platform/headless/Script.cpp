@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -45,13 +46,29 @@ bool ParseFloat(const std::string& s, float& out) {
     return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
 }
 
+// Bytes of a word or a line that a message echoes; the rest is "...".
+constexpr size_t kShownBytes = 200;
+
 std::string Quoted(const std::string& s) {
     std::string q;
-    q.reserve(s.size() + 2);
+    q.reserve(std::min(s.size(), kShownBytes) + 5);
     q.push_back('"');
-    q.append(host::Printable(s, 200));
+    q.append(host::Printable(s, kShownBytes));
     q.push_back('"');
     return q;
+}
+
+// A line as written, cut and escaped as a quoted word is, but with its own quotes and backslashes
+// as they stand.
+std::string ShownLine(const std::string& line) {
+    const std::string escaped = host::Printable(line, kShownBytes);
+    std::string shown;
+    shown.reserve(escaped.size());
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '\\' && i + 1 < escaped.size() && (escaped[i + 1] == '"' || escaped[i + 1] == '\\')) ++i;
+        shown.push_back(escaped[i]);
+    }
+    return shown;
 }
 
 std::string FloatText(float f) {
@@ -166,13 +183,14 @@ std::string CheckCommand(const ScriptCommand& c) {
         std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi);
         return c.name + " takes " + want + " argument" + (hi == 1 ? "" : "s") + ", got " + std::to_string(n);
     }
-    if (c.name == "touch" && c.args[1] != "release" && n != 4) return "touch " + c.args[1] + " needs X and Y";
-    if (c.name == "touch" && n == 3) return "touch release takes X and Y together or neither";
     for (size_t i = 0; i < n; ++i) {
         Arg kind = i < lo ? shape->required[i] : shape->optional[i - lo];
         std::string problem = CheckArg(kind, c.args[i]);
         if (!problem.empty()) return c.name + ": " + problem;
     }
+    // The phase is press, move or release by now.
+    if (c.name == "touch" && c.args[1] != "release" && n != 4) return "touch " + c.args[1] + " needs X and Y";
+    if (c.name == "touch" && n == 3) return "touch release takes X and Y together or neither";
     if (std::string v; c.name == "expect-share" && !ShareRequest{}.Field(c.args[0], v))
         return "expect-share: no share field " + Quoted(c.args[0]) + " (text, subject, title, link, image, type)";
     if (float tolerance = 0; c.name == "expect-near" && ParseFloat(c.args.back(), tolerance) && tolerance < 0)
@@ -489,7 +507,9 @@ bool ParseScript(const std::string& text, const std::string& sourceName, Script&
         error = sourceName + ": not a text file (contains NUL bytes)";
         return false;
     }
-    std::istringstream in(text);
+    // A byte-order mark (some editors write one) is not part of the first command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -530,7 +550,7 @@ ScriptResult RunScript(const Script& script, Runner& runner, host::ScriptedHost&
         if (!ok) {
             r.passed = false;
             r.failedLine = c.line;
-            r.message = script.sourceName + ":" + std::to_string(c.line) + ": " + c.text + ": " + found;
+            r.message = script.sourceName + ":" + std::to_string(c.line) + ": " + ShownLine(c.text) + ": " + found;
             return r;
         }
     }

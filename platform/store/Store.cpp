@@ -625,14 +625,38 @@ OpenError CheckIntegrity(sqlite3* db) {
     return {Outcome::Corrupt, reason};
 }
 
-// A file holding anything but our table is not ours to write into.
+// The WAL file's own header; a longer log may still hold pages of the file.
+constexpr std::uintmax_t kLogHeaderBytes = 32;
+
+// A read of a page the file ends inside of gets zeros for the missing bytes, and the integrity check
+// need not notice (a key that loses its last byte reads as another key): a file that is not a whole
+// number of pages was cut short. Not while a log beside it holds more than its header: a checkpoint
+// that a full disk stopped leaves part of a page at the end, which the log still holds whole.
+OpenError CheckWholePages(sqlite3* db, const std::string& path) {
+    std::vector<std::string> rows;
+    OpenError err = Query(db, "PRAGMA page_size", rows);
+    if (err.outcome != Outcome::Ok) return err;
+    const std::uintmax_t page = rows.empty() ? 0 : std::strtoull(rows[0].c_str(), nullptr, 10);
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || page == 0 || size % page == 0) return {};
+    if (const std::uintmax_t log = fs::file_size(path + "-wal", ec); !ec && log > kLogHeaderBytes) return {};
+    return {Outcome::Corrupt, "cut short: " + std::to_string(size) + " bytes is not a whole number of " +
+                                  std::to_string(page) + "-byte pages"};
+}
+
+// A file holding anything but our table (and the index of its key, if it has one) is not ours to
+// write into: a trigger, a view or another index may make every write fail or change what it does.
+// SQLite's own tables (statistics) are left alone.
 OpenError CheckSchema(sqlite3* db, bool& hasTable) {
     std::vector<std::string> foreign;
-    OpenError err =
-        Query(db, "SELECT name FROM sqlite_schema WHERE tbl_name <> 'kv' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-              foreign);
+    OpenError err = Query(db,
+                          "SELECT type || ' ''' || name || '''' FROM sqlite_schema WHERE NOT (type = 'table' AND "
+                          "(name = 'kv' OR name LIKE 'sqlite\\_%' ESCAPE '\\')) AND NOT (type = 'index' AND "
+                          "tbl_name = 'kv' AND name IN (SELECT name FROM pragma_index_list('kv') WHERE origin = 'pk'))",
+                          foreign);
     if (err.outcome != Outcome::Ok) return err;
-    if (!foreign.empty()) return {Outcome::Corrupt, "unexpected schema (has '" + foreign[0] + "')"};
+    if (!foreign.empty()) return {Outcome::Corrupt, "unexpected schema (has " + foreign[0] + ")"};
     std::vector<std::string> columns;
     err = Query(db, "SELECT name FROM pragma_table_info('kv')", columns);
     if (err.outcome != Outcome::Ok) return err;
@@ -729,11 +753,12 @@ OpenError Load(sqlite3* db, Values& values) {
     return rc == SQLITE_DONE ? OpenError{} : Fail(db, rc);
 }
 
-OpenError Setup(sqlite3* db, Statements& st, Values& values) {
+OpenError Setup(sqlite3* db, const std::string& path, Statements& st, Values& values) {
     if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
     sqlite3_busy_timeout(db, 1000);
     // Integrity first: switching the journal mode would already write to a damaged file.
     OpenError err = CheckIntegrity(db);
+    if (err.outcome == Outcome::Ok) err = CheckWholePages(db, path);
     if (err.outcome != Outcome::Ok) return err;
     bool hasTable = false;
     err = CheckSchema(db, hasTable);
@@ -784,7 +809,7 @@ OpenError TryOpen(const std::string& path) {
     if (err.outcome == Outcome::Ok) {
         s.db = db;
         s.path = path;
-        err = Setup(db, s.st, s.values);
+        err = Setup(db, path, s.st, s.values);
         if (err.outcome == Outcome::Ok) {
             sqlite3_wal_hook(db, OnLogWritten, nullptr);
             // Without the thread, commits checkpoint inline (OnLogWritten).

@@ -296,6 +296,71 @@ dump
     EXPECT_NE(r.message.find("ui.txt:2: expect-text \"Victory\": texts on screen:"), std::string::npos) << r.message;
 }
 
+// What a message echoes of the script, a word or the failing line, is cut to a few hundred bytes
+// and shows control bytes and broken UTF-8 escaped; the line's own quotes stay as written.
+TEST_F(ScriptUiTest, MessagesEchoTheScriptCutAndEscaped) {
+    const std::string huge(1 << 20, 'A');
+    struct Case {
+        std::string text;
+        bool parses;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"frames 1\nexpect-text \"" + huge + "\"\n", true, "ui.txt:2: expect-text \"AAAA"},
+        {"frames 1\nexpect-text \"caf\xE9 \x01\"\n", true,
+         "ui.txt:2: expect-text \"caf\\xe9 \\x01\": texts on screen:"},
+        {"expect-text \"caf\xE9\" \"" + huge + "\"\n", false, "expect-text takes 1 argument, got 2"},
+        {"tap-object \"Canvas/caf\xE9" + huge + "\"\n", true, "no object at \"Canvas/caf\\xe9AAAA"},
+        {"touch 1 \"" + huge + "\xE9\"\n", false, "touch: \"AAAA"},
+        {"jump\xE9 1\n", false, "unknown command \"jump\\xe9\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        Script s;
+        std::string error;
+        std::string message;
+        if (c.parses) {
+            ASSERT_TRUE(ParseScript(c.text, "ui.txt", s, error)) << error;
+            std::ostringstream out;
+            ScriptResult r = RunScript(s, runner(), host(), out);
+            EXPECT_FALSE(r.passed);
+            message = r.message;
+        } else {
+            EXPECT_FALSE(ParseScript(c.text, "ui.txt", s, error));
+            message = error;
+        }
+        EXPECT_NE(message.find(c.says), std::string::npos) << message.substr(0, 300);
+        EXPECT_LT(message.size(), 1000u);
+        EXPECT_EQ(message.find('\xE9'), std::string::npos);
+        EXPECT_EQ(message.find('\x01'), std::string::npos);
+        if (message.size() > 500) {
+            EXPECT_NE(message.find("..."), std::string::npos);
+        }
+    }
+}
+
+// A byte-order mark at the top (as some editors write) is not part of the first command.
+TEST_F(ScriptUiTest, ALeadingByteOrderMarkIsSkipped) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScript("\xEF\xBB\xBF"
+                    "frames 1\nexpect-scene menu\n",
+                    "ui.txt", s, error))
+        << error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].name, "frames");
+    EXPECT_EQ(s.commands[0].line, 1);
+    std::ostringstream out;
+    EXPECT_TRUE(RunScript(s, runner(), host(), out).passed);
+    // Anywhere else it stays a character of the word, and an unknown command.
+    EXPECT_FALSE(
+        ParseScript("frames 1\n\xEF\xBB\xBF"
+                    "frames 1\n",
+                    "ui.txt", s, error));
+    EXPECT_EQ(error.rfind("ui.txt:2: unknown command", 0), 0u) << error;
+}
+
 TEST_F(ScriptUiTest, FixtureHelpersTapAndReadTexts) {
     Step(1);
     EXPECT_FALSE(HasText("Game Over"));

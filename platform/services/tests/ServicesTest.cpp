@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Engine.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/render/Graphics.h"
 #include "platform/services/Services.h"
 
@@ -94,6 +95,32 @@ TEST(Services, ScreenshotNamesAreSanitisedAndWrittenAtEndOfFrame) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(got, path);
     Graphics::SetPngWriter(nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+// The capture goes through the checked PNG writer: a file that a full disk cut short is a failure the
+// game hears of (and so shares nothing).
+TEST(Services, AScreenshotTheDiskCannotTakeWholeIsReportedAsFailed) {
+    auto dir = std::filesystem::temp_directory_path() / ("svc-full-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink("/dev/full", dir / "shot.png");
+    Paths::SetDataDir(dir.string());
+    desktop::InstallPngWriter();
+    std::vector<std::string> log;
+    Log::SetSink([&](LogLevel, const std::string& line) { log.push_back(line); });
+    int calls = 0;
+    bool ok = true;
+    Screenshot::CaptureAtEndOfFrame("shot.png", [&](bool s, const std::string&) {
+        ++calls;
+        ok = s;
+    });
+    World::Get().Tick(1 / 60.f);
+    Log::SetSink(nullptr);
+    Graphics::SetPngWriter(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("could not be written"), std::string::npos) << log[0];
     std::filesystem::remove_all(dir);
 }
 

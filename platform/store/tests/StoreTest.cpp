@@ -351,15 +351,73 @@ void Clobber(const fs::path& file, size_t offset, size_t count) {
     WriteBytes(file, bytes);
 }
 
+// A file as the store leaves it after a run: two pages, no log beside it.
+void MakeStoreFile(const fs::path& file) {
+    ASSERT_TRUE(Store::OpenFile(file.string()));
+    Store::SetInt("allSoundPlay", 1);
+    Store::SetString("playerName", "Ann");
+    Store::SetFloat("volume", 0.5f);
+    Store::Close();
+    ASSERT_EQ(fs::file_size(file), 8192u);
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+}
+
+void CutShort(const fs::path& file, std::uintmax_t bytes) { fs::resize_file(file, fs::file_size(file) - bytes); }
+
 class StoreBadFileTest : public StoreDirTest {};
 
 TEST_F(StoreBadFileTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStarts) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
+        std::string said = {};  // the reason the line gives
     };
     const Case cases[] = {
         {"not a database", [](const fs::path& f) { WriteBytes(f, "{\"coins\": 12}\n"); }},
+        // A read of the last page would fill in zeros: one key would lose its last byte.
+        {"cut a byte short",
+         [](const fs::path& f) {
+             MakeStoreFile(f);
+             CutShort(f, 1);
+         },
+         "cut short: 8191 bytes is not a whole number of 4096-byte pages"},
+        {"cut half a page short",
+         [](const fs::path& f) {
+             MakeStoreFile(f);
+             CutShort(f, 2048);
+         }},
+        // Whole pages, but fewer than the header counts.
+        {"cut a page short",
+         [](const fs::path& f) {
+             MakeStoreFile(f);
+             CutShort(f, 4096);
+         },
+         "malformed"},
+        {"a trigger on kv",
+         [](const fs::path& f) {
+             MakeStoreFile(f);
+             Sql(f, "CREATE TRIGGER t AFTER INSERT ON kv BEGIN SELECT RAISE(ABORT,'nope'); END");
+         },
+         "unexpected schema (has trigger 't')"},
+        {"a view of kv",
+         [](const fs::path& f) {
+             MakeStoreFile(f);
+             Sql(f, "CREATE VIEW v AS SELECT key FROM kv");
+         },
+         "unexpected schema (has view 'v')"},
+        {"another index on kv",
+         [](const fs::path& f) {
+             MakeStoreFile(f);
+             Sql(f, "CREATE UNIQUE INDEX one_per_value ON kv(sval)");
+         },
+         "unexpected schema (has index 'one_per_value')"},
+        {"a second unique key on kv",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, "
+                 "sval TEXT UNIQUE)");
+         },
+         "unexpected schema (has index 'sqlite_autoindex_kv_2')"},
         {"damaged header",
          [](const fs::path& f) {
              MakeValidStore(f);
@@ -411,6 +469,7 @@ TEST_F(StoreBadFileTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStarts) {
         ASSERT_EQ(log.size(), 1u) << stderrText;
         EXPECT_EQ(log[0].rfind("[store] ", 0), 0u) << log[0];
         EXPECT_NE(log[0].find(file.string()), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(c.said), std::string::npos) << log[0];
         EXPECT_TRUE(Store::Keys().empty());
 
         const std::vector<fs::path> aside = AsideFiles(dir);
@@ -430,6 +489,89 @@ TEST_F(StoreBadFileTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(AsideFiles(dir).size(), 1u);
         Store::Close();
         EXPECT_EQ(QuickCheck(file), "ok");
+    }
+}
+
+// Files that look odd but are sound open as they are, without a word.
+TEST_F(StoreBadFileTest, SoundFilesOpenSilentlyWithTheirValues) {
+    const auto grownInTheLog = [](const fs::path& f) {
+        // Rows committed to the log only, as a killed process leaves them: the file holds two pages,
+        // the log the pages the rows added.
+        MakeStoreFile(f);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+        std::string sql = "PRAGMA wal_autocheckpoint=0; BEGIN;";
+        for (int i = 0; i < 40; ++i) {
+            sql += "INSERT INTO kv VALUES('row" + std::to_string(i) + "', 3, NULL, NULL, '" + std::string(300, 'r') +
+                   "');";
+        }
+        EXPECT_EQ(sqlite3_exec(db, (sql + "COMMIT").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(fs::file_size(f), 8192u);
+        ASSERT_GT(fs::file_size(f.string() + "-wal"), 4096u);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        size_t keys;
+    };
+    const Case cases[] = {
+        {"its key's own index (a table with row ids)",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT);"
+                 "INSERT INTO kv VALUES('allSoundPlay', 1, 1, NULL, NULL)");
+         },
+         1},
+        {"statistics of the table",
+         [](const fs::path& f) {
+             MakeStoreFile(f);
+             Sql(f, "ANALYZE");
+         },
+         3},
+        {"rows still in the log", grownInTheLog, 43},
+        {"a checkpoint a full disk stopped in a page",
+         [&](const fs::path& f) {
+             grownInTheLog(f);
+             // A read first sets up the log's index, which needs room of its own.
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "SELECT count(*) FROM kv", nullptr, nullptr, nullptr), SQLITE_OK);
+             // Past the limit (SIGXFSZ ignored) writes fail as on a full disk: the copy of the log's
+             // first new page stops half-way, the log still holds it whole.
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{};
+             getrlimit(RLIMIT_FSIZE, &limit);
+             const rlim_t unlimited = limit.rlim_cur;
+             limit.rlim_cur = 8192 + 2048;
+             setrlimit(RLIMIT_FSIZE, &limit);
+             EXPECT_NE(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+             sqlite3_close(db);
+             limit.rlim_cur = unlimited;
+             setrlimit(RLIMIT_FSIZE, &limit);
+             signal(SIGXFSZ, SIG_DFL);
+             ASSERT_EQ(fs::file_size(f), 8192u + 2048u);
+         },
+         43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / std::to_string(&c - cases);
+        fs::create_directories(dir);
+        const fs::path file = dir / "store.db";
+        c.make(file);
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(Store::OpenFile(file.string()));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Store::Keys().size(), c.keys);
+        EXPECT_EQ(Store::GetInt("allSoundPlay"), 1);
+        Store::SetInt("written", 1);
+        Store::Close();
+        EXPECT_TRUE(AsideFiles(dir).empty());
+        EXPECT_EQ(QuickCheck(file), "ok");
+        EXPECT_EQ(fs::file_size(file) % 4096, 0u);
     }
 }
 
