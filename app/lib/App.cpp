@@ -178,6 +178,7 @@ std::string Usage() {
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions r;
     Options& o = r.options;
+    bool videoGiven = false, ratingGiven = false;
     auto fail = [&](const std::string& msg) {
         r.ok = false;
         r.error = msg;
@@ -235,6 +236,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (name == "--video-button" || name == "--rating-button") {
             if (value != "0" && value != "1") return fail(name + ": " + Q(value) + " is not 0 or 1");
             (name == "--video-button" ? o.videoButton : o.ratingButton) = value == "1";
+            (name == "--video-button" ? videoGiven : ratingGiven) = true;
         } else if (name == "--language") {
             if (!ValidLanguage(value))
                 return fail("--language: " + Q(value) + " is not a known language (e.g. en, zh-CN, German)");
@@ -271,6 +273,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!EndsWithPng(value)) return fail("--screenshot: " + Q(value) + " is not a .png file name");
             o.screenshot = value;
         }
+    }
+    // The stand-in host answers the switches on every scene start, so stored switches alone would be
+    // overwritten by its own default at once: --switches sets what it answers too, unless said apart.
+    if (o.switches) {
+        if (!videoGiven) o.videoButton = *o.switches == 1;
+        if (!ratingGiven) o.ratingButton = *o.switches == 1;
     }
     if (!o.script.empty() && o.frames)
         return fail("--frames cannot be combined with --script (the script sets the frames)");

@@ -129,6 +129,26 @@ TEST(AppOptions, RejectsBadValuesNamingTheProblem) {
     }
 }
 
+// The stand-in host answers what --switches stored, unless its own switch is given apart.
+TEST(AppOptions, SwitchesSetTheStandInHostsAnswersUnlessGivenApart) {
+    struct Case {
+        std::vector<std::string> args;
+        bool video, rating;
+    };
+    const Case cases[] = {
+        {{"--switches", "0"}, false, false},
+        {{"--switches", "1", "--video-button", "0"}, false, true},
+        {{"--rating-button", "1", "--switches", "0"}, false, true},
+        {{}, true, true},
+    };
+    for (const auto& c : cases) {
+        auto r = app::ParseOptions(c.args);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.options.videoButton, c.video) << c.args.size();
+        EXPECT_EQ(r.options.ratingButton, c.rating) << c.args.size();
+    }
+}
+
 TEST(AppOptions, ParsesEveryOption) {
     auto r = app::ParseOptions({"--scene", "other", "--data-dir=/tmp/x", "--ui-type", "2", "--video-button", "0",
                                 "--rating-button", "0", "--language", "zh-CN", "--headless", "--frames", "12", "--seed",
