@@ -171,7 +171,8 @@ void BuildTGame2() {
     GameObject* coinIcon =
         kit::Icon(cont->transform(), {.kind = kit::IconKind::Coin,
                                       .pos = static_cast<RectTransform*>(videoIcon->transform())->anchoredPosition(),
-                                      .size = static_cast<RectTransform*>(videoIcon->transform())->sizeDelta()});
+                                      .size = static_cast<RectTransform*>(videoIcon->transform())->sizeDelta(),
+                                      .active = false});
     looks->looks = {{"knife/ui/continue_video", videoIcon, "看视频继续"},
                     {"knife/ui/continue_coin", coinIcon, "花费 200 金币"}};
     kit::Button(a, {.name = "NoThanksBtn",

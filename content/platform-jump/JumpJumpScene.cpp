@@ -24,8 +24,10 @@ namespace {
 const Color kFigure = Color::FromRGBA8(60, 50, 90);
 // Opaque, so no stage cube shows through the revive offer or the result.
 const Color kPanel = Color(0.10f, 0.11f, 0.16f, 1.0f);
-// Looking down both spawn axes at the middle of the first two stages.
-const Vector3 kCameraPosition{-4.3f, 7.1f, -5.8f};
+// Looking down both spawn axes from far enough back that, once the camera has moved to the middle of
+// two stages plus the offset taken at start, both stages stand whole on the narrow screen for every
+// distance and width the spawner draws, also the first distance, which the offset carries half of.
+const Vector3 kCameraPosition{-9.1f, 11.8f, -10.5f};
 
 // A unit cube whose sub-meshes run left (-x), up (+y), right (+x), down (-y), front (-z), back (+z):
 // the three faces the camera sees are slots 0, 1 and 4, the ones a stage's look textures.

@@ -3,6 +3,7 @@
 // panel, result panel and skin shop on one canvas.
 #include <array>
 
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/snake-blocks/SnakeContent.h"
 #include "games/snake-blocks/BlockDestroy.h"
@@ -285,20 +286,22 @@ void MakeUi(Scene& s) {
                    .sprite = kit::kCircle,
                    .raycastTarget = false});
     pm->timeOutText = Line(r, "timeOutText", {0, 30}, "5", 80, {160, 120});
-    kit::Label(r, {.name = "CoinLabel",
-                   .pos = {-105, -140},
-                   .size = {200, 60},
-                   .text = "金币 :",
-                   .fontSize = 34,
-                   .color = kit::colors::gold,
-                   .align = TextAnchor::MiddleRight});
-    pm->showRelifeCoin = kit::Label(r, {.name = "showRelifeCoin",
-                                        .pos = {105, -140},
-                                        .size = {200, 60},
-                                        .text = "0",
-                                        .fontSize = 34,
-                                        .color = kit::colors::gold,
-                                        .align = TextAnchor::MiddleLeft});
+    // Paying with coins: the balance the tap reads, a coin on the button and the price.
+    GameObject* balance = kit::Rect(r, {.name = "Balance", .pos = {0, -140}, .size = {420, 60}});
+    kit::Label(balance->transform(), {.name = "CoinLabel",
+                                      .pos = {-105, 0},
+                                      .size = {200, 60},
+                                      .text = "金币 :",
+                                      .fontSize = 34,
+                                      .color = kit::colors::gold,
+                                      .align = TextAnchor::MiddleRight});
+    pm->showRelifeCoin = kit::Label(balance->transform(), {.name = "showRelifeCoin",
+                                                           .pos = {105, 0},
+                                                           .size = {200, 60},
+                                                           .text = "0",
+                                                           .fontSize = 34,
+                                                           .color = kit::colors::gold,
+                                                           .align = TextAnchor::MiddleLeft});
     pm->RelifeBtn = kit::Button(r, {.name = "RelifeBtn",
                                     .pos = {0, -250},
                                     .size = {380, 120},
@@ -308,7 +311,18 @@ void MakeUi(Scene& s) {
                                     .sprite = "snake-blocks/ui/coinbtn",
                                     .onClick = {pm, "SpendCoinOrWatchAdToContinue", {}}});
     pm->relifeBtnSprite = {"snake-blocks/ui/coinbtn", "snake-blocks/ui/videobtn"};
-    Line(r, "Hint", {0, -340}, "视频或 200 金币复活一次", 28, {520, 50}, Color(0.8f, 0.82f, 0.88f));
+    GameObject* videoIcon = kit::IconOnButton(pm->RelifeBtn.get(), kit::IconKind::Video);
+    auto* iconRect = static_cast<RectTransform*>(videoIcon->transform());
+    GameObject* coinIcon =
+        kit::Icon(pm->RelifeBtn->transform(),
+                  {.kind = kit::IconKind::Coin, .pos = iconRect->anchoredPosition(), .size = iconRect->sizeDelta()});
+    const Color hint(0.8f, 0.82f, 0.88f);
+    Text* coinHint = Line(r, "CoinHint", {0, -340}, "花200金币复活一次", 28, {520, 50}, hint);
+    Text* videoHint = Line(r, "VideoHint", {0, -340}, "看完视频免费复活一次", 28, {520, 50}, hint);
+    pm->relifeWayParts = {std::vector<Ref<GameObject>>{balance, coinIcon, coinHint->gameObject()},
+                          std::vector<Ref<GameObject>>{videoIcon, videoHint->gameObject()}};
+    videoIcon->SetActive(false);
+    videoHint->gameObject()->SetActive(false);
     pm->_Relife = relife;
 
     // Result.

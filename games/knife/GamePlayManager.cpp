@@ -6,6 +6,7 @@
 #include "games/knife/KnifeCounter.h"
 #include "games/knife/KnifeShop.h"
 #include "games/knife/SettingUI.h"
+#include "games/knife/SpriteIcons.h"
 #include "games/knife/Timer.h"
 #include "platform/core/IntMath.h"
 #include "platform/render/SpriteRenderer.h"
@@ -218,9 +219,11 @@ Routine GamePlayManager::ShowAdsPopup() {
     if (adsShowView) adsShowView->SetActive(true);
     if (adSocreLbl) adSocreLbl->text = std::to_string(Game2Manager::score());
     if (coinText) coinText->text = std::to_string(Store::GetInt("Coin", 0));
-    if (continueBtn && continueSprite.size() >= 2)
+    if (continueBtn && continueSprite.size() >= 2) {
         if (auto* img = continueBtn->GetComponent<Image>())
             img->sprite = continueSprite[shell::GlobalValue::VideoAppear() == 1 ? 0 : 1];
+        if (auto* looks = continueBtn->GetComponent<SpriteIcons>()) looks->Apply();
+    }
     if (auto* a = Audio()) a->PlayTimerSound();
     float fill = 1;
     if (adTimerImage) adTimerImage->setFillAmount(fill);

@@ -6,7 +6,9 @@ namespace knife {
 
 using namespace platform;
 
-void SpriteIcons::LateUpdate() {
+void SpriteIcons::LateUpdate() { Apply(); }
+
+void SpriteIcons::Apply() {
     auto* image = GetComponent<Image>();
     if (!image) return;
     for (const Look& look : looks) {

@@ -20,6 +20,10 @@ public:
     std::vector<Look> looks;
     platform::Ref<platform::Text> caption;
 
+    // Shows the look of the sprite the image shows now. The owner calls it when it changes the sprite,
+    // so a panel shown mid-frame is right on its first frame (this component's own LateUpdate does
+    // not run before it has started, a frame later).
+    void Apply();
     void LateUpdate() override;
 };
 

@@ -312,14 +312,16 @@ Routine Player::OnGameOver() {
 void Player::ShowRelife() {
     if (TotalScoreText && TotalScoreText->gameObject()->activeSelf()) TotalScoreText->gameObject()->SetActive(false);
     Time::setTimeScale(1);
-    Show(RelifePanel, true);
-    StartRoutine(AdTimer());
+    // The way of paying is set before the panel shows: its layout arranges the rows shown as it shows,
+    // and its own frame-by-frame pass starts only a frame later.
     const size_t way = shell::GlobalValue::VideoAppear() == 1 ? 1 : 0;
     if (RelifeButton)
         if (auto* image = RelifeButton->GetComponent<Image>()) image->sprite = relifeBtnSprite[way];
     for (size_t w = 0; w < relifeWayParts.size(); ++w)
         for (const Ref<GameObject>& part : relifeWayParts[w])
             if (part) part->SetActive(w == way);
+    Show(RelifePanel, true);
+    StartRoutine(AdTimer());
     if (gameReliveCoin) gameReliveCoin->text = std::to_string(_Coin);
     relifeTimer = 5;
     shell::GlobalValue::ReloadRecord();

@@ -282,12 +282,16 @@ void PlayerMovment::_Move() {
 
 void PlayerMovment::ShowRelife() {
     Time::setTimeScale(1);
+    // The panel's first frame already shows only the way of paying that the tap takes.
+    const size_t way = shell::GlobalValue::VideoAppear() == 1 ? 1 : 0;
+    if (RelifeBtn)
+        if (auto* img = RelifeBtn->GetComponent<Image>()) img->sprite = relifeBtnSprite[way];
+    for (size_t w = 0; w < relifeWayParts.size(); ++w)
+        for (const Ref<GameObject>& part : relifeWayParts[w])
+            if (part) part->SetActive(w == way);
     ShowPanel(_Relife, true);
     if (countDown_) StopRoutine(countDown_);
     countDown_ = StartRoutine(showCountDown());
-    if (RelifeBtn)
-        if (auto* img = RelifeBtn->GetComponent<Image>())
-            img->sprite = relifeBtnSprite[shell::GlobalValue::VideoAppear() == 1 ? 1 : 0];
     relifeTimer = 5;
     SetText(showRelifeHighScore, "历史最高分 : " + std::to_string(Store::GetInt("_HighScore", 0)));
     SetText(showRelifeCoin, std::to_string(_Coin));

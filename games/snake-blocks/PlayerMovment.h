@@ -46,6 +46,8 @@ public:
     std::vector<platform::Ref<platform::Text>> _CoinText;
     platform::Ref<platform::Button> RelifeBtn;
     std::array<std::string, 2> relifeBtnSprite;  // 0: paid with coins, 1: paid with a video
+    // What the revive panel shows for each way of paying (0: coins, 1: a video): only the way in force.
+    std::array<std::vector<platform::Ref<platform::GameObject>>, 2> relifeWayParts;
     platform::Ref<platform::Text> showRelifeCoin, showRelifeScore, showRelifeHighScore, timeOutText;
     float relifeTimer = -1;
     platform::Ref<platform::Image> adTimerImage;

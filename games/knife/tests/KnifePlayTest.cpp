@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "games/knife/KnifeCounter.h"
 #include "games/knife/tests/KnifeFixture.h"
+#include "games/knife/tests/OfferPicture.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UI.h"
@@ -235,6 +239,46 @@ TEST_F(KnifeTest, TheContinueOfferReadsThroughoutItsCountdown) {
             std::string error;
             ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
             EXPECT_TRUE(findings.empty()) << findings.front();
+        }
+    }
+}
+
+// The offer's first frame and the one a second later, with each switch setting: the button shows the
+// picture of the way the tap pays, judged by its pixels, and its caption names that way alone.
+TEST_F(KnifeTest, TheContinueOfferShowsOnlyItsWayFromItsFirstFrame) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "videoAppear " << video);
+        World::Get().Reset();
+        Store::SetInt("videoAppear", video);
+        Store::SetInt("Coin", 250);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return circle()->hitedKnife.size() == 1; }, 60));
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+        for (const char* moment : {"first frame", "a second later"}) {
+            SCOPED_TRACE(moment);
+            GameObject* button = Active("Canvas/AdsShowView/ContinueBtn");
+            ASSERT_TRUE(button);
+            EXPECT_STREQ(PictureName(PictureIn(ScreenBox(button))),
+                         PictureName(video ? Picture::Video : Picture::Coin));
+            // The visible texts on the button and its caption, and on the whole screen.
+            const std::vector<std::string> shown = Texts();
+            std::string caption, all;
+            for (Text* t : button->GetComponentsInChildren<Text>())
+                if (std::find(shown.begin(), shown.end(), t->text) != shown.end()) caption += " \"" + t->text + "\"";
+            for (const std::string& t : shown) all += " \"" + t + "\"";
+            auto names = [](const std::string& in, const char* what) { return in.find(what) != std::string::npos; };
+            if (video) {
+                EXPECT_TRUE(names(caption, "视频")) << caption;
+                EXPECT_FALSE(names(caption, "金币")) << caption;
+                EXPECT_FALSE(names(all, "200")) << all;
+            } else {
+                EXPECT_TRUE(names(caption, "200 金币")) << caption;
+                EXPECT_FALSE(names(all, "视频")) << all;
+            }
+            Seconds(1);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "games/platform-jump/tests/JumpFixture.h"
+#include "games/platform-jump/tests/OfferPicture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
@@ -117,6 +119,42 @@ TEST_F(ScreensTest, TheMenuCubeShowsAboveTheStartButton) {
     const Rect start = ScreenBox("Canvas/StartGame"), hint = ScreenBox("Canvas/Hint");
     EXPECT_GT(low, start.yMax() + 20);
     EXPECT_LT(high, hint.yMin());
+}
+
+// The offer's first frame and the one a second later, with each switch setting: the button shows the
+// picture of the way the tap pays, judged by its pixels, and the panel's lines name that way alone.
+TEST_F(ScreensTest, TheOfferShowsOnlyItsWayFromItsFirstFrame) {
+    for (bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video allowed" : "coins");
+        UseVideo(video);
+        shell::GlobalValue::SetRecordSlot(1, 0);
+        Store::SetInt("Coin", 250);
+        StartRun();
+        Fall();
+        ASSERT_TRUE(StepUntil([&] { return PanelActive("RelifePanel"); }, 300));
+        for (const char* moment : {"first frame", "a second later"}) {
+            SCOPED_TRACE(moment);
+            const Rect button = ScreenBox(Active("Canvas/RelifePanel/Box/RelifeButton"));
+            EXPECT_STREQ(PictureName(PictureIn(button)), PictureName(video ? Picture::Video : Picture::Coin));
+            std::string all;
+            for (const std::string& t : Texts()) all += " \"" + t + "\"";
+            if (video) {
+                EXPECT_FALSE(Showing("视频").empty()) << all;
+                EXPECT_TRUE(Showing("金币").empty()) << all;
+                EXPECT_TRUE(Showing("200").empty()) << all;
+            } else {
+                EXPECT_FALSE(Showing("200金币").empty()) << all;
+                EXPECT_TRUE(Showing("视频").empty()) << all;
+            }
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            EXPECT_TRUE(findings.empty()) << findings.front();
+            Seconds(1);
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace platform_jump::test

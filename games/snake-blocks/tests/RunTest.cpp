@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "games/snake-blocks/LineBlock.h"
 #include "games/snake-blocks/NormalBlock.h"
+#include "games/snake-blocks/tests/OfferPicture.h"
 #include "games/snake-blocks/tests/SnakeFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
@@ -284,6 +289,56 @@ TEST_F(SnakeTest, ReviveByVideoTrueFalseAndLate) {
     Seconds(1);
     EXPECT_FALSE(ActiveSelf("Relife"));
     EXPECT_EQ(Store::GetInt("Coin"), coins);  // paid once
+}
+
+// The offer's first frame and the one a second later, with each switch setting: the revive button
+// shows the picture of the way the tap pays, judged by its pixels, the panel's lines name that way
+// alone, and the tap does what they say.
+TEST_F(SnakeTest, TheReviveOfferShowsOnlyTheWayTheTapPays) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(video ? "video allowed" : "coins");
+        shell::GlobalValue::SetVideoAppear(video);
+        Store::SetInt("Coin", 250);
+        LoadAndStart();
+        LoseAll();
+        ASSERT_TRUE(StepUntil([&] { return ActiveSelf("Relife"); }, 10));
+        for (const char* moment : {"first frame", "a second later"}) {
+            SCOPED_TRACE(moment);
+            GameObject* button = Active("Canvas/Relife/RelifeBtn");
+            ASSERT_TRUE(button);
+            EXPECT_STREQ(PictureName(PictureIn(ScreenBox(button))),
+                         PictureName(video ? Picture::Video : Picture::Coin));
+            // The visible texts of the panel, and of the whole screen.
+            const std::vector<std::string> shown = Texts();
+            std::string panel, all;
+            for (Text* t : GameObject::Find("Canvas/Relife")->GetComponentsInChildren<Text>())
+                if (std::find(shown.begin(), shown.end(), t->text) != shown.end()) panel += " \"" + t->text + "\"";
+            for (const std::string& t : shown) all += " \"" + t + "\"";
+            auto names = [](const std::string& in, const char* what) { return in.find(what) != std::string::npos; };
+            if (video) {
+                EXPECT_TRUE(names(panel, "视频")) << panel;
+                EXPECT_FALSE(names(panel, "金币")) << panel;
+                EXPECT_FALSE(names(all, "200")) << all;
+            } else {
+                EXPECT_TRUE(names(panel, "200金币")) << panel;
+                EXPECT_TRUE(names(panel, "250")) << panel;  // the balance the tap reads
+                EXPECT_FALSE(names(all, "视频")) << all;
+            }
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            EXPECT_TRUE(findings.empty()) << findings.front();
+            Seconds(1);
+        }
+        host().Clear();
+        ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
+        Step(1);
+        EXPECT_EQ(host().HasCall("show_Inter_Video_Ad", "8"), video == 1);
+        EXPECT_EQ(Store::GetInt("Coin"), video ? 250 : 50);
+        EXPECT_EQ(ActiveSelf("Relife"), video == 1);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SnakeTest, ResultPaysTheScoreFromSixAndShowsTheBest) {
