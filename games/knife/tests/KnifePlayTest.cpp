@@ -5,15 +5,18 @@
 
 #include "games/knife/KnifeCounter.h"
 #include "games/knife/tests/KnifeFixture.h"
-#include "games/knife/tests/OfferPicture.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UI.h"
 #include "shell/Service.h"
+#include "shell/testing/OfferPicture.h"
 
 namespace knife::test {
 
 using namespace platform;
+using shell::testing::Picture;
+using shell::testing::PictureIn;
+using shell::testing::PictureName;
 
 namespace {
 float ZOf(Transform* t) {

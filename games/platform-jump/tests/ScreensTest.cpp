@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "games/platform-jump/tests/JumpFixture.h"
-#include "games/platform-jump/tests/OfferPicture.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
+#include "shell/testing/OfferPicture.h"
 
 namespace platform_jump::test {
 
 using namespace platform;
+using shell::testing::Picture;
+using shell::testing::PictureIn;
+using shell::testing::PictureName;
 
 class ScreensTest : public JumpTest {
 protected:

@@ -5,17 +5,20 @@
 
 #include "games/snake-blocks/LineBlock.h"
 #include "games/snake-blocks/NormalBlock.h"
-#include "games/snake-blocks/tests/OfferPicture.h"
 #include "games/snake-blocks/tests/SnakeFixture.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "shell/Service.h"
+#include "shell/testing/OfferPicture.h"
 
 namespace snake_blocks::test {
 
 using namespace platform;
+using shell::testing::Picture;
+using shell::testing::PictureIn;
+using shell::testing::PictureName;
 
 TEST_F(SnakeTest, SpeedLevelRisesToItsCapIn200Seconds) {
     LoadAndStart();

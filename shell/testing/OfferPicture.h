@@ -14,7 +14,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Rect.h"
 
-namespace platform_jump::test {
+namespace shell::testing {
 
 enum class Picture { None, Video, Coin, Both };
 
@@ -95,4 +95,4 @@ inline Picture PictureIn(const platform::Rect& area) {
     return isVideo && isCoin ? Picture::Both : isVideo ? Picture::Video : isCoin ? Picture::Coin : Picture::None;
 }
 
-}  // namespace platform_jump::test
+}  // namespace shell::testing
