@@ -77,10 +77,11 @@ std::shared_ptr<Mesh> PieceMesh() {
 // that its top's corners stay inside the sides of the length above at any turn, and reaches down past
 // the joint into the length below. Its cap lies level with its slice's top face, inside the length
 // above, and only shows on the top slice. One band of sides and a cap: about as many faces as a plain
-// capped cylinder, the step at a joint under a pixel, no face in the plane of another.
+// capped cylinder of the same sides, the step at a joint about two pixels, no face in the plane of
+// another. Twelve sides, one to a segment: each side costs the rasteriser a tall row walk per face.
 std::shared_ptr<Mesh> ColumnMesh() {
     static std::shared_ptr<Mesh> mesh = [] {
-        constexpr int kSides = 16;
+        constexpr int kSides = 12;
         constexpr float kOverlap = 0.03f;  // below the joint with the next slice's length
         const float bottom = kPieceTop - kSliceSpacing - kOverlap;
         const float rBottom = kColumnRadius + 0.005f;
