@@ -1,5 +1,6 @@
 // Sprites, clips and the piece mesh of the cheese tower.
 #include <cmath>
+#include <utility>
 
 #include "content/cheese-tower/CheeseContent.h"
 #include "content/kit/Kit.h"
@@ -70,50 +71,52 @@ std::shared_ptr<Mesh> PieceMesh() {
     return mesh;
 }
 
-// The slices turn at random, so two column lengths meet turned against each other, and lengths of one
-// radius with caps at the joint fight there: the lower cap's corners show past the upper wall, and
-// along the joint the cap and the wall tie in depth. So each length reaches down over the joint in a
-// skirt a hair wider than any turn of the length below, and its own top is drawn in to well within
-// the wall above: a bevel and a cap that show only on the top slice. Nothing lies in the plane of a
-// slice's face, and the skirt stands out by less than half a pixel.
+// The slices turn at random, so two column lengths meet turned against each other: lengths of one
+// radius with caps at the joint fight there (the lower cap's corners show past the upper wall, and the
+// cap and the wall tie in depth). So each length narrows a little from its bottom to its top, so much
+// that its top's corners stay inside the sides of the length above at any turn, and reaches down past
+// the joint into the length below. Its cap lies level with its slice's top face, inside the length
+// above, and only shows on the top slice. One band of sides and a cap: about as many faces as a plain
+// capped cylinder of the same sides, the step at a joint about two pixels, no face in the plane of
+// another. Twelve sides, one to a segment: each side costs the rasteriser a tall row walk per face.
 std::shared_ptr<Mesh> ColumnMesh() {
     static std::shared_ptr<Mesh> mesh = [] {
-        constexpr int kSides = 32;
-        const float joint = kPieceTop - kSliceSpacing;  // where the next slice's length begins
-        const float skirt = kColumnRadius * 1.008f;     // its corners stay inside this one's sides
-        // (radius, height) from the bottom of the skirt to the rim of the cap; the skirt narrows to the
-        // wall so gently that it shades as the wall does.
-        const Vector2 profile[] = {{skirt, joint - 0.03f},
-                                   {kColumnRadius, joint + 0.2f},
-                                   {kColumnRadius, kPieceTop},
-                                   {kColumnRadius * 0.92f, kPieceTop + 0.04f}};
-        constexpr int kRings = 4;
+        constexpr int kSides = 12;
+        constexpr float kOverlap = 0.03f;  // below the joint with the next slice's length
+        const float bottom = kPieceTop - kSliceSpacing - kOverlap;
+        const float rBottom = kColumnRadius + 0.005f;
+        // The length above is narrowest at the middle of a side, cos(180 / sides) of its radius there, and
+        // at the joint, a share f of its height above its bottom, its radius is rBottom - (rBottom - rTop) f.
+        // This length's top corners stay inside that by a margin:
+        // rTop = (rBottom - (rBottom - rTop) f) cos - margin, solved for rTop.
+        const float f = kOverlap / (kPieceTop - bottom), c = std::cos(Mathf::PI / kSides), margin = 0.001f;
+        const float rTop = (rBottom * (1 - f) * c - margin) / (1 - f * c);
         auto m = std::make_shared<Mesh>();
         m->name = "cheese-tower/column";
         auto& v = m->vertices;
-        for (const Vector2& ring : profile)
+        for (const auto& [r, y] : {std::pair{rBottom, bottom}, std::pair{rTop, kPieceTop}})
             for (int s = 0; s < kSides; ++s) {
                 const float a = 2 * Mathf::PI * static_cast<float>(s) / kSides;
-                v.emplace_back(ring.x * std::cos(a), ring.y, ring.x * std::sin(a));
+                v.emplace_back(r * std::cos(a), y, r * std::sin(a));
             }
-        const int centre = static_cast<int>(v.size());
-        v.emplace_back(0, profile[kRings - 1].y, 0);
-        // Wound to face away from a point on the axis below the face: outward for the walls, up and
-        // out for the bevel, up for the cap.
+        // Wound to face away from a point on the axis below the face: outward for the sides, up for the cap.
         auto tri = [&](int a, int b, int c) {
             const Vector3 n = glm::cross(v[b] - v[a], v[c] - v[a]);
             const Vector3 centroid = (v[a] + v[b] + v[c]) / 3.0f;
             if (glm::dot(n, centroid - Vector3(0, centroid.y - 1, 0)) < 0) std::swap(b, c);
             m->triangles.insert(m->triangles.end(), {a, b, c});
         };
-        for (int r = 0; r + 1 < kRings; ++r)
-            for (int s = 0; s < kSides; ++s) {
-                const int lo = r * kSides, hi = lo + kSides, t = (s + 1) % kSides;
-                tri(lo + s, lo + t, hi + t);
-                tri(lo + s, hi + t, hi + s);
-            }
-        const int rim = (kRings - 1) * kSides;
-        for (int s = 0; s < kSides; ++s) tri(rim + s, rim + (s + 1) % kSides, centre);
+        for (int s = 0; s < kSides; ++s) {
+            const int t = (s + 1) % kSides;
+            tri(s, t, kSides + t);
+            tri(s, kSides + t, kSides + s);
+        }
+        // The cap zigzags across the rim rather than fanning out of one corner: its faces stay short,
+        // which the rows of the rasteriser walk.
+        for (int lo = kSides, hi = 2 * kSides - 1; hi - lo > 1;) {
+            tri(lo, lo + 1, hi);
+            if (hi - ++lo > 1) tri(lo, hi - 1, hi), --hi;
+        }
         return m;
     }();
     return mesh;

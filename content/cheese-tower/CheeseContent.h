@@ -19,8 +19,8 @@ inline constexpr float kBallRadius = 0.3f;
 inline constexpr float kBallOrbit = 1.35f;  // the ball's distance from the tower's axis
 inline constexpr float kPieceTop = -0.19f;  // a splash goes 0.18 below the piece's origin
 inline constexpr float kPieceBottom = -0.56f;
-inline constexpr float kSliceSpacing = 2.0f;  // vertical distance between slices
-inline constexpr float kColumnRadius = 0.495f;
+inline constexpr float kSliceSpacing = 2.0f;    // vertical distance between slices
+inline constexpr float kColumnRadius = 0.495f;  // about; its lengths narrow a little upwards
 
 // Skins of the shop, by slot.
 inline constexpr int kSkins = 9;

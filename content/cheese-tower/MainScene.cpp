@@ -36,6 +36,7 @@ const Color kDiamondBlue = Color::FromRGBA8(90, 230, 255);
 const Color kGreen = Color::FromRGBA8(40, 140, 80);  // dark enough for a white label, also under a fade
 constexpr float kCameraPitch = 24;
 constexpr int kBackgroundLayer = 8;
+constexpr int kBallLayer = 9;
 
 ParticleSystem* PaintBurst(Transform* ball, const std::string& name, int count) {
     GameObject* go = GameObject::Create(name, ball);
@@ -59,6 +60,7 @@ ParticleSystem* PaintBurst(Transform* ball, const std::string& name, int count) 
 Player_Controller* MakeBall() {
     GameObject* ball = GameObject::Create("Ball");
     ball->setTag("Player");
+    ball->setLayer(kBallLayer);  // its own camera draws it over its trail
     ball->transform()->setPosition(Vector3(0, 1.6f, -kBallOrbit));
     // The sprite faces the camera; the body keeps that rotation.
     ball->transform()->setRotation(Quat::Euler(kCameraPitch, 0, 0));
@@ -76,7 +78,8 @@ Player_Controller* MakeBall() {
                          RigidbodyConstraints_FreezeRotation);
     body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
 
-    auto* trail = ball->AddComponent<TrailRenderer>();
+    // On the tower's camera, which draws it before the ball's camera draws the ball.
+    auto* trail = GameObject::Create("Trail", ball->transform())->AddComponent<TrailRenderer>();
     trail->time = 0.25f;
     trail->startWidth = kBallRadius * 1.4f;
     trail->endWidth = 0;
@@ -115,7 +118,7 @@ Camera* MakeCamera(Transform* ball) {
     Camera* cam = kit::Camera({.background = Color::FromRGBA8(120, 200, 230),
                                .orthographic = false,
                                .fieldOfView = 60,
-                               .position = {0, 4.4f, -9.2f},
+                               .position = {0, 4.8f, -9.2f},
                                .euler = {kCameraPitch, 0, 0}});
     cam->nearClipPlane = 0.3f;
     cam->farClipPlane = 80;
@@ -127,7 +130,19 @@ Camera* MakeCamera(Transform* ball) {
 
     // Sprites draw over meshes, so the drifting backdrop has a camera of its own behind the tower's.
     cam->clearFlags = CameraClearFlags::Depth;
-    cam->cullingMask = ~(1 << kBackgroundLayer);
+    cam->cullingMask = ~(1 << kBackgroundLayer | 1 << kBallLayer);
+    // A camera's lines (the ball's trail) draw over its sprites, so the ball has a camera of its own
+    // after the tower's, moving with it. Nothing of the tower ever stands in front of the ball: it
+    // bounces on a top face and falls through gaps.
+    GameObject* ballCam = GameObject::Create("BallCamera", cam->transform());
+    auto* bcam = ballCam->AddComponent<Camera>();
+    bcam->orthographic = false;
+    bcam->fieldOfView = cam->fieldOfView;
+    bcam->nearClipPlane = cam->nearClipPlane;
+    bcam->farClipPlane = cam->farClipPlane;
+    bcam->depth = cam->depth + 1;
+    bcam->clearFlags = CameraClearFlags::Nothing;
+    bcam->cullingMask = 1 << kBallLayer;
     GameObject* bgCam = GameObject::Create("BackgroundCamera");
     bgCam->transform()->setPosition(Vector3(500, 0, -10));
     auto* bc = bgCam->AddComponent<Camera>();
@@ -204,12 +219,13 @@ void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
     CanvasGroup* menu = Screen(canvas, "[MENU]");
     Transform* m = menu->transform();
     gc->MENU = menu;
-    Plate(m, "TitlePlate", {0.5f, 0.5f}, {0, 470}, {440, 150});
+    // Between the top row's buttons and the top of the ball's bounce, which stays clear of it.
+    Plate(m, "TitlePlate", {0.5f, 0.5f}, {0, 475}, {440, 130});
     kit::Label(m, {.name = "Title",
-                   .pos = {0, 470},
-                   .size = {640, 140},
+                   .pos = {0, 475},
+                   .size = {640, 130},
                    .text = "奶酪塔",
-                   .fontSize = 104,
+                   .fontSize = 100,
                    .color = kCheeseText});
     // Beside the ball's bounce, which rises into the upper middle of the screen.
     Plate(m, "BestPlate", {0.5f, 0.5f}, {-240, 298}, {210, 190});

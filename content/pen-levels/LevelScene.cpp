@@ -8,6 +8,7 @@
 #include "games/pen-levels/BezierSpline.h"
 #include "games/pen-levels/ButtonCanvasN.h"
 #include "games/pen-levels/CameraFollowN.h"
+#include "games/pen-levels/PathJoints.h"
 #include "games/pen-levels/Pen.h"
 #include "games/pen-levels/SplineDecorator.h"
 #include "games/pen-levels/WorldCurver.h"
@@ -122,6 +123,7 @@ void BuildLevel(int level) {
     deco->frequency = d.frequency;
     deco->lookForward = true;
     for (const std::string& item : d.items) deco->items.emplace_back(Templates::Get(item));
+    path->AddComponent<PathJoints>()->length = kPieceLength;
 
     // Ground tiles under the whole run (tiles, so the curved world can bend them).
     const float reach = d.swing + 4;

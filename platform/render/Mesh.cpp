@@ -49,8 +49,15 @@ Bounds Mesh::bounds() const {
         default: break;
     }
     if (vertices.empty()) return {};
-    Bounds b(vertices[0], {0, 0, 0});
-    for (auto& v : vertices) b.Encapsulate(v);
+    // One pass of minima and maxima: every renderer asks for its bounds every frame, and encapsulating
+    // point by point goes through the centre and extents each time.
+    Vector3 lo = vertices[0], hi = vertices[0];
+    for (const Vector3& v : vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    Bounds b;
+    b.SetMinMax(lo, hi);
     return b;
 }
 void Mesh::Clear() {

@@ -3,6 +3,8 @@
 // and the tower refills at its bottom. One headless frame per iteration, physics and draw list included.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "bench/SceneBench.h"
 #include "games/cheese-tower/Cheese_Behavior.h"
 #include "games/cheese-tower/Cheese_Spawner.h"
@@ -15,39 +17,73 @@ using cheese_tower::EndlessManager::Game_Controller;
 
 namespace {
 
-void BM_CheeseTowerSteadyFrame(benchmark::State& state) {
-    bench::SceneInPlay play("Main");
-    if (!play.ok()) return state.SkipWithError("no Main scene");
-    GameObject* canvas = GameObject::Find("Game Controller _ Canvas");
-    GameObject* tower = GameObject::Find("Cheese_Spawner");
-    auto* gc = canvas ? canvas->GetComponent<Game_Controller>() : nullptr;
-    if (!gc || !tower) return state.SkipWithError("no controller or tower");
-    play.Step(20);
-    gc->SetGame();
-    play.runner().Press(Vector2(300, 640));
-    int frame = 0;
-    auto tick = [&] {
+// The scene set up for steady play, and one frame of it per call.
+class SteadyPlay {
+public:
+    SteadyPlay() : play_("Main") {
+        if (!play_.ok()) return;
+        GameObject* canvas = GameObject::Find("Game Controller _ Canvas");
+        tower_ = GameObject::Find("Cheese_Spawner");
+        auto* gc = canvas ? canvas->GetComponent<Game_Controller>() : nullptr;
+        if (!gc || !tower_) return;
+        play_.Step(20);
+        gc->SetGame();
+        play_.runner().Press(Vector2(300, 640));
+        for (int i = 0; i < 240; ++i) Tick();  // warm: splashes on the pieces, pieces in the air
+        ok_ = true;
+    }
+    bool ok() const { return ok_; }
+    void Tick() {
         // Back and forth by 6 pixels a frame: the tower never stops turning.
-        play.runner().Move(Vector2(frame / 30 % 2 ? 300.0f - 6.0f * (frame % 30) : 120.0f + 6.0f * (frame % 30), 640));
-        if (frame % 40 == 0) {
+        play_.runner().Move(
+            Vector2(frame_ / 30 % 2 ? 300.0f - 6.0f * (frame_ % 30) : 120.0f + 6.0f * (frame_ % 30), 640));
+        if (frame_ % 40 == 0) {
             // Enemy-free, so the run goes on; the top slice breaks and its pieces fly.
             Game_Controller::SCORE = 0;
-            if (tower->transform()->childCount() > 0)
+            if (tower_->transform()->childCount() > 0)
                 if (auto* slice =
-                        tower->transform()->GetChild(0)->gameObject()->GetComponent<cheese_tower::Cheese_Behavior>())
+                        tower_->transform()->GetChild(0)->gameObject()->GetComponent<cheese_tower::Cheese_Behavior>())
                     slice->Explode();
         }
-        play.Step(1);
-        ++frame;
-    };
-    for (int i = 0; i < 240; ++i) tick();  // warm: splashes on the pieces, pieces in the air
-    for (auto _ : state) tick();
+        play_.Step(1);
+        ++frame_;
+    }
+
+private:
+    bench::SceneInPlay play_;
+    GameObject* tower_ = nullptr;
+    int frame_ = 0;
+    bool ok_ = false;
+};
+
+void BM_CheeseTowerSteadyFrame(benchmark::State& state) {
+    SteadyPlay play;
+    if (!play.ok()) return state.SkipWithError("no Main scene in play");
+    for (auto _ : state) play.Tick();
     state.counters["meshes_drawn"] = static_cast<double>(Graphics::frame().meshes.size());
     state.counters["bodies"] = static_cast<double>(Physics::bodyCount());
     if (Game_Controller::gameState != Game_Controller::GameState::GAME) state.SkipWithError("the run ended");
 }
 BENCHMARK(BM_CheeseTowerSteadyFrame)->Unit(benchmark::kMicrosecond);
 
+// Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*SteadyFrames*`
+// with CHEESE_BENCH_FRAMES=n: n frames of steady play after the warm-up.
+[[gnu::noinline]] void SteadyFrames(SteadyPlay& play, int n) {
+    for (int i = 0; i < n; ++i) play.Tick();
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (const char* frames = std::getenv("CHEESE_BENCH_FRAMES")) {
+        SteadyPlay play;
+        if (!play.ok()) return 1;
+        SteadyFrames(play, std::atoi(frames));
+        return Game_Controller::gameState == Game_Controller::GameState::GAME ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
