@@ -184,8 +184,9 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     weight->setDensity(60);
 
     body->AddComponent<FixRotation>()->HJ = upper;
-    if (one) root->AddComponent<KVPlayerController>();
-    else root->AddComponent<PlayerTwoController>();
+    FighterController* controller = one ? static_cast<FighterController*>(root->AddComponent<KVPlayerController>())
+                                        : root->AddComponent<PlayerTwoController>();
+    controller->Ballast = weight;
 }
 
 std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix, float x0, float dx) {
