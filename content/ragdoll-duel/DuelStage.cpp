@@ -304,7 +304,7 @@ void BuildStage(int stage, int variant) {
 
     auto* scoring = cam->AddComponent<ScoringSystem>();
     scoring->ButtonPlayerTwo = two->gameObject();
-    scoring->PushButtons = {push->gameObject(), two->gameObject()};
+    scoring->PlayOnly = {push->gameObject(), two->gameObject()};
     scoring->ScoreStarsPlayerOne = Stars(canvas, "BlueStar", 80, 56);
     scoring->ScoreStarsPlayerTwo = Stars(canvas, "RedStar", -80, -56);
     scoring->BlueStars = kStarBlue;
@@ -317,8 +317,9 @@ void BuildStage(int stage, int variant) {
                         .fontSize = 32,
                         .color = look.text});
 
-    // The match end, top to bottom: the winner's banner, the trophy (in the world), the coin line, continue
-    // and the video button, clear of the push buttons at the bottom.
+    // The match end, top to bottom: the winner's banner and the trophy (in the world) above the fighters,
+    // then below the ground's top, clear of the fighters, the coin line, continue and the video button in
+    // the place of the push buttons and the tutorial, which go at the match end.
     Image* p1Won = kit::Image(canvas, {.name = "P1Won",
                                        .pos = {0, 370},
                                        .size = {560, 130},
@@ -339,7 +340,7 @@ void BuildStage(int stage, int variant) {
     scoring->P2Won = p2Won->gameObject();
 
     Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty",
-                                       .pos = {0, 20},
+                                       .pos = {0, -215},
                                        .size = {380, 90},
                                        .color = Color(0, 0, 0, 0.8f),
                                        .sprite = kit::kRounded,
@@ -368,7 +369,7 @@ void BuildStage(int stage, int variant) {
     scoring->CoinSystemOnParty = coins->gameObject();
 
     scoring->ContinueButton = kit::Button(canvas, {.name = "ContinueButton",
-                                                   .pos = {0, -100},
+                                                   .pos = {0, -345},
                                                    .size = {360, 120},
                                                    .label = "继续",
                                                    .fontSize = 50,
@@ -377,7 +378,7 @@ void BuildStage(int stage, int variant) {
                                                    .active = false})
                                   ->gameObject();
     scoring->VideoBtn = kit::Button(canvas, {.name = "VideoBtn",
-                                             .pos = {0, -225},
+                                             .pos = {0, -470},
                                              .size = {400, 100},
                                              .label = "看视频得新角色",
                                              .fontSize = 36,
@@ -398,6 +399,7 @@ void BuildStage(int stage, int variant) {
     kit::Label(course->transform(),
                {.fill = true, .text = "按下踢腿，脚着地时会跳起；头或身体先着地就输", .fontSize = 28});
     g->GmCourse = course->gameObject();
+    scoring->PlayOnly.push_back(course->gameObject());
 
     // The round end's zoom frames the fighters, the fallen one first, above the tutorial.
     auto* framing = focus->AddComponent<FightersFraming>();
