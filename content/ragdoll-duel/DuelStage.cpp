@@ -65,6 +65,7 @@ struct ForegroundDef {
 void Foreground(const ForegroundDef& d) {
     GameObject* go = GameObject::Create(d.name);
     go->setTag("ForeGround");
+    go->setLayer(kForegroundLayer);
     go->transform()->setPosition(Vector3(d.pos, 0));
     go->transform()->setEulerAngles(Vector3(0, 0, d.angle));
     go->transform()->setLocalScale(Vector3(d.size, 1));
@@ -159,6 +160,7 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     Hinge(upper, bodyRb, {0, 0.35f}, build.torque);
 
     GameObject* lower = GameObject::Create("DownLeg", root->transform());
+    lower->setLayer(kShinLayer);
     lower->transform()->setLocalPosition(Vector3(0, -1.05f, 0));
     lower->AddComponent<SpriteRenderer>()->sortingOrder = 4;
     Body(lower, build.lowerLegMass, build);
@@ -177,6 +179,7 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     round->setRadius(0.5f);
     round->setDensity(0.01f);
     GameObject* ballast = GameObject::Create("Ballast", lower->transform());
+    ballast->setLayer(kBallastLayer);
     ballast->transform()->setLocalPosition(Vector3(0, -0.3f, 0));
     auto* weight = ballast->AddComponent<CircleCollider2D>();
     weight->setRadius(0.05f);

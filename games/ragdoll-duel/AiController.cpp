@@ -31,7 +31,8 @@ void AiController::OnCollisionStay2D(const Collision2D& c) {
     if (!CreatePollygonCollider::IsForeground(c)) return;
     if (auto* p = PlayerTwo(this)) p->InContact = true;
     // Resting: no push to come, and the last one did not lift the foot within a kick.
-    if (Global::GameStart && pending_ == 0 && Time::unscaledTime() - lastPush_ >= FighterController::kKickSeconds) Schedule();
+    if (Global::GameStart && pending_ == 0 && Time::unscaledTime() - lastPush_ >= FighterController::kKickSeconds)
+        Schedule();
 }
 
 void AiController::OnCollisionExit2D(const Collision2D& c) {

@@ -82,8 +82,9 @@ void FightersFraming::FixedUpdate() {
     bool anyFallen = false;
     for (const Parts& p : parts_) anyFallen = anyFallen || Fallen(p.detectors);
     if (h >= openSize_ && !anyFallen) {
-        if (!resting_) transform()->setPosition(Vector3(openCentre_.x - follow->Xoffset,
-                                                        openCentre_.y - follow->Yoffset, transform()->position().z));
+        if (!resting_)
+            transform()->setPosition(
+                Vector3(openCentre_.x - follow->Xoffset, openCentre_.y - follow->Yoffset, transform()->position().z));
         resting_ = true;
         return;
     }

@@ -37,7 +37,7 @@ private:
     platform::Ref<platform::Camera> camera_;  // the stage camera and what moves it, found once
     platform::Ref<CameraFollow3> follow_;
     bool opened_ = false;
-    bool resting_ = false;  // the point stands at the opening view's place
+    bool resting_ = false;                // the point stands at the opening view's place
     platform::Vector2 openCentre_{0, 0};  // the opening view's centre
     float openSize_ = 0;                  // and its half height
 };

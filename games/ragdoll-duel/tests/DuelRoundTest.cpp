@@ -191,7 +191,8 @@ TEST_F(RoundTest, DetectorsOfBothFightersInOneStepMakeADrawPlayedAgain) {
         EXPECT_EQ(Int("PlayerTwoScore"), c.two) << c.apart;
         // Both fell and lie limp; a draw's round is played again at the same score.
         EXPECT_FALSE(GameObject::Find("PlayerOne/DownLeg/Ballast")->GetComponent<Collider2D>()->enabled());
-        EXPECT_EQ(GameObject::Find("PlayerTwo/DownLeg/Ballast")->GetComponent<Collider2D>()->enabled(), !twoTorso->Done);
+        EXPECT_EQ(GameObject::Find("PlayerTwo/DownLeg/Ballast")->GetComponent<Collider2D>()->enabled(),
+                  !twoTorso->Done);
         Seconds(2.5f);
         EXPECT_TRUE(Global::GameStart) << c.apart;
         EXPECT_EQ(Int("PlayerOneScore") + Int("PlayerTwoScore"), c.one + c.two) << c.apart;
