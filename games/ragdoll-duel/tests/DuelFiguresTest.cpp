@@ -46,7 +46,9 @@ protected:
         SetInt("mode", 2);
         // An earlier run's round end leaves slow motion for the next stage to ease out of: start each at
         // normal time. The phase is found on a menu, where no slow motion eases the time scale.
-        if (sameClock) ASSERT_TRUE(Load("PombleMainMenu"));
+        if (sameClock) {
+            ASSERT_TRUE(Load("PombleMainMenu"));
+        }
         headless::ProcessValues{}.Restore();
         if (sameClock) {
             SameStepPhase();
