@@ -19,6 +19,12 @@ void BuildStage(int stage, int variant);
 // Asset names shared by the scene builders.
 inline constexpr int kCharacters = 10;
 inline constexpr int kStageChoices = 3;
+// Collision layers of the stages (defined by the module): the foreground; the shin, which lies inside the
+// round sole and so never needs to meet the foreground (the sole does); the ballast, mass only, which
+// meets nothing.
+inline constexpr int kForegroundLayer = 20;
+inline constexpr int kShinLayer = 21;
+inline constexpr int kBallastLayer = 22;
 std::string CharSprite(const char* part, int character);  // part: "body", "upleg", "downleg", "portrait"
 std::string StagePicture(int choice);                     // the picture of stage choice 1..3
 // The colours of character n's torso and legs, and of stage n's ("S<n>-...") sky and ground.

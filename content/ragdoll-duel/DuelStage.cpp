@@ -65,6 +65,7 @@ struct ForegroundDef {
 void Foreground(const ForegroundDef& d) {
     GameObject* go = GameObject::Create(d.name);
     go->setTag("ForeGround");
+    go->setLayer(kForegroundLayer);
     go->transform()->setPosition(Vector3(d.pos, 0));
     go->transform()->setEulerAngles(Vector3(0, 0, d.angle));
     go->transform()->setLocalScale(Vector3(d.size, 1));
@@ -159,6 +160,7 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     Hinge(upper, bodyRb, {0, 0.35f}, build.torque);
 
     GameObject* lower = GameObject::Create("DownLeg", root->transform());
+    lower->setLayer(kShinLayer);
     lower->transform()->setLocalPosition(Vector3(0, -1.05f, 0));
     lower->AddComponent<SpriteRenderer>()->sortingOrder = 4;
     Body(lower, build.lowerLegMass, build);
@@ -177,6 +179,7 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     round->setRadius(0.5f);
     round->setDensity(0.01f);
     GameObject* ballast = GameObject::Create("Ballast", lower->transform());
+    ballast->setLayer(kBallastLayer);
     ballast->transform()->setLocalPosition(Vector3(0, -0.3f, 0));
     auto* weight = ballast->AddComponent<CircleCollider2D>();
     weight->setRadius(0.05f);
@@ -184,8 +187,9 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     weight->setDensity(60);
 
     body->AddComponent<FixRotation>()->HJ = upper;
-    if (one) root->AddComponent<KVPlayerController>();
-    else root->AddComponent<PlayerTwoController>();
+    FighterController* controller = one ? static_cast<FighterController*>(root->AddComponent<KVPlayerController>())
+                                        : root->AddComponent<PlayerTwoController>();
+    controller->Ballast = weight;
 }
 
 std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix, float x0, float dx) {
@@ -303,7 +307,7 @@ void BuildStage(int stage, int variant) {
 
     auto* scoring = cam->AddComponent<ScoringSystem>();
     scoring->ButtonPlayerTwo = two->gameObject();
-    scoring->PushButtons = {push->gameObject(), two->gameObject()};
+    scoring->PlayOnly = {push->gameObject(), two->gameObject()};
     scoring->ScoreStarsPlayerOne = Stars(canvas, "BlueStar", 80, 56);
     scoring->ScoreStarsPlayerTwo = Stars(canvas, "RedStar", -80, -56);
     scoring->BlueStars = kStarBlue;
@@ -316,8 +320,9 @@ void BuildStage(int stage, int variant) {
                         .fontSize = 32,
                         .color = look.text});
 
-    // The match end, top to bottom: the winner's banner, the trophy (in the world), the coin line, continue
-    // and the video button, clear of the push buttons at the bottom.
+    // The match end, top to bottom: the winner's banner and the trophy (in the world) above the fighters,
+    // then below the ground's top, clear of the fighters, the coin line, continue and the video button in
+    // the place of the push buttons and the tutorial, which go at the match end.
     Image* p1Won = kit::Image(canvas, {.name = "P1Won",
                                        .pos = {0, 370},
                                        .size = {560, 130},
@@ -338,7 +343,7 @@ void BuildStage(int stage, int variant) {
     scoring->P2Won = p2Won->gameObject();
 
     Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty",
-                                       .pos = {0, 20},
+                                       .pos = {0, -215},
                                        .size = {380, 90},
                                        .color = Color(0, 0, 0, 0.8f),
                                        .sprite = kit::kRounded,
@@ -367,7 +372,7 @@ void BuildStage(int stage, int variant) {
     scoring->CoinSystemOnParty = coins->gameObject();
 
     scoring->ContinueButton = kit::Button(canvas, {.name = "ContinueButton",
-                                                   .pos = {0, -100},
+                                                   .pos = {0, -345},
                                                    .size = {360, 120},
                                                    .label = "继续",
                                                    .fontSize = 50,
@@ -376,7 +381,7 @@ void BuildStage(int stage, int variant) {
                                                    .active = false})
                                   ->gameObject();
     scoring->VideoBtn = kit::Button(canvas, {.name = "VideoBtn",
-                                             .pos = {0, -225},
+                                             .pos = {0, -470},
                                              .size = {400, 100},
                                              .label = "看视频得新角色",
                                              .fontSize = 36,
@@ -397,6 +402,7 @@ void BuildStage(int stage, int variant) {
     kit::Label(course->transform(),
                {.fill = true, .text = "按下踢腿，脚着地时会跳起；头或身体先着地就输", .fontSize = 28});
     g->GmCourse = course->gameObject();
+    scoring->PlayOnly.push_back(course->gameObject());
 
     // The round end's zoom frames the fighters, the fallen one first, above the tutorial.
     auto* framing = focus->AddComponent<FightersFraming>();

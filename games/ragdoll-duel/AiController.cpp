@@ -1,6 +1,7 @@
 #include "games/ragdoll-duel/AiController.h"
 
 #include "games/ragdoll-duel/CreatePollygonCollider.h"
+#include "games/ragdoll-duel/Global.h"
 #include "games/ragdoll-duel/PlayerTwoController.h"
 #include "platform/physics2d/Physics2D.h"
 
@@ -18,12 +19,20 @@ PlayerTwoController* PlayerTwo(const Component* part) {
 void AiController::DeclareMethods(Methods& m) { m.Add("JumpRandomly", &AiController::JumpRandomly); }
 
 void AiController::OnCollisionEnter2D(const Collision2D& c) {
-    if (CreatePollygonCollider::IsForeground(c)) StartRoutine(JumpRandomly());
+    if (CreatePollygonCollider::IsForeground(c)) Schedule();
+}
+
+void AiController::Schedule() {
+    ++pending_;
+    StartRoutine(JumpRandomly());
 }
 
 void AiController::OnCollisionStay2D(const Collision2D& c) {
     if (!CreatePollygonCollider::IsForeground(c)) return;
     if (auto* p = PlayerTwo(this)) p->InContact = true;
+    // Resting: no push to come, and the last one did not lift the foot within a kick.
+    if (Global::GameStart && pending_ == 0 && Time::unscaledTime() - lastPush_ >= FighterController::kKickSeconds)
+        Schedule();
 }
 
 void AiController::OnCollisionExit2D(const Collision2D& c) {
@@ -33,6 +42,8 @@ void AiController::OnCollisionExit2D(const Collision2D& c) {
 
 Routine AiController::JumpRandomly() {
     co_await WaitForSecondsRealtime{Random::Range(0.0f, kMaxDelay)};
+    --pending_;
+    lastPush_ = Time::unscaledTime();
     if (auto* p = PlayerTwo(this)) p->Push();
 }
 

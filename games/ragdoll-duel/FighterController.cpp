@@ -74,6 +74,14 @@ void FighterController::Push() {
     StartRoutine(Jump());
 }
 
+void FighterController::Fall() {
+    if (!Ballast || !Ballast->enabled()) return;
+    Rigidbody2D* body = Ballast->attachedRigidbody();
+    Ballast->setEnabled(false);
+    // The part then weighs what its own shapes do: a limb as light as the others.
+    if (body) body->setUseAutoMass(true);
+}
+
 Routine FighterController::Jump() {
     SetMotorSpeed(UpperLegJoint, kick_.kickSpeed);
     SetMotorSpeed(LowerLegJoint, kick_.kickSpeed);

@@ -2,6 +2,7 @@
 // What the two sides' controllers share: the kick, the dressing and the foot collider. Each side is
 // its own class with its own kick constants.
 #include "platform/Engine.h"
+#include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/HingeJoint2D.h"
 
 namespace ragdoll_duel {
@@ -18,11 +19,16 @@ public:
     platform::Ref<platform::HingeJoint2D> UpperLegJoint;
     platform::Ref<platform::HingeJoint2D> LowerLegJoint;
     bool InContact = false;
+    // The weight low in the round sole that rolls the fighter back upright (scene value).
+    platform::Ref<platform::Collider2D> Ballast;
 
     void Start() override;
     void DeclareMethods(platform::Methods& m) override;
     // A kick, when a round is under way. Pushes are not queued: each starts its own kick.
     void Push();
+    // The round is lost: the fighter drops its ballast, so it lies as it fell instead of rolling back up
+    // while the round end shows it.
+    void Fall();
 
     static constexpr float kKickSeconds = 0.3f;
     static constexpr float kRestSpeed = -5;

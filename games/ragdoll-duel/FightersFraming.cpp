@@ -60,6 +60,8 @@ void FightersFraming::Start() {
     Vector3 at = cam->transform()->position();
     openCentre_ = Vector2(at.x, at.y);
     auto* follow = cam->GetComponent<CameraFollow3>();
+    camera_ = cam;
+    follow_ = follow;
     openSize_ = follow ? follow->CameraSize : cam->orthographicSize;
     for (const Ref<GameObject>& f : Fighters) {
         if (!f) continue;
@@ -71,11 +73,22 @@ void FightersFraming::Start() {
 }
 
 void FightersFraming::FixedUpdate() {
-    Camera* cam = Camera::main();
-    auto* follow = cam ? cam->GetComponent<CameraFollow3>() : nullptr;
-    if (!opened_ || !follow || follow->FollowedObject.get() != transform()) return;
+    Camera* cam = camera_.get();
+    CameraFollow3* follow = follow_.get();
+    if (!opened_ || !cam || !follow || follow->FollowedObject.get() != transform()) return;
 
     float h = cam->orthographicSize, w = h * cam->aspect();
+    // At the opening size, with nobody fallen, the point stays where the scene put it: nothing to frame.
+    bool anyFallen = false;
+    for (const Parts& p : parts_) anyFallen = anyFallen || Fallen(p.detectors);
+    if (h >= openSize_ && !anyFallen) {
+        if (!resting_)
+            transform()->setPosition(
+                Vector3(openCentre_.x - follow->Xoffset, openCentre_.y - follow->Yoffset, transform()->position().z));
+        resting_ = true;
+        return;
+    }
+    resting_ = false;
     // The share of the screen's height under the strip's top edge.
     float floor = 0;
     if (KeepAbove && cam->pixelHeight() > 0)
@@ -88,7 +101,15 @@ void FightersFraming::FixedUpdate() {
         std::optional<Box> b = DrawnBox(p.drawn);
         if (!b) continue;
         all = all ? Box{glm::min(all->lo, b->lo), glm::max(all->hi, b->hi)} : *b;
-        if (Fallen(p.detectors)) fallen = b;
+        if (!Fallen(p.detectors)) continue;
+        Box f = *b;
+        // The hit stays in the frame too: where the part touched the foreground.
+        for (const Ref<GameOverDetect>& d : p.detectors)
+            if (d && d->Done) {
+                f.lo = glm::min(f.lo, d->HitPoint);
+                f.hi = glm::max(f.hi, d->HitPoint);
+            }
+        fallen = fallen ? Box{glm::min(fallen->lo, f.lo), glm::max(fallen->hi, f.hi)} : f;
     }
     float bottom = -h + 2 * h * floor;
     // Clear room around the fighters, as much of `Margin` as the window leaves; the fallen one gets the

@@ -6,7 +6,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform {
+class Camera;
+}
+
 namespace ragdoll_duel {
+
+class CameraFollow3;
 
 // On the point the stage camera follows: places it so that the camera frames the fighters. While the
 // camera is as large as when the stage opened the point stays where the scene put it (that view is the
@@ -28,7 +34,10 @@ private:
         std::vector<platform::Ref<GameOverDetect>> detectors;
     };
     std::vector<Parts> parts_;
+    platform::Ref<platform::Camera> camera_;  // the stage camera and what moves it, found once
+    platform::Ref<CameraFollow3> follow_;
     bool opened_ = false;
+    bool resting_ = false;                // the point stands at the opening view's place
     platform::Vector2 openCentre_{0, 0};  // the opening view's centre
     float openSize_ = 0;                  // and its half height
 };

@@ -3,6 +3,8 @@
 #include "content/ragdoll-duel/DuelContent.h"
 #include "games/ragdoll-duel/GameBGM.h"
 #include "games/ragdoll-duel/Global.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/store/Store.h"
 #include "shell/Module.h"
 #include "shell/ServiceBase.h"
@@ -14,6 +16,14 @@ using namespace platform;
 void RegisterModule() {
     if (!shell::Module::Claim("ragdoll-duel")) return;
     content::RegisterContent();
+    // Pairs that can never touch make no contact for the physics to test each step.
+    if (LayerMask::Define(content::kForegroundLayer, "DuelForeground") &&
+        LayerMask::Define(content::kShinLayer, "DuelShin") &&
+        LayerMask::Define(content::kBallastLayer, "DuelBallast")) {
+        Physics2D::IgnoreLayerCollision(content::kShinLayer, content::kForegroundLayer, true);
+        for (int layer = 0; layer < LayerMask::kLayers; ++layer)
+            Physics2D::IgnoreLayerCollision(content::kBallastLayer, layer, true);
+    }
 
     // 21: in a mode menu, player one's shown character; anywhere else (the water-glass hint too),
     // the eighth fighter.

@@ -98,8 +98,8 @@ void ScoringSystem::GameEnd() {
         GameObject* cam = GameObject::Find("Main Camera");
         if (cam && cam->transform()->childCount() > 0) cam->transform()->GetChild(0)->gameObject()->SetActive(true);
     }
-    for (Ref<GameObject>& push : PushButtons)
-        if (push) push->SetActive(false);
+    for (Ref<GameObject>& piece : PlayOnly)
+        if (piece) piece->SetActive(false);
     if (ContinueButton) ContinueButton->SetActive(true);
     if (kvservice) kvservice->CallShowAds();
     if (VideoBtn) VideoBtn->SetActive(shell::GlobalValue::VideoAppear() == 1 && Store::GetInt("GameCourse", 0) > 2);

@@ -25,8 +25,9 @@ public:
     platform::Ref<platform::GameObject> CoinSystemOnParty;
     bool OverWin = false;
     platform::Ref<shell::Service> kvservice;
-    // Both sides' push buttons: a finished match has no kick left, so they go with the match end's screen.
-    std::vector<platform::Ref<platform::GameObject>> PushButtons;
+    // What only play needs (both sides' push buttons, the tutorial): a finished match has no kick left, so
+    // they go with the match end's screen, which takes their place below the fighters.
+    std::vector<platform::Ref<platform::GameObject>> PlayOnly;
 
     void Start() override;
     void DeclareMethods(platform::Methods& m) override;

@@ -46,7 +46,9 @@ protected:
         SetInt("mode", 2);
         // An earlier run's round end leaves slow motion for the next stage to ease out of: start each at
         // normal time. The phase is found on a menu, where no slow motion eases the time scale.
-        if (sameClock) ASSERT_TRUE(Load("PombleMainMenu"));
+        if (sameClock) {
+            ASSERT_TRUE(Load("PombleMainMenu"));
+        }
         headless::ProcessValues{}.Restore();
         if (sameClock) {
             SameStepPhase();
@@ -69,10 +71,11 @@ protected:
     // One one-player match on the stage choice under `seed`; `policy` runs every frame of the match and may
     // push player one. Returns true when player one won; `seconds` is the match's length in real time.
     template <class Policy>
-    bool Match(int choice, uint64_t seed, Policy policy, float& seconds) {
+    bool Match(int choice, uint64_t seed, Policy policy, float& seconds, int menuFrames = 0) {
         Random::InitState(seed);
         SetInt("CurrentScene", choice);
         Open("1PlayerModeMenu");
+        Step(menuFrames);
         global()->StartGameButton();
         Step();
         int frames = 0;
@@ -238,6 +241,62 @@ TEST_F(FiguresTest, AnIdlePlayerLosesEveryMatchWithinAMinute) {
         EXPECT_EQ(won, 0) << choice;
         EXPECT_LE(longest, 60.0f) << choice;
     }
+}
+
+TEST_F(FiguresTest, EveryIdleOnePlayerMatchEnds) {
+    // The frames spent on the menu before the start shift where the stages' steps fall against the
+    // computer's delays: a push made before its landing foot was reported down only swung the legs, and
+    // the computer then stood still for good.
+    int ended = 0, matches = 0;
+    float longest = 0;
+    for (int choice = 1; choice <= 3; ++choice)
+        for (int seed = 11; seed <= 40; ++seed)
+            for (int menuFrames = 0; menuFrames < 6; ++menuFrames) {
+                float seconds = 0;
+                Match(
+                    choice, static_cast<uint64_t>(seed), [](int) {}, seconds, menuFrames);
+                bool over = Int("PlayerOneScore") >= 5 || Int("PlayerTwoScore") >= 5;
+                ++matches;
+                if (over) ++ended;
+                else
+                    ADD_FAILURE() << "stage choice " << choice << ", seed " << seed << ", " << menuFrames
+                                  << " menu frames: " << Int("PlayerOneScore") << ":" << Int("PlayerTwoScore")
+                                  << " after " << seconds << " s";
+                longest = std::max(longest, seconds);
+            }
+    std::printf("idle: %d/%d matches ended, longest %.1f s\n", ended, matches, longest);
+}
+
+TEST_F(FiguresTest, MirroredPlayEndsMostRoundsInADraw) {
+    // Both sides pushing on the same frames on a stage that is its own mirror image: their falls come in
+    // one step or within the draw's margin, and nobody takes the round for it. (The rest still goes to
+    // player two: the two sides' motions part by millimetres even alone, and player one falls alone.)
+    int draws = 0, blue = 0, red = 0, runs = 0;
+    for (const char* stage : kStages) {
+        if (!Symmetric(stage)) continue;
+        for (int start = 0; start < 12; ++start)
+            for (int period : {45, 60, 75}) {
+                SetInt("PlayerOneScore", 0);
+                SetInt("PlayerTwoScore", 0);
+                TwoPlayerStage(stage);
+                Step(start);
+                int frame = 0;
+                while (Global::GameStart && frame < 900) {
+                    if (frame++ % period == 0) {
+                        Fighter(true)->Push();
+                        Fighter(false)->Push();
+                    }
+                    Step();
+                }
+                Seconds(0.2f);  // the round is scored
+                ++runs;
+                if (Int("PlayerOneScore") > 0) ++blue;
+                else if (Int("PlayerTwoScore") > 0) ++red;
+                else if (!Global::GameStart) ++draws;
+            }
+    }
+    std::printf("mirrored play: %d runs, %d draws, blue won %d, red won %d\n", runs, draws, blue, red);
+    EXPECT_GE(draws * 4, runs * 3);
 }
 
 TEST_F(FiguresTest, AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {

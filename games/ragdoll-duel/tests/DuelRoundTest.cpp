@@ -122,7 +122,9 @@ TEST_F(RoundTest, AOnePlayerMatchWithNoInputIsNotWonByThePlayer) {
         EXPECT_LT(Int("PlayerOneScore"), 5)
             << "stage choice " << choice << ", " << Int("PlayerOneScore") << ":" << Int("PlayerTwoScore");
         EXPECT_EQ(Int("Coin"), 0) << choice;
-        if (ended) EXPECT_EQ(Int("PlayerTwoScore"), 5) << choice;
+        if (ended) {
+            EXPECT_EQ(Int("PlayerTwoScore"), 5) << choice;
+        }
     }
 }
 
@@ -155,24 +157,46 @@ TEST_F(RoundTest, APushAfterTheRoundEndedDoesNothing) {
     EXPECT_EQ(One()->UpperLegJoint->motor().motorSpeed, -5.0f);
 }
 
-TEST_F(RoundTest, TwoDetectorsInOneStepEndOneRound) {
-    TwoPlayerStage();
-    GameObject* ground = GameObject::Find("Ground");
-    Collision2D hit;
-    hit.gameObject = ground;
-    hit.collider = ground->GetComponent<Collider2D>();
-    auto* oneHead = GameObject::Find("PlayerOne/UpBody/Head")->GetComponent<GameOverDetect>();
-    auto* twoHead = GameObject::Find("PlayerTwo/UpBody/Head")->GetComponent<GameOverDetect>();
-    oneHead->OnCollisionEnter2D(hit);
-    twoHead->OnCollisionEnter2D(hit);
-    EXPECT_TRUE(oneHead->Done);
-    EXPECT_FALSE(twoHead->Done);
-    EXPECT_FALSE(Global::GameStart);
-    EXPECT_EQ(Int("PlayerTwoScore"), 1);
-    EXPECT_EQ(Int("PlayerOneScore"), 0);
-    EXPECT_TRUE(OnCamera<SlowTimeHandler>()->SlowMotion);
-    Step();
-    EXPECT_EQ(GameObject::FindObjectsOfType<ParticleSystem>().size(), 1u);  // the hit effect
+TEST_F(RoundTest, DetectorsOfBothFightersInOneStepMakeADrawPlayedAgain) {
+    // One fighter's part alone, both fighters' parts in one step, both `kDrawSteps` steps apart (a
+    // draw) and one step more apart (the first loses).
+    struct Case {
+        int apart;  // steps between the two fighters' detections; -1: player two's never comes
+        int one, two;
+    };
+    for (Case c : {Case{-1, 0, 1}, Case{0, 0, 0}, Case{GameOverDetect::kDrawSteps, 0, 0},
+                   Case{GameOverDetect::kDrawSteps + 1, 0, 1}}) {
+        SetInt("PlayerOneScore", 0);
+        SetInt("PlayerTwoScore", 0);
+        TwoPlayerStage();
+        GameObject* ground = GameObject::Find("Ground");
+        Collision2D hit;
+        hit.gameObject = ground;
+        hit.collider = ground->GetComponent<Collider2D>();
+        auto* oneHead = GameObject::Find("PlayerOne/UpBody/Head")->GetComponent<GameOverDetect>();
+        auto* twoTorso = GameObject::Find("PlayerTwo/UpBody/Torso")->GetComponent<GameOverDetect>();
+        oneHead->OnCollisionEnter2D(hit);
+        EXPECT_TRUE(oneHead->Done);
+        EXPECT_FALSE(Global::GameStart);
+        EXPECT_TRUE(OnCamera<SlowTimeHandler>()->SlowMotion);
+        for (int step = 0; step <= c.apart + 1; ++step) {
+            float before = Time::fixedTime();
+            if (step == c.apart) twoTorso->OnCollisionEnter2D(hit);
+            for (int frames = 0; Time::fixedTime() == before && frames < 10; ++frames) Step();  // the next step
+        }
+        EXPECT_EQ(twoTorso->Done, c.apart >= 0 && c.apart <= GameOverDetect::kDrawSteps) << c.apart;
+        EXPECT_EQ(GameObject::FindObjectsOfType<ParticleSystem>().size(), twoTorso->Done ? 2u : 1u);  // the hits
+        Seconds(0.2f);
+        EXPECT_EQ(Int("PlayerOneScore"), c.one) << c.apart;
+        EXPECT_EQ(Int("PlayerTwoScore"), c.two) << c.apart;
+        // Both fell and lie limp; a draw's round is played again at the same score.
+        EXPECT_FALSE(GameObject::Find("PlayerOne/DownLeg/Ballast")->GetComponent<Collider2D>()->enabled());
+        EXPECT_EQ(GameObject::Find("PlayerTwo/DownLeg/Ballast")->GetComponent<Collider2D>()->enabled(),
+                  !twoTorso->Done);
+        Seconds(2.5f);
+        EXPECT_TRUE(Global::GameStart) << c.apart;
+        EXPECT_EQ(Int("PlayerOneScore") + Int("PlayerTwoScore"), c.one + c.two) << c.apart;
+    }
 }
 
 TEST_F(RoundTest, AFighterThatFallsOnItsHeadLosesTheRound) {
@@ -185,6 +209,7 @@ TEST_F(RoundTest, AFighterThatFallsOnItsHeadLosesTheRound) {
         body->setVelocity({-3, 0});
     }
     ASSERT_TRUE(StepUntil([] { return !Global::GameStart; }, 600));
+    Step(GameOverDetect::kDrawSteps + 2);  // the round is scored once a draw is ruled out
     EXPECT_EQ(Int("PlayerOneScore"), 1);
     EXPECT_EQ(Int("PlayerTwoScore"), 0);
 }

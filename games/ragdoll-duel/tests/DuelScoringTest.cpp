@@ -186,7 +186,29 @@ TEST_F(ScoringTest, AtAWonMatchsEndTheTrophyStandsClearOfTheBannerTheCoinsAndThe
     EXPECT_FALSE(Overlap(banner, coins));
     EXPECT_FALSE(Overlap(coins, go));
     EXPECT_FALSE(Overlap(go, video));
-    EXPECT_FALSE(Overlap(video, ScreenBox("Canvas/Push")));
+}
+
+TEST_F(ScoringTest, TheMatchEndsButtonsAndCoinsStandClearOfTheFightersWhereThePlayWentOn) {
+    // In a first match (the tutorial on screen while it is played) and a later one, the match end takes
+    // the place of the push buttons and the tutorial below the ground, clear of both fighters.
+    SetInt("videoAppear", 1);
+    for (int course : {1, 3}) {
+        Stage(1, 4, 0, course);
+        EXPECT_EQ(Shown("Canvas/GmCourse"), course <= 2);
+        WinOne();
+        Step();
+        ASSERT_TRUE(Shown("Canvas/ContinueButton"));
+        for (const char* gone : {"Canvas/Push", "Canvas/GmCourse"}) EXPECT_FALSE(Shown(gone)) << gone;
+        std::vector<const char*> column = {"Canvas/CoinSystemOnParty", "Canvas/ContinueButton"};
+        if (course > 2) column.push_back("Canvas/VideoBtn");
+        for (const char* piece : column) {
+            ASSERT_TRUE(Shown(piece)) << piece;
+            for (const char* fighter : {"PlayerOne", "PlayerTwo"})
+                for (const char* part : {"UpBody", "UpBody/Head", "UpLeg", "DownLeg", "DownLeg/Sole"})
+                    EXPECT_FALSE(Overlap(ScreenBox(piece), ScreenBox(std::string(fighter) + "/" + part)))
+                        << piece << " on " << fighter << "/" << part << ", course " << course;
+        }
+    }
 }
 
 TEST_F(ScoringTest, TheTutorialStripLeavesEveryStagesSceneryInView) {
