@@ -232,21 +232,22 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     Transform* c = Screen(th.background);
     hub->CoinShowText = TopBar(c, th, title, "CoinShowText");
 
-    GameObject* panel = kit::Rect(c, {.name = "MenuPanel", .pos = {0, -20}, .size = {720, 1000}});
+    // The column fills the band between the top bar and the hint; the buttons are tall enough that the
+    // lock strip along Game3Btn's lower edge leaves its name clear.
+    GameObject* panel = kit::Rect(c, {.name = "MenuPanel", .pos = {0, 0}, .size = {720, 1040}});
     Transform* p = panel->transform();
     hub->MenuPanel = panel;
-    // Five wide game buttons down the panel.
     auto game = [&](const char* name, const char* label, float y) {
-        return HubButton(p, {name, label, {0, y}, {560, 140}, 42, th.button});
+        return HubButton(p, {name, label, {0, y}, {560, 160}, 42, th.button});
     };
-    hub->Game1Btn = game("Game1Btn", "跳一跳", 380);
+    hub->Game1Btn = game("Game1Btn", "跳一跳", 400);
     hub->Game2Btn = game("Game2Btn", "飞刀达人", 220);
-    hub->Game3Btn = game("Game3Btn", "搭桥小英雄", 60);
+    hub->Game3Btn = game("Game3Btn", "搭桥小英雄", 40);
     hub->Game3Lock = HubKit::LockOverlay(hub->Game3Btn->transform(), "Game3Lock", "评价后解锁");
-    hub->Game4Btn = game("Game4Btn", "神秘游戏", -100);
-    hub->Game5Btn = game("Game5Btn", "叠方块", -260);
-    hub->MusicBtn = HubButton(p, {"MusicBtn", "音乐：开", {0, -420}, {300, 100}, 36, th.accent})->gameObject();
-    hub->MusicBtn0 = HubButton(p, {"MusicBtn0", "音乐：关", {0, -420}, {300, 100}, 36, Color::FromRGBA8(128, 128, 140)})
+    hub->Game4Btn = game("Game4Btn", "神秘游戏", -140);
+    hub->Game5Btn = game("Game5Btn", "叠方块", -320);
+    hub->MusicBtn = HubButton(p, {"MusicBtn", "音乐：开", {0, -480}, {300, 100}, 36, th.accent})->gameObject();
+    hub->MusicBtn0 = HubButton(p, {"MusicBtn0", "音乐：关", {0, -480}, {300, 100}, 36, Color::FromRGBA8(128, 128, 140)})
                          ->gameObject();
     Hint(c, th, "返回键：退出");
 }
