@@ -108,12 +108,13 @@ platform::Text* TopBar(Transform* canvas, const Theme& th, const std::string& ti
 void Launch(const Theme& th, const std::string& subtitle) {
     HubKit::MainCamera(th.background)->AddComponent<Service>();
     Transform* c = Screen(th.background);
+    // The logo stands on a flat band across the screen, in the hub's bar colour: nothing here is to be
+    // tapped, so nothing looks like the rounded buttons.
     kit::Image(c, {.name = "Badge",
                    .fill = true,
-                   .fillMin = {0.17f, 0.53f},
-                   .fillMax = {0.83f, 0.67f},
-                   .color = th.button,
-                   .sprite = "shell/Rounded",
+                   .fillMin = {0, 0.53f},
+                   .fillMax = {1, 0.67f},
+                   .color = th.bar,
                    .raycastTarget = false});
     Labels(c, {{"Logo", {0, 128}, {460, 120}, "欢乐小游戏", 64, kWhite, true},
                {"Subtitle", {0, -10}, {600, 60}, subtitle, 34, th.text},

@@ -125,8 +125,30 @@ TEST_F(HubLayoutTest, EveryHubShowsItsButtonsWithoutOverlapsOrHoles) {
     }
 }
 
+// What looks like a button is one: on the hubs and the launch scenes every shown rounded picture lies
+// on a Button (the coin badge, which shows a number and stands in the top bar, aside).
+TEST_F(HubLayoutTest, OnlyButtonsLookLikeButtons) {
+    for (const char* scene :
+         {"Mainmenu", "Mainmenu1", "JovelMain", "MainMenu", "MainMenu1", "firstScene", "LaunchJovel", "LaunchMenu"}) {
+        SCOPED_TRACE(scene);
+        Store::DeleteAll();
+        ASSERT_TRUE(Load(scene));
+        Step(3);
+        for (platform::Image* img : GameObject::FindObjectsOfType<platform::Image>()) {
+            GameObject* go = img->gameObject();
+            if (!go->activeInHierarchy() || img->sprite != "shell/Rounded") continue;
+            bool onButton = false, onBadge = false;
+            for (platform::Transform* t = go->transform(); t; t = t->parent()) {
+                onButton = onButton || t->gameObject()->GetComponent<platform::Button>() != nullptr;
+                onBadge = onBadge || t->gameObject()->name() == "CoinBadge";
+            }
+            EXPECT_TRUE(onButton || onBadge) << go->name() << " looks like a button";
+        }
+    }
+}
+
 // The page-one picture is a heading: it holds no button, spans the screen as a band (no button does),
-// and does not ask for a tap.
+// does not ask for a tap, and a tap on it leaves page one as it was.
 TEST_F(HubLayoutTest, ThePictureReadsAsAHeadingNotAButton) {
     for (const char* scene : {"Mainmenu", "Mainmenu1"}) {
         SCOPED_TRACE(scene);
