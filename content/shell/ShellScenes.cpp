@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/shell/HubKit.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Sprite.h"
 #include "shell/BackMainScene.h"
+#include "shell/ButtonRow.h"
 #include "shell/Loading.h"
 #include "shell/LoadingUIType.h"
 #include "shell/LoadingUIType1.h"
@@ -106,12 +108,13 @@ platform::Text* TopBar(Transform* canvas, const Theme& th, const std::string& ti
 void Launch(const Theme& th, const std::string& subtitle) {
     HubKit::MainCamera(th.background)->AddComponent<Service>();
     Transform* c = Screen(th.background);
+    // The logo stands on a flat band across the screen, in the hub's bar colour: nothing here is to be
+    // tapped, so nothing looks like the rounded buttons.
     kit::Image(c, {.name = "Badge",
                    .fill = true,
-                   .fillMin = {0.17f, 0.53f},
-                   .fillMax = {0.83f, 0.67f},
-                   .color = th.button,
-                   .sprite = "shell/Rounded",
+                   .fillMin = {0, 0.53f},
+                   .fillMax = {1, 0.67f},
+                   .color = th.bar,
                    .raycastTarget = false});
     Labels(c, {{"Logo", {0, 128}, {460, 120}, "欢乐小游戏", 64, kWhite, true},
                {"Subtitle", {0, -10}, {600, 60}, subtitle, 34, th.text},
@@ -119,7 +122,9 @@ void Launch(const Theme& th, const std::string& subtitle) {
     HubKit::AudioControllerObject();
 }
 
-// "Mainmenu" and "Mainmenu1": two pages of game buttons, the coin badge and the rate lock.
+// "Mainmenu" and "Mainmenu1": two pages of game buttons, the coin badge and the rate lock. Both pages
+// fill the band between the top bar (screen y 128) and the hint: page one a banner over a 2x3 grid,
+// page two a 3x3 grid, each over the navigation row, whose buttons close up when one is hidden.
 void MainmenuScene(const Theme& th) {
     GameObject* cam = HubKit::MainCamera(th.background);
     auto* service = cam->AddComponent<Service>();
@@ -129,98 +134,92 @@ void MainmenuScene(const Theme& th) {
     hub->CoinShowText = TopBar(c, th, "欢乐小游戏", "CoinShowText");
     HubButton(c, {"HomeBtn", "首页", {-290, 576}, {110, 70}, 30, th.accent, {hub, "BackMainGame"}});
 
-    // Page one.
-    GameObject* picture = kit::Rect(c, {.name = "Picture", .pos = {0, 400}, .size = {640, 150}});
+    // Page one: the picture is a heading, not a control: a flat full-width band with dark text, unlike
+    // the rounded, saturated buttons, and it asks the player to pick a game below rather than to tap it.
+    GameObject* picture = kit::Rect(c, {.name = "Picture", .pos = {0, 430}, .size = {720, 120}});
     kit::Image(picture->transform(), {.name = "Back",
                                       .fill = true,
                                       .fillMin = {0, 0},
                                       .fillMax = {1, 1},
-                                      .color = th.accent,
-                                      .sprite = "shell/Rounded",
+                                      .color = Color(th.bar.r, th.bar.g, th.bar.b, 0.14f),
                                       .raycastTarget = false});
-    Labels(picture->transform(), {{"Text", {0, 0}, {620, 120}, "精选小游戏 · 点一下就开玩", 36, kWhite}});
+    for (float x : {-285.0f, 285.0f})
+        kit::Icon(picture->transform(), {.kind = kit::IconKind::Star, .pos = {x, 0}, .size = {56, 56}});
+    Labels(picture->transform(), {{"Text", {0, 0}, {480, 100}, "精选小游戏 · 挑一款开玩", 38, th.text, true}});
     hub->picture = picture;
 
-    // A game button of either page: its name is also the hub method it calls.
-    const Vector2 big{310, 160};
-    auto game = [&](Transform* parent, const char* name, const char* label, Vector2 pos) {
-        return HubButton(parent, {name, label, pos, big, 38, th.button, {hub, name}});
-    };
-    GameObject* game1 = kit::Rect(c, {.name = "game1", .pos = {0, 20}, .size = {720, 560}});
     struct Entry {
-        const char* name;
+        const char* name;  // also the hub method it calls
         const char* label;
         Vector2 pos;
     };
+    auto game = [&](Transform* parent, const Entry& e, Vector2 size, int fontSize) {
+        return HubButton(parent, {e.name, e.label, e.pos, size, fontSize, th.button, {hub, e.name}});
+    };
+    GameObject* game1 = kit::Rect(c, {.name = "game1", .pos = {0, 5}, .size = {720, 680}});
     const Entry pageOne[] = {
-        {"BallDownword", "奶酪塔", {-165, 190}}, {"BallSplash", "跳跃溅射", {165, 190}},
-        {"BallPass", "跳圈圈", {-165, 10}},      {"BallRotate", "贪吃蛇方块", {165, 10}},
-        {"BallShoot", "弹跳跑酷", {-165, -170}}, {"BallSpring", "弹球打砖块", {165, -170}},
+        {"BallDownword", "奶酪塔", {-165, 230}}, {"BallSplash", "跳跃溅射", {165, 230}},
+        {"BallPass", "跳圈圈", {-165, 0}},       {"BallRotate", "贪吃蛇方块", {165, 0}},
+        {"BallShoot", "弹跳跑酷", {-165, -230}}, {"BallSpring", "弹球打砖块", {165, -230}},
     };
     for (const Entry& e : pageOne) {
-        platform::Button* b = game(game1->transform(), e.name, e.label, e.pos);
+        platform::Button* b = game(game1->transform(), e, {310, 210}, 38);
         if (std::string(e.name) == "BallPass")
             hub->Game5Lock = HubKit::LockOverlay(b->transform(), "Game5Lock", "评价后解锁");
     }
     hub->game1 = game1;
-    hub->toMore =
-        HubButton(c, {"toMore", "更多游戏", {0, -470}, {400, 110}, 40, th.accent, {hub, "OnToMore"}})->gameObject();
 
-    // Page two: five groups shown in turn.
+    // Page two: nine equal tiles, three by three, in reading order. The five groups that page two
+    // shows cover the canvas, so their buttons stand at canvas positions.
+    const float col[] = {-220, 0, 220}, row[] = {360, 80, -200};
+    auto tile = [&](int i) { return Vector2{col[i % 3], row[i / 3]}; };
+    const Vector2 tileSize{200, 260};
     struct Group {
         const char* name;
-        Vector2 pos;
-        Vector2 size;
         Ref<GameObject>* slot;
         std::vector<Entry> games;
     };
     const Group pageTwo[] = {
-        {"game2", {0, 380}, {720, 170}, &hub->game2, {{"Game7", "跳一跳", {-165, 0}}, {"Game8", "飞刀达人", {165, 0}}}},
-        {"game3",
-         {0, 200},
-         {720, 170},
-         &hub->game3,
-         {{"Game9", "搭桥小英雄", {-165, 0}}, {"Game10", "叠方块", {165, 0}}}},
-        {"game4",
-         {0, 20},
-         {720, 170},
-         &hub->game4,
-         {{"Game11", "画线装水", {-165, 0}}, {"Game12", "抛投攀登", {165, 0}}}},
-        {"game5", {-165, -160}, {330, 170}, &hub->game5, {{"Game13", "布偶对决", {0, 0}}}},
-        {"game6", {165, -160}, {330, 170}, &hub->game6, {{"Game14", "画笔跑酷", {0, 0}}}},
+        {"game2", &hub->game2, {{"Game7", "跳一跳", tile(0)}, {"Game8", "飞刀达人", tile(1)}}},
+        {"game3", &hub->game3, {{"Game9", "搭桥小英雄", tile(2)}, {"Game10", "叠方块", tile(3)}}},
+        {"game4", &hub->game4, {{"Game11", "画线装水", tile(4)}, {"Game12", "抛投攀登", tile(5)}}},
+        {"game5", &hub->game5, {{"Game13", "布偶对决", tile(6)}}},
+        {"game6", &hub->game6, {{"Game14", "画笔跑酷", tile(7)}}},
     };
     for (const Group& g : pageTwo) {
-        GameObject* group = kit::Rect(c, {.name = g.name, .pos = g.pos, .size = g.size});
-        for (const Entry& e : g.games) game(group->transform(), e.name, e.label, e.pos);
+        GameObject* group = kit::Rect(c, {.name = g.name, .fill = true});
+        for (const Entry& e : g.games) game(group->transform(), e, tileSize, 34);
         group->SetActive(false);
         *g.slot = group;
     }
-    // The hook arena shares game6 with Game14: two half-width buttons side by side.
-    if (Transform* pen = hub->game6->transform()->Find("Game14")) {
-        auto* rt = static_cast<RectTransform*>(pen);
-        rt->setAnchoredPosition({-80, 0});
-        rt->setSizeDelta({150, 160});
-        if (Transform* label = pen->Find("Text")) label->gameObject()->GetComponent<Text>()->fontSize = 34;
-    }
+    // The hook arena, the ninth tile, opens through a link rather than a hub method.
     platform::Button* hook =
-        HubButton(hub->game6->transform(), {"HookArena", "钩子大战", {80, 0}, {150, 160}, 34, th.button});
+        HubButton(hub->game6->transform(), {"HookArena", "钩子大战", tile(8), tileSize, 34, th.button});
     auto* hookLink = hook->gameObject()->AddComponent<SceneLink>();
     hookLink->scene = "HookEntry";
     hookLink->backKeyOpens = false;
     hook->onClick.AddPersistent(hookLink, "Open");
-    hub->backMainMenu =
-        HubButton(c, {"backMainMenu", "上一页", {0, -470}, {400, 110}, 40, th.accent, {hub, "OnBackMainMenu"}, false})
-            ->gameObject();
 
+    // The navigation row, under the grid on both pages: the video button (only while the host's video
+    // switch is on) beside the page button.
+    const Vector2 navSize{310, 120};
+    const float navY = -420;
     hub->videoButton = HubButton(c, {"VideoBtn",
                                      "看视频领金币",
-                                     {0, -330},
-                                     {480, 100},
-                                     34,
-                                     Color::FromRGBA8(69, 159, 73),
+                                     {0, navY},
+                                     navSize,
+                                     32,
+                                     Color::FromRGBA8(46, 125, 50),
                                      {service, "CallVideo", 1},
                                      false})
                            ->gameObject();
+    kit::IconOnButton(hub->videoButton->GetComponent<platform::Button>(), kit::IconKind::Video);
+    hub->toMore =
+        HubButton(c, {"toMore", "更多游戏", {0, navY}, navSize, 40, th.accent, {hub, "OnToMore"}})->gameObject();
+    hub->backMainMenu =
+        HubButton(c, {"backMainMenu", "上一页", {0, navY}, navSize, 40, th.accent, {hub, "OnBackMainMenu"}, false})
+            ->gameObject();
+    c->gameObject()->AddComponent<ButtonRow>()->items = {hub->videoButton, hub->toMore, hub->backMainMenu};
     Hint(c, th, "返回键：回到启动页");
 }
 
@@ -234,21 +233,22 @@ void MainMenuScene(const Theme& th, const std::string& title) {
     Transform* c = Screen(th.background);
     hub->CoinShowText = TopBar(c, th, title, "CoinShowText");
 
-    GameObject* panel = kit::Rect(c, {.name = "MenuPanel", .pos = {0, -20}, .size = {720, 1000}});
+    // The column fills the band between the top bar and the hint; the buttons are tall enough that the
+    // lock strip along Game3Btn's lower edge leaves its name clear.
+    GameObject* panel = kit::Rect(c, {.name = "MenuPanel", .pos = {0, 0}, .size = {720, 1040}});
     Transform* p = panel->transform();
     hub->MenuPanel = panel;
-    // Five wide game buttons down the panel.
     auto game = [&](const char* name, const char* label, float y) {
-        return HubButton(p, {name, label, {0, y}, {560, 140}, 42, th.button});
+        return HubButton(p, {name, label, {0, y}, {560, 160}, 42, th.button});
     };
-    hub->Game1Btn = game("Game1Btn", "跳一跳", 380);
+    hub->Game1Btn = game("Game1Btn", "跳一跳", 400);
     hub->Game2Btn = game("Game2Btn", "飞刀达人", 220);
-    hub->Game3Btn = game("Game3Btn", "搭桥小英雄", 60);
+    hub->Game3Btn = game("Game3Btn", "搭桥小英雄", 40);
     hub->Game3Lock = HubKit::LockOverlay(hub->Game3Btn->transform(), "Game3Lock", "评价后解锁");
-    hub->Game4Btn = game("Game4Btn", "神秘游戏", -100);
-    hub->Game5Btn = game("Game5Btn", "叠方块", -260);
-    hub->MusicBtn = HubButton(p, {"MusicBtn", "音乐：开", {0, -420}, {300, 100}, 36, th.accent})->gameObject();
-    hub->MusicBtn0 = HubButton(p, {"MusicBtn0", "音乐：关", {0, -420}, {300, 100}, 36, Color::FromRGBA8(128, 128, 140)})
+    hub->Game4Btn = game("Game4Btn", "神秘游戏", -140);
+    hub->Game5Btn = game("Game5Btn", "叠方块", -320);
+    hub->MusicBtn = HubButton(p, {"MusicBtn", "音乐：开", {0, -480}, {300, 100}, 36, th.accent})->gameObject();
+    hub->MusicBtn0 = HubButton(p, {"MusicBtn0", "音乐：关", {0, -480}, {300, 100}, 36, Color::FromRGBA8(128, 128, 140)})
                          ->gameObject();
     Hint(c, th, "返回键：退出");
 }
@@ -356,12 +356,12 @@ void ShellScenes::JovelMain() {
     Transform* c = Screen(th.background);
     TopBar(c, th, "派对游戏", "Gold_txt");
     const HubButtonDef pics[] = {
-        {"Jump_Img", "抛投攀登", {-165, 330}, {310, 270}, 40, Color::FromRGBA8(234, 99, 18)},
-        {"Sausage_Img", "布偶对决", {165, 330}, {310, 270}, 40, Color::FromRGBA8(220, 80, 90)},
-        {"Pen_Img", "画笔跑酷", {-165, 30}, {310, 270}, 40, Color::FromRGBA8(64, 146, 219)},
-        {"Roer_Img", "竞技场", {165, 30}, {310, 270}, 40, Color::FromRGBA8(120, 100, 200)},
-        {"Party_Img", "欢乐派对", {-165, -270}, {310, 270}, 40, Color::FromRGBA8(56, 159, 112)},
-        {"Snowball_Img", "雪球大战", {165, -270}, {310, 270}, 40, Color::FromRGBA8(51, 152, 186)},
+        {"Jump_Img", "抛投攀登", {-165, 320}, {310, 310}, 40, Color::FromRGBA8(234, 99, 18)},
+        {"Sausage_Img", "布偶对决", {165, 320}, {310, 310}, 40, Color::FromRGBA8(220, 80, 90)},
+        {"Pen_Img", "画笔跑酷", {-165, -20}, {310, 310}, 40, Color::FromRGBA8(64, 146, 219)},
+        {"Roer_Img", "竞技场", {165, -20}, {310, 310}, 40, Color::FromRGBA8(120, 100, 200)},
+        {"Party_Img", "欢乐派对", {-165, -360}, {310, 310}, 40, Color::FromRGBA8(56, 159, 112)},
+        {"Snowball_Img", "雪球大战", {165, -360}, {310, 310}, 40, Color::FromRGBA8(51, 152, 186)},
     };
     for (const HubButtonDef& e : pics) {
         platform::Button* b = HubButton(c, e);
