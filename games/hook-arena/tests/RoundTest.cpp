@@ -250,6 +250,7 @@ TEST_F(RoundTest, NameLabelsStayWholeOnScreenAtTheArenaEdges) {
     Seconds(1);
     Camera* cam = Camera::main();
     const Vector3 hero = fighter(0)->transform()->position();
+    for (int i = 2; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);  // out of the way, far out of sight
     auto onScreen = [&](Vector3 p) {
         Vector3 s = cam->WorldToScreenPoint(p);
         return s.z > 0 && s.x >= 10 && s.x <= 710 && s.y >= 10 && s.y <= 1270;
@@ -267,6 +268,8 @@ TEST_F(RoundTest, NameLabelsStayWholeOnScreenAtTheArenaEdges) {
         if (c.step != Vector3(0, 0, 0))
             while (onScreen(at + c.step)) at += c.step;
         if (std::string(c.what) == "out of sight") at = hero + Vector3(60, 0, 0);
+        // Clear of the hero's own tag too, which a crowded tag would make way for.
+        if (std::string(c.what) == "beside the hero") at = hero + Vector3(3, 0, 4);
         Place(1, at.x, at.z);
         Controll* bot = fighter(1);
         for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";

@@ -1,0 +1,73 @@
+#include "games/hook-arena/NameTagCrowd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "games/hook-arena/textName.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+
+namespace hook_arena {
+
+using namespace platform;
+
+namespace {
+struct Tag {
+    textName* label;
+    float depth;
+    float x0, y0, x1, y1;
+};
+}  // namespace
+
+void NameTagCrowd::LateUpdate() {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    const float h = static_cast<float>(Screen::height());
+    std::vector<Tag> tags;
+    for (textName* l : GameObject::FindObjectsOfType<textName>()) {
+        if (!l->Showing()) continue;
+        Tag t{l, cam->WorldToScreenPoint(l->Player->transform()->position()).z, 0, 0, 0, 0};
+        if (l->ScreenBox(cam, t.x0, t.y0, t.x1, t.y1)) tags.push_back(t);
+    }
+    std::stable_sort(tags.begin(), tags.end(), [](const Tag& a, const Tag& b) { return a.depth < b.depth; });
+    std::vector<Tag> placed;
+    for (Tag& t : tags) {
+        const float lo = t.label->screenMargin, hi = h - t.label->screenMargin;
+        auto clear = [&](float dy) {
+            if (t.y0 + dy < lo - 0.5f || t.y1 + dy > hi + 0.5f) return false;
+            for (const Tag& p : placed)
+                if (t.x0 < p.x1 + gap && p.x0 < t.x1 + gap && t.y0 + dy < p.y1 + gap && p.y0 < t.y1 + dy + gap)
+                    return false;
+            return true;
+        };
+        // The nearest free place: where it stands, or just above or below a tag placed before it.
+        std::vector<float> shifts{0};
+        for (const Tag& p : placed) {
+            shifts.push_back(p.y1 + gap + 1 - t.y0);
+            shifts.push_back(p.y0 - gap - 1 - t.y1);
+        }
+        std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) {
+            return std::fabs(a) != std::fabs(b) ? std::fabs(a) < std::fabs(b) : a > b;  // up on a tie
+        });
+        auto it = std::find_if(shifts.begin(), shifts.end(), clear);
+        if (it == shifts.end()) {
+            t.label->ShowLabel(false);
+            continue;
+        }
+        if (*it != 0) {
+            // Perspective makes one step inexact: a second one lands the tag where it was meant to go.
+            const float goal = t.y0 + *it;
+            for (int step = 0; step < 2; ++step) {
+                float x0, y0, x1, y1;
+                if (!t.label->ScreenBox(cam, x0, y0, x1, y1)) break;
+                if (std::fabs(goal - y0) < 0.25f) break;
+                t.label->MoveOnScreen(cam, 0, goal - y0);
+            }
+            t.label->ScreenBox(cam, t.x0, t.y0, t.x1, t.y1);
+        }
+        placed.push_back(t);
+    }
+}
+
+}  // namespace hook_arena
