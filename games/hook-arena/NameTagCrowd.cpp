@@ -23,7 +23,7 @@ struct Tag {
 void NameTagCrowd::LateUpdate() {
     Camera* cam = Camera::main();
     if (!cam) return;
-    const float h = static_cast<float>(Screen::height());
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     std::vector<Tag> tags;
     for (textName* l : GameObject::FindObjectsOfType<textName>()) {
         if (!l->Showing()) continue;
@@ -64,7 +64,20 @@ void NameTagCrowd::LateUpdate() {
                 if (std::fabs(goal - y0) < 0.25f) break;
                 t.label->MoveOnScreen(cam, 0, goal - y0);
             }
-            t.label->ScreenBox(cam, t.x0, t.y0, t.x1, t.y1);
+            // Moved up or down the screen in perspective, it drifts sideways a little: kept inside.
+            float x0, y0, x1, y1;
+            if (t.label->ScreenBox(cam, x0, y0, x1, y1)) {
+                const float m = t.label->screenMargin;
+                if (x0 < m && x1 - x0 <= w - 2 * m) t.label->MoveOnScreen(cam, m - x0, 0);
+                else if (x1 > w - m && x1 - x0 <= w - 2 * m) t.label->MoveOnScreen(cam, w - m - x1, 0);
+            }
+            // Where the steps did not land it clear and whole, it hides for this frame.
+            if (!t.label->ScreenBox(cam, t.x0, t.y0, t.x1, t.y1) || t.x0 < 0 || t.x1 > w || t.y0 < 0 || t.y1 > h ||
+                std::any_of(placed.begin(), placed.end(),
+                            [&](const Tag& p) { return t.x0 < p.x1 && p.x0 < t.x1 && t.y0 < p.y1 && p.y0 < t.y1; })) {
+                t.label->ShowLabel(false);
+                continue;
+            }
         }
         placed.push_back(t);
     }

@@ -57,6 +57,7 @@ TEST_F(NameTagsTest, EveryNameReadsWholeInACrowd) {
             }
             Step(2);
             for (const std::string& f : Findings()) ADD_FAILURE() << f;
+            EXPECT_TRUE(HasText("钩子新手"));
             for (size_t i = 0; i < c.at.size(); ++i) EXPECT_TRUE(HasText(names[i])) << names[i];
         }
     }
