@@ -7,6 +7,8 @@
 #include "games/hook-arena/textName.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hook_arena {
 
@@ -31,7 +33,17 @@ void NameTagCrowd::LateUpdate() {
         if (l->ScreenBox(cam, t.x0, t.y0, t.x1, t.y1)) tags.push_back(t);
     }
     std::stable_sort(tags.begin(), tags.end(), [](const Tag& a, const Tag& b) { return a.depth < b.depth; });
+    // The HUD's solid boxes (the boards, the counters, the hint) hide what passes under them: a tag
+    // keeps clear of them as of another tag. A panel over most of the screen is left out.
     std::vector<Tag> placed;
+    for (Image* img : GameObject::FindObjectsOfType<Image>()) {
+        if (!img->enabled() || img->color.a < 0.5f) continue;
+        auto* rt = dynamic_cast<RectTransform*>(img->transform());
+        if (!rt) continue;
+        const Rect r = rt->ScreenRect();
+        if (r.width * r.height > 0.4f * w * h) continue;
+        placed.push_back({nullptr, 0, r.xMin(), r.yMin(), r.xMax(), r.yMax()});
+    }
     for (Tag& t : tags) {
         const float lo = t.label->screenMargin, hi = h - t.label->screenMargin;
         auto clear = [&](float dy) {
@@ -50,7 +62,10 @@ void NameTagCrowd::LateUpdate() {
         std::stable_sort(shifts.begin(), shifts.end(), [](float a, float b) {
             return std::fabs(a) != std::fabs(b) ? std::fabs(a) < std::fabs(b) : a > b;  // up on a tie
         });
-        auto it = std::find_if(shifts.begin(), shifts.end(), clear);
+        // A tag much farther than its own height from its fighter would name the wrong one.
+        const float reach = 4 * (t.y1 - t.y0);
+        auto it =
+            std::find_if(shifts.begin(), shifts.end(), [&](float dy) { return std::fabs(dy) <= reach && clear(dy); });
         if (it == shifts.end()) {
             t.label->ShowLabel(false);
             continue;
