@@ -133,7 +133,6 @@ GameObject* Fighter(int skin) {
     tm->alignment = TextAlignment::Center;
     tm->color = Color::white();
     text->AddComponent<OnTextLayer>();
-    text->AddComponent<AllowOverlap>();  // fighters standing together carry their names together
     // A dark plate under the name: the name reads on the pale floor, the sand and a dark fighter alike.
     // Opaque, so the nearer of two crowded labels hides the other's letters rather than dimming them.
     GameObject* plate = GameObject::Create("Plate", text->transform());

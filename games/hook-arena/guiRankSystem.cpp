@@ -41,6 +41,12 @@ void guiRankSystem::Start() {
 }
 
 void guiRankSystem::Update() {
+    // Until the first refresh the rows stand where the scene put them: named from the first frame on,
+    // as soon as the fighters exist, rather than blank for a second.
+    if (!colSet) {
+        GetPlayer();
+        SetColor();
+    }
     timer += Time::deltaTime();
     if (timer <= 1) return;
     GetPlayer();

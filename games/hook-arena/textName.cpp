@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/hook-arena/NameTagCrowd.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -13,6 +14,8 @@ namespace hook_arena {
 using namespace platform;
 
 void textName::StartText(GameObject* pl) {
+    // One pass over all labels, after each has followed its fighter, keeps crowded names apart.
+    if (!GameObject::FindObjectOfType<NameTagCrowd>()) GameObject::Create("NameTags")->AddComponent<NameTagCrowd>();
     transform()->SetParent(nullptr, true);
     transform()->setEulerAngles(Vector3(0, 0, 0));
     go = true;
@@ -29,13 +32,12 @@ void textName::Update() {
     transform()->setPosition(p->transform()->position());
 }
 
-bool textName::LabelBox(Camera* cam, float& x0, float& y0, float& x1, float& y1, Vector3& centre) const {
+bool textName::LabelBox(Camera* cam, float& x0, float& y0, float& x1, float& y1, Vector3& centre,
+                        bool withPlate) const {
     x0 = y0 = 1e9f;
     x1 = y1 = -1e9f;
-    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>()) {
-        if (tm->text.empty()) continue;
-        Bounds b = tm->bounds();
-        centre = b.center;
+    bool any = false;
+    auto add = [&](const Bounds& b) {
         for (int i = 0; i < 8; ++i) {
             Vector3 corner = b.center + Vector3(i & 1 ? b.extents.x : -b.extents.x, i & 2 ? b.extents.y : -b.extents.y,
                                                 i & 4 ? b.extents.z : -b.extents.z);
@@ -46,8 +48,44 @@ bool textName::LabelBox(Camera* cam, float& x0, float& y0, float& x1, float& y1,
             y0 = std::min(y0, s.y);
             y1 = std::max(y1, s.y);
         }
+        return true;
+    };
+    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>()) {
+        if (tm->text.empty()) continue;
+        Bounds b = tm->bounds();
+        centre = b.center;
+        any = true;
+        if (!add(b)) return false;
     }
-    return x0 <= x1;
+    if (withPlate && plate && plate->activeInHierarchy())
+        if (auto* r = plate->GetComponent<Renderer>(); r && !add(r->bounds())) return false;
+    return any && x0 <= x1;
+}
+
+bool textName::Showing() const {
+    if (!go || !Player || !shown_) return false;
+    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>())
+        if (!tm->text.empty() && tm->enabled()) return true;
+    return false;
+}
+
+bool textName::ScreenBox(Camera* cam, float& x0, float& y0, float& x1, float& y1) const {
+    Vector3 centre;
+    return LabelBox(cam, x0, y0, x1, y1, centre, true);
+}
+
+void textName::MoveOnScreen(Camera* cam, float dx, float dy) {
+    float x0, y0, x1, y1;
+    Vector3 centre;
+    if (!LabelBox(cam, x0, y0, x1, y1, centre)) return;
+    // Pixels per world unit along x and z where the label's text stands.
+    const Vector3 s0 = cam->WorldToScreenPoint(centre);
+    const float px = cam->WorldToScreenPoint(centre + Vector3(1, 0, 0)).x - s0.x;
+    const float pz = cam->WorldToScreenPoint(centre + Vector3(0, 0, 1)).y - s0.y;
+    Vector3 shift(0, 0, 0);
+    if (std::fabs(px) > 1e-3f) shift.x = dx / px;
+    if (std::fabs(pz) > 1e-3f) shift.z = dy / pz;
+    transform()->setPosition(transform()->position() + shift);
 }
 
 void textName::LateUpdate() {
@@ -64,7 +102,7 @@ void textName::LateUpdate() {
     if (!(feet.z > 0) || feet.x < 0 || feet.x > w || feet.y < 0 || feet.y > h) {
         float x0, y0, x1, y1;
         Vector3 centre;
-        ShowLabel(LabelBox(cam, x0, y0, x1, y1, centre) && x0 >= 0 && x1 <= w && y0 >= 0 && y1 <= h);
+        ShowLabel(LabelBox(cam, x0, y0, x1, y1, centre, true) && x0 >= 0 && x1 <= w && y0 >= 0 && y1 <= h);
         return;
     }
     ShowLabel(true);
@@ -74,22 +112,16 @@ void textName::LateUpdate() {
         if (hi > size - screenMargin) return size - screenMargin - hi;
         return 0.0f;
     };
-    // The label is moved over the ground (x sideways, z up the screen), which shifts it on screen with
-    // little change of size; the perspective makes the first step inexact, so a few steps converge.
+    // The whole tag, plate and name, stays inside. The label is moved over the ground (x sideways, z up the screen),
+    // which shifts it on screen with little change of size; the perspective makes the first step inexact, so a few
+    // steps converge.
     for (int step = 0; step < 3; ++step) {
         float x0, y0, x1, y1;
         Vector3 centre;
-        if (!LabelBox(cam, x0, y0, x1, y1, centre)) return;
+        if (!LabelBox(cam, x0, y0, x1, y1, centre, true)) return;
         const float dx = inside(x0, x1, w), dy = inside(y0, y1, h);
         if (std::fabs(dx) < 0.5f && std::fabs(dy) < 0.5f) return;
-        // Pixels per world unit along x and z where the label's text stands.
-        const Vector3 s0 = cam->WorldToScreenPoint(centre);
-        const float px = cam->WorldToScreenPoint(centre + Vector3(1, 0, 0)).x - s0.x;
-        const float pz = cam->WorldToScreenPoint(centre + Vector3(0, 0, 1)).y - s0.y;
-        Vector3 shift(0, 0, 0);
-        if (std::fabs(px) > 1e-3f) shift.x = dx / px;
-        if (std::fabs(pz) > 1e-3f) shift.z = dy / pz;
-        transform()->setPosition(transform()->position() + shift);
+        MoveOnScreen(cam, dx, dy);
     }
 }
 

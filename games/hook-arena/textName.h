@@ -7,7 +7,7 @@ namespace hook_arena {
 // A fighter's name label: leaves the fighter's hierarchy and follows it, gone with it. After the camera
 // has moved, the label of a fighter on screen that would reach past the screen's edge is nudged back
 // inside, so a fighter near the edge keeps its whole name; the label of a fighter out of sight shows
-// only while it is wholly on screen.
+// only while it is wholly on screen. Where fighters crowd, `NameTagCrowd` then moves labels apart.
 class textName : public platform::Behaviour {
 public:
     platform::Ref<platform::GameObject> Player;
@@ -18,12 +18,20 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-private:
+    // Showing a name this frame (following a fighter, with a name, not hidden).
+    bool Showing() const;
+    // The screen box (y up) of the label's texts and plate; false when a corner is behind the camera.
+    bool ScreenBox(platform::Camera* cam, float& x0, float& y0, float& x1, float& y1) const;
+    // Moves the label over the ground so that its screen box shifts by about (dx, dy) pixels.
+    void MoveOnScreen(platform::Camera* cam, float dx, float dy);
     void ShowLabel(bool on);
+
+private:
     bool shown_ = true;
-    // The screen box of the label's texts from their world bounds, and the centre of one of them; false
-    // when a corner is behind the camera or there is no text.
-    bool LabelBox(platform::Camera* cam, float& x0, float& y0, float& x1, float& y1, platform::Vector3& centre) const;
+    // The screen box of the label's texts (and, with `withPlate`, its plate) from their world bounds,
+    // and the centre of one text; false when a corner is behind the camera or there is no text.
+    bool LabelBox(platform::Camera* cam, float& x0, float& y0, float& x1, float& y1, platform::Vector3& centre,
+                  bool withPlate = false) const;
 };
 
 }  // namespace hook_arena

@@ -174,7 +174,7 @@ struct TextItem {
     int inkOnScreen = 0;
     int visible = 0;  // ink pixels on the screen that it painted last
     struct Cover {
-        size_t quad;  // index into the quads: a UI image that painted over its ink
+        size_t item;  // position in the list's order of an item (not a text) that painted over its ink
         int pixels;
     };
     std::vector<Cover> covers;
@@ -452,10 +452,13 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
                     ++over[o - 1];
                 }
             }
+        // Texts over texts are judged on their own; an image, model or line of the text's own
+        // hierarchy (its button, its plate) is part of it.
         for (auto& [j, pixels] : over) {
-            const int qi = f.quadAt[j];
-            if (qi >= 0 && !(f.quads[qi].go && AncestorOrSelf(f.quads[qi].go, t.go)))
-                t.covers.push_back({static_cast<size_t>(qi), pixels});
+            if (f.list.order[j].kind == DrawItem::Kind::Text) continue;
+            const GameObject* g = f.itemGo[j];
+            if (g && (AncestorOrSelf(g, t.go) || (f.quadAt[j] < 0 && AncestorOrSelf(t.go, g)))) continue;
+            t.covers.push_back({j, pixels});
         }
         for (auto& q : f.quads)
             if (q.backdrop && q.order > t.order) t.behindPanel = true;
@@ -727,19 +730,28 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         if (t.changing) continue;
         if (!Allowed(t.go) && !t.covers.empty() && (t.visible == 0 || ShowsThrough(f, t)))
             for (auto& c : t.covers) {
-                const QuadItem& q = f.quads[c.quad];
-                if (Allowed(q.go) || f.BackdropBetween(t.order, q.order) || f.PanelOver(t, q.go)) continue;
-                // An image sliding in or out passes over what it crosses; it is judged where it rests.
-                if (moved(q.d->source)) continue;
-                // A band across the screen's edge frames the play field: the world passes under it.
-                const bool band =
-                    (q.box.x0 <= 1 && q.box.x1 >= screen.x1 - 1 && (q.box.y0 <= 1 || q.box.y1 >= screen.y1 - 1)) ||
-                    (q.box.y0 <= 1 && q.box.y1 >= screen.y1 - 1 && (q.box.x0 <= 1 || q.box.x1 >= screen.x1 - 1));
-                if (band && t.d->camera >= 0) continue;
+                const GameObject* g = f.itemGo[c.item];
+                if (Allowed(g) || f.BackdropBetween(t.order, c.item) || f.PanelOver(t, g)) continue;
+                const int qi = f.quadAt[c.item];
+                if (qi >= 0) {
+                    const QuadItem& q = f.quads[qi];
+                    // An image sliding in or out passes over what it crosses; it is judged where it rests.
+                    if (moved(q.d->source)) continue;
+                    // A band across the screen's edge frames the play field: the world passes under it.
+                    const bool band =
+                        (q.box.x0 <= 1 && q.box.x1 >= screen.x1 - 1 && (q.box.y0 <= 1 || q.box.y1 >= screen.y1 - 1)) ||
+                        (q.box.y0 <= 1 && q.box.y1 >= screen.y1 - 1 && (q.box.x0 <= 1 || q.box.x1 >= screen.x1 - 1));
+                    if (band && t.d->camera >= 0) continue;
+                }
                 if (c.pixels < std::max(3, t.inkOnScreen / 50)) continue;
                 // Wholly hidden, a text is missed only where what holds it still shows.
                 if (t.visible == 0 && !HolderShows(f, t)) continue;
-                add(name + " is covered by image " + f.Name(q.go));
+                const DrawItem::Kind k = f.list.order[c.item].kind;
+                const char* what = k == DrawItem::Kind::Quad     ? "image "
+                                   : k == DrawItem::Kind::Sprite ? "world image "
+                                   : k == DrawItem::Kind::Mesh   ? "model "
+                                                                 : "line ";
+                add(name + " is covered by " + what + f.Name(g));
             }
         if (t.visible == 0) continue;
         const bool sliding = t.d->camera < 0 && moved(t.d->source);

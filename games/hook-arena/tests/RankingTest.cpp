@@ -99,6 +99,22 @@ TEST_F(RankingTest, NamesPastTenCharactersShowTheirFirstEleven) {
     EXPECT_EQ(RowText(b, 2, "t_playerName"), "短名");
 }
 
+TEST_F(RankingTest, RowsAreNamedFromTheFirstFrame) {
+    for (int videoAppear : {0, 1}) {
+        SCOPED_TRACE(videoAppear);
+        Store::SetString("Nickname", "钩子新手");  // as the menu leaves it
+        LoadGame(videoAppear);                     // two frames in, long before the first refresh
+        for (guiRankSystem* b : {board<guiRankSystem>(), static_cast<guiRankSystem*>(board<guiRankSystemIngame>())})
+            for (int i = 0; i < 10; ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_NE(fighter(i), nullptr);
+                EXPECT_FALSE(fighter(i)->names.empty());
+                EXPECT_EQ(RowText(b, i, "t_playerName"), fighter(i)->names);
+            }
+        EXPECT_TRUE(HasText(fighter(3)->names));  // shown, not only stored
+    }
+}
+
 TEST_F(RankingTest, TheResultRowPlacesItselfWithoutReorderingTheScores) {
     LoadGame();
     GameObject* row = GameObject::CreateWith<RectTransform>("Row");

@@ -250,6 +250,7 @@ TEST_F(RoundTest, NameLabelsStayWholeOnScreenAtTheArenaEdges) {
     Seconds(1);
     Camera* cam = Camera::main();
     const Vector3 hero = fighter(0)->transform()->position();
+    for (int i = 2; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);  // out of the way, far out of sight
     auto onScreen = [&](Vector3 p) {
         Vector3 s = cam->WorldToScreenPoint(p);
         return s.z > 0 && s.x >= 10 && s.x <= 710 && s.y >= 10 && s.y <= 1270;
@@ -267,6 +268,8 @@ TEST_F(RoundTest, NameLabelsStayWholeOnScreenAtTheArenaEdges) {
         if (c.step != Vector3(0, 0, 0))
             while (onScreen(at + c.step)) at += c.step;
         if (std::string(c.what) == "out of sight") at = hero + Vector3(60, 0, 0);
+        // Clear of the hero's own tag too, which a crowded tag would make way for.
+        if (std::string(c.what) == "beside the hero") at = hero + Vector3(3, 0, 4);
         Place(1, at.x, at.z);
         Controll* bot = fighter(1);
         for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
@@ -367,7 +370,8 @@ TEST_F(RoundTest, StartRecordsTheRoundAndSpawnsBothTeams) {
 
 namespace hook_arena::test {
 
-// A fighter and its name tag standing under the stick's hint pass under its plate: the hint reads whole.
+// A fighter standing under the stick's hint passes under its plate, and its name tag keeps clear of
+// the hint (or hides): the hint and the name both read whole.
 TEST_F(RoundTest, TheStickHintStaysReadableOverFightersAndTheirNames) {
     LoadGame();
     for (int i = 1; i < 10; ++i) Freeze(i);
@@ -378,15 +382,22 @@ TEST_F(RoundTest, TheStickHintStaysReadableOverFightersAndTheirNames) {
     const Vector3 hero = fighter(0)->transform()->position();
     Controll* bot = fighter(1);
     for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
-    // Walk the bot toward the camera until its name comes down onto the hint.
-    float nameY = 1e9f;
-    for (float dz = 0; dz < 30 && nameY > hint.center().y; dz += 0.25f) {
+    TextMesh* name = bot->nameText->GetComponentInChildren<TextMesh>();
+    // Walk the bot toward the camera, its name coming down toward the hint and then its body onto it.
+    float feetY = 1e9f;
+    int passes = 0;
+    for (float dz = 0; dz < 30 && feetY > hint.center().y; dz += 0.25f) {
         Place(1, hero.x, hero.z - dz);
         Step(1);
-        nameY = cam->WorldToScreenPoint(bot->nameText->GetComponentInChildren<TextMesh>()->bounds().center).y;
+        feetY = cam->WorldToScreenPoint(bot->transform()->position()).y;
+        if (!name->enabled()) continue;
+        const Rect tag = ScreenBox(bot->nameText->GetComponentInChildren<TextMesh>()->gameObject());
+        passes += tag.center().y < hint.yMax() + 60;
+        EXPECT_FALSE(Overlap(tag, hint)) << dz;
     }
-    ASSERT_LE(nameY, hint.yMax());
-    ASSERT_GE(nameY, hint.yMin());
+    EXPECT_GT(passes, 0);  // the tag came down to the hint
+    ASSERT_LE(feetY, hint.yMax());
+    ASSERT_GE(feetY, hint.yMin());
     // Whatever passes below, the hint's glyphs stand on its near-opaque plate, drawn over the world.
     const Image* back = GameObject::Find("Canvas/finished2/StickHintBack")->GetComponent<Image>();
     const Text* text = GameObject::Find("Canvas/finished2/StickHintBack/StickHint")->GetComponent<Text>();

@@ -11,6 +11,9 @@
 #include "platform/headless/TestSupport.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UI.h"
@@ -64,6 +67,32 @@ Camera* BlackCamera(const char* name, int depth = 0, Vector3 at = {0, 0, -10}) {
     camera->backgroundColor = Color(0, 0, 0, 1);
     camera->transform()->setPosition(at);
     return camera;
+}
+
+// A camera that draws meshes (a small cube far below), so its world sprites and texts meet by depth.
+void ThreeDCamera() {
+    BlackCamera("Main Camera");
+    CreatePrimitive(PrimitiveMesh::Cube, "Far")->transform()->setPosition({0, -4.5f, 20});
+    if (!Sprites::Exists("box")) Sprites::Register("box", Sprite{});
+}
+GameObject* WorldLabel(const char* name, const char* text, Vector3 at, Transform* parent = nullptr) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* tm = g->AddComponent<TextMesh>();
+    tm->text = text;
+    tm->characterSize = 0.1f;
+    tm->fontSize = 60;
+    tm->anchor = TextAnchor::MiddleCenter;
+    g->transform()->setLocalPosition(at);
+    return g;
+}
+GameObject* WorldBox(const char* name, Vector3 at, Vector2 size, Transform* parent = nullptr) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->setSprite("box");
+    sr->color = Color(0.1f, 0.2f, 0.7f, 1);
+    g->transform()->setLocalPosition(at);
+    g->transform()->setLocalScale({size.x, size.y, 1});
+    return g;
 }
 
 Transform* NewCanvas() {
@@ -157,6 +186,22 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
              Box(row->transform(), "Apple", {130, 40}, {40, 40}, Color(0.9f, 0.1f, 0.1f, 1));
          },
          {"text \"300\" (Canvas/Price/Count) is covered by image Canvas/Price/Apple"}},
+        {"a world image in front of part of a world text",
+         [] {
+             ThreeDCamera();
+             WorldLabel("Score", "1234", {0, 0, 0});
+             WorldBox("Card", {0.3f, 0, -1}, {0.3f, 0.3f});
+         },
+         {"text \"1234\" (Score) is covered by world image Card"}},
+        {"a model in front of part of a world text",
+         [] {
+             ThreeDCamera();
+             WorldLabel("Score", "1234", {0, 0, 0});
+             GameObject* post = CreatePrimitive(PrimitiveMesh::Cube, "Post");
+             post->transform()->setPosition({0.3f, 0, -1});
+             post->transform()->setLocalScale({0.2f, 0.4f, 0.2f});
+         },
+         {"text \"1234\" (Score) is covered by model Post"}},
         {"low contrast",
          [] {
              Transform* c = NewCanvas();
@@ -317,6 +362,14 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
         {"a small label still large enough to read",
          [] {
              Label(NewCanvas(), "Hint", "Tap to start", {360, 640})->fontSize = 16;
+         }},
+        {"a world text under its own block's glass and its own frame",
+         [] {
+             ThreeDCamera();
+             GameObject* block = WorldBox("Block", {0.3f, 0, -1}, {0.3f, 0.3f});
+             GameObject* count = WorldLabel("Count", "1234", {-0.3f / 0.3f, 0, 1 / 1.0f}, block->transform());
+             count->transform()->setLocalScale({1 / 0.3f, 1 / 0.3f, 1});
+             WorldBox("Frame", {-0.2f, 0, -0.5f}, {0.1f, 0.3f}, count->transform());
          }},
         {"a label gone under a card's nearly opaque body",
          [] {

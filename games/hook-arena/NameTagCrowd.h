@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Engine.h"
+
+namespace hook_arena {
+
+// Keeps crowded name tags apart, after every label has followed its fighter: the nearest fighter's tag
+// keeps its place, each farther one moves up (or else down) the screen just clear of the tags placed
+// before it and of the HUD's boxes, inside the screen and within a few tag heights of its fighter; one
+// with no such place left hides for that frame.
+class NameTagCrowd : public platform::Behaviour {
+public:
+    float gap = 3;  // screen pixels between two tags
+    int executionOrder() const override { return 100; }
+    void LateUpdate() override;
+};
+
+}  // namespace hook_arena

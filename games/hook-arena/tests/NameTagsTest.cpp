@@ -1,0 +1,66 @@
+// Fighters' name tags in a crowd and at the screen's edges: every name reads whole, none under another
+// fighter's tag, as the layout check reads the frame.
+#include <string>
+#include <vector>
+
+#include "games/hook-arena/tests/HookFixture.h"
+#include "platform/headless/ScriptUi.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+
+namespace hook_arena::test {
+
+namespace {
+class NameTagsTest : public HookTest {
+protected:
+    static void Name(int n, const std::string& s) {
+        Controll* c = fighter(n);
+        c->names = s;
+        for (TextMesh* tm : c->nameText->GetComponentsInChildren<TextMesh>()) tm->text = s;
+    }
+    static std::vector<std::string> Findings() {
+        std::vector<std::string> findings;
+        std::string error;
+        EXPECT_TRUE(headless::ui::Readable(findings, error)) << error;
+        return findings;
+    }
+};
+}  // namespace
+
+TEST_F(NameTagsTest, EveryNameReadsWholeInACrowd) {
+    const std::vector<std::string> names = {"暴走忍者", "魔法小王子", "暗影战神", "Lucky Star", "钩子大师", "小飞侠"};
+    struct Case {
+        const char* what;
+        std::vector<Vector2> at;  // offsets on the ground (x, z) from the hero, for fighters 1..
+    };
+    const std::vector<Case> cases = {
+        {"two side by side", {{1, 0}, {2.2f, 0}}},
+        {"one just behind another", {{1.5f, 0}, {1.6f, 1.0f}}},
+        {"a line walking away", {{1.5f, 0}, {1.5f, 0.8f}, {1.5f, 1.6f}, {1.5f, 2.4f}}},
+        {"a knot of five", {{1, 0.5f}, {1.8f, 0.2f}, {0.6f, 1.2f}, {1.4f, 1.5f}, {2.4f, 1}}},
+        {"a knot at the right edge", {{5.5f, 0}, {6, 0.6f}, {5, 1}, {6.2f, 1.5f}}},
+    };
+    for (int videoAppear : {0, 1}) {
+        Store::SetString("Nickname", "钩子新手");  // as the menu leaves it: the hero's tag is in the crowd
+        LoadGame(videoAppear);
+        for (int i = 1; i < 10; ++i) Freeze(i);
+        Seconds(1);
+        const Vector3 hero = fighter(0)->transform()->position();
+        for (size_t k = 0; k < cases.size(); ++k) {
+            const Case& c = cases[k];
+            SCOPED_TRACE(std::string(c.what) + ", switches " + std::to_string(videoAppear));
+            // The rest stand far out of sight.
+            for (int i = 1; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);
+            for (size_t i = 0; i < c.at.size(); ++i) {
+                Place(static_cast<int>(i + 1), hero.x + c.at[i].x, hero.z + c.at[i].y);
+                Name(static_cast<int>(i + 1), names[i]);
+            }
+            Step(2);
+            for (const std::string& f : Findings()) ADD_FAILURE() << f;
+            EXPECT_TRUE(HasText("钩子新手"));
+            for (size_t i = 0; i < c.at.size(); ++i) EXPECT_TRUE(HasText(names[i])) << names[i];
+        }
+    }
+}
+
+}  // namespace hook_arena::test
