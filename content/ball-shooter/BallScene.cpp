@@ -456,22 +456,24 @@ void BuildBall() {
     revive->gameObject()->AddComponent<GUICanvas>();
     kit::Image(revive, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
     Image* rpanel = kit::Image(
-        revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 640}, .color = kPanel, .sprite = kit::kRounded});
+        revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 540}, .color = kPanel, .sprite = kit::kRounded});
     // The panel's texts grow in with it: left at full size over a panel still growing, they would
     // stand over the board's lives for a few frames.
     const GrowDef panelGrowth{.velocity = 8, .overshoot = 0.08f};
     GrowIn(Element(rpanel->gameObject()), panelGrowth);
     Text* rtitle = kit::Label(
         revive,
-        {.name = "Title", .pos = {0, 230}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
+        {.name = "Title", .pos = {0, 175}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
     GrowIn(Element(rtitle->gameObject()), panelGrowth);
-    Text* coinCaption = kit::Label(revive, {.name = "CoinCaption",
-                                            .pos = {-90, 130},
-                                            .size = {200, 60},
-                                            .text = "金币",
-                                            .fontSize = 34,
-                                            .color = kit::colors::gold});
-    GrowIn(Element(coinCaption->gameObject()), panelGrowth);
+    // Neither revive takes coins (the video pays, or it is free), so the balance stays out of sight:
+    // shown beside the revive, it would read as its price.
+    kit::Label(revive, {.name = "CoinCaption",
+                        .pos = {-90, 130},
+                        .size = {200, 60},
+                        .text = "金币",
+                        .fontSize = 34,
+                        .color = kit::colors::gold,
+                        .active = false});
     chance->cointCount = kit::Label(revive, {.name = "cointCount",
                                              .pos = {80, 130},
                                              .size = {200, 60},
@@ -479,16 +481,16 @@ void BuildBall() {
                                              .fontSize = 40,
                                              .color = kit::colors::gold,
                                              .align = TextAnchor::MiddleLeft,
-                                             .bold = true});
-    GrowIn(Element(chance->cointCount->gameObject()), panelGrowth);
+                                             .bold = true,
+                                             .active = false});
     Button* videoRelife = kit::Button(revive, {.name = "VideoRelife",
-                                               .pos = {0, 0},
+                                               .pos = {0, 20},
                                                .size = {400, 120},
                                                .label = "看视频复活",
                                                .color = kVideo,
                                                .onClick = {chance, "OnVideioRelifeButtonClick"}});
     Button* coinRelife = kit::Button(revive, {.name = "CoinRelife",
-                                              .pos = {0, 0},
+                                              .pos = {0, 20},
                                               .size = {400, 120},
                                               .label = "免费复活",
                                               .labelColor = kit::colors::darkText,
@@ -497,7 +499,7 @@ void BuildBall() {
     Beat(Element(videoRelife->gameObject(), {.delay = 0.2f}));
     Beat(Element(coinRelife->gameObject(), {.delay = 0.2f}));
     kit::Button(revive, {.name = "OnGameOverButtonClick",
-                         .pos = {0, -170},
+                         .pos = {0, -150},
                          .size = {400, 110},
                          .label = "放弃",
                          .color = kButtonDark,

@@ -228,6 +228,34 @@ TEST_F(BallTest, MainMenuShowsTheBarsBestAndBalance) {
     }
 }
 
+TEST_F(BallTest, RevivePanelNamesOnlyHowTheTapPays) {
+    // Neither revive takes coins: the panel shows no balance, only the one revive button of the switch.
+    for (int switches : {0, 1}) {
+        SCOPED_TRACE("switches " + std::to_string(switches));
+        shell::GlobalValue::SetVideoAppear(switches);
+        shell::GlobalValue::SetCommentAppear(switches);
+        shell::GlobalValue::SetCoin(1234);
+        StartPlaying();
+        gm()->GameOver();
+        Seconds(1);
+        ASSERT_TRUE(Active("GUIs/OneMoreChanceGUI"));
+        std::vector<std::string> drawn = Drawn();
+        auto shows = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
+        EXPECT_TRUE(shows("再来一次？"));
+        EXPECT_TRUE(shows("放弃"));
+        EXPECT_EQ(shows("看视频复活"), switches == 1);
+        EXPECT_EQ(shows("免费复活"), switches == 0);
+        EXPECT_FALSE(shows("金币"));
+        EXPECT_FALSE(shows("1234"));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(BallTest, BackKeyLeavesForTheHubAndSettingsComeBack) {
     ASSERT_TRUE(Load("Mainmenu"));
     Step(2);
