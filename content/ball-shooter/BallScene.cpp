@@ -574,6 +574,7 @@ void BuildBall() {
     GrowIn(Element(comment->gameObject(), {.delay = 0.3f}));
     gm->video = video->gameObject();
     gm->comment = comment->gameObject();
+    overGui->switchedRow = {video->gameObject(), comment->gameObject()};
     over->gameObject()->SetActive(false);
 
     // The shop screen over the carousel.
