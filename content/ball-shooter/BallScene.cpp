@@ -608,17 +608,32 @@ void BuildBall() {
     GrowIn(Element(shopTitle->gameObject()));
     kit::Label(shopScreen,
                {.name = "SwipeHint", .pos = {0, 300}, .size = {600, 50}, .text = "左右滑动挑选", .fontSize = 30});
-    Caption(shopScreen, "PriceCaption", {-90, -250}, "价格", 34);
+    // The price on a dark plate, where the warning colour of a price above the balance reads as well as
+    // the gold of one within it.
+    kit::Image(shopScreen, {.name = "PricePlate",
+                            .pos = {0, -215},
+                            .size = {440, 150},
+                            .color = Color::FromRGBA8(34, 38, 58),
+                            .sprite = kit::kRounded,
+                            .raycastTarget = false});
+    Caption(shopScreen, "PriceCaption", {-90, -180}, "价格", 34);
     shopGui->selectedItemPriceText = kit::Label(shopScreen, {.name = "selectedItemPriceText",
-                                                             .pos = {70, -250},
+                                                             .pos = {70, -180},
                                                              .size = {200, 60},
                                                              .text = "0",
                                                              .fontSize = 44,
                                                              .color = kit::colors::gold,
                                                              .align = TextAnchor::MiddleLeft,
                                                              .bold = true});
+    shopGui->priceShortColor = Color::FromRGBA8(255, 110, 100);
+    shopGui->priceNoteText = kit::Label(shopScreen, {.name = "priceNoteText",
+                                                     .pos = {0, -250},
+                                                     .size = {420, 50},
+                                                     .text = "",
+                                                     .fontSize = 30,
+                                                     .color = Color::FromRGBA8(200, 208, 232)});
     Button* unlock = kit::Button(shopScreen, {.name = "unlockButton",
-                                              .pos = {0, -360},
+                                              .pos = {0, -370},
                                               .size = {360, 120},
                                               .label = "解锁",
                                               .fontSize = 48,
@@ -626,7 +641,7 @@ void BuildBall() {
                                               .color = kButton,
                                               .onClick = {shopGui, "onUnlockButtonClick"}});
     Button* use = kit::Button(shopScreen, {.name = "playButton",
-                                           .pos = {0, -360},
+                                           .pos = {0, -370},
                                            .size = {360, 120},
                                            .label = "使用",
                                            .fontSize = 48,
