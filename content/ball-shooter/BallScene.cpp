@@ -227,15 +227,21 @@ void BuildBall() {
     ballSprite->AddComponent<BallSprite>();
     ball->AddComponent<Ball>();
 
+    // The launcher's base: a dome on the floor under the resting ball, its lower half behind the
+    // bottom wall (drawn under it), following the pointer; the ball count stands beside it.
     GameObject* figure = GameObject::Create("Character");
-    figure->transform()->setPosition(Vector3(0, kInnerBottom - 0.75f, 0));
-    GameObject* body2 = GameObject::Create("Body", figure->transform());
-    body2->transform()->setLocalScale(Vector3(0.9f, 0.45f, 1));
-    Picture(body2, "ball-shooter/rounded", Color::FromRGBA8(255, 170, 80), 3);
+    figure->transform()->setPosition(Vector3(0, kInnerBottom, 0));
+    GameObject* dome = GameObject::Create("Body", figure->transform());
+    dome->transform()->setLocalScale(Vector3(0.8f, 0.8f, 1));
+    Picture(dome, "ball-shooter/circle", Color::FromRGBA8(255, 170, 80), -1);
+    GameObject* cup = GameObject::Create("Cup", figure->transform());
+    cup->transform()->setLocalPosition(Vector3(0, 0.4f, 0));
+    cup->transform()->setLocalScale(Vector3(0.52f, 0.16f, 1));
+    Picture(cup, "ball-shooter/circle", Color::FromRGBA8(190, 110, 40), -1);
     auto* character = figure->AddComponent<Character>();
     character->mainBall = mainBall;
     GameObject* ballsText = GameObject::Create("AvailableBallsText", figure->transform());
-    ballsText->transform()->setLocalPosition(Vector3(0.75f, 1.45f, -0.1f));
+    ballsText->transform()->setLocalPosition(Vector3(0.75f, 0.7f, -0.1f));
     auto* ballsMesh = ballsText->AddComponent<TextMesh>();
     ballsMesh->fontSize = 36;
     ballsMesh->characterSize = 0.1f;
