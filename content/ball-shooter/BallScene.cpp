@@ -227,15 +227,21 @@ void BuildBall() {
     ballSprite->AddComponent<BallSprite>();
     ball->AddComponent<Ball>();
 
+    // The launcher's base: a dome on the floor under the resting ball, its lower half behind the
+    // bottom wall (drawn under it), following the pointer; the ball count stands beside it.
     GameObject* figure = GameObject::Create("Character");
-    figure->transform()->setPosition(Vector3(0, kInnerBottom - 0.75f, 0));
-    GameObject* body2 = GameObject::Create("Body", figure->transform());
-    body2->transform()->setLocalScale(Vector3(0.9f, 0.45f, 1));
-    Picture(body2, "ball-shooter/rounded", Color::FromRGBA8(255, 170, 80), 3);
+    figure->transform()->setPosition(Vector3(0, kInnerBottom, 0));
+    GameObject* dome = GameObject::Create("Body", figure->transform());
+    dome->transform()->setLocalScale(Vector3(0.8f, 0.8f, 1));
+    Picture(dome, "ball-shooter/circle", Color::FromRGBA8(255, 170, 80), -1);
+    GameObject* cup = GameObject::Create("Cup", figure->transform());
+    cup->transform()->setLocalPosition(Vector3(0, 0.4f, 0));
+    cup->transform()->setLocalScale(Vector3(0.52f, 0.16f, 1));
+    Picture(cup, "ball-shooter/circle", Color::FromRGBA8(190, 110, 40), -1);
     auto* character = figure->AddComponent<Character>();
     character->mainBall = mainBall;
     GameObject* ballsText = GameObject::Create("AvailableBallsText", figure->transform());
-    ballsText->transform()->setLocalPosition(Vector3(0.75f, 1.45f, -0.1f));
+    ballsText->transform()->setLocalPosition(Vector3(0.75f, 0.7f, -0.1f));
     auto* ballsMesh = ballsText->AddComponent<TextMesh>();
     ballsMesh->fontSize = 36;
     ballsMesh->characterSize = 0.1f;
@@ -456,22 +462,24 @@ void BuildBall() {
     revive->gameObject()->AddComponent<GUICanvas>();
     kit::Image(revive, {.name = "Backdrop", .fill = true, .color = Color(0, 0, 0, 0.7f)});
     Image* rpanel = kit::Image(
-        revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 640}, .color = kPanel, .sprite = kit::kRounded});
+        revive, {.name = "Panel", .pos = {0, 0}, .size = {600, 540}, .color = kPanel, .sprite = kit::kRounded});
     // The panel's texts grow in with it: left at full size over a panel still growing, they would
     // stand over the board's lives for a few frames.
     const GrowDef panelGrowth{.velocity = 8, .overshoot = 0.08f};
     GrowIn(Element(rpanel->gameObject()), panelGrowth);
     Text* rtitle = kit::Label(
         revive,
-        {.name = "Title", .pos = {0, 230}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
+        {.name = "Title", .pos = {0, 175}, .size = {520, 90}, .text = "再来一次？", .fontSize = 58, .bold = true});
     GrowIn(Element(rtitle->gameObject()), panelGrowth);
-    Text* coinCaption = kit::Label(revive, {.name = "CoinCaption",
-                                            .pos = {-90, 130},
-                                            .size = {200, 60},
-                                            .text = "金币",
-                                            .fontSize = 34,
-                                            .color = kit::colors::gold});
-    GrowIn(Element(coinCaption->gameObject()), panelGrowth);
+    // Neither revive takes coins (the video pays, or it is free), so the balance stays out of sight:
+    // shown beside the revive, it would read as its price.
+    kit::Label(revive, {.name = "CoinCaption",
+                        .pos = {-90, 130},
+                        .size = {200, 60},
+                        .text = "金币",
+                        .fontSize = 34,
+                        .color = kit::colors::gold,
+                        .active = false});
     chance->cointCount = kit::Label(revive, {.name = "cointCount",
                                              .pos = {80, 130},
                                              .size = {200, 60},
@@ -479,16 +487,16 @@ void BuildBall() {
                                              .fontSize = 40,
                                              .color = kit::colors::gold,
                                              .align = TextAnchor::MiddleLeft,
-                                             .bold = true});
-    GrowIn(Element(chance->cointCount->gameObject()), panelGrowth);
+                                             .bold = true,
+                                             .active = false});
     Button* videoRelife = kit::Button(revive, {.name = "VideoRelife",
-                                               .pos = {0, 0},
+                                               .pos = {0, 20},
                                                .size = {400, 120},
                                                .label = "看视频复活",
                                                .color = kVideo,
                                                .onClick = {chance, "OnVideioRelifeButtonClick"}});
     Button* coinRelife = kit::Button(revive, {.name = "CoinRelife",
-                                              .pos = {0, 0},
+                                              .pos = {0, 20},
                                               .size = {400, 120},
                                               .label = "免费复活",
                                               .labelColor = kit::colors::darkText,
@@ -497,7 +505,7 @@ void BuildBall() {
     Beat(Element(videoRelife->gameObject(), {.delay = 0.2f}));
     Beat(Element(coinRelife->gameObject(), {.delay = 0.2f}));
     kit::Button(revive, {.name = "OnGameOverButtonClick",
-                         .pos = {0, -170},
+                         .pos = {0, -150},
                          .size = {400, 110},
                          .label = "放弃",
                          .color = kButtonDark,
@@ -572,6 +580,7 @@ void BuildBall() {
     GrowIn(Element(comment->gameObject(), {.delay = 0.3f}));
     gm->video = video->gameObject();
     gm->comment = comment->gameObject();
+    overGui->switchedRow = {video->gameObject(), comment->gameObject()};
     over->gameObject()->SetActive(false);
 
     // The shop screen over the carousel.
@@ -605,17 +614,32 @@ void BuildBall() {
     GrowIn(Element(shopTitle->gameObject()));
     kit::Label(shopScreen,
                {.name = "SwipeHint", .pos = {0, 300}, .size = {600, 50}, .text = "左右滑动挑选", .fontSize = 30});
-    Caption(shopScreen, "PriceCaption", {-90, -250}, "价格", 34);
+    // The price on a dark plate, where the warning colour of a price above the balance reads as well as
+    // the gold of one within it.
+    kit::Image(shopScreen, {.name = "PricePlate",
+                            .pos = {0, -215},
+                            .size = {440, 150},
+                            .color = Color::FromRGBA8(34, 38, 58),
+                            .sprite = kit::kRounded,
+                            .raycastTarget = false});
+    Caption(shopScreen, "PriceCaption", {-90, -180}, "价格", 34);
     shopGui->selectedItemPriceText = kit::Label(shopScreen, {.name = "selectedItemPriceText",
-                                                             .pos = {70, -250},
+                                                             .pos = {70, -180},
                                                              .size = {200, 60},
                                                              .text = "0",
                                                              .fontSize = 44,
                                                              .color = kit::colors::gold,
                                                              .align = TextAnchor::MiddleLeft,
                                                              .bold = true});
+    shopGui->priceShortColor = Color::FromRGBA8(255, 110, 100);
+    shopGui->priceNoteText = kit::Label(shopScreen, {.name = "priceNoteText",
+                                                     .pos = {0, -250},
+                                                     .size = {420, 50},
+                                                     .text = "",
+                                                     .fontSize = 30,
+                                                     .color = Color::FromRGBA8(200, 208, 232)});
     Button* unlock = kit::Button(shopScreen, {.name = "unlockButton",
-                                              .pos = {0, -360},
+                                              .pos = {0, -370},
                                               .size = {360, 120},
                                               .label = "解锁",
                                               .fontSize = 48,
@@ -623,7 +647,7 @@ void BuildBall() {
                                               .color = kButton,
                                               .onClick = {shopGui, "onUnlockButtonClick"}});
     Button* use = kit::Button(shopScreen, {.name = "playButton",
-                                           .pos = {0, -360},
+                                           .pos = {0, -370},
                                            .size = {360, 120},
                                            .label = "使用",
                                            .fontSize = 48,

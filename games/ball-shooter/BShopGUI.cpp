@@ -22,6 +22,8 @@ void BShopGUI::Start() {
         back->setAnchoredPosition(Vector2(0, back->anchoredPosition().y));
     if (unlockButton) unlockButton->SetActive(false);
     if (playButton) playButton->SetActive(false);
+    if (selectedItemPriceText) priceColor_ = selectedItemPriceText->color;
+    if (priceNoteText) noteColor_ = priceNoteText->color;
 }
 
 void BShopGUI::Update() { Refresh(); }
@@ -29,7 +31,20 @@ void BShopGUI::Update() { Refresh(); }
 void BShopGUI::Refresh() {
     BShopItem* item = BShopHandler::instance ? BShopHandler::instance->selectedItem.get() : nullptr;
     if (!item) return;
-    if (selectedItemPriceText) selectedItemPriceText->text = std::to_string(item->price);
+    const int points = ScoreHandler::instance ? ScoreHandler::instance->specialPoints : 0;
+    const bool cannotPay = !item->unlocked && points < item->price;
+    if (selectedItemPriceText) {
+        selectedItemPriceText->text = std::to_string(item->price);
+        selectedItemPriceText->color = cannotPay ? priceShortColor : priceColor_;
+    }
+    if (priceNoteText) {
+        std::string note = "已拥有";
+        if (cannotPay)
+            note = "积分不足：现有 " + std::to_string(points) + "，还差 " + std::to_string(item->price - points);
+        else if (!item->unlocked) note = "现有积分 " + std::to_string(points);
+        if (priceNoteText->text != note) priceNoteText->text = note;
+        priceNoteText->color = cannotPay ? priceShortColor : noteColor_;
+    }
     if (unlockButton) unlockButton->SetActive(!item->unlocked);
     if (playButton) playButton->SetActive(item->unlocked);
 }

@@ -14,6 +14,11 @@ public:
     platform::Ref<platform::Text> selectedItemText, selectedItemPriceText;
     platform::Ref<platform::GameObject> unlockButton, ShopVideoBtn, playButton;
     platform::Ref<platform::GameObject> backButton;  // shares its row with the video button
+    // Under the price, the price against the balance: what a locked skin dearer than the balance
+    // misses (its price and this note then in the warning colour, as the unlock button does nothing),
+    // the balance that pays for a locked one, or that an unlocked one is owned.
+    platform::Ref<platform::Text> priceNoteText;
+    platform::Color priceShortColor{1, 0.43f, 0.39f, 1};
 
     void Awake() override { instance = this; }
     void Start() override;
@@ -26,6 +31,7 @@ public:
 
 private:
     void Refresh();
+    platform::Color priceColor_{1, 1, 1, 1}, noteColor_{1, 1, 1, 1};
 };
 
 }  // namespace ball_shooter

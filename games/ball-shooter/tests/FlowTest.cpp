@@ -228,6 +228,75 @@ TEST_F(BallTest, MainMenuShowsTheBarsBestAndBalance) {
     }
 }
 
+TEST_F(BallTest, RevivePanelNamesOnlyHowTheTapPays) {
+    // Neither revive takes coins: the panel shows no balance, only the one revive button of the switch.
+    for (int switches : {0, 1}) {
+        SCOPED_TRACE("switches " + std::to_string(switches));
+        shell::GlobalValue::SetVideoAppear(switches);
+        shell::GlobalValue::SetCommentAppear(switches);
+        shell::GlobalValue::SetCoin(1234);
+        StartPlaying();
+        gm()->GameOver();
+        Seconds(1);
+        ASSERT_TRUE(Active("GUIs/OneMoreChanceGUI"));
+        std::vector<std::string> drawn = Drawn();
+        auto shows = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
+        EXPECT_TRUE(shows("再来一次？"));
+        EXPECT_TRUE(shows("放弃"));
+        EXPECT_EQ(shows("看视频复活"), switches == 1);
+        EXPECT_EQ(shows("免费复活"), switches == 0);
+        EXPECT_FALSE(shows("金币"));
+        EXPECT_FALSE(shows("1234"));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BallTest, GameOverRowCentresTheButtonsItShows) {
+    for (int video : {0, 1}) {
+        for (int comment : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "videoAppear " << video << ", commentAppear " << comment);
+            shell::GlobalValue::SetVideoAppear(video);
+            shell::GlobalValue::SetCommentAppear(comment);
+            StartPlaying();
+            gm()->GameOver();
+            Seconds(1);
+            ASSERT_TRUE(TapObject("GUIs/OneMoreChanceGUI/OnGameOverButtonClick"));
+            Seconds(1.5f);
+            ASSERT_TRUE(Active("GUIs/GameOverGUI"));
+            std::vector<std::string> drawn = Drawn();
+            auto shows = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
+            EXPECT_EQ(shows("看视频 +500金币"), video == 1);
+            EXPECT_EQ(shows("好评 +5000金币"), comment == 1);
+            std::vector<Rect> row;
+            for (const char* b : {"GUIs/GameOverGUI/video", "GUIs/GameOverGUI/comment"})
+                if (Active(b)) row.push_back(ScreenBox(b));
+            ASSERT_EQ(row.size(), static_cast<size_t>(video + comment));
+            if (!row.empty()) {
+                EXPECT_NEAR((row.front().xMin() + row.back().xMax()) / 2, 360, 0.5f);
+            }
+            if (row.size() == 2) {
+                EXPECT_FALSE(Overlap(row[0], row[1]));
+                EXPECT_NEAR(row[0].center().y, row[1].center().y, 0.5f);
+            }
+            // The pair above stays centred too.
+            Rect reload = ScreenBox("GUIs/GameOverGUI/OnReturnMenuGui"),
+                 shop = ScreenBox("GUIs/GameOverGUI/OnBallShopClick");
+            EXPECT_NEAR((reload.xMin() + shop.xMax()) / 2, 360, 0.5f);
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            EXPECT_TRUE(findings.empty()) << findings.front();
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
 TEST_F(BallTest, BackKeyLeavesForTheHubAndSettingsComeBack) {
     ASSERT_TRUE(Load("Mainmenu"));
     Step(2);

@@ -1,12 +1,14 @@
 // The skin shop: buying, choosing, stored names, the carousel and the balls' skins.
 #include <cmath>
 
+#include "content/kit/Kit.h"
 #include "games/ball-shooter/BScrollHandler.h"
 #include "games/ball-shooter/BShopCamera.h"
 #include "games/ball-shooter/BShopGUI.h"
 #include "games/ball-shooter/BallSprite.h"
 #include "games/ball-shooter/tests/BallFixture.h"
 #include "platform/desktop/Offscreen.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "shell/GlobalValue.h"
@@ -30,6 +32,19 @@ std::string RestingSkin() {
 
 class BallShopTest : public BallTest {
 protected:
+    // Some text the frame draws where the player can see it holds `part`.
+    static bool DrawnHas(const std::string& part) {
+        std::vector<std::string> texts;
+        std::string error;
+        EXPECT_TRUE(headless::ui::DrawnTexts(texts, part, error)) << error;
+        return !texts.empty();
+    }
+    static void ExpectReadable() {
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
     void OpenShop() {
         Store::SetInt("TUTORIALSHOWN", 1);
         LoadBall();
@@ -100,21 +115,38 @@ TEST_F(BallShopTest, ABalanceBelowAtAndAboveThePrice) {
         bool bought;
         int left;
     };
-    for (Case c : {Case{4, false, 4}, Case{5, true, 0}, Case{6, true, 1}}) {
-        SCOPED_TRACE(c.points);
-        Store::SetInt("SPECIALPOINTS", c.points);
-        OpenShop();
-        Select("Ruby");  // priced 5
-        EXPECT_EQ(Label("GUIs/ShopGUI/selectedItemPriceText"), "5");
-        ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
-        Step();
-        EXPECT_EQ(Skin("Ruby")->unlocked, c.bought);
-        EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), c.left);
-        EXPECT_EQ(Label("GUIs/ShopGUI/CoinText"), std::to_string(c.left));
-        EXPECT_EQ(Active("GUIs/ShopGUI/playButton") != nullptr, c.bought);
-        TearDown();
-        SetUp();
-    }
+    for (int switches : {0, 1})
+        for (Case c : {Case{4, false, 4}, Case{5, true, 0}, Case{6, true, 1}}) {
+            SCOPED_TRACE(testing::Message() << "points " << c.points << ", switches " << switches);
+            shell::GlobalValue::SetVideoAppear(switches);
+            shell::GlobalValue::SetCommentAppear(switches);
+            Store::SetInt("SPECIALPOINTS", c.points);
+            OpenShop();
+            Select("Ruby");  // priced 5
+            EXPECT_EQ(Label("GUIs/ShopGUI/selectedItemPriceText"), "5");
+            // Before the tap the player sees whether the balance pays: a price above it in the warning
+            // colour with what is missing, else the price in gold and no note.
+            const bool pays = c.points >= 5;
+            const Color gold = kit::colors::gold, warn = BShopGUI::instance->priceShortColor;
+            EXPECT_EQ(Active("GUIs/ShopGUI/selectedItemPriceText")->GetComponent<Text>()->color, pays ? gold : warn);
+            EXPECT_EQ(DrawnHas("积分不足：现有 4，还差 1"), !pays);
+            EXPECT_EQ(DrawnHas("现有积分 " + std::to_string(c.points)), pays);
+            EXPECT_TRUE(DrawnHas("解锁"));
+            ExpectReadable();
+            ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+            Step();
+            EXPECT_EQ(Skin("Ruby")->unlocked, c.bought);
+            EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), c.left);
+            EXPECT_EQ(Label("GUIs/ShopGUI/CoinText"), std::to_string(c.left));
+            EXPECT_EQ(Active("GUIs/ShopGUI/playButton") != nullptr, c.bought);
+            // Bought, the skin's price no longer warns, whatever is left: the skin is owned.
+            EXPECT_EQ(DrawnHas("积分不足"), !c.bought);
+            EXPECT_EQ(DrawnHas("已拥有"), c.bought);
+            EXPECT_EQ(Active("GUIs/ShopGUI/selectedItemPriceText")->GetComponent<Text>()->color, pays ? gold : warn);
+            ExpectReadable();
+            TearDown();
+            SetUp();
+        }
 }
 
 TEST_F(BallShopTest, BuyingPaysStoresAndShowsPlayAtOnce) {

@@ -139,3 +139,67 @@ TEST_F(BallTest, FifteenWallOnlyHitsPlaceABounceRow) {
 }
 
 }  // namespace ball_shooter::test
+
+#include "platform/desktop/Offscreen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ball_shooter::test {
+
+namespace {
+uint32_t Rgb(Color c) {
+    auto b = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return b(c.r) << 16 | b(c.g) << 8 | b(c.b);
+}
+Color SpriteColor(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    SpriteRenderer* sr = go ? go->GetComponent<SpriteRenderer>() : nullptr;
+    EXPECT_TRUE(sr) << path;
+    return sr ? sr->color : Color(1, 0, 1, 1);
+}
+}  // namespace
+
+TEST_F(BallTest, TheFigureIsTheLaunchersBaseUnderTheBall) {
+    // Drawn where the player sees it: right under the resting ball, on the floor, wherever the
+    // launcher rests, and still there while the volley flies (the resting ball hidden).
+    StartPlaying();
+    ASSERT_TRUE(Camera::main());
+    const uint32_t base = Rgb(SpriteColor("Character/Body")), wall = Rgb(SpriteColor("GameBounds/BottomBound"));
+    const uint32_t ground = Rgb(Camera::main()->backgroundColor);
+    Ref<GameObject> restingBall = GameObject::Find("Pointer/MainBall");
+    ASSERT_TRUE(restingBall);
+    const float floor = GameObject::Find("GameBounds/BottomBound")->GetComponent<SpriteRenderer>()->bounds().max().y;
+    for (bool flying : {false, true}) {
+        for (float x : {-3.85f, -1.5f, 0.0f, 2.8f, 3.85f}) {
+            SCOPED_TRACE(testing::Message() << (flying ? "volley in flight" : "at rest") << ", launcher at " << x);
+            Vector3 p = pointer()->transform()->position();
+            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
+            restingBall->SetActive(!flying);
+            Step(2);
+            EXPECT_NEAR(GameObject::Find("Character")->transform()->position().x, x, 1e-4f);
+            platform::desktop::OffscreenFrame frame;
+            ASSERT_TRUE(frame.Render(Graphics::frame()));
+            auto pixel = [&](float wx, float wy) {
+                Vector3 s = Camera::main()->WorldToScreenPoint(Vector3(wx, wy, 0));
+                return frame.PixelRGB(static_cast<int>(s.x), 1280 - 1 - static_cast<int>(s.y));
+            };
+            // Between the ball's bottom and the floor: the base, no gap of board ground.
+            const float ballBottom = p.y - 0.15f;
+            EXPECT_EQ(pixel(x, (ballBottom + floor) / 2), base);
+            EXPECT_EQ(pixel(x, floor + 0.02f), base);
+            // Nothing of it below the floor, and it is narrow: board ground a little to either side.
+            EXPECT_EQ(pixel(x, floor - 0.1f), wall);
+            for (float side : {-0.6f, 0.6f}) {
+                if (std::fabs(x + side) < 3.9f) {
+                    EXPECT_EQ(pixel(x + side, floor + 0.05f), ground) << side;
+                }
+            }
+            if (!flying) {
+                EXPECT_EQ(pixel(x, p.y), Rgb(Color::white()));  // the first skin's ball on top
+            }
+        }
+    }
+}
+
+}  // namespace ball_shooter::test
