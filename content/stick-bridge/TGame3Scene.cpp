@@ -25,6 +25,7 @@
 #include "games/stick-bridge/Movement.h"
 #include "games/stick-bridge/MyLanguageManager.h"
 #include "games/stick-bridge/PlayerMovement.h"
+#include "games/stick-bridge/ReliveOffer.h"
 #include "games/stick-bridge/RelivePanel.h"
 #include "games/stick-bridge/ShopPanel.h"
 #include "games/stick-bridge/SoundManager1.h"
@@ -70,6 +71,21 @@ AnimatorControllerPtr HeroController() {
         return ctl;
     }();
     return c;
+}
+
+// A caption with its icon to its left, the two centred together on the button (as kit::IconOnButton
+// lays out a button's own label); one per way a button's tap may pay.
+GameObject* IconCaption(Button* button, const std::string& name, kit::IconKind kind, const std::string& text) {
+    const Vector2 size = static_cast<RectTransform*>(button->transform())->size();
+    GameObject* group = kit::Rect(button->transform(), {.name = name, .fill = true});
+    Text* label = kit::Label(group->transform(), {.size = size, .text = text});
+    const float side = size.y * 0.6f, gap = 10, w = label->preferredWidth();
+    const float left = -(side + gap + w) / 2;
+    static_cast<RectTransform*>(label->transform())
+        ->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(left + side + gap + w / 2, 0),
+              Vector2(w + 4, size.y));
+    kit::Icon(group->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+    return group;
 }
 
 struct HeroLook {
@@ -318,10 +334,15 @@ void BuildTGame3() {
                     .color = kit::colors::accept,
                     .onClick = On(homeView, "OnPlay")});
     kit::Button(h, {.name = "OnTutorial",
-                    .pos = {0, 190},
+                    .pos = {-160, 190},
                     .size = {300, 96},
                     .label = "教程",
                     .onClick = On(homeView, "OnTutorial")});
+    kit::Button(h, {.name = "OnRestart",
+                    .pos = {160, 190},
+                    .size = {300, 96},
+                    .label = "重新开始",
+                    .onClick = On(homeView, "OnRestart")});
     Button* heroBtn = kit::Button(h, {.name = "OnSelectHero",
                                       .pos = {-220, 60},
                                       .size = {200, 96},
@@ -339,18 +360,16 @@ void BuildTGame3() {
                     .size = {200, 96},
                     .label = "语言 / Aa",
                     .onClick = On(homeView, "OnLanguage")});
-    kit::Button(h, {.name = "OnRelive",
-                    .pos = {-220, -60},
-                    .size = {200, 96},
-                    .label = "复活",
-                    .color = kit::colors::warn,
-                    .onClick = On(homeView, "OnRelive")});
-    kit::Button(h, {.name = "OnRestart",
-                    .pos = {0, -60},
-                    .size = {200, 96},
-                    .label = "重新开始",
-                    .fontSize = 34,
-                    .onClick = On(homeView, "OnRestart")});
+    // The relive button names how the tap pays: a video with the video switch on, else 200 coins.
+    Button* reliveBtn = kit::Button(h, {.name = "OnRelive",
+                                        .pos = {-110, -60},
+                                        .size = {420, 96},
+                                        .label = "",
+                                        .color = kit::colors::warn,
+                                        .onClick = On(homeView, "OnRelive")});
+    auto* offer = reliveBtn->gameObject()->AddComponent<ReliveOffer>();
+    offer->byVideo = IconCaption(reliveBtn, "ByVideo", kit::IconKind::Video, "看视频复活");
+    offer->byCoins = IconCaption(reliveBtn, "ByCoins", kit::IconKind::Coin, "200 金币复活");
     Button* soundBtn = kit::Button(h, {.name = "sound",
                                        .pos = {220, -60},
                                        .size = {96, 96},
