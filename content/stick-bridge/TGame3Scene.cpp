@@ -563,16 +563,18 @@ void BuildTGame3() {
                     .color = kPanel,
                     .sprite = "",
                     .raycastTarget = false});
+    Text* heroTitle = kit::Label(
+        hp, {.name = "Title", .anchor = kTop, .pos = {-170, -110}, .size = {320, 80}, .text = "Hero", .fontSize = 52});
     kit::Image(hp, {.name = "AppleIcon",
                     .anchor = kTop,
-                    .pos = {-80, -110},
+                    .pos = {140, -110},
                     .size = {50, 50},
                     .sprite = "stick-bridge/apple",
                     .raycastTarget = false});
     Text* heroApples = kit::Label(hp, {.name = "appleLabel",
                                        .anchor = kTop,
-                                       .pos = {55, -110},
-                                       .size = {200, 60},
+                                       .pos = {255, -110},
+                                       .size = {160, 60},
                                        .text = "0",
                                        .fontSize = 44,
                                        .align = TextAnchor::MiddleLeft});
@@ -586,6 +588,16 @@ void BuildTGame3() {
                     .raycastTarget = false});
     auto* preview = heroPanel->AddComponent<HeroPreview>();
     preview->view = heroView;
+    preview->title = heroTitle;
+    // Under the stand: the shown hero is the one in use (a locked hero shows its lock instead).
+    Image* inUse = kit::Image(hp, {.name = "InUse",
+                                   .pos = {0, 40},
+                                   .size = {200, 60},
+                                   .color = Color(0.12f, 0.45f, 0.24f),  // deep enough for white text
+                                   .sprite = kit::kRounded,
+                                   .raycastTarget = false});
+    kit::Label(inUse->transform(), {.name = "Text", .fill = true, .text = "使用中", .fontSize = 34});
+    preview->inUse = inUse->gameObject();
     for (int i = 0; i < 3; ++i) {
         constexpr float kW = 165, kH = 240;
         GameObject* pic = kit::Rect(
