@@ -4,6 +4,7 @@
 #include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/jump-splash/ButtonKongzhi.h"
+#include "games/jump-splash/CameraBackdrop.h"
 #include "games/jump-splash/UI.h"
 #include "games/jump-splash/choseLevel.h"
 #include "games/jump-splash/followCamera.h"
@@ -188,6 +189,10 @@ void Buildgame2() {
 
     GameObject* overMenu = kit::Rect(c, {.name = "gameOverMenu", .fill = true});
     Transform* o = overMenu->transform();
+    // The result screen stands on the sky's own colour, so the mark where the ball fell stays behind it.
+    auto* backdrop = overMenu->AddComponent<CameraBackdrop>();
+    backdrop->image = kit::Image(
+        o, {.name = "Backdrop", .fill = true, .color = Color::white(), .sprite = "", .raycastTarget = false});
     Text* overText = kit::Label(o, {.name = "gameOverText",
                                     .pos = {0, 380},
                                     .size = {600, 120},
@@ -212,7 +217,6 @@ void Buildgame2() {
                                 .text = "0",
                                 .fontSize = 56,
                                 .color = kit::colors::gold});
-    // Below the spot where the ball fell: its mark shows whole between the card and the button.
     Button* retry = kit::Button(o, {.name = "retry",
                                     .pos = {0, -350},
                                     .size = {420, 120},

@@ -165,10 +165,11 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
         {.name = "TapHint", .pos = {0, 0}, .size = {400, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
     TGUIElement* hintEl = Element(hintPlate->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
+    // The game sells nothing: the button says its shop is empty before it is opened.
     Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn",
-                                                      .pos = {250, -540},
-                                                      .size = {160, 80},
-                                                      .label = "商店",
+                                                      .pos = {230, -540},
+                                                      .size = {220, 80},
+                                                      .label = "商店（空）",
                                                       .color = kButtonDark,
                                                       .sprite = "stacking/ui/rounded",
                                                       .onClick = {gui, "activateShopGUI"}});
@@ -289,7 +290,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     overGui->CommentBtn = comment;
     over->SetActive(false);
 
-    // The shop holds nothing to buy yet; it only opens and closes.
+    // The shop holds nothing to buy; it only opens, says so and closes.
     GameObject* shop = kit::Canvas(nullptr, {.name = "ShopGUI", .sortingOrder = 5});
     Image* panel = kit::Image(shop->transform(), {.name = "Panel",
                                                   .pos = {0, 0},
@@ -298,8 +299,12 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                   .sprite = "stacking/ui/rounded"});
     kit::Label(panel->transform(),
                {.name = "Title", .pos = {0, 170}, .size = {500, 80}, .text = "商店", .fontSize = 52, .color = kText});
-    kit::Label(panel->transform(),
-               {.name = "Note", .pos = {0, 40}, .size = {520, 70}, .text = "敬请期待", .fontSize = 40, .color = kText});
+    kit::Label(panel->transform(), {.name = "Note",
+                                    .pos = {0, 40},
+                                    .size = {520, 70},
+                                    .text = "这里没有可购买的东西",
+                                    .fontSize = 40,
+                                    .color = kText});
     kit::Button(panel->transform(), {.name = "CloseBtn",
                                      .pos = {0, -160},
                                      .size = {300, 100},

@@ -25,6 +25,7 @@
 #include "games/stick-bridge/Movement.h"
 #include "games/stick-bridge/MyLanguageManager.h"
 #include "games/stick-bridge/PlayerMovement.h"
+#include "games/stick-bridge/ReliveOffer.h"
 #include "games/stick-bridge/RelivePanel.h"
 #include "games/stick-bridge/ShopPanel.h"
 #include "games/stick-bridge/SoundManager1.h"
@@ -70,6 +71,21 @@ AnimatorControllerPtr HeroController() {
         return ctl;
     }();
     return c;
+}
+
+// A caption with its icon to its left, the two centred together on the button (as kit::IconOnButton
+// lays out a button's own label); one per way a button's tap may pay.
+GameObject* IconCaption(Button* button, const std::string& name, kit::IconKind kind, const std::string& text) {
+    const Vector2 size = static_cast<RectTransform*>(button->transform())->size();
+    GameObject* group = kit::Rect(button->transform(), {.name = name, .fill = true});
+    Text* label = kit::Label(group->transform(), {.size = size, .text = text});
+    const float side = size.y * 0.6f, gap = 10, w = label->preferredWidth();
+    const float left = -(side + gap + w) / 2;
+    static_cast<RectTransform*>(label->transform())
+        ->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(left + side + gap + w / 2, 0),
+              Vector2(w + 4, size.y));
+    kit::Icon(group->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+    return group;
 }
 
 struct HeroLook {
@@ -318,10 +334,15 @@ void BuildTGame3() {
                     .color = kit::colors::accept,
                     .onClick = On(homeView, "OnPlay")});
     kit::Button(h, {.name = "OnTutorial",
-                    .pos = {0, 190},
+                    .pos = {-160, 190},
                     .size = {300, 96},
                     .label = "教程",
                     .onClick = On(homeView, "OnTutorial")});
+    kit::Button(h, {.name = "OnRestart",
+                    .pos = {160, 190},
+                    .size = {300, 96},
+                    .label = "重新开始",
+                    .onClick = On(homeView, "OnRestart")});
     Button* heroBtn = kit::Button(h, {.name = "OnSelectHero",
                                       .pos = {-220, 60},
                                       .size = {200, 96},
@@ -339,18 +360,16 @@ void BuildTGame3() {
                     .size = {200, 96},
                     .label = "语言 / Aa",
                     .onClick = On(homeView, "OnLanguage")});
-    kit::Button(h, {.name = "OnRelive",
-                    .pos = {-220, -60},
-                    .size = {200, 96},
-                    .label = "复活",
-                    .color = kit::colors::warn,
-                    .onClick = On(homeView, "OnRelive")});
-    kit::Button(h, {.name = "OnRestart",
-                    .pos = {0, -60},
-                    .size = {200, 96},
-                    .label = "重新开始",
-                    .fontSize = 34,
-                    .onClick = On(homeView, "OnRestart")});
+    // The relive button names how the tap pays: a video with the video switch on, else 200 coins.
+    Button* reliveBtn = kit::Button(h, {.name = "OnRelive",
+                                        .pos = {-110, -60},
+                                        .size = {420, 96},
+                                        .label = "",
+                                        .color = kit::colors::warn,
+                                        .onClick = On(homeView, "OnRelive")});
+    auto* offer = reliveBtn->gameObject()->AddComponent<ReliveOffer>();
+    offer->byVideo = IconCaption(reliveBtn, "ByVideo", kit::IconKind::Video, "看视频复活");
+    offer->byCoins = IconCaption(reliveBtn, "ByCoins", kit::IconKind::Coin, "200 金币复活");
     Button* soundBtn = kit::Button(h, {.name = "sound",
                                        .pos = {220, -60},
                                        .size = {96, 96},
@@ -544,16 +563,18 @@ void BuildTGame3() {
                     .color = kPanel,
                     .sprite = "",
                     .raycastTarget = false});
+    Text* heroTitle = kit::Label(
+        hp, {.name = "Title", .anchor = kTop, .pos = {-170, -110}, .size = {320, 80}, .text = "Hero", .fontSize = 52});
     kit::Image(hp, {.name = "AppleIcon",
                     .anchor = kTop,
-                    .pos = {-80, -110},
+                    .pos = {140, -110},
                     .size = {50, 50},
                     .sprite = "stick-bridge/apple",
                     .raycastTarget = false});
     Text* heroApples = kit::Label(hp, {.name = "appleLabel",
                                        .anchor = kTop,
-                                       .pos = {55, -110},
-                                       .size = {200, 60},
+                                       .pos = {255, -110},
+                                       .size = {160, 60},
                                        .text = "0",
                                        .fontSize = 44,
                                        .align = TextAnchor::MiddleLeft});
@@ -567,6 +588,16 @@ void BuildTGame3() {
                     .raycastTarget = false});
     auto* preview = heroPanel->AddComponent<HeroPreview>();
     preview->view = heroView;
+    preview->title = heroTitle;
+    // Under the stand: the shown hero is the one in use (a locked hero shows its lock instead).
+    Image* inUse = kit::Image(hp, {.name = "InUse",
+                                   .pos = {0, 40},
+                                   .size = {200, 60},
+                                   .color = Color(0.12f, 0.45f, 0.24f),  // deep enough for white text
+                                   .sprite = kit::kRounded,
+                                   .raycastTarget = false});
+    kit::Label(inUse->transform(), {.name = "Text", .fill = true, .text = "使用中", .fontSize = 34});
+    preview->inUse = inUse->gameObject();
     for (int i = 0; i < 3; ++i) {
         constexpr float kW = 165, kH = 240;
         GameObject* pic = kit::Rect(

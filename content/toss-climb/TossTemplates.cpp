@@ -29,7 +29,7 @@ void RegisterTemplates() {
                                               .color = Color::FromRGBA8(34, 128, 64),  // white reads on it
                                               .order = 20,
                                               .press = Press::Circle});
-        Caption(sr->transform(), {.name = "Label", .text = "再来", .size = 0.42f, .order = 21});
+        Caption(sr->transform(), {.name = "Label", .text = "再来", .size = 0.76f, .order = 21});
         sr->gameObject()->AddComponent<RetryBbutton>();
         return sr->gameObject();
     });

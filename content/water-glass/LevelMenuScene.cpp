@@ -1,9 +1,11 @@
 // The level grid "LevelMenu": 150 buttons in a scrolled column of rows of five.
 #include <string>
 
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/water-glass/WaterGlassContent.h"
 #include "games/water-glass/LevelCounter.h"
+#include "games/water-glass/LockMark.h"
 #include "games/water-glass/LockedLevels.h"
 #include "games/water-glass/bgm.h"
 #include "shell/Service.h"
@@ -57,14 +59,17 @@ void BuildLevelMenu() {
         Transform* bt = b->transform();
         Text* label = kit::Label(bt, {.name = "Text", .pos = {0, 8}, .size = {150, 100}, .fontSize = 75});
         label->transform()->setLocalScale({0.6f, 0.6f, 1});  // the label's size 75 drawn to fit the cell
-        GameObject* stars = kit::Rect(bt, {.name = "Stars", .pos = {0, -38}, .size = {90, 24}});
+        GameObject* stars = kit::Rect(bt, {.name = "Stars", .pos = {0, -36}, .size = {96, 30}});
         for (int s = 0; s < 3; ++s)
-            kit::Image(stars->transform(), {.name = "S" + std::to_string(s),
-                                            .pos = {-28.0f + 28 * s, 0},
-                                            .size = {22, 22},
-                                            .color = kit::colors::gold,
-                                            .sprite = kit::kCircle,
-                                            .raycastTarget = false});
+            kit::Icon(stars->transform(), {.name = "S" + std::to_string(s),
+                                           .kind = kit::IconKind::Star,
+                                           .pos = {-31.0f + 31 * s, 0},
+                                           .size = {30, 30},
+                                           .color = kit::colors::gold});
+        // A locked level shows a padlock where its stars would be.
+        auto* lock = b->gameObject()->AddComponent<LockMark>();
+        lock->button = b;
+        lock->mark = kit::Icon(bt, {.name = "Lock", .kind = kit::IconKind::Lock, .pos = {0, -34}, .size = {32, 32}});
         auto* ll = b->gameObject()->AddComponent<LockedLevels>();
         kit::Bind(b->onClick, {ll, "LevelMenu"});
         if (!first) first = ll;

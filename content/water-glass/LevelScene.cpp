@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "content/water-glass/WaterGlassContent.h"
 #include "content/water-glass/WaterGlassWorld.h"
@@ -144,15 +145,18 @@ void Hud(GameManager2* gm) {
                                     .text = "100 %",
                                     .fontSize = 30,
                                     .color = kit::colors::darkText});
+    // The ink bar's stars: a clear holder each (what the game hides as the ink runs low) with the star in it.
     Image* stars[3];
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         stars[i] = kit::Image(c, {.name = "Star" + std::to_string(i + 1),
                                   .anchor = {0.5f, 1},
                                   .pos = {-80.0f + 70 * i, -180},
-                                  .size = {50, 50},
-                                  .color = kit::colors::gold,
-                                  .sprite = kit::kCircle,
+                                  .size = {54, 54},
+                                  .color = Color(1, 1, 1, 0),
+                                  .sprite = "",
                                   .raycastTarget = false});
+        kit::Icon(stars[i]->transform(), {.kind = kit::IconKind::Star, .size = {54, 54}, .color = kit::colors::gold});
+    }
     gm->Star1 = stars[0];
     gm->Star2 = stars[1];
     gm->Star3 = stars[2];
@@ -194,12 +198,11 @@ void Hud(GameManager2* gm) {
             ->gameObject();
     Transform* p = panel->transform();
     for (int i = 0; i < 3; ++i)
-        kit::Image(p, {.name = "Star" + std::to_string(i),
-                       .pos = {-130.0f + 130 * i, 180},
-                       .size = {100, 100},
-                       .color = kit::colors::gold,
-                       .sprite = kit::kCircle,
-                       .raycastTarget = false});
+        kit::Icon(p, {.name = "Star" + std::to_string(i),
+                      .kind = kit::IconKind::Star,
+                      .pos = {-130.0f + 130 * i, 180},
+                      .size = {110, 110},
+                      .color = kit::colors::gold});
     kit::Label(p, {.name = "Title", .pos = {0, 60}, .size = {500, 80}, .text = "过关成功!", .fontSize = 52});
     kit::Button(p, {.name = "NextLevel",
                     .pos = {0, -60},

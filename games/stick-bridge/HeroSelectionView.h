@@ -38,9 +38,9 @@ public:
     void OnBuyPlyer();
     void OnBack();
     void OnSelectHero() {}
+    int StoredPlayer() const;  // the selected hero, 0 when the stored one is out of range
 
 private:
-    int StoredPlayer() const;
     void ShowOnly(int index);
     platform::Animator* AnimatorOf(int index) const;
     bool Locked(int index) const;

@@ -4,7 +4,10 @@
 #include "content/jump-splash/JumpSplashContent.h"
 #include "games/jump-splash/tests/JumpSplashFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/headless/ScriptUi.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UI.h"
 #include "shell/GlobalValue.h"
@@ -255,9 +258,9 @@ TEST_F(JumpSplashTest, TheLaunchedBallStaysClearOfTheScore) {
     }
 }
 
-// The mark where the ball fell shows whole on the result screen, by day and by night, clear of the
-// card and the retry button.
-TEST_F(JumpSplashTest, TheResultScreenShowsTheFallMarkWhole) {
+// The result screen stands on the sky's colour, by day and by night: the mark where the ball fell is
+// left in the world but no pixel of it shows between the card and the retry button.
+TEST_F(JumpSplashTest, TheResultScreenHidesTheFallMark) {
     for (int lamp : {0, 1})
         for (uint32_t seed : {1u, 2u, 3u, 4u}) {
             SCOPED_TRACE("lamp " + std::to_string(lamp) + ", seed " + std::to_string(seed));
@@ -270,13 +273,31 @@ TEST_F(JumpSplashTest, TheResultScreenShowsTheFallMarkWhole) {
             for (Renderer* r : GameObject::FindObjectsOfType<Renderer>())
                 if (r->gameObject()->name() == "Mark") mark = r->gameObject();
             ASSERT_NE(mark, nullptr);
-            const Rect m = ScreenBox(mark);
-            EXPECT_GT(m.xMin(), 0);
-            EXPECT_LT(m.xMax(), 720);
-            for (Graphic* g : GameObject::Find("Canvas/gameOverMenu")->GetComponentsInChildren<Graphic>()) {
-                if (!g->gameObject()->activeInHierarchy()) continue;
-                EXPECT_FALSE(Overlap(m, ScreenBox(g->gameObject()))) << g->gameObject()->name();
+            // The mark's box on the screen from its bounds' eight corners (the camera looks down
+            // a diagonal).
+            const Bounds b = mark->GetComponent<Renderer>()->bounds();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int k = 0; k < 8; ++k) {
+                const Vector3 corner((k & 1 ? b.max() : b.min()).x, (k & 2 ? b.max() : b.min()).y,
+                                     (k & 4 ? b.max() : b.min()).z);
+                const Vector3 p = Camera::main()->WorldToScreenPoint(corner);
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
             }
+            const Rect m = Rect::MinMax({x0, y0}, {x1, y1});
+            ASSERT_GT(m.width, 4);
+            const float sky = lamp ? 0.0f : 1.0f;
+            auto& raster = headless::FrameRaster::Shared();
+            raster.RenderFrame(Graphics::frame());
+            const int h = Screen::height();
+            int off = 0;
+            for (int y = std::max(0, static_cast<int>(m.yMin())); y < std::min(h, static_cast<int>(m.yMax())); ++y)
+                for (int x = std::max(0, static_cast<int>(m.xMin())); x < std::min(720, static_cast<int>(m.xMax()));
+                     ++x) {
+                    const Color c = raster.FramePixel(x, h - 1 - y);
+                    if (std::abs(c.r - sky) + std::abs(c.g - sky) + std::abs(c.b - sky) > 0.05f) ++off;
+                }
+            EXPECT_EQ(off, 0) << "pixels of the mark's box off the sky's colour";
+            EXPECT_TRUE(HasText("再来一次"));
         }
 }
 

@@ -269,4 +269,27 @@ TEST_F(StackingTest, BlockColoursStepAlongThePaletteAndAPaletteOfOneColourDoesNo
     }
 }
 
+// The shop sells nothing, and both its button and its panel say so, with either host switch setting.
+TEST_F(StackingTest, TheShopButtonAndPanelSayTheShopIsEmpty) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "switches " << on);
+        shell::GlobalValue::SetVideoAppear(on);
+        shell::GlobalValue::SetCommentAppear(on);
+        ASSERT_TRUE(Load("Game5"));
+        Seconds(1.5f);
+        EXPECT_TRUE(HasText("商店（空）"));
+        ASSERT_TRUE(TapObject("GUI/MainMenuGui/ShopBtn"));
+        Seconds(0.5f);
+        EXPECT_TRUE(HasText("这里没有可购买的东西"));
+        EXPECT_FALSE(HasText("敬请期待"));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        ASSERT_TRUE(TapObject("ShopGUI/Panel/CloseBtn"));
+        Step(2);
+        EXPECT_FALSE(HasText("这里没有可购买的东西"));
+    }
+}
+
 }  // namespace stacking::test

@@ -4,6 +4,7 @@
 
 #include "games/stick-bridge/GameOverPanel.h"
 #include "games/stick-bridge/tests/StickBridgeFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/services/Services.h"
 
 namespace stick_bridge::test {
@@ -193,6 +194,32 @@ TEST_F(StickBridgeTest, ReliveForCoinsAtTheBoundaryAndByVideo) {
     Step(3);
     EXPECT_NE(Active("Canvas/InGamePanel"), nullptr);
     EXPECT_EQ(DataManager::score(), 7);
+}
+
+// The relive button names only the way its tap pays, per switch setting: a video (with the video icon)
+// while the video switch is on, else 200 coins (with the coin icon); and the tap then does just that.
+TEST_F(StickBridgeTest, TheReliveButtonNamesHowItsTapPays) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "videoAppear " << video);
+        shell::GlobalValue::SetVideoAppear(video);
+        shell::GlobalValue::SetCommentAppear(video);
+        shell::GlobalValue::SetCoin(150);
+        ASSERT_TRUE(Load("TGame3"));
+        Step(2);
+        EXPECT_EQ(HasText("看视频复活"), video == 1);
+        EXPECT_EQ(HasText("200 金币复活"), video == 0);
+        EXPECT_EQ(Active("Canvas/HomePanel/OnRelive/ByVideo/Video") != nullptr, video == 1);
+        EXPECT_EQ(Active("Canvas/HomePanel/OnRelive/ByCoins/Coin") != nullptr, video == 0);
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        host().Clear();
+        ASSERT_TRUE(TapObject("Canvas/HomePanel/OnRelive"));
+        Step();
+        EXPECT_EQ(host().HasCall("show_Inter_Video_Ad", "17"), video == 1);
+        EXPECT_EQ(host().HasCall("showToast", "金币不足"), video == 0);
+    }
 }
 
 TEST_F(StickBridgeTest, LateReliveAnswerLoadsTheGameFromTheHub) {

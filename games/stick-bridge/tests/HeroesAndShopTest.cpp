@@ -1,5 +1,6 @@
 // Heroes bought with apples, the arrows, the selection kept on leaving, and the apple packs.
 #include "games/stick-bridge/tests/StickBridgeFixture.h"
+#include "platform/headless/ScriptUi.h"
 
 namespace stick_bridge::test {
 
@@ -181,6 +182,44 @@ TEST_F(StickBridgeTest, ApplePacksAddTheirApples) {
     Step();
     EXPECT_NE(Active("Canvas/HomePanel"), nullptr);
     EXPECT_EQ(Active("Canvas/ShopPanel"), nullptr);
+}
+
+// The hero panel has a title (the language's word, as on the home button) and marks the hero in use:
+// only the selected hero, not one merely shown or bought, until leaving selects it.
+TEST_F(StickBridgeTest, TheHeroPanelHasATitleAndMarksTheHeroInUse) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "switches " << on);
+        Store::DeleteAll();
+        shell::GlobalValue::SetVideoAppear(on);
+        shell::GlobalValue::SetCommentAppear(on);
+        shell::GlobalValue::SetApple(101);
+        ASSERT_TRUE(Load("TGame3"));
+        Step(2);
+        ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+        Step();
+        EXPECT_EQ(LabelAt("Canvas/HeroPanel/Title"), DataManager::hero());
+        EXPECT_TRUE(HasText(DataManager::hero()));
+        EXPECT_TRUE(HasText("使用中"));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        ASSERT_TRUE(TapObject("Canvas/HeroPanel/rightArrow"));
+        Step();
+        EXPECT_FALSE(HasText("使用中"));  // locked: its lock shows instead
+        ASSERT_TRUE(TapObject("Canvas/HeroPanel/lockParent/OnBuyPlyer"));
+        Step();
+        EXPECT_FALSE(HasText("使用中"));  // bought but not yet selected
+        ASSERT_TRUE(TapObject("Canvas/HeroPanel/OnBack"));
+        Step();
+        ASSERT_TRUE(TapObject("Canvas/HomePanel/OnSelectHero"));
+        Step();
+        EXPECT_EQ(HeroView()->currentPlayer, 1);
+        EXPECT_TRUE(HasText("使用中"));
+        ASSERT_TRUE(TapObject("Canvas/HeroPanel/leftArrow"));
+        Step();
+        EXPECT_FALSE(HasText("使用中"));  // hero 0 is owned but no longer in use
+    }
 }
 
 }  // namespace stick_bridge::test

@@ -370,8 +370,6 @@ TEST_F(TossTest, TheMenuTitleAndBestLineStandClearOfTheClouds) {
     }
 }
 
-}  // namespace toss_climb::test
-
 namespace toss_climb::test {
 
 namespace {
@@ -428,6 +426,27 @@ TEST_F(TossTest, TheResultCardFitsWhatItHoldsForEachVideoSwitch) {
         EXPECT_TRUE(findings.empty()) << findings.front();
         Store::DeleteAll();
     }
+}
+
+}  // namespace toss_climb::test
+
+// The result's two round buttons carry labels of one size on the screen, the retry label through its
+// whole pulse (scale 0.4 to 0.5), each inside its own circle.
+TEST_F(TossTest, TheRetryAndMenuLabelsReadAtOneSize) {
+    Stage(9, 2);
+    Seconds(0.5f);
+    const Rect menu = ScreenBox("MainMenu(Clone)/Label");
+    ASSERT_GT(menu.height, 0);
+    float lo = 1e9f, hi = 0;
+    for (int f = 0; f < 30; ++f, Step()) {
+        const Rect retry = ScreenBox("Retry(Clone)/Label");
+        const Rect circle = ScreenBox("Retry(Clone)");
+        lo = std::min(lo, retry.height / menu.height);
+        hi = std::max(hi, retry.height / menu.height);
+        EXPECT_LT(retry.width, circle.width);
+    }
+    EXPECT_GT(lo, 0.8f);
+    EXPECT_LT(hi, 1.2f);
 }
 
 }  // namespace toss_climb::test

@@ -5,8 +5,10 @@
 #include "games/water-glass/qqq.h"
 #include "games/water-glass/tests/WaterGlassFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shell/GlobalValue.h"
 
 namespace water_glass::testing {
 
@@ -224,6 +226,37 @@ TEST_F(WaterGlassTest, TheMenuGlassFillsAtItsFiftiethDrop) {
     EXPECT_EQ(face->sprite(), "water-glass/glass-surprise");
     ASSERT_TRUE(StepUntil([&] { return glass->trigCont >= 50; }, 60 * 5));
     EXPECT_EQ(face->sprite(), "water-glass/glass-jovel");
+}
+
+// A locked tile shows a padlock where an open tile shows its stars; the stars are the kit's five-pointed
+// ones (a holder of spike pictures), not plain discs.
+TEST_F(WaterGlassTest, LockedTilesShowAPadlockAndStarsAreStars) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "switches " << on);
+        Store::DeleteAll();
+        shell::GlobalValue::SetVideoAppear(on);
+        shell::GlobalValue::SetCommentAppear(on);
+        Store::SetInt("2", 1);
+        Store::SetInt("Star1", 3);
+        ASSERT_TRUE(Load("LevelMenu"));
+        Step(2);
+        for (const char* n : {"1", "2", "3", "150"}) {
+            const bool open = GridButton(n)->interactable();
+            EXPECT_EQ(Active(std::string("Canvas/Viewport/Grid/") + n + "/Lock") != nullptr, !open) << n;
+        }
+        EXPECT_EQ(StarsShown("1"), 3);
+        GameObject* star = Active("Canvas/Viewport/Grid/1/Stars/S0");
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(star->GetComponent<Image>(), nullptr);
+        int spikes = 0;
+        for (Image* img : star->GetComponentsInChildren<Image>())
+            if (img->gameObject()->name() == "Body") ++spikes;
+        EXPECT_GE(spikes, 5);
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
 }
 
 }  // namespace water_glass::testing
