@@ -323,7 +323,9 @@ TEST_F(TossTest, AtAGameOverTheVideoButtonAndTheCardLeaveTheCharacterAndTheShoot
         Rect screen(0, 0, Screen::width(), Screen::height());
         for (GameObject* shooter : GameObject::FindGameObjectsWithTag("Shooter")) {
             Rect box = ScreenBox(shooter);
-            if (Overlap(box, screen)) EXPECT_FALSE(Overlap(video, box)) << shooter->name();
+            if (Overlap(box, screen)) {
+                EXPECT_FALSE(Overlap(video, box)) << shooter->name();
+            }
         }
     }
 }
@@ -348,8 +350,9 @@ TEST_F(TossTest, TheResultTextsShowWithTheirCardAndReadAtEveryFrame) {
             EXPECT_TRUE(findings.empty()) << findings.front();
             // Never before the card has landed (they follow in the frame after).
             GameObject* card = GameObject::Find("Dash(Clone)");
-            if (HasText("最高分: 300.00m") || HasText("看视频"))
+            if (HasText("最高分: 300.00m") || HasText("看视频")) {
                 EXPECT_TRUE(card && card->transform()->localPosition().x == 0);
+            }
         }
         EXPECT_TRUE(HasText(LabelText("LastScore")));
         EXPECT_TRUE(HasText("最高分: 300.00m"));
