@@ -137,22 +137,25 @@ void BuildTGame2() {
                                    .text = "0",
                                    .fontSize = 80,
                                    .color = Color(0.1f, 0.1f, 0.1f)});
-    kit::Label(a, {.name = "CoinCaption",
-                   .anchor = c,
-                   .pos = Vector2(-60, -90),
-                   .size = Vector2(200, 50),
-                   .text = "金币:",
-                   .fontSize = 32,
-                   .color = Color::white(),
-                   .align = TextAnchor::MiddleRight});
-    Text* coin = kit::Label(a, {.name = "CoinText",
-                                .anchor = c,
-                                .pos = Vector2(150, -90),
-                                .size = Vector2(200, 50),
-                                .text = "0",
-                                .fontSize = 32,
-                                .color = Color(1, 0.85f, 0.3f),
-                                .align = TextAnchor::MiddleLeft});
+    // The balance the coin price is paid from; shown only while coins pay.
+    GameObject* balance =
+        kit::Rect(a, {.name = "Balance", .anchor = c, .pos = Vector2(0, -90), .size = Vector2(520, 50)});
+    kit::Label(balance->transform(), {.name = "CoinCaption",
+                                      .anchor = c,
+                                      .pos = Vector2(-60, 0),
+                                      .size = Vector2(200, 50),
+                                      .text = "金币:",
+                                      .fontSize = 32,
+                                      .color = Color::white(),
+                                      .align = TextAnchor::MiddleRight});
+    Text* coin = kit::Label(balance->transform(), {.name = "CoinText",
+                                                   .anchor = c,
+                                                   .pos = Vector2(150, 0),
+                                                   .size = Vector2(200, 50),
+                                                   .text = "0",
+                                                   .fontSize = 32,
+                                                   .color = Color(1, 0.85f, 0.3f),
+                                                   .align = TextAnchor::MiddleLeft});
     Button* cont = kit::Button(a, {.name = "ContinueBtn",
                                    .anchor = c,
                                    .pos = Vector2(0, -200),
@@ -173,8 +176,9 @@ void BuildTGame2() {
                                       .pos = static_cast<RectTransform*>(videoIcon->transform())->anchoredPosition(),
                                       .size = static_cast<RectTransform*>(videoIcon->transform())->sizeDelta(),
                                       .active = false});
-    looks->looks = {{"knife/ui/continue_video", videoIcon, "看视频继续"},
-                    {"knife/ui/continue_coin", coinIcon, "花费 200 金币"}};
+    balance->SetActive(false);  // the button starts with the video sprite
+    looks->looks = {{"knife/ui/continue_video", {videoIcon}, "看视频继续"},
+                    {"knife/ui/continue_coin", {coinIcon, balance}, "花费 200 金币"}};
     kit::Button(a, {.name = "NoThanksBtn",
                     .anchor = c,
                     .pos = Vector2(0, -360),

@@ -273,13 +273,15 @@ TEST_F(KnifeTest, TheContinueOfferShowsOnlyItsWayFromItsFirstFrame) {
                 if (std::find(shown.begin(), shown.end(), t->text) != shown.end()) caption += " \"" + t->text + "\"";
             for (const std::string& t : shown) all += " \"" + t + "\"";
             auto names = [](const std::string& in, const char* what) { return in.find(what) != std::string::npos; };
+            // The coin balance shows only when coins pay.
             if (video) {
                 EXPECT_TRUE(names(caption, "视频")) << caption;
-                EXPECT_FALSE(names(caption, "金币")) << caption;
+                EXPECT_FALSE(names(all, "金币")) << all;
                 EXPECT_FALSE(names(all, "200")) << all;
             } else {
                 EXPECT_TRUE(names(caption, "200 金币")) << caption;
                 EXPECT_FALSE(names(all, "视频")) << all;
+                EXPECT_TRUE(names(all, "\"金币:\"") && names(all, "\"250\"")) << all;
             }
             Seconds(1);
         }
