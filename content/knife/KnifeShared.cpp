@@ -141,6 +141,20 @@ GameObject* MakeGeneralFunction() {
                                            .color = Color(0.25f, 0.45f, 0.85f),
                                            .sprite = "knife/ui/rounded",
                                            .onClick = {shop, "UnlockRandomKnife"}});
+    // The price is in apples: the kit has no apple picture, so a caption beside the number says so.
+    for (Button* b : {unlockNow, unlockRandom}) {
+        Transform* number = b->transform()->Find("Text");
+        if (!number) continue;
+        static_cast<RectTransform*>(number)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
+                                                 Vector2(-60, 0), Vector2(110, 80));
+        number->gameObject()->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
+        kit::Label(b->transform(), {.name = "Currency",
+                                    .pos = Vector2(40, 0),
+                                    .size = Vector2(70, 80),
+                                    .text = "苹果",
+                                    .fontSize = 30,
+                                    .align = TextAnchor::MiddleLeft});
+    }
     Button* ads = kit::Button(p, {.name = "AdsBtn",
                                   .pos = Vector2(0, -510),
                                   .size = Vector2(320, 80),

@@ -34,7 +34,8 @@ void BuildTGame2() {
     auto* gm = gmGo->AddComponent<GamePlayManager>();
 
     const Vector2 c(0.5f, 0.5f), top(0.5f, 1);
-    const Color active(1.0f, 0.80f, 0.25f), normal(0.45f, 0.45f, 0.50f);
+    // The normal colour is the ordinary stage label's too: light enough to read on the dark band.
+    const Color active(1.0f, 0.80f, 0.25f), normal(0.74f, 0.76f, 0.84f);
     GameObject* canvas = kit::Canvas(nullptr, {.name = "Canvas", .sortingOrder = 0});
     Transform* t = canvas->transform();
     // The score, the stage and its icons stand on a band of their own: the pieces of a broken log fly
@@ -73,7 +74,8 @@ void BuildTGame2() {
     auto* counter = counterGo->AddComponent<KnifeCounter>();
     counter->knifeIcon = Templates::Get("Knife/KnifeIcon");
     counter->activeColor = Color::white();
-    counter->deactiveColor = Color(0.25f, 0.25f, 0.3f);
+    counter->deactiveColor = Color(0.40f, 0.42f, 0.48f);  // used: grey, yet clear of the dark ground
+    counter->iconSpacing = 48;                            // a blade with its guard and handle
 
     auto banner = [&](const std::string& name, const std::string& text, Color color) {
         Image* b = kit::Image(t, {.name = name,
