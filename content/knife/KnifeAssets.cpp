@@ -46,7 +46,11 @@ void RegisterAssets() {
     Shape("knife/ui/ring", SpriteShape::Ring, {1, 1}, Color::white());
     Shape("knife/ui/continue_video", SpriteShape::RoundedRect, {1, 1}, Color(0.16f, 0.58f, 0.29f));
     Shape("knife/ui/continue_coin", SpriteShape::RoundedRect, {1, 1}, Color(0.75f, 0.47f, 0.04f));
-    Shape("knife/ui/knifeicon", SpriteShape::Rect, {0.2f, 0.6f}, Color::white());
+    // The counter's blade: pointed at the top, so a row of them reads as knives, not bars.
+    Sprite blade;
+    blade.shape = SpriteShape::Custom;
+    blade.outline = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.15f}, {0, 0.5f}, {-0.5f, 0.15f}};
+    Sprites::Register("knife/ui/knifeicon", blade);
 
     Clip("knife/btn", Waveform::Square, 880, 660, 0.06f, 0.3f);
     Clip("knife/timer", Waveform::Sine, 1200, -1, 0.34f, 0.25f);

@@ -141,6 +141,20 @@ GameObject* MakeGeneralFunction() {
                                            .color = Color(0.25f, 0.45f, 0.85f),
                                            .sprite = "knife/ui/rounded",
                                            .onClick = {shop, "UnlockRandomKnife"}});
+    // The price is in apples: the kit has no apple picture, so a caption beside the number says so.
+    for (Button* b : {unlockNow, unlockRandom}) {
+        Transform* number = b->transform()->Find("Text");
+        if (!number) continue;
+        static_cast<RectTransform*>(number)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
+                                                 Vector2(-60, 0), Vector2(110, 80));
+        number->gameObject()->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
+        kit::Label(b->transform(), {.name = "Currency",
+                                    .pos = Vector2(40, 0),
+                                    .size = Vector2(70, 80),
+                                    .text = "苹果",
+                                    .fontSize = 30,
+                                    .align = TextAnchor::MiddleLeft});
+    }
     Button* ads = kit::Button(p, {.name = "AdsBtn",
                                   .pos = Vector2(0, -510),
                                   .size = Vector2(320, 80),
@@ -185,18 +199,20 @@ GameObject* MakeGeneralFunction() {
 
 GameObject* MakeToast() {
     GameObject* canvas = kit::Canvas(nullptr, {.name = "ToastCanvas", .sortingOrder = 30});
+    // At the foot of the screen, below the menu's gift countdown and the shop's buttons, so that a toast
+    // covers nothing the player reads at the same time.
     GameObject* go =
-        kit::Rect(canvas->transform(), {.name = "Toast", .pos = Vector2(0, -380), .size = Vector2(600, 80)});
+        kit::Rect(canvas->transform(), {.name = "Toast", .pos = Vector2(0, -592), .size = Vector2(600, 72)});
     auto* toast = go->AddComponent<Toast>();
     Image* bg = kit::Image(go->transform(), {.name = "Background",
                                              .pos = Vector2(0, 0),
-                                             .size = Vector2(300, 80),
+                                             .size = Vector2(300, 72),
                                              .color = Color(0, 0, 0, 0.8f),
                                              .sprite = "knife/ui/rounded"});
     bg->raycastTarget = false;
     Text* msg =
         kit::Label(go->transform(),
-                   {.name = "Message", .pos = Vector2(0, 0), .size = Vector2(600, 80), .text = "", .fontSize = 34});
+                   {.name = "Message", .pos = Vector2(0, 0), .size = Vector2(600, 72), .text = "", .fontSize = 34});
     toast->backgroundTransform = static_cast<RectTransform*>(bg->transform());
     toast->messageTransform = static_cast<RectTransform*>(msg->transform());
     return canvas;

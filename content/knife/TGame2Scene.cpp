@@ -34,7 +34,8 @@ void BuildTGame2() {
     auto* gm = gmGo->AddComponent<GamePlayManager>();
 
     const Vector2 c(0.5f, 0.5f), top(0.5f, 1);
-    const Color active(1.0f, 0.80f, 0.25f), normal(0.45f, 0.45f, 0.50f);
+    // The normal colour is the ordinary stage label's too: light enough to read on the dark band.
+    const Color active(1.0f, 0.80f, 0.25f), normal(0.74f, 0.76f, 0.84f);
     GameObject* canvas = kit::Canvas(nullptr, {.name = "Canvas", .sortingOrder = 0});
     Transform* t = canvas->transform();
     // The score, the stage and its icons stand on a band of their own: the pieces of a broken log fly
@@ -73,7 +74,8 @@ void BuildTGame2() {
     auto* counter = counterGo->AddComponent<KnifeCounter>();
     counter->knifeIcon = Templates::Get("Knife/KnifeIcon");
     counter->activeColor = Color::white();
-    counter->deactiveColor = Color(0.25f, 0.25f, 0.3f);
+    counter->deactiveColor = Color(0.40f, 0.42f, 0.48f);  // used: grey, yet clear of the dark ground
+    counter->iconSpacing = 48;                            // a blade with its guard and handle
 
     auto banner = [&](const std::string& name, const std::string& text, Color color) {
         Image* b = kit::Image(t, {.name = name,
@@ -137,22 +139,25 @@ void BuildTGame2() {
                                    .text = "0",
                                    .fontSize = 80,
                                    .color = Color(0.1f, 0.1f, 0.1f)});
-    kit::Label(a, {.name = "CoinCaption",
-                   .anchor = c,
-                   .pos = Vector2(-60, -90),
-                   .size = Vector2(200, 50),
-                   .text = "金币:",
-                   .fontSize = 32,
-                   .color = Color::white(),
-                   .align = TextAnchor::MiddleRight});
-    Text* coin = kit::Label(a, {.name = "CoinText",
-                                .anchor = c,
-                                .pos = Vector2(150, -90),
-                                .size = Vector2(200, 50),
-                                .text = "0",
-                                .fontSize = 32,
-                                .color = Color(1, 0.85f, 0.3f),
-                                .align = TextAnchor::MiddleLeft});
+    // The balance the coin price is paid from; shown only while coins pay.
+    GameObject* balance =
+        kit::Rect(a, {.name = "Balance", .anchor = c, .pos = Vector2(0, -90), .size = Vector2(520, 50)});
+    kit::Label(balance->transform(), {.name = "CoinCaption",
+                                      .anchor = c,
+                                      .pos = Vector2(-60, 0),
+                                      .size = Vector2(200, 50),
+                                      .text = "金币:",
+                                      .fontSize = 32,
+                                      .color = Color::white(),
+                                      .align = TextAnchor::MiddleRight});
+    Text* coin = kit::Label(balance->transform(), {.name = "CoinText",
+                                                   .anchor = c,
+                                                   .pos = Vector2(150, 0),
+                                                   .size = Vector2(200, 50),
+                                                   .text = "0",
+                                                   .fontSize = 32,
+                                                   .color = Color(1, 0.85f, 0.3f),
+                                                   .align = TextAnchor::MiddleLeft});
     Button* cont = kit::Button(a, {.name = "ContinueBtn",
                                    .anchor = c,
                                    .pos = Vector2(0, -200),
@@ -173,8 +178,9 @@ void BuildTGame2() {
                                       .pos = static_cast<RectTransform*>(videoIcon->transform())->anchoredPosition(),
                                       .size = static_cast<RectTransform*>(videoIcon->transform())->sizeDelta(),
                                       .active = false});
-    looks->looks = {{"knife/ui/continue_video", videoIcon, "看视频继续"},
-                    {"knife/ui/continue_coin", coinIcon, "花费 200 金币"}};
+    balance->SetActive(false);  // the button starts with the video sprite
+    looks->looks = {{"knife/ui/continue_video", {videoIcon}, "看视频继续"},
+                    {"knife/ui/continue_coin", {coinIcon, balance}, "花费 200 金币"}};
     kit::Button(a, {.name = "NoThanksBtn",
                     .anchor = c,
                     .pos = Vector2(0, -360),

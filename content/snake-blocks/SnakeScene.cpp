@@ -36,7 +36,8 @@ constexpr float kPlayY = 0.5f;  // the run's plane: blocks and the snake's head 
 constexpr float kCameraHeight = 20;
 const std::array<int, kSkinCount> kPrices{0, 200, 500, 800, 1200, 2000};
 
-const Color kPanel = Color(0.10f, 0.11f, 0.16f, 0.92f);
+// Opaque: the game must not show through behind a panel's texts and buttons.
+const Color kPanel = Color(0.10f, 0.11f, 0.16f, 1.0f);
 const Color kBackdrop = Color(0.07f, 0.08f, 0.12f);
 
 // Offsets given in world axes below the camera (which looks straight down): local = (x, z, -y).

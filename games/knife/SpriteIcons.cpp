@@ -13,7 +13,8 @@ void SpriteIcons::Apply() {
     if (!image) return;
     for (const Look& look : looks) {
         const bool on = image->sprite == look.sprite;
-        if (look.icon && look.icon->activeSelf() != on) look.icon->SetActive(on);
+        for (const Ref<GameObject>& part : look.shown)
+            if (part && part->activeSelf() != on) part->SetActive(on);
         if (on && caption && caption->text != look.caption) caption->text = look.caption;
     }
 }

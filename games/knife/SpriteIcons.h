@@ -9,12 +9,13 @@ namespace knife {
 
 // Shows on a button the picture, and the caption, that go with the sprite its image shows now: the
 // continue button's sprite says how the continue is paid (a video or coins), the picture says it by
-// its shape and the caption names only that price.
+// its shape and the caption names only that price. Each look may bring more with it (the coin
+// balance, which matters only when coins pay).
 class SpriteIcons : public platform::Behaviour {
 public:
     struct Look {
         std::string sprite;
-        platform::Ref<platform::GameObject> icon;
+        std::vector<platform::Ref<platform::GameObject>> shown;  // the picture and what else goes with it
         std::string caption;
     };
     std::vector<Look> looks;

@@ -282,7 +282,13 @@ void Player::PlayClickBox() {
 }
 
 void Player::ShowScoreAnimation() {
-    if (SingleScoreText) SingleScoreText->text = "+" + std::to_string(_lastReward);
+    if (SingleScoreText) {
+        // Appended, not "+" + string: GCC 12 misjudges the size in that operator's inlined insert
+        // (-Wstringop-overflow) although the text is a few characters.
+        std::string popup = "+";
+        popup += std::to_string(_lastReward);
+        SingleScoreText->text = std::move(popup);
+    }
     _isUpdateScoreAnimation = true;
     _scoreAnimationStartTime = Time::time();
 }

@@ -5,6 +5,7 @@
 #include "games/knife/MainMenu2.h"
 #include "games/knife/SettingUI.h"
 #include "games/knife/tests/KnifeFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
 #include "shell/AudioController.h"
 
@@ -76,6 +77,67 @@ TEST_F(KnifeMenuTest, TheGiftWaitsTwoHoursAcrossARestart) {
     EXPECT_TRUE(MainMenu2::intance->giftButton->interactable());
     Store::Close();
     std::filesystem::remove_all(dir);
+}
+
+// A toast stands clear of what the player reads while it shows: the gift's toast of the countdown that
+// the claim starts, the shop's refusal of the price buttons and the free-apples button; with each
+// switch setting, from the toast's first frame to its last.
+TEST_F(KnifeMenuTest, ToastsStandClearOfTheGiftCountdownAndTheShopButtons) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "switches " << on);
+        World::Get().Reset();
+        Store::SetInt("videoAppear", on);
+        Store::SetInt("commentAppear", on);
+        Store::SetInt("apple", 0);
+        Store::DeleteKey("LastBonusTime");
+        ASSERT_TRUE(Load("Home2"));
+        Step(2);
+        struct Screen {
+            bool inShop;
+            const char* press;
+            const char* toast;
+            std::vector<const char*> clear;  // what the toast must leave uncovered
+        };
+        const Screen screens[] = {
+            {false,
+             "Canvas/GiftBtn",
+             "你获得了 ",
+             {"Canvas/GiftBtn", "Canvas/ShopBtn", "Canvas/SettingBtn", "Canvas/StarBtn"}},
+            {true,
+             "GeneralFunction/ShopUI/ParentBG/UnlockNowBtn",
+             "苹果不够了",
+             {"GeneralFunction/ShopUI/ParentBG/UnlockNowBtn", "GeneralFunction/ShopUI/ParentBG/UnlockRandomBtn",
+              "GeneralFunction/ShopUI/ParentBG/AdsBtn"}},
+        };
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(screen.press);
+            if (screen.inShop) {
+                Seconds(4);  // the gift's toast has gone
+                ASSERT_TRUE(TapObject("Canvas/ShopBtn"));
+                Step();
+            }
+            ASSERT_TRUE(TapObject(screen.press));
+            float at = 0;
+            for (float wait : {0.05f, 1.2f, 1.15f}) {  // the toast shows 1.5 s and hides for 1 s more
+                Seconds(wait);
+                at += wait;
+                SCOPED_TRACE(testing::Message() << at << " s into the toast");
+                EXPECT_TRUE(HasText(screen.toast));
+                const Rect toast = ScreenBox("ToastCanvas/Toast/Background");
+                for (const char* path : screen.clear) {
+                    if (!Active(path)) continue;  // a switch hid it
+                    EXPECT_FALSE(Overlap(toast, ScreenBox(path))) << path;
+                }
+                if (!screen.inShop) {
+                    EXPECT_TRUE(HasText(GiftText())) << GiftText();  // the countdown reads
+                }
+                std::vector<std::string> findings;
+                std::string error;
+                ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+                EXPECT_TRUE(findings.empty()) << findings.front();
+            }
+        }
+    }
 }
 
 TEST_F(KnifeMenuTest, AnUnreadableGiftTimeCountsAsNow) {

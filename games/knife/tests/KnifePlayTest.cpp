@@ -7,6 +7,7 @@
 #include "games/knife/tests/KnifeFixture.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/UI.h"
 #include "shell/Service.h"
 #include "shell/testing/OfferPicture.h"
@@ -273,13 +274,15 @@ TEST_F(KnifeTest, TheContinueOfferShowsOnlyItsWayFromItsFirstFrame) {
                 if (std::find(shown.begin(), shown.end(), t->text) != shown.end()) caption += " \"" + t->text + "\"";
             for (const std::string& t : shown) all += " \"" + t + "\"";
             auto names = [](const std::string& in, const char* what) { return in.find(what) != std::string::npos; };
+            // The coin balance shows only when coins pay.
             if (video) {
                 EXPECT_TRUE(names(caption, "视频")) << caption;
-                EXPECT_FALSE(names(caption, "金币")) << caption;
+                EXPECT_FALSE(names(all, "金币")) << all;
                 EXPECT_FALSE(names(all, "200")) << all;
             } else {
                 EXPECT_TRUE(names(caption, "200 金币")) << caption;
                 EXPECT_FALSE(names(all, "视频")) << all;
+                EXPECT_TRUE(names(all, "\"金币:\"") && names(all, "\"250\"")) << all;
             }
             Seconds(1);
         }
@@ -308,6 +311,73 @@ TEST_F(KnifeTest, ContinueWithCoinsCostsTwoHundredOrShowsTheShortageToast) {
             EXPECT_FALSE(gm()->adsShowView->activeSelf());
             EXPECT_FALSE(Game2Manager::isGameOver);
             EXPECT_EQ(Store::GetInt("Coin", -1), 0);
+        }
+    }
+}
+
+}  // namespace knife::test
+
+namespace knife::test {
+
+namespace {
+platform::Color ColorOf(uint32_t rgb) {
+    return platform::Color(float((rgb >> 16) & 255) / 255, float((rgb >> 8) & 255) / 255, float(rgb & 255) / 255);
+}
+}  // namespace
+
+// The play screen's stage label reads clearly on its dark band, and every knife of the counter, left or
+// used, stands out of the ground as a blade that narrows to a point, with a handle under it; with each
+// switch setting. Judged by the rendered pixels.
+TEST_F(KnifeTest, TheStageLabelAndTheKnivesLeftAndUsedReadOnScreen) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "switches " << on);
+        World::Get().Reset();
+        Store::SetInt("videoAppear", on);
+        Store::SetInt("commentAppear", on);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        for (int k = 1; k <= 2; ++k) {
+            Throw();
+            ASSERT_TRUE(StepUntil([&] { return circle()->hitedKnife.size() == size_t(k); }, 60));
+            circle()->transform()->setLocalEulerAngles(Vector3(0, 0, 40.0f * k));  // the next one meets bare wood
+        }
+        Seconds(0.3f);
+        desktop::OffscreenFrame frame;
+        ASSERT_TRUE(frame.ok() && frame.Render(Graphics::frame()));
+        const int h = frame.height();
+        auto pixel = [&](int x, int yUp) { return ColorOf(frame.PixelRGB(x, h - 1 - yUp)); };
+
+        // The label's ink against the band right beside it.
+        const Rect label = ScreenBox("Canvas/lblStage");
+        const Color band = pixel(int(label.xMin()) + 2, int(label.yMin()) + 2);
+        float best = 0;
+        for (int y = int(label.yMin()); y < int(label.yMax()); ++y)
+            for (int x = int(label.xMin()); x < int(label.xMax()); ++x)
+                best = std::max(best, LayoutCheck::Contrast(pixel(x, y), band));
+        EXPECT_GE(best, 7.0f) << "关卡 on the band";
+
+        KnifeCounter* counter = KnifeCounter::intance.get();
+        ASSERT_TRUE(counter);
+        ASSERT_EQ(counter->iconList.size(), 5u);
+        for (size_t i = 0; i < counter->iconList.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "knife " << i << (i < 2 ? " (used)" : " (left)"));
+            const Rect blade = ScreenBox(counter->iconList[i]->gameObject());
+            const Color ground = pixel(int(blade.xMax()) + 30, int(blade.center().y));
+            auto inkIn = [&](int y) {
+                int n = 0;
+                for (int x = int(blade.xMin()) - 6; x < int(blade.xMax()) + 6; ++x)
+                    n += LayoutCheck::Contrast(pixel(x, y), ground) >= 2.5f;
+                return n;
+            };
+            const int y0 = int(std::ceil(blade.yMin())), y1 = int(std::floor(blade.yMax())) - 1;
+            const int middle = inkIn((y0 + y1) / 2), tip = inkIn(y1 - 1);
+            EXPECT_GE(middle, int(blade.width) - 2) << "the blade stands out of the ground";
+            EXPECT_GT(tip, 0);
+            EXPECT_LT(tip * 2, middle) << "the blade narrows to a point";
+            int handle = 0;
+            for (int y = y0 - 14; y < y0 - 4; ++y) handle = std::max(handle, inkIn(y));
+            EXPECT_GT(handle, 2) << "a handle under the blade";
+            EXPECT_LT(handle, middle) << "the handle is narrower than the blade";
         }
     }
 }

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "games/knife/KnifeShop.h"
 #include "games/knife/ShopItem.h"
 #include "games/knife/tests/KnifeFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Store.h"
 
@@ -29,6 +32,34 @@ TEST_F(KnifeShopTest, AFreshInstallOwnsTheFirstDesignOnlyAndThrowsIt) {
     EXPECT_EQ(Game2Manager::selectedKnifePrefab.get(), shop()->shopKnifeList[0].get());
     EXPECT_TRUE(shop()->selectedKnifeImageUnlock->gameObject()->activeSelf());
     EXPECT_FALSE(shop()->selectedKnifeImageLock->gameObject()->activeSelf());
+}
+
+// Each price button shows its price with the currency it is paid in, both visible on the button, with
+// each switch setting; the shop passes the layout check.
+TEST_F(KnifeShopTest, ThePriceButtonsNameTheirCurrency) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "switches " << on);
+        World::Get().Reset();
+        Store::SetInt("videoAppear", on);
+        Store::SetInt("commentAppear", on);
+        OpenShop();
+        Step();
+        const std::vector<std::string> shown = Texts();
+        for (const char* name : {"UnlockNowBtn", "UnlockRandomBtn"}) {
+            SCOPED_TRACE(name);
+            GameObject* button = Active(std::string("GeneralFunction/ShopUI/ParentBG/") + name);
+            ASSERT_TRUE(button);
+            std::vector<std::string> onButton;
+            for (Text* t : button->GetComponentsInChildren<Text>())
+                if (std::find(shown.begin(), shown.end(), t->text) != shown.end()) onButton.push_back(t->text);
+            EXPECT_NE(std::find(onButton.begin(), onButton.end(), "250"), onButton.end());
+            EXPECT_NE(std::find(onButton.begin(), onButton.end(), "苹果"), onButton.end());
+        }
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
 }
 
 TEST_F(KnifeShopTest, UnlockNeedsThePriceAndTheChosenDesignMustBeLocked) {

@@ -9,6 +9,7 @@
 #include "platform/headless/ScriptUi.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/TextMesh.h"
 #include "shell/Service.h"
 #include "shell/testing/OfferPicture.h"
@@ -478,6 +479,63 @@ TEST_F(SnakeTest, ThePartCounterKeepsItsSizeAndRidesAboveTheBlocks) {
     }
     // A block's top face stands at 1 above the run's plane (its number just over it).
     EXPECT_GT(text->transform()->position().y, pm()->BodyPart.front()->position().y + 0.55f);
+}
+
+}  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+// Nothing of the game shows through the revive panel or the result panel behind their texts and
+// buttons: each panel's inside is drawn the same with the game's world drawn behind it and without;
+// with each switch setting, on the panels' first frame and a second later.
+TEST_F(SnakeTest, NothingOfTheGameShowsThroughTheReviveAndResultPanels) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "switches " << on);
+        shell::GlobalValue::SetVideoAppear(on);
+        shell::GlobalValue::SetCommentAppear(on);
+        LoadAndStart();
+        Seconds(2);  // rows come into view
+        LoseAll();
+        ASSERT_TRUE(StepUntil([&] { return ActiveSelf("Relife"); }, 10));
+        Camera* cam = Camera::main();
+        ASSERT_TRUE(cam);
+        auto frame = [](std::vector<uint32_t>& out, const Rect& inside) {
+            desktop::OffscreenFrame f;
+            ASSERT_TRUE(f.ok() && f.Render(Graphics::frame()));
+            out.clear();
+            for (int y = int(inside.yMin()); y < int(inside.yMax()); ++y)
+                for (int x = int(inside.xMin()); x < int(inside.xMax()); ++x)
+                    out.push_back(f.PixelRGB(x, f.height() - 1 - y));
+        };
+        for (const char* panel : {"Canvas/Relife/Panel", "Canvas/GameOver/Panel"}) {
+            SCOPED_TRACE(panel);
+            if (std::string(panel) == "Canvas/GameOver/Panel") {
+                ASSERT_TRUE(StepUntil([&] { return ActiveSelf("GameOver"); }, 400));
+            }
+            for (const char* moment : {"first frame", "a second later"}) {
+                SCOPED_TRACE(moment);
+                GameObject* go = Active(panel);
+                ASSERT_TRUE(go);
+                Rect box = ScreenBox(go);
+                // Inside its rounded corners.
+                box = Rect::MinMax({box.xMin() + 60, box.yMin() + 60}, {box.xMax() - 60, box.yMax() - 60});
+                std::vector<uint32_t> withGame, without;
+                frame(withGame, box);
+                cam->setEnabled(false);
+                RenderSystem::BuildFrame();
+                frame(without, box);
+                cam->setEnabled(true);
+                RenderSystem::BuildFrame();
+                ASSERT_EQ(withGame.size(), without.size());
+                size_t differ = 0;
+                for (size_t i = 0; i < withGame.size(); ++i) differ += withGame[i] != without[i];
+                EXPECT_EQ(differ, 0u) << "pixels of the panel that change with the game behind it";
+                Seconds(1);
+            }
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace snake_blocks::test
