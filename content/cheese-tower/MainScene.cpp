@@ -36,7 +36,6 @@ const Color kDiamondBlue = Color::FromRGBA8(90, 230, 255);
 const Color kGreen = Color::FromRGBA8(40, 140, 80);  // dark enough for a white label, also under a fade
 constexpr float kCameraPitch = 24;
 constexpr int kBackgroundLayer = 8;
-constexpr int kBallLayer = 9;
 
 ParticleSystem* PaintBurst(Transform* ball, const std::string& name, int count) {
     GameObject* go = GameObject::Create(name, ball);
@@ -60,13 +59,14 @@ ParticleSystem* PaintBurst(Transform* ball, const std::string& name, int count) 
 Player_Controller* MakeBall() {
     GameObject* ball = GameObject::Create("Ball");
     ball->setTag("Player");
-    ball->setLayer(kBallLayer);  // its own camera draws it over its trail
     ball->transform()->setPosition(Vector3(0, 1.6f, -kBallOrbit));
     // The sprite faces the camera; the body keeps that rotation.
     ball->transform()->setRotation(Quat::Euler(kCameraPitch, 0, 0));
     auto* sprite = ball->AddComponent<SpriteRenderer>();
     sprite->setSprite(SkinSprite(0));
-    sprite->sortingOrder = 0;
+    // Over its trail (0), the paint splash (1) and the paint's particles (3); nothing of the tower ever
+    // stands in front of the ball: it bounces on a top face and falls through gaps.
+    sprite->sortingOrder = 4;
     // The paint's colour: white, so the sprite shows each skin as the shop does (a tinted material
     // would tint every skin).
     auto paint = Material::Shared("cheese-tower/paint");
@@ -78,8 +78,8 @@ Player_Controller* MakeBall() {
                          RigidbodyConstraints_FreezeRotation);
     body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
 
-    // On the tower's camera, which draws it before the ball's camera draws the ball.
-    auto* trail = GameObject::Create("Trail", ball->transform())->AddComponent<TrailRenderer>();
+    // Under the ball by sorting order, over the tower's faces.
+    auto* trail = ball->AddComponent<TrailRenderer>();
     trail->time = 0.25f;
     trail->startWidth = kBallRadius * 1.4f;
     trail->endWidth = 0;
@@ -130,19 +130,7 @@ Camera* MakeCamera(Transform* ball) {
 
     // Sprites draw over meshes, so the drifting backdrop has a camera of its own behind the tower's.
     cam->clearFlags = CameraClearFlags::Depth;
-    cam->cullingMask = ~(1 << kBackgroundLayer | 1 << kBallLayer);
-    // A camera's lines (the ball's trail) draw over its sprites, so the ball has a camera of its own
-    // after the tower's, moving with it. Nothing of the tower ever stands in front of the ball: it
-    // bounces on a top face and falls through gaps.
-    GameObject* ballCam = GameObject::Create("BallCamera", cam->transform());
-    auto* bcam = ballCam->AddComponent<Camera>();
-    bcam->orthographic = false;
-    bcam->fieldOfView = cam->fieldOfView;
-    bcam->nearClipPlane = cam->nearClipPlane;
-    bcam->farClipPlane = cam->farClipPlane;
-    bcam->depth = cam->depth + 1;
-    bcam->clearFlags = CameraClearFlags::Nothing;
-    bcam->cullingMask = 1 << kBallLayer;
+    cam->cullingMask = ~(1 << kBackgroundLayer);
     GameObject* bgCam = GameObject::Create("BackgroundCamera");
     bgCam->transform()->setPosition(Vector3(500, 0, -10));
     auto* bc = bgCam->AddComponent<Camera>();

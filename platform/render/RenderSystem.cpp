@@ -106,32 +106,39 @@ struct Scratch {
     FrameBuilder* fb = nullptr;
 };
 
-void Append(DrawList& dl, std::vector<FrameBuilder::Item>& items, DrawItem::Kind kind, bool sort) {
-    // Items are pushed with rising indices, so ordering by (order, index) equals a stable sort by order,
-    // without the stable sort's scratch buffer.
-    auto less = [](const FrameBuilder::Item& a, const FrameBuilder::Item& b) {
-        return a.order != b.order ? a.order < b.order : a.index < b.index;
-    };
-    if (sort && !std::is_sorted(items.begin(), items.end(), less)) std::sort(items.begin(), items.end(), less);
+// Items in creation order (world texts keep theirs).
+void Append(DrawList& dl, const std::vector<FrameBuilder::Item>& items, DrawItem::Kind kind) {
     size_t at = dl.order.size();
     dl.order.resize(at + items.size());
     for (auto& it : items) dl.order[at++] = {kind, it.index};
 }
 
-// One camera's meshes and world sprites by sorting order, meshes first within an order: the renderer
-// sorts the sprites of an order that has meshes by depth with the mesh triangles.
-void AppendMeshesAndSprites(DrawList& dl, FrameBuilder& fb) {
+// One camera's meshes, world sprites and lines in one sequence by sorting order; within an order its
+// meshes, then sprites, then lines, each by creation. The desktop sorts the sprites of an order that has
+// meshes by depth with the mesh triangles and draws lines without depth, so lines come last in their
+// order: they paint over what shares it and never split that depth-sorted pass.
+void AppendWorldItems(DrawList& dl, FrameBuilder& fb) {
     auto less = [](const FrameBuilder::Item& a, const FrameBuilder::Item& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     };
-    for (auto* items : {&fb.meshes, &fb.sprites})
-        if (!std::is_sorted(items->begin(), items->end(), less)) std::sort(items->begin(), items->end(), less);
-    size_t m = 0, s = 0;
-    dl.order.reserve(dl.order.size() + fb.meshes.size() + fb.sprites.size());
-    while (m < fb.meshes.size() || s < fb.sprites.size()) {
-        if (s == fb.sprites.size() || (m < fb.meshes.size() && fb.meshes[m].order <= fb.sprites[s].order))
-            dl.order.push_back({DrawItem::Kind::Mesh, fb.meshes[m++].index});
-        else dl.order.push_back({DrawItem::Kind::Sprite, fb.sprites[s++].index});
+    struct Run {
+        std::vector<FrameBuilder::Item>* items;
+        DrawItem::Kind kind;
+        size_t at = 0;
+    } runs[] = {
+        {&fb.meshes, DrawItem::Kind::Mesh}, {&fb.sprites, DrawItem::Kind::Sprite}, {&fb.lines, DrawItem::Kind::Line}};
+    size_t total = 0;
+    for (Run& r : runs) {
+        if (!std::is_sorted(r.items->begin(), r.items->end(), less)) std::sort(r.items->begin(), r.items->end(), less);
+        total += r.items->size();
+    }
+    dl.order.reserve(dl.order.size() + total);
+    for (size_t n = 0; n < total; ++n) {
+        // The lowest order next; a tie goes to the earlier run (meshes, sprites, lines).
+        Run* next = nullptr;
+        for (Run& r : runs)
+            if (r.at < r.items->size() && (!next || (*r.items)[r.at].order < (*next->items)[next->at].order)) next = &r;
+        dl.order.push_back({next->kind, (*next->items)[next->at++].index});
     }
 }
 
@@ -294,9 +301,8 @@ void RenderSystem::BuildFrame() {
             r->Emit(fb, camIndex);
         }
         EmitParticles(fb, camIndex, cam, s.particles);
-        AppendMeshesAndSprites(dl, fb);
-        Append(dl, fb.lines, DrawItem::Kind::Line, true);
-        Append(dl, fb.texts, DrawItem::Kind::Text, false);
+        AppendWorldItems(dl, fb);
+        Append(dl, fb.texts, DrawItem::Kind::Text);
     }
 
     CollectUI(s.ui);

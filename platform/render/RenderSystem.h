@@ -10,7 +10,8 @@ struct DrawCamera;
 class Canvas;
 
 // Rebuilds Graphics::mutableFrame() in the Render phase: per enabled camera (by depth) its meshes,
-// sprites (by sorting order, then creation), lines and world texts, then every screen-overlay canvas's UI
+// sprites and lines in one sequence by sorting order (within one: meshes, sprites, lines, each by
+// creation), then its world texts, then every screen-overlay canvas's UI
 // (by canvas sorting order) in logical screen pixels.
 class RenderSystem {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/desktop/Offscreen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Render.h"
 #include "platform/ui/UI.h"
@@ -154,16 +155,84 @@ TEST_F(RenderTest, DrawListOrderForATinyScene) {
     using K = DrawItem::Kind;
     std::vector<K> kinds;
     for (auto& it : dl.order) kinds.push_back(it.kind);
-    // Camera 0: mesh, sprites by order (dot then box), line, text; camera 1: the layer-5 sprite; then UI.
-    EXPECT_EQ(kinds, (std::vector<K>{K::Mesh, K::Sprite, K::Sprite, K::Line, K::Text, K::Sprite, K::Quad}));
-    EXPECT_EQ(dl.sprites[dl.order[1].index].shape, SpriteShape::Circle);
-    EXPECT_EQ(dl.sprites[dl.order[1].index].color, Color(1, 0, 0, 0.5f));  // sprite base colour times tint
-    EXPECT_EQ(dl.sprites[dl.order[2].index].size, Vector2(2, 1));
+    // Camera 0 by sorting order: the mesh and the line (order 0), the dot (1), the box (2), then its text;
+    // camera 1: the layer-5 sprite; then UI.
+    EXPECT_EQ(kinds, (std::vector<K>{K::Mesh, K::Line, K::Sprite, K::Sprite, K::Text, K::Sprite, K::Quad}));
+    EXPECT_EQ(dl.sprites[dl.order[2].index].shape, SpriteShape::Circle);
+    EXPECT_EQ(dl.sprites[dl.order[2].index].color, Color(1, 0, 0, 0.5f));  // sprite base colour times tint
+    EXPECT_EQ(dl.sprites[dl.order[3].index].size, Vector2(2, 1));
     EXPECT_EQ(dl.sprites[dl.order[5].index].camera, 1);
     EXPECT_EQ(Camera::main(), back);
     // The UI quad covers the default 100x100 rect at the screen centre.
     EXPECT_EQ(dl.quads[0].corners[0], Vector2(310, 590));
     EXPECT_EQ(dl.quads[0].corners[2], Vector2(410, 690));
+}
+
+// A line or a trail across a sprite on one camera: the higher sorting order paints the crossing, in the
+// draw list and in the pixels; on a tie the line wins (lines come last in their order). With a mesh
+// on the camera its sprites are depth-sorted with the mesh triangles, and lines keep the same rule.
+TEST_F(RenderTest, LinesAndSpritesDrawBySortingOrder) {
+    struct Case {
+        bool trail;
+        int lineOrder, spriteOrder;
+        bool mesh;
+    } cases[] = {
+        {false, 0, 5, false}, {false, 5, 0, false}, {true, 0, 5, false}, {true, 5, 0, false},
+        {false, 0, 0, false}, {false, 0, 5, true},  {false, 5, 0, true}, {true, 0, 0, true},
+    };
+    desktop::OffscreenFrame out;
+    ASSERT_TRUE(out.ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.trail ? "trail " : "line ") << c.lineOrder << ", sprite "
+                                          << c.spriteOrder << (c.mesh ? ", with a mesh" : ""));
+        World::Get().Reset();
+        MakeCamera("Main Camera", true, {0, 0, -10});
+        if (c.mesh) CreatePrimitive(PrimitiveMesh::Cube, "cube")->transform()->setPosition({0, 3, 0});
+        auto* sprite = GameObject::Create("box")->AddComponent<SpriteRenderer>();
+        sprite->setSprite("box");
+        sprite->color = Color::red();
+        sprite->sortingOrder = c.spriteOrder;
+        GameObject* pen = GameObject::Create("pen");
+        Renderer* line = nullptr;
+        if (c.trail) {
+            auto* tr = pen->AddComponent<TrailRenderer>();
+            tr->startWidth = tr->endWidth = 0.4f;
+            tr->startColor = tr->endColor = Color::blue();
+            line = tr;
+            for (float x = -3; x <= 3; x += 1) {  // drawn through the box
+                pen->transform()->setPosition({x, 0, 0});
+                Frame();
+            }
+        } else {
+            auto* lr = pen->AddComponent<LineRenderer>();
+            lr->SetPositions({{-3, 0, 0}, {3, 0, 0}});
+            lr->setWidth(0.4f);
+            lr->setColor(Color::blue());
+            line = lr;
+            Frame();
+        }
+        line->sortingOrder = c.lineOrder;
+        Frame();
+        const DrawList& dl = Graphics::frame();
+        size_t spriteAt = dl.order.size(), lineAt = dl.order.size();
+        for (size_t k = 0; k < dl.order.size(); ++k) {
+            const DrawItem& it = dl.order[k];
+            if (it.kind == DrawItem::Kind::Sprite && dl.sprites[it.index].source == sprite) spriteAt = k;
+            if (it.kind == DrawItem::Kind::Line && dl.lines[it.index].source == line) lineAt = k;
+        }
+        ASSERT_LT(spriteAt, dl.order.size());
+        ASSERT_LT(lineAt, dl.order.size());
+        const bool lineOver = c.lineOrder >= c.spriteOrder;
+        EXPECT_EQ(lineAt > spriteAt, lineOver);
+        desktop::PixelOwners owners;
+        ASSERT_TRUE(out.Render(dl, &owners));
+        const int x = out.width() / 2, y = out.height() / 2;
+        EXPECT_EQ(owners.owner[static_cast<size_t>(y) * owners.width + x], 1 + (lineOver ? lineAt : spriteAt));
+        EXPECT_EQ(out.PixelRGB(x, y), lineOver ? 0x0000FFu : 0xFF0000u);
+        // Away from the line the box shows; away from the box the line does.
+        EXPECT_EQ(out.PixelRGB(x, y - 60), 0xFF0000u);
+        EXPECT_EQ(out.PixelRGB(x + 250, y), 0x0000FFu);
+    }
 }
 
 TEST_F(RenderTest, BoundsFollowTheTransformAndVisibilityTheCamera) {
