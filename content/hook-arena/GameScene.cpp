@@ -25,6 +25,7 @@ using namespace platform;
 
 namespace {
 const Color kPanel = Color(0.08f, 0.12f, 0.22f, 0.92f);
+const Color kOpaquePanel = Color(kPanel.r, kPanel.g, kPanel.b);
 const Color kGrey = Color::FromRGBA8(110, 110, 130);
 
 void Arena() {
@@ -99,12 +100,12 @@ std::vector<Ref<GameObject>> Layouts() {
 }
 
 // A board row: rank badge with its number, nickname, kills.
-GameObject* Row(Transform* board, int i, Vector2 size, int fontSize) {
+GameObject* Row(Transform* board, int i, Vector2 size, int fontSize, float backAlpha) {
     GameObject* row = kit::Rect(board, {.name = "Row" + std::to_string(i), .pos = {0, 240 - 40.0f * i}, .size = size});
-    // Opaque, so the names and kills read whatever passes under the board.
+    // Dark enough that the names and kills read whatever passes under the board.
     kit::Image(row->transform(), {.name = "Back",
                                   .fill = true,
-                                  .color = Color(0.16f, 0.17f, 0.2f),
+                                  .color = Color(0.16f, 0.17f, 0.2f, backAlpha),
                                   .sprite = kit::kRounded,
                                   .raycastTarget = false});
     const float h = size.y;
@@ -141,11 +142,12 @@ GameObject* Row(Transform* board, int i, Vector2 size, int fontSize) {
 }
 
 template <class Board>
-void MakeBoard(Transform* parent, const std::string& name, Vector2 pos, float scale, Vector2 rowSize, int fontSize) {
+void MakeBoard(Transform* parent, const std::string& name, Vector2 pos, float scale, Vector2 rowSize, int fontSize,
+               float backAlpha = 1) {
     GameObject* go = kit::Rect(parent, {.name = name, .pos = pos, .size = {10, 10}});
     go->transform()->setLocalScale(Vector3(scale, scale, 1));
     auto* board = go->AddComponent<Board>();
-    for (int i = 0; i < 10; ++i) board->unitsGUI.emplace_back(Row(go->transform(), i, rowSize, fontSize));
+    for (int i = 0; i < 10; ++i) board->unitsGUI.emplace_back(Row(go->transform(), i, rowSize, fontSize, backAlpha));
 }
 
 GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) {
@@ -175,33 +177,35 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                    .fontSize = 46,
                    .color = kit::colors::gold,
                    .bold = true});
+    // The level and the kill's gold sit on slim plates against the top bar, so the arena below stays open.
     kit::Image(h, {.name = "LevelBadge",
-                   .pos = {0, 488},
-                   .size = {190, 54},
+                   .pos = {0, 497},
+                   .size = {150, 40},
                    .color = kPanel,
                    .sprite = kit::kRounded,
                    .raycastTarget = false});
-    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 488}, .size = {180, 50}, .text = "", .fontSize = 30});
+    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 497}, .size = {140, 38}, .text = "", .fontSize = 26});
     // The gold the latest kill paid, captioned, with the coin beside it.
     Image* goldBadge = kit::Image(h, {.name = "GoldBadge",
-                                      .pos = {245, 488},
-                                      .size = {220, 54},
+                                      .pos = {262, 497},
+                                      .size = {180, 40},
                                       .color = kPanel,
                                       .sprite = kit::kRounded,
                                       .raycastTarget = false});
     Transform* gb = goldBadge->transform();
-    kit::Label(gb, {.name = "GoldCaption", .pos = {-52, 0}, .size = {110, 44}, .text = "击杀金币", .fontSize = 24});
-    kit::Icon(gb, {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {22, 0}, .size = {30, 30}});
+    kit::Label(gb, {.name = "GoldCaption", .pos = {-44, 0}, .size = {90, 36}, .text = "击杀金币", .fontSize = 20});
+    kit::Icon(gb, {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {16, 0}, .size = {24, 24}});
     kit::Label(gb, {.name = "t_gold",
-                    .pos = {75, 0},
-                    .size = {70, 44},
+                    .pos = {60, 0},
+                    .size = {56, 36},
                     .text = "0",
-                    .fontSize = 30,
+                    .fontSize = 24,
                     .color = kit::colors::gold,
                     .align = TextAnchor::MiddleLeft,
                     .bold = true});
 
-    MakeBoard<guiRankSystem>(h, "RankBoard", {-250, 250}, 0.8f, {250, 36}, 22);
+    // A narrow column at the left edge under the level plate; the rows let the arena show through a little.
+    MakeBoard<guiRankSystem>(h, "RankBoard", {-274, 314}, 0.62f, {250, 36}, 24, 0.72f);
 
     // The stick: pressed and dragged by one finger; the rest of the screen stays free.
     Image* stick = kit::Image(h, {.name = "Joystick",
@@ -242,8 +246,7 @@ GameObject* RespawnBanner(Transform* c, SceneManager_hook* manager) {
     GameObject* banner = kit::Rect(holder->transform(), {.name = "textRespawn", .size = {560, 400}});
     banner->AddComponent<textRespawn>();
     Transform* b = banner->transform();
-    kit::Image(b,
-               {.name = "Back", .fill = true, .color = Color(kPanel.r, kPanel.g, kPanel.b), .sprite = kit::kRounded});
+    kit::Image(b, {.name = "Back", .fill = true, .color = kOpaquePanel, .sprite = kit::kRounded});
     kit::Label(b, {.name = "Caption",
                    .pos = {0, 140},
                    .size = {520, 70},
@@ -276,7 +279,8 @@ GameObject* ExtraTimeOffer(Transform* c, SceneManager_hook* manager) {
     GameObject* panel = kit::Rect(c, {.name = "extraTime", .fill = true});
     Transform* p = panel->transform();
     kit::Image(p, {.name = "Dim", .fill = true, .color = kit::colors::dim});
-    Image* box = kit::Image(p, {.name = "Box", .size = {600, 520}, .color = kPanel, .sprite = kit::kRounded});
+    // Opaque: nothing of the round behind competes with the offer's texts.
+    Image* box = kit::Image(p, {.name = "Box", .size = {600, 520}, .color = kOpaquePanel, .sprite = kit::kRounded});
     kit::Label(box->transform(), {.name = "Title",
                                   .pos = {0, 180},
                                   .size = {560, 80},
@@ -309,7 +313,8 @@ GameObject* ExtraTimeOffer(Transform* c, SceneManager_hook* manager) {
 GameObject* FinishPanel(Transform* c, GameManager_hook* gm) {
     GameObject* panel = kit::Rect(c, {.name = "finishedPanal", .fill = true});
     Transform* p = panel->transform();
-    kit::Image(p, {.name = "Dim", .fill = true, .color = Color(0.05f, 0.07f, 0.12f, 0.88f)});
+    // Opaque: the arena's fighters and name tags would read as ghosts behind the ranking.
+    kit::Image(p, {.name = "Dim", .fill = true, .color = Color(0.05f, 0.07f, 0.12f)});
     kit::Label(p, {.name = "Title",
                    .pos = {0, 520},
                    .size = {640, 100},

@@ -146,8 +146,9 @@ void BuildMenu() {
     // The offer before a round: faster respawns for a video; the decline shows after a moment.
     GameObject* offer = kit::Rect(c, {.name = "rewardPanle", .fill = true, .active = true});
     kit::Image(offer->transform(), {.name = "Dim", .fill = true, .color = kit::colors::dim});
-    Image* box =
-        kit::Image(offer->transform(), {.name = "Box", .size = {600, 520}, .color = kPanel, .sprite = kit::kRounded});
+    Image* box = kit::Image(
+        offer->transform(),
+        {.name = "Box", .size = {600, 520}, .color = Color(kPanel.r, kPanel.g, kPanel.b), .sprite = kit::kRounded});
     kit::Label(box->transform(), {.name = "Title",
                                   .pos = {0, 180},
                                   .size = {560, 80},

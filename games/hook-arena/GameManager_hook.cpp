@@ -2,6 +2,7 @@
 
 #include "games/hook-arena/Metrica.h"
 #include "platform/store/Store.h"
+#include "shell/GlobalValue.h"
 #include "shell/Service_hook.h"
 
 namespace hook_arena {
@@ -27,6 +28,7 @@ void GameManager_hook::Start() {
 }
 
 void GameManager_hook::ButtonRestart() {
+    if (shell::GlobalValue::VideoAppear() != 1) return;  // no video offer with the switch off
     shell::Service_hook::reviveCount = 0;
     if (auto* b = Bridge()) {
         b->CallUIType();

@@ -285,7 +285,15 @@ void SceneManager_hook::LevelFinished() {
     if (GameObject* e = FindObj("extraTime")) Destroy(e);
     if (GameObject* e = FindObj("ExtraTime")) Destroy(e);
     if (ExtraTime) Destroy(ExtraTime.get());
-    if (finishedPanal) finishedPanal->transform()->setLocalPosition(Vector3(0, 0, 0));
+    if (finishedPanal) {
+        finishedPanal->transform()->setLocalPosition(Vector3(0, 0, 0));
+        // The triple-gold offer is a video: with the switch off only the menu button stays, in its place.
+        const bool video = shell::GlobalValue::VideoAppear() == 1;
+        Transform* offer = finishedPanal->transform()->Find("ButtonRestart");
+        if (offer) offer->gameObject()->SetActive(video);
+        if (Transform* menu = finishedPanal->transform()->Find("ButtonMenu"); menu && offer && !video)
+            menu->setLocalPosition(offer->localPosition());
+    }
     if (finished2) finished2->SetActive(false);
     killCount = ReadKills();
     SetTextOf(FindObj("t_killsMax"), std::to_string(killCount));

@@ -295,18 +295,30 @@ void FindPanels(Frame& f) {
         if (go && c.count >= cols * rows) f.panels[go] = c.first;
 }
 
-// Whether what holds a text (its row, its button, its block) still shows somewhere on the screen.
-bool HolderShows(Frame& f, const TextItem& t) {
-    const Transform* p = t.go ? t.go->transform()->parent() : nullptr;
-    if (!p) return false;
+// Whether something of a text's own hierarchy still shows somewhere on the screen while the text is
+// wholly hidden: what holds it (its row, its button, its block; a canvas is no holder), an image or a
+// model of that holder's other parts (a row's plate) or one under the text (a name tag's plate). A
+// player then sees a plate with no words. Other texts and the items that cover the text do not count.
+bool OwnShows(Frame& f, const TextItem& t) {
+    if (!t.go) return false;
+    const Transform* p = t.go->transform()->parent();
+    const GameObject* holder = p ? p->gameObject() : nullptr;
     if (f.owned.empty()) {
         f.owned.assign(f.itemGo.size(), 0);
         for (int y = 0; y < ScreenH(); ++y)
             for (int x = 0; x < ScreenW(); ++x)
                 if (const uint32_t o = f.raster.FrameOwner(x, y); o != 0 && o <= f.owned.size()) ++f.owned[o - 1];
     }
-    for (size_t i = 0; i < f.itemGo.size(); ++i)
-        if (f.itemGo[i] == p->gameObject() && f.owned[i] > 0) return true;
+    const bool holds = holder && !holder->GetComponent<Canvas>();
+    for (size_t i = 0; i < f.itemGo.size(); ++i) {
+        const GameObject* g = f.itemGo[i];
+        if (!g || f.owned[i] == 0 || i == t.order) continue;
+        if (g == holder) return true;
+        if (f.list.order[i].kind == DrawItem::Kind::Text) continue;
+        if (std::any_of(t.covers.begin(), t.covers.end(), [&](const TextItem::Cover& c) { return c.item == i; }))
+            continue;
+        if (AncestorOrSelf(t.go, g) || (holds && AncestorOrSelf(holder, g))) return true;
+    }
     return false;
 }
 
@@ -744,8 +756,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
                     if (band && t.d->camera >= 0) continue;
                 }
                 if (c.pixels < std::max(3, t.inkOnScreen / 50)) continue;
-                // Wholly hidden, a text is missed only where what holds it still shows.
-                if (t.visible == 0 && !HolderShows(f, t)) continue;
+                // Wholly hidden, a text is missed only where something of its own still shows.
+                if (t.visible == 0 && !OwnShows(f, t)) continue;
                 const DrawItem::Kind k = f.list.order[c.item].kind;
                 const char* what = k == DrawItem::Kind::Quad     ? "image "
                                    : k == DrawItem::Kind::Sprite ? "world image "

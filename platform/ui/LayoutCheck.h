@@ -87,7 +87,8 @@ public:
     //  - a text whose glyphs overlap those of another object's text drawn later (world texts too);
     //  - a text painted over, in part or whole, by an item not its own: a UI image that is neither
     //    its ancestor nor part of a later panel, a world image, model or line outside its hierarchy
-    //    (wholly hidden, only while what holds it still shows; a band of UI across the screen's edge
+    //    (wholly hidden, only while its holder, an image of the holder's or a plate under it still
+    //    shows; a band of UI across the screen's edge
     //    may hide world texts, which pass under it);
     //  - a text below kMinContrast in one of its parts (a cell half a glyph on a side holding a real
     //    share of its ink) against the ground right behind that part, unless its own shadow or outline

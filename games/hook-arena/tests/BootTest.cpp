@@ -81,12 +81,14 @@ TEST_F(BootTest, TripleGoldPaysTwiceTheShownGoldAndOpensTheMenu) {
         int paid;
     };
     Store::SetInt("firstStart", 1);
+    shell::GlobalValue::SetVideoAppear(1);
     Boot();  // the boot object lives on through the rounds below
     for (const Case& c : {Case{"100", 200}, Case{"120", 240}, Case{"abc", 0}, Case{"", 0}}) {
         SCOPED_TRACE(std::string("shown ") + c.shown);
         Store::SetInt("Gold", 5);
         ASSERT_TRUE(Load("game"));
         Step();
+        shell::Service_hook::reviveCount = 49;  // no extra-minute offer first
         manager()->gameTimer = 0.05f;
         Step(5);
         ASSERT_TRUE(manager()->finished);

@@ -131,6 +131,25 @@ TEST_F(RoundTest, TimeOutEndsTheRoundOrOffersAMinuteByTheSwitches) {
     }
 }
 
+TEST_F(RoundTest, TheFinishPanelOffersTripleGoldOnlyWithTheVideoSwitchAndAlwaysTheMenu) {
+    for (int videoAppear : {0, 1, 2}) {
+        SCOPED_TRACE("VideoAppear " + std::to_string(videoAppear));
+        LoadGame(videoAppear);
+        shell::Service_hook::reviveCount = 49;  // no extra-minute offer first
+        manager()->gameTimer = 0.05f;
+        Step(10);
+        ASSERT_TRUE(manager()->finished);
+        EXPECT_EQ(HasText("看视频 三倍金币"), videoAppear == 1);
+        EXPECT_TRUE(HasText("返回菜单"));
+        EXPECT_EQ(Active("Canvas/finishedPanal/ButtonRestart") != nullptr, videoAppear == 1);
+        host().Clear();
+        ASSERT_TRUE(TapObject("Canvas/finishedPanal/ButtonMenu"));
+        Step(2);
+        EXPECT_FALSE(host().HasCall("show_Inter_Video_Ad"));
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "menu");
+    }
+}
+
 TEST_F(RoundTest, TheExtraMinuteByVideoThenTheNextTimeOutFinishes) {
     LoadGame(1);
     manager()->gameTimer = 0.05f;

@@ -95,6 +95,16 @@ GameObject* WorldBox(const char* name, Vector3 at, Vector2 size, Transform* pare
     return g;
 }
 
+// A world name tag: a holder, the name, and a dark plate under the name (the plate a child of the name).
+GameObject* NameTag(const char* name) {
+    ThreeDCamera();
+    GameObject* tag = GameObject::Create("Tag");
+    GameObject* label = WorldLabel("Name", name, {0, 0, 0}, tag->transform());
+    WorldBox("Plate", {0, 0, 0.5f}, {2.4f, 0.9f}, label->transform())->GetComponent<SpriteRenderer>()->color =
+        Color(0.05f, 0.07f, 0.12f, 1);
+    return tag;
+}
+
 Transform* NewCanvas() {
     GameObject* c = GameObject::CreateWith<RectTransform>("Canvas");
     c->AddComponent<Canvas>();
@@ -202,6 +212,22 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
              post->transform()->setLocalScale({0.2f, 0.4f, 0.2f});
          },
          {"text \"1234\" (Score) is covered by model Post"}},
+        {"a name tag whose name is wholly under a board while its plate shows",
+         [] {
+             NameTag("Ann");
+             Box(NewCanvas(), "Board", {360, 640}, {200, 90}, Color(0.16f, 0.17f, 0.2f, 1));
+         },
+         {"text \"Ann\" (Tag/Name) is covered by image Canvas/Board"}},
+        {"a row's name wholly under a toast while the row's plate shows",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* row = GameObject::CreateWith<RectTransform>("Row", c);
+             Place(row, {360, 640}, {600, 80});
+             Box(row->transform(), "Back", {300, 40}, {600, 80}, Color(0.16f, 0.17f, 0.2f, 1));
+             Label(row->transform(), "Name", "Ann", {300, 40}, Color(1, 0.85f, 0.2f, 1), {200, 60});
+             Box(c, "Toast", {360, 640}, {240, 70}, Color(0.9f, 0.9f, 0.95f, 1));
+         },
+         {"text \"Ann\" (Canvas/Row/Name) is covered by image Canvas/Toast"}},
         {"low contrast",
          [] {
              Transform* c = NewCanvas();
@@ -370,6 +396,26 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              GameObject* count = WorldLabel("Count", "1234", {-0.3f / 0.3f, 0, 1 / 1.0f}, block->transform());
              count->transform()->setLocalScale({1 / 0.3f, 1 / 0.3f, 1});
              WorldBox("Frame", {-0.2f, 0, -0.5f}, {0.1f, 0.3f}, count->transform());
+         }},
+        {"a name tag wholly under a board marked to overlap",
+         [] {
+             NameTag("Ann");
+             Box(NewCanvas(), "Board", {360, 640}, {200, 90}, Color(0.16f, 0.17f, 0.2f, 1))
+                 ->gameObject()
+                 ->AddComponent<AllowOverlap>();
+         }},
+        {"a name tag and its plate under a full-screen panel",
+         [] {
+             NameTag("Ann");
+             Transform* p = Panel(NewCanvas(), "FinishPanel", 0.6f)->transform();
+             Box(p, "Card", {360, 640}, {200, 90}, Color(0.16f, 0.17f, 0.2f, 1));
+         }},
+        {"a canvas's own label wholly under a card, the canvas's other images showing",
+         [] {
+             Transform* c = NewCanvas();
+             Box(c, "Ground", {360, 300}, {720, 200}, Color(0.2f, 0.5f, 0.3f, 1));
+             Label(c, "Coins", "Coins 12", {360, 640});
+             Box(c, "Card", {360, 640}, {500, 300}, Color(0.3f, 0.3f, 0.4f, 1));
          }},
         {"a label gone under a card's nearly opaque body",
          [] {
