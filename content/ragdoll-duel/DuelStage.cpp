@@ -136,18 +136,15 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     body->transform()->setLocalPosition(Vector3(0, 0.5f, 0));
     body->AddComponent<SpriteRenderer>()->sortingOrder = 5;
     Rigidbody2D* bodyRb = Body(body, build.bodyMass, build);
-    // The side's colour across the chest, edged in white so that it shows on a body of the same colour:
-    // the two sides may wear one character.
-    const float chest = 0.12f;
-    for (int layer = 0; layer < 2; ++layer) {
-        GameObject* stripe = GameObject::Create(layer == 0 ? "StripeEdge" : "Stripe", body->transform());
-        stripe->transform()->setLocalPosition(Vector3(0, chest, 0));
-        stripe->transform()->setLocalScale(Vector3(0.6f, layer == 0 ? 0.3f : 0.22f, 1));
-        auto* sr = stripe->AddComponent<SpriteRenderer>();
-        sr->setSprite(kGround);
-        sr->color = layer == 0 ? Color::white() : one ? kBlue : kRed;
-        sr->sortingOrder = 6 + layer;  // over the body: the edge, then the colour
-    }
+    // The side's colour across the chest: the two sides may wear one character. (On a body of that
+    // colour the stripe does not show, and the body tells the side itself.)
+    GameObject* stripe = GameObject::Create("Stripe", body->transform());
+    stripe->transform()->setLocalPosition(Vector3(0, 0.12f, 0));
+    stripe->transform()->setLocalScale(Vector3(0.6f, 0.24f, 1));
+    auto* stripeSr = stripe->AddComponent<SpriteRenderer>();
+    stripeSr->setSprite(kGround);
+    stripeSr->color = one ? kBlue : kRed;
+    stripeSr->sortingOrder = 6;
     GameObject* torso = GameObject::Create("Torso", body->transform());
     torso->AddComponent<BoxCollider2D>()->setSize({0.6f, 1.0f});
     torso->AddComponent<GameOverDetect>()->Ps = hit;

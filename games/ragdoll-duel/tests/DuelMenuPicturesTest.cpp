@@ -148,7 +148,7 @@ TEST_F(DuelTest, EachFighterWearsItsSidesColourOnTheBody) {
         EXPECT_TRUE(Near(chest("PlayerOne/UpBody/Stripe"), blue, 12));
         EXPECT_TRUE(Near(chest("PlayerTwo/UpBody/Stripe"), red, 12));
         // The stripe lies on the chest, inside the body's outline.
-        const Rect stripe = ScreenBox("PlayerTwo/UpBody/StripeEdge");
+        const Rect stripe = ScreenBox("PlayerTwo/UpBody/Stripe");
         EXPECT_GE(stripe.xMin(), two.xMin() - 1);
         EXPECT_LE(stripe.xMax(), two.xMax() + 1);
         EXPECT_GT(stripe.yMin(), two.yMin());
