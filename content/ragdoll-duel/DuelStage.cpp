@@ -112,8 +112,11 @@ Rigidbody2D* Body(GameObject* go, float mass, const Build& build) {
     return rb;
 }
 
-HingeJoint2D* Hinge(GameObject* go, Rigidbody2D* to, Vector2 anchor, float torque) {
+HingeJoint2D* Hinge(GameObject* go, Rigidbody2D* to, Vector2 anchor, float torque, bool mirrored) {
     auto* j = go->AddComponent<HingeJoint2D>();
+    // Player two is player one's mirror image; its hinges are solved as such, or their limits (both
+    // bounds one angle in and after a kick) hold it a little otherwise and it wins the even exchanges.
+    j->setMirrored(mirrored);
     j->setConnectedBody(to);
     j->setAnchor(anchor);
     j->setUseMotor(true);
@@ -133,6 +136,15 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     body->transform()->setLocalPosition(Vector3(0, 0.5f, 0));
     body->AddComponent<SpriteRenderer>()->sortingOrder = 5;
     Rigidbody2D* bodyRb = Body(body, build.bodyMass, build);
+    // The side's colour across the chest: the two sides may wear one character. (On a body of that
+    // colour the stripe does not show, and the body tells the side itself.)
+    GameObject* stripe = GameObject::Create("Stripe", body->transform());
+    stripe->transform()->setLocalPosition(Vector3(0, 0.12f, 0));
+    stripe->transform()->setLocalScale(Vector3(0.6f, 0.24f, 1));
+    auto* stripeSr = stripe->AddComponent<SpriteRenderer>();
+    stripeSr->setSprite(kGround);
+    stripeSr->color = one ? kBlue : kRed;
+    stripeSr->sortingOrder = 6;
     GameObject* torso = GameObject::Create("Torso", body->transform());
     torso->AddComponent<BoxCollider2D>()->setSize({0.6f, 1.0f});
     torso->AddComponent<GameOverDetect>()->Ps = hit;
@@ -157,14 +169,14 @@ void Fighter(const std::string& name, bool one, float x, GameObject* hit) {
     upper->AddComponent<SpriteRenderer>()->sortingOrder = 4;
     Rigidbody2D* upperRb = Body(upper, build.upperLegMass, build);
     upper->AddComponent<BoxCollider2D>()->setSize({0.26f, 0.7f});
-    Hinge(upper, bodyRb, {0, 0.35f}, build.torque);
+    Hinge(upper, bodyRb, {0, 0.35f}, build.torque, !one);
 
     GameObject* lower = GameObject::Create("DownLeg", root->transform());
     lower->setLayer(kShinLayer);
     lower->transform()->setLocalPosition(Vector3(0, -1.05f, 0));
     lower->AddComponent<SpriteRenderer>()->sortingOrder = 4;
     Body(lower, build.lowerLegMass, build);
-    Hinge(lower, upperRb, {0, 0.35f}, build.torque);
+    Hinge(lower, upperRb, {0, 0.35f}, build.torque, !one);
     lower->AddComponent<CreatePollygonCollider>();
     // The round sole, in the side's colour; the ballast inside it carries the weight (mass only: a sensor
     // touches nothing).

@@ -16,7 +16,8 @@ HingeJoint2D::HingeJoint2D(const HingeJoint2D& o)
       useMotor_(o.useMotor_),
       motor_(o.motor_),
       useLimits_(o.useLimits_),
-      limits_(o.limits_) {}
+      limits_(o.limits_),
+      mirrored_(o.mirrored_) {}
 
 HingeJoint2D::~HingeJoint2D() {
     if (live_.value) Physics2DWorld::Get().RemoveJoint(this);
@@ -33,10 +34,12 @@ static b2RevoluteJoint* Rev(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j
 void HingeJoint2D::ApplySettings() {
     b2RevoluteJoint* j = Rev(joint_.value);
     if (!j) return;
+    // With the bodies in each other's roles the native angle is this joint's angle negated.
+    const float sign = mirrored_ ? -1.0f : 1.0f;
     j->EnableMotor(useMotor_);
-    j->SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
+    j->SetMotorSpeed(sign * motor_.motorSpeed * Mathf::Deg2Rad);
     j->SetMaxMotorTorque(std::max(motor_.maxMotorTorque, 0.0f));
-    float lo = limits_.min * Mathf::Deg2Rad, hi = limits_.max * Mathf::Deg2Rad;
+    float lo = sign * limits_.min * Mathf::Deg2Rad, hi = sign * limits_.max * Mathf::Deg2Rad;
     j->SetLimits(std::min(lo, hi), std::max(lo, hi));
     j->EnableLimit(useLimits_);
     j->GetBodyA()->SetAwake(true);
@@ -60,6 +63,11 @@ void HingeJoint2D::setEnableCollision(bool e) {
     enableCollision_ = e;
     if (live_.value) Physics2DWorld::Get().DestroyNativeJoint(this);
 }
+void HingeJoint2D::setMirrored(bool m) {
+    if (m == mirrored_) return;
+    mirrored_ = m;
+    if (live_.value) Physics2DWorld::Get().DestroyNativeJoint(this);
+}
 void HingeJoint2D::setUseMotor(bool u) {
     useMotor_ = u;
     ApplySettings();
@@ -79,15 +87,15 @@ void HingeJoint2D::setLimits(const JointAngleLimits2D& l) {
     ApplySettings();
 }
 float HingeJoint2D::jointAngle() const {
-    if (b2RevoluteJoint* j = Rev(joint_.value)) return j->GetJointAngle() * Mathf::Rad2Deg;
+    if (b2RevoluteJoint* j = Rev(joint_.value)) return (mirrored_ ? -1 : 1) * j->GetJointAngle() * Mathf::Rad2Deg;
     return 0;
 }
 float HingeJoint2D::jointSpeed() const {
-    if (b2RevoluteJoint* j = Rev(joint_.value)) return j->GetJointSpeed() * Mathf::Rad2Deg;
+    if (b2RevoluteJoint* j = Rev(joint_.value)) return (mirrored_ ? -1 : 1) * j->GetJointSpeed() * Mathf::Rad2Deg;
     return 0;
 }
 float HingeJoint2D::referenceAngle() const {
-    if (b2RevoluteJoint* j = Rev(joint_.value)) return j->GetReferenceAngle() * Mathf::Rad2Deg;
+    if (b2RevoluteJoint* j = Rev(joint_.value)) return (mirrored_ ? -1 : 1) * j->GetReferenceAngle() * Mathf::Rad2Deg;
     return 0;
 }
 

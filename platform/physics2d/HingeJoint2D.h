@@ -46,6 +46,13 @@ public:
     void setUseLimits(bool u);
     JointAngleLimits2D limits() const { return limits_; }
     void setLimits(const JointAngleLimits2D& l);
+    // Box2D solves a limit's lower bound before its upper one, so a joint built as the mirror image of
+    // another (x negated, limits [lo, hi] as [-hi, -lo]) solves its bounds in the other order and the two
+    // part by more than rounding, most where both bounds are one angle. A mirrored joint is solved with
+    // its two bodies in each other's roles, which restores the mirrored order; what the joint reads and
+    // takes (angles, speeds, limits) keeps its meaning.
+    bool mirrored() const { return mirrored_; }
+    void setMirrored(bool m);
     float jointAngle() const;  // degrees
     float jointSpeed() const;  // degrees per second
     float referenceAngle() const;
@@ -69,6 +76,7 @@ private:
     JointMotor2D motor_;
     bool useLimits_ = false;
     JointAngleLimits2D limits_;
+    bool mirrored_ = false;
     NoCopy<b2Joint*> joint_;
     NoCopy<bool> live_;
     NoCopy<b2Body*> bodyA_, bodyB_;

@@ -492,6 +492,15 @@ void Physics2DWorld::EnsureJoint(HingeJoint2D* j) {
     float lo = j->limits_.min * Mathf::Deg2Rad, hi = j->limits_.max * Mathf::Deg2Rad;
     def.lowerAngle = std::min(lo, hi);
     def.upperAngle = std::max(lo, hi);
+    if (j->mirrored_) {
+        // The bodies in each other's roles (see HingeJoint2D::setMirrored): the native angle is negated.
+        std::swap(def.bodyA, def.bodyB);
+        std::swap(def.localAnchorA, def.localAnchorB);
+        def.referenceAngle = -def.referenceAngle;
+        def.motorSpeed = -def.motorSpeed;
+        def.lowerAngle = -std::max(lo, hi);
+        def.upperAngle = -std::min(lo, hi);
+    }
     def.userData.pointer = reinterpret_cast<uintptr_t>(j);
     j->joint_.value = world->CreateJoint(&def);
     refiltered_ = true;  // a joint flags the contacts between its bodies for filtering

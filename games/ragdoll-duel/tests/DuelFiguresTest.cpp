@@ -183,8 +183,9 @@ TEST_F(FiguresTest, MirroredKicksMoveAsMirrorImages) {
                 }
             }
         }
-        std::printf("mirror %s: worst part %.4f m from its mirror (schedule %d)\n", stage, worst, worstSchedule);
-        EXPECT_LT(worst, 0.02f) << stage;
+        std::printf("mirror %s: worst part %.6f m from its mirror (schedule %d)\n", stage, worst, worstSchedule);
+        // Rounding only: a mirrored hinge solved in its own order parted them by centimetres.
+        EXPECT_LT(worst, 0.001f) << stage;
     }
 }
 
@@ -267,10 +268,10 @@ TEST_F(FiguresTest, EveryIdleOnePlayerMatchEnds) {
     std::printf("idle: %d/%d matches ended, longest %.1f s\n", ended, matches, longest);
 }
 
-TEST_F(FiguresTest, MirroredPlayEndsMostRoundsInADraw) {
+TEST_F(FiguresTest, MirroredPlayFavoursNoSide) {
     // Both sides pushing on the same frames on a stage that is its own mirror image: their falls come in
-    // one step or within the draw's margin, and nobody takes the round for it. (The rest still goes to
-    // player two: the two sides' motions part by millimetres even alone, and player one falls alone.)
+    // one step or within the draw's margin, and nobody takes the round for it; what is not a draw goes
+    // to either side as often.
     int draws = 0, blue = 0, red = 0, runs = 0;
     for (const char* stage : kStages) {
         if (!Symmetric(stage)) continue;
@@ -297,6 +298,7 @@ TEST_F(FiguresTest, MirroredPlayEndsMostRoundsInADraw) {
     }
     std::printf("mirrored play: %d runs, %d draws, blue won %d, red won %d\n", runs, draws, blue, red);
     EXPECT_GE(draws * 4, runs * 3);
+    EXPECT_EQ(blue, red);
 }
 
 TEST_F(FiguresTest, AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {

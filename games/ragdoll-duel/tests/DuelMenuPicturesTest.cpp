@@ -121,4 +121,39 @@ TEST_F(DuelTest, TheTitleDrawsItsSidesAsTheMenusDrawTheFighters) {
     }
 }
 
+// Both sides may wear one character (both choices start at character 1): each body carries its side's
+// colour across the chest, as the head band and the sole do, so that the two read apart at a glance.
+TEST_F(DuelTest, EachFighterWearsItsSidesColourOnTheBody) {
+    const int blue = Pack(Color::FromRGBA8(66, 133, 244)), red = Pack(Color::FromRGBA8(234, 67, 53));
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(video);
+        SetInt("videoAppear", video);
+        SetInt("commentAppear", video);
+        SetInt("mode", 2);
+        SetInt("CurrentPlayerOne", 1);
+        SetInt("CurrentPlayerTwo", 1);
+        Open("S1-1");
+        Step();
+        const Rect one = ScreenBox("PlayerOne/UpBody"), two = ScreenBox("PlayerTwo/UpBody");
+        // The same character: the bodies' own colour, above the stripe, is one.
+        auto above = [](const Rect& r) {
+            return Rect::MinMax({r.center().x - 2, r.yMax() - 12}, {r.center().x + 2, r.yMax() - 8});
+        };
+        EXPECT_EQ(Drawing(above(one), 1).front(), Drawing(above(two), 1).front());
+        auto chest = [](const std::string& path) {
+            const Rect r = ScreenBox(path);
+            return Drawing(Rect::MinMax({r.center().x - 2, r.center().y - 2}, {r.center().x + 2, r.center().y + 2}), 1)
+                .front();
+        };
+        EXPECT_TRUE(Near(chest("PlayerOne/UpBody/Stripe"), blue, 12));
+        EXPECT_TRUE(Near(chest("PlayerTwo/UpBody/Stripe"), red, 12));
+        // The stripe lies on the chest, inside the body's outline.
+        const Rect stripe = ScreenBox("PlayerTwo/UpBody/Stripe");
+        EXPECT_GE(stripe.xMin(), two.xMin() - 1);
+        EXPECT_LE(stripe.xMax(), two.xMax() + 1);
+        EXPECT_GT(stripe.yMin(), two.yMin());
+        EXPECT_LT(stripe.yMax(), two.yMax());
+    }
+}
+
 }  // namespace ragdoll_duel::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
@@ -179,6 +182,67 @@ TEST_F(Physics2DTest, HingeMotorTurnsToLimitAndStops) {
     EXPECT_NEAR(hinge->jointAngle(), -30.0f, 1.0f);
     // Anchor stays in place.
     EXPECT_NEAR(arm->transform()->TransformPoint({-1, 0, 0}).x, -1.0f, 0.02f);
+}
+
+TEST_F(Physics2DTest, AMirroredHingeMovesAsTheMirrorImage) {
+    // Two chains on the ground, one the mirror image of the other about x = 0: a heavy ball with two
+    // light arms swung to angles held by limits of one angle each, as a kicking leg is. Solved with `mirrored`, the
+    // second follows the first's mirror image to rounding and reads its own angles.
+    struct Chain {
+        Rigidbody2D* part[3];
+        HingeJoint2D* hinge[2];
+    };
+    auto build = [](float side, bool mirrored) {
+        Chain c{};
+        for (int i = 0; i < 3; ++i) {
+            auto* go = GameObject::Create("part");
+            go->transform()->setPosition({side * (1.5f + 0.2f * i), -1.0f * i, 0});
+            c.part[i] = go->AddComponent<Rigidbody2D>();
+            c.part[i]->setMass(i == 0 ? 10.0f : 0.5f);
+            if (i == 0) {
+                // A round foot: one contact point, solved alike on both sides.
+                go->AddComponent<CircleCollider2D>()->setRadius(0.5f);
+                continue;
+            }
+            auto* arm = go->AddComponent<BoxCollider2D>();
+            arm->setSize({0.3f, 1});
+            arm->setIsTrigger(true);  // weight only: the arms touch nothing
+            HingeJoint2D* h = go->AddComponent<HingeJoint2D>();
+            h->setMirrored(mirrored);
+            h->setConnectedBody(c.part[i - 1]);
+            h->setAnchor({0, 0.5f});
+            h->setUseMotor(true);
+            h->setMotor({-100, 0});
+            h->setUseLimits(true);
+            c.hinge[i - 1] = h;
+        }
+        return c;
+    };
+    auto gap = [](const Chain& a, const Chain& b) {
+        float worst = 0;
+        for (int i = 0; i < 3; ++i) {
+            Vector2 p = a.part[i]->position(), q = b.part[i]->position();
+            worst = std::max({worst, std::fabs(p.x + q.x), std::fabs(p.y - q.y),
+                              std::fabs(a.part[i]->rotation() + b.part[i]->rotation()) * 0.01f});
+        }
+        return worst;
+    };
+    Ground({0, -3.5f});
+    Chain one = build(1, false), two = build(-1, true);
+    for (int kick = 0; kick < 3; ++kick) {
+        one.hinge[0]->setLimits({-40, -40});
+        one.hinge[1]->setLimits({120, 120});
+        two.hinge[0]->setLimits({40, 40});
+        two.hinge[1]->setLimits({-120, -120});
+        Frames(20);
+        EXPECT_NEAR(one.hinge[0]->jointAngle(), -40.0f, 2.0f);
+        EXPECT_NEAR(two.hinge[0]->jointAngle(), 40.0f, 2.0f);
+        EXPECT_NEAR(two.hinge[1]->jointAngle(), -120.0f, 2.0f);
+        for (HingeJoint2D* h : {one.hinge[0], one.hinge[1], two.hinge[0], two.hinge[1]}) h->setLimits({0, 0});
+        Frames(20);
+        EXPECT_NEAR(two.hinge[0]->jointAngle(), 0.0f, 2.0f);
+        EXPECT_LT(gap(one, two), 1e-4f) << kick;
+    }
 }
 
 TEST_F(Physics2DTest, PolygonAddedAtRunTimeCollides) {
