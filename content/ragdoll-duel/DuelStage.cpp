@@ -230,11 +230,12 @@ void BuildStage(int stage, int variant) {
     GameObject* cam = g->gameObject();
     Music();
 
-    // The victory display: the camera's first child, shown at a won match end, between the winner's
-    // banner and the coin line (the camera's 5 units of half height are 640 pixels).
+    // The victory display: the camera's first child, shown at a won match end in the band between the
+    // winner's banner and the standing fighters' heads (the camera's 5.4 units of half height are 640
+    // pixels; the band runs from about 2.1 to 2.6 units above the centre).
     GameObject* victory = GameObject::Create("Victory", cam->transform());
-    victory->transform()->setLocalPosition(Vector3(0, 1.45f, 10));
-    victory->transform()->setLocalScale(Vector3(0.8f, 0.8f, 1));
+    victory->transform()->setLocalPosition(Vector3(0, 2.13f, 10));
+    victory->transform()->setLocalScale(Vector3(0.42f, 0.42f, 1));
     auto* trophy = victory->AddComponent<SpriteRenderer>();
     trophy->setSprite(kTrophy);
     trophy->sortingOrder = 30;

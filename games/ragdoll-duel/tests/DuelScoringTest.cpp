@@ -211,6 +211,31 @@ TEST_F(ScoringTest, TheMatchEndsButtonsAndCoinsStandClearOfTheFightersWhereThePl
     }
 }
 
+// The trophy of a won match stands between the winner's banner and the fighters, over no one's head,
+// through the zoom of the match end.
+TEST_F(ScoringTest, TheVictoryTrophyCoversNeitherFighterNorTheBanner) {
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 1}, {2, 2}};  // mode, winner
+    for (auto [mode, winner] : cases) {
+        Stage(mode, 4, 4, 3);
+        winner == 1 ? WinOne() : WinTwo();
+        int shown = 0;
+        for (int f = 0; f < 120; ++f) {
+            Step();
+            if (!VictoryShown()) continue;
+            ++shown;
+            GameObject* cam = GameObject::Find("Main Camera");
+            Rect trophy = ScreenBox(cam->transform()->GetChild(0)->gameObject());
+            ASSERT_GT(trophy.width, 0);
+            EXPECT_FALSE(Overlap(trophy, ScreenBox(winner == 1 ? "Canvas/P1Won" : "Canvas/P2Won"))) << f;
+            for (const char* fighter : {"PlayerOne", "PlayerTwo"})
+                for (const char* part : {"UpBody", "UpBody/Head", "UpLeg", "DownLeg"})
+                    EXPECT_FALSE(Overlap(trophy, ScreenBox(std::string(fighter) + "/" + part)))
+                        << fighter << "/" << part << ", mode " << mode << ", winner " << winner << ", frame " << f;
+        }
+        if (mode == 1) EXPECT_GT(shown, 0);
+    }
+}
+
 TEST_F(ScoringTest, TheTutorialStripLeavesEveryStagesSceneryInView) {
     for (const char* scene : {"S1-1", "S1-2", "S2-1", "S2-2", "S3-1", "S3-2", "S3-3"}) {
         SetInt("GameCourse", 0);
