@@ -324,4 +324,42 @@ TEST_F(BallShopTest, TheCentredSkinStandsOutFromWhatSurroundsIt) {
     }
 }
 
+TEST_F(BallShopTest, TheUnlockButtonLooksFadedWhileTheBalanceIsShort) {
+    // The plate's colour as drawn, left of its label; the screen's own colour beside the button.
+    auto plate = [](platform::desktop::OffscreenFrame& frame) {
+        Rect b = ScreenBox("GUIs/ShopGUI/unlockButton");
+        return frame.PixelRGB(static_cast<int>(b.xMin() + 30), 1280 - 1 - static_cast<int>(b.center().y));
+    };
+    for (int switches : {0, 1}) {
+        SCOPED_TRACE("switches " + std::to_string(switches));
+        shell::GlobalValue::SetVideoAppear(switches);
+        shell::GlobalValue::SetCommentAppear(switches);
+        Store::SetInt("SPECIALPOINTS", 3);
+        OpenShop();
+        Select("Ruby");  // priced 5
+        ASSERT_TRUE(Active("GUIs/ShopGUI/unlockButton"));
+        platform::desktop::OffscreenFrame shortFrame;
+        ASSERT_TRUE(shortFrame.Render(Graphics::frame()));
+        const uint32_t faded = plate(shortFrame);
+        EXPECT_TRUE(DrawnHas("解锁"));
+        ExpectReadable();
+        // The tap still reaches the button, which buys nothing.
+        ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+        EXPECT_FALSE(Skin("Ruby")->unlocked);
+        // Points earned while the shop is open (a video's reward): the button is in full colour at once.
+        scores()->specialPoints = 5;
+        Step();
+        platform::desktop::OffscreenFrame paysFrame;
+        ASSERT_TRUE(paysFrame.Render(Graphics::frame()));
+        const uint32_t full = plate(paysFrame);
+        EXPECT_EQ(full, 0xFF8C42u);  // the button's own orange
+        EXPECT_LT(Luminance(faded), 0.6f * Luminance(full));
+        ExpectReadable();
+        ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+        EXPECT_TRUE(Skin("Ruby")->unlocked);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace ball_shooter::test
