@@ -8,6 +8,7 @@
 #include "games/ball-shooter/BallSprite.h"
 #include "games/ball-shooter/tests/BallFixture.h"
 #include "platform/desktop/Offscreen.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -360,6 +361,62 @@ TEST_F(BallShopTest, TheUnlockButtonLooksFadedWhileTheBalanceIsShort) {
         TearDown();
         SetUp();
     }
+}
+
+namespace {
+// The ink of a text as the frame drew it: screen pixels, x from the left.
+struct Ink {
+    int left = 1 << 30, right = -(1 << 30);
+};
+Ink DrawnInk(const std::string& path) {
+    Ink ink;
+    GameObject* go = GameObject::Find(path);
+    const Component* label = go ? go->GetComponent<Text>() : nullptr;
+    for (const DrawText& d : Graphics::frame().texts) {
+        if (!label || d.source != label) continue;
+        Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), d);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
+                    ink.left = std::min(ink.left, c.x + x);
+                    ink.right = std::max(ink.right, c.x + x);
+                }
+    }
+    return ink;
+}
+}  // namespace
+
+TEST_F(BallShopTest, BalanceAndPriceStandCentredUnderTheTitle) {
+    // Balances and prices of one to four digits; each caption and its number read as one centred line.
+    struct Case {
+        int points;
+        const char* skin;
+    };
+    for (int switches : {0, 1})
+        for (Case c : {Case{3, "Ruby"}, Case{12, "Coral"}, Case{1234, "White"}}) {
+            SCOPED_TRACE(testing::Message() << c.points << " points, " << c.skin << ", switches " << switches);
+            shell::GlobalValue::SetVideoAppear(switches);
+            shell::GlobalValue::SetCommentAppear(switches);
+            Store::SetInt("SPECIALPOINTS", c.points);
+            OpenShop();
+            Select(c.skin);
+            const float middle = ScreenBox("GUIs/ShopGUI/Title").center().x;
+            ASSERT_NEAR(middle, 360, 0.5f);
+            for (auto [caption, number] :
+                 {std::pair{"CoinCaption", "CoinText"}, std::pair{"PriceCaption", "selectedItemPriceText"}}) {
+                SCOPED_TRACE(caption);
+                Ink a = DrawnInk(std::string("GUIs/ShopGUI/") + caption);
+                Ink b = DrawnInk(std::string("GUIs/ShopGUI/") + number);
+                ASSERT_LE(a.left, a.right) << "caption not drawn";
+                ASSERT_LE(b.left, b.right) << "number not drawn";
+                EXPECT_GT(b.left - a.right, 6) << "caption and number run together";
+                EXPECT_LT(b.left - a.right, 40) << "caption and number drift apart";
+                EXPECT_NEAR(0.5f * (a.left + b.right), middle, 6);
+            }
+            ExpectReadable();
+            TearDown();
+            SetUp();
+        }
 }
 
 }  // namespace ball_shooter::test
