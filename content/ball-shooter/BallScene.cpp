@@ -242,10 +242,14 @@ void BuildBall() {
     auto* character = figure->AddComponent<Character>();
     character->mainBall = mainBall;
     GameObject* ballsText = GameObject::Create("AvailableBallsText", figure->transform());
-    ballsText->transform()->setLocalPosition(Vector3(0.75f, 0.7f, -0.1f));
+    // Close beside the resting ball. Its size comes half from the scale: the fold and unfold run at a
+    // fixed rate in scale units, so at half scale the count is back to full size 1.25 s after the last
+    // ball, not 2.5 s (the next volley was often shot while it still stood small).
+    ballsText->transform()->setLocalPosition(Vector3(0.5f, 0.7f, -0.1f));
+    ballsText->transform()->setLocalScale(Vector3(0.5f, 0.5f, 1));
     auto* ballsMesh = ballsText->AddComponent<TextMesh>();
     ballsMesh->fontSize = 36;
-    ballsMesh->characterSize = 0.1f;
+    ballsMesh->characterSize = 0.2f;
     ballsMesh->anchor = TextAnchor::MiddleLeft;
     ballsMesh->color = Color::white();
     ballsMesh->sortingOrder = 6;
