@@ -30,6 +30,7 @@
 #include "games/ball-shooter/BallSprite.h"
 #include "games/ball-shooter/BallsContainer.h"
 #include "games/ball-shooter/BottomBound.h"
+#include "games/ball-shooter/CentredPair.h"
 #include "games/ball-shooter/Character.h"
 #include "games/ball-shooter/CoinText.h"
 #include "games/ball-shooter/DragHandler.h"
@@ -241,10 +242,14 @@ void BuildBall() {
     auto* character = figure->AddComponent<Character>();
     character->mainBall = mainBall;
     GameObject* ballsText = GameObject::Create("AvailableBallsText", figure->transform());
-    ballsText->transform()->setLocalPosition(Vector3(0.75f, 0.7f, -0.1f));
+    // Close beside the resting ball. Its size comes half from the scale: the fold and unfold run at a
+    // fixed rate in scale units, so at half scale the count is back to full size 1.25 s after the last
+    // ball, not 2.5 s (the next volley was often shot while it still stood small).
+    ballsText->transform()->setLocalPosition(Vector3(0.5f, 0.7f, -0.1f));
+    ballsText->transform()->setLocalScale(Vector3(0.5f, 0.5f, 1));
     auto* ballsMesh = ballsText->AddComponent<TextMesh>();
     ballsMesh->fontSize = 36;
-    ballsMesh->characterSize = 0.1f;
+    ballsMesh->characterSize = 0.2f;
     ballsMesh->anchor = TextAnchor::MiddleLeft;
     ballsMesh->color = Color::white();
     ballsMesh->sortingOrder = 6;
@@ -597,17 +602,17 @@ void BuildBall() {
                             .color = Color::FromRGBA8(60, 66, 96)})
         ->gameObject()
         ->AddComponent<AllowOverlap>();  // it covers the in-game bar on purpose
-    Caption(shopScreen, "CoinCaption", {-80, 545}, "积分", 34);
-    kit::Label(shopScreen, {.name = "CoinText",
-                            .pos = {80, 545},
-                            .size = {200, 60},
-                            .text = "0",
-                            .fontSize = 46,
-                            .color = kit::colors::gold,
-                            .align = TextAnchor::MiddleLeft,
-                            .bold = true})
-        ->gameObject()
-        ->AddComponent<CoinText>();
+    // Caption and number centred together under the title, whatever the number's width.
+    auto* coinPair = shopScreen->gameObject()->AddComponent<CentredPair>();
+    coinPair->first = Caption(shopScreen, "CoinCaption", {-80, 545}, "积分", 34);
+    coinPair->second = kit::Label(shopScreen, {.name = "CoinText",
+                                               .pos = {80, 545},
+                                               .size = {200, 60},
+                                               .text = "0",
+                                               .fontSize = 46,
+                                               .color = kit::colors::gold,
+                                               .bold = true});
+    coinPair->second->gameObject()->AddComponent<CoinText>();
     Text* shopTitle = kit::Label(
         shopScreen,
         {.name = "Title", .pos = {0, 380}, .size = {600, 100}, .text = "皮肤商店", .fontSize = 64, .bold = true});
@@ -622,15 +627,16 @@ void BuildBall() {
                             .color = Color::FromRGBA8(34, 38, 58),
                             .sprite = kit::kRounded,
                             .raycastTarget = false});
-    Caption(shopScreen, "PriceCaption", {-90, -180}, "价格", 34);
+    auto* pricePair = shopScreen->gameObject()->AddComponent<CentredPair>();
+    pricePair->first = Caption(shopScreen, "PriceCaption", {-90, -180}, "价格", 34);
     shopGui->selectedItemPriceText = kit::Label(shopScreen, {.name = "selectedItemPriceText",
                                                              .pos = {70, -180},
                                                              .size = {200, 60},
                                                              .text = "0",
                                                              .fontSize = 44,
                                                              .color = kit::colors::gold,
-                                                             .align = TextAnchor::MiddleLeft,
                                                              .bold = true});
+    pricePair->second = shopGui->selectedItemPriceText;
     shopGui->priceShortColor = Color::FromRGBA8(255, 110, 100);
     shopGui->priceNoteText = kit::Label(shopScreen, {.name = "priceNoteText",
                                                      .pos = {0, -250},

@@ -6,6 +6,7 @@
 #include "games/ball-shooter/BShopHandler.h"
 #include "games/ball-shooter/BShopItem.h"
 #include "games/ball-shooter/ScoreHandler.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/GlobalValue.h"
@@ -24,6 +25,7 @@ void BShopGUI::Start() {
     if (playButton) playButton->SetActive(false);
     if (selectedItemPriceText) priceColor_ = selectedItemPriceText->color;
     if (priceNoteText) noteColor_ = priceNoteText->color;
+    if (auto* b = unlockButton ? unlockButton->GetComponent<Button>() : nullptr) unlockColors_ = b->colors;
 }
 
 void BShopGUI::Update() { Refresh(); }
@@ -46,7 +48,20 @@ void BShopGUI::Refresh() {
         priceNoteText->color = cannotPay ? priceShortColor : noteColor_;
     }
     if (unlockButton) unlockButton->SetActive(!item->unlocked);
+    DimUnlockButton(cannotPay);
     if (playButton) playButton->SetActive(item->unlocked);
+}
+
+void BShopGUI::DimUnlockButton(bool dim) {
+    auto* b = unlockButton ? unlockButton->GetComponent<Button>() : nullptr;
+    if (!b || dim == unlockDimmed_) return;
+    unlockDimmed_ = dim;
+    b->colors = unlockColors_;
+    if (dim)
+        for (Color* c : {&b->colors.normalColor, &b->colors.highlightedColor, &b->colors.pressedColor,
+                         &b->colors.selectedColor, &b->colors.disabledColor})
+            *c = *c * unlockShortTint;
+    b->ApplyTint();
 }
 
 void BShopGUI::onUnlockButtonClick() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Engine.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 class Text;
@@ -19,6 +20,9 @@ public:
     // the balance that pays for a locked one, or that an unlocked one is owned.
     platform::Ref<platform::Text> priceNoteText;
     platform::Color priceShortColor{1, 0.43f, 0.39f, 1};
+    // The unlock button's tint while the balance is short: faded, so it does not look like it would buy.
+    // It still takes the tap (which then buys nothing).
+    platform::Color unlockShortTint{1, 1, 1, 0.4f};
 
     void Awake() override { instance = this; }
     void Start() override;
@@ -31,7 +35,10 @@ public:
 
 private:
     void Refresh();
+    void DimUnlockButton(bool dim);
     platform::Color priceColor_{1, 1, 1, 1}, noteColor_{1, 1, 1, 1};
+    platform::ColorBlock unlockColors_;
+    bool unlockDimmed_ = false;
 };
 
 }  // namespace ball_shooter

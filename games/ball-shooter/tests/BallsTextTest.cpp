@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/ball-shooter/AvailableBallsText.h"
+#include "games/ball-shooter/BallSprite.h"
 #include "games/ball-shooter/tests/BallFixture.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/render/Graphics.h"
@@ -160,6 +161,15 @@ static Ink CountInk() {
     return ink;
 }
 
+// The resting ball as drawn: its sprite child is the chosen skin's copy, named after the skin.
+static GameObject* RestingBallSprite() {
+    GameObject* ball = GameObject::Find("Pointer/MainBall/Ball");
+    if (!ball) return nullptr;
+    for (BallSprite* s : ball->GetComponentsInChildren<BallSprite>(true))
+        if (!s->gameObject()->isPendingDestroy()) return s->gameObject();
+    return nullptr;
+}
+
 TEST_F(BallTest, BallCountStaysInsideTheBoardBesideTheLauncher) {
     StartPlaying();
     const float wallLeft = ScreenBox("GameBounds/LeftBound").xMax();
@@ -178,10 +188,58 @@ TEST_F(BallTest, BallCountStaysInsideTheBoardBesideTheLauncher) {
             EXPECT_GE(ink.left, wallLeft);
             EXPECT_LE(ink.right, wallRight);
             // Beside the resting ball, not on it.
-            Rect ball = ScreenBox("Pointer/MainBall/Ball/Sprite");
+            Rect ball = ScreenBox(RestingBallSprite());
+            ASSERT_GT(ball.width, 0);
             EXPECT_TRUE(ink.right < ball.xMin() || ink.left > ball.xMax())
                 << ink.left << ".." << ink.right << " over the ball at " << ball.xMin() << ".." << ball.xMax();
         }
+    }
+}
+
+}  // namespace ball_shooter::test
+
+namespace ball_shooter::test {
+
+TEST_F(BallTest, BallCountRestsAsCloseToTheLauncherOnEitherSide) {
+    StartPlaying();
+    // Middle of the board: on the launcher's right; at the right wall: on its left.
+    std::vector<float> gaps;
+    for (float x : {-3.0f, 0.0f, 3.85f}) {
+        for (int balls : {1, 12}) {
+            SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
+            Vector3 p = pointer()->transform()->position();
+            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
+            shooter()->ammos = balls;
+            Step(2);
+            Ink ink = CountInk();
+            ASSERT_LE(ink.left, ink.right) << "not drawn";
+            // From the resting ball's edge to the count's near edge.
+            Rect ball = ScreenBox(RestingBallSprite());
+            ASSERT_GT(ball.width, 0);
+            const bool right = ink.left > ball.center().x;
+            EXPECT_EQ(right, x < 3.5f);
+            gaps.push_back(right ? ink.left - ball.xMax() : ball.xMin() - ink.right);
+            EXPECT_GT(gaps.back(), 8) << "on the ball";
+            EXPECT_LT(gaps.back(), 36) << "away from the ball";
+        }
+    }
+    for (float g : gaps) EXPECT_NEAR(g, gaps.front(), 3) << "one side farther than the other";
+}
+
+TEST_F(BallTest, BallCountIsAtFullSizeSoonAfterTheLastBallIsBack) {
+    // Seed 7: 44 px left takes the plus bonus, so the second volley is two balls.
+    Random::InitState(7);
+    StartPlaying();
+    const float full = DrawnCountHeight();
+    ASSERT_GT(full, 0);
+    for (float aim : {44.0f, 0.0f}) {
+        SCOPED_TRACE("aim " + std::to_string(aim));
+        Shoot(aim);
+        ASSERT_TRUE(StepUntil([] { return AvailableBallsText::instance->isHidden; }));
+        ASSERT_TRUE(WaitVolleyOver());
+        Seconds(1.5f);
+        EXPECT_FLOAT_EQ(DrawnCountHeight(), full);
+        EXPECT_EQ(AvailableBallsText::instance->text->text, "x" + std::to_string(shooter()->ammos));
     }
 }
 

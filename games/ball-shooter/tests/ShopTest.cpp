@@ -8,6 +8,7 @@
 #include "games/ball-shooter/BallSprite.h"
 #include "games/ball-shooter/tests/BallFixture.h"
 #include "platform/desktop/Offscreen.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -322,6 +323,100 @@ TEST_F(BallShopTest, TheCentredSkinStandsOutFromWhatSurroundsIt) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(BallShopTest, TheUnlockButtonLooksFadedWhileTheBalanceIsShort) {
+    // The plate's colour as drawn, left of its label; the screen's own colour beside the button.
+    auto plate = [](platform::desktop::OffscreenFrame& frame) {
+        Rect b = ScreenBox("GUIs/ShopGUI/unlockButton");
+        return frame.PixelRGB(static_cast<int>(b.xMin() + 30), 1280 - 1 - static_cast<int>(b.center().y));
+    };
+    for (int switches : {0, 1}) {
+        SCOPED_TRACE("switches " + std::to_string(switches));
+        shell::GlobalValue::SetVideoAppear(switches);
+        shell::GlobalValue::SetCommentAppear(switches);
+        Store::SetInt("SPECIALPOINTS", 3);
+        OpenShop();
+        Select("Ruby");  // priced 5
+        ASSERT_TRUE(Active("GUIs/ShopGUI/unlockButton"));
+        platform::desktop::OffscreenFrame shortFrame;
+        ASSERT_TRUE(shortFrame.Render(Graphics::frame()));
+        const uint32_t faded = plate(shortFrame);
+        EXPECT_TRUE(DrawnHas("解锁"));
+        ExpectReadable();
+        // The tap still reaches the button, which buys nothing.
+        ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+        EXPECT_FALSE(Skin("Ruby")->unlocked);
+        // Points earned while the shop is open (a video's reward): the button is in full colour at once.
+        scores()->specialPoints = 5;
+        Step();
+        platform::desktop::OffscreenFrame paysFrame;
+        ASSERT_TRUE(paysFrame.Render(Graphics::frame()));
+        const uint32_t full = plate(paysFrame);
+        EXPECT_EQ(full, 0xFF8C42u);  // the button's own orange
+        EXPECT_LT(Luminance(faded), 0.6f * Luminance(full));
+        ExpectReadable();
+        ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+        EXPECT_TRUE(Skin("Ruby")->unlocked);
+        TearDown();
+        SetUp();
+    }
+}
+
+namespace {
+// The ink of a text as the frame drew it: screen pixels, x from the left.
+struct Ink {
+    int left = 1 << 30, right = -(1 << 30);
+};
+Ink DrawnInk(const std::string& path) {
+    Ink ink;
+    GameObject* go = GameObject::Find(path);
+    const Component* label = go ? go->GetComponent<Text>() : nullptr;
+    for (const DrawText& d : Graphics::frame().texts) {
+        if (!label || d.source != label) continue;
+        Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), d);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
+                    ink.left = std::min(ink.left, c.x + x);
+                    ink.right = std::max(ink.right, c.x + x);
+                }
+    }
+    return ink;
+}
+}  // namespace
+
+TEST_F(BallShopTest, BalanceAndPriceStandCentredUnderTheTitle) {
+    // Balances and prices of one to four digits; each caption and its number read as one centred line.
+    struct Case {
+        int points;
+        const char* skin;
+    };
+    for (int switches : {0, 1})
+        for (Case c : {Case{3, "Ruby"}, Case{12, "Coral"}, Case{1234, "White"}}) {
+            SCOPED_TRACE(testing::Message() << c.points << " points, " << c.skin << ", switches " << switches);
+            shell::GlobalValue::SetVideoAppear(switches);
+            shell::GlobalValue::SetCommentAppear(switches);
+            Store::SetInt("SPECIALPOINTS", c.points);
+            OpenShop();
+            Select(c.skin);
+            const float middle = ScreenBox("GUIs/ShopGUI/Title").center().x;
+            ASSERT_NEAR(middle, 360, 0.5f);
+            for (auto [caption, number] :
+                 {std::pair{"CoinCaption", "CoinText"}, std::pair{"PriceCaption", "selectedItemPriceText"}}) {
+                SCOPED_TRACE(caption);
+                Ink a = DrawnInk(std::string("GUIs/ShopGUI/") + caption);
+                Ink b = DrawnInk(std::string("GUIs/ShopGUI/") + number);
+                ASSERT_LE(a.left, a.right) << "caption not drawn";
+                ASSERT_LE(b.left, b.right) << "number not drawn";
+                EXPECT_GT(b.left - a.right, 6) << "caption and number run together";
+                EXPECT_LT(b.left - a.right, 40) << "caption and number drift apart";
+                EXPECT_NEAR(0.5f * (a.left + b.right), middle, 6);
+            }
+            ExpectReadable();
+            TearDown();
+            SetUp();
+        }
 }
 
 }  // namespace ball_shooter::test
