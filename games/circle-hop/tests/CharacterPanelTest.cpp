@@ -80,6 +80,34 @@ TEST_F(CharacterPanelTest, OwnedCharactersShowTheirOwnFacesAndTheChosenOneIsMark
     }
 }
 
+// The end panel shown again after an unlock reads the acorns left, and drops the offer once its
+// character is the chosen one (a close without choosing keeps it).
+TEST_F(CharacterPanelTest, TheEndPanelShownAgainReadsTheAcornsLeftAndNoStaleOffer) {
+    for (int video : {0, 1}) {
+        for (bool choose : {false, true}) {
+            SCOPED_TRACE(testing::Message() << video << (choose ? " choose" : " close"));
+            shell::GlobalValue::SetVideoAppear(video);
+            shell::GlobalValue::SetCommentAppear(video);
+            Store::SetInt("acorns", 130);
+            LoadGame();
+            player()->GameOver();
+            Step(1);
+            EXPECT_EQ(LabelText("Canvas/PanelEnd/acornQtyEnd"), "130/100");  // read before the unlock
+            ASSERT_TRUE(Active("Canvas/PanelEnd/btnNewCharacter"));
+            OpenPanel();
+            ASSERT_TRUE(TapObject(choose ? "Canvas/PanelCharacters/Char1" : "Canvas/PanelCharacters/BtnClose"));
+            Step(1);
+            ASSERT_TRUE(Active("Canvas/PanelEnd"));
+            EXPECT_EQ(LabelText("Canvas/PanelEnd/acornQtyEnd"), "30/100");
+            EXPECT_TRUE(HasText("30/100"));
+            EXPECT_EQ(Active("Canvas/PanelEnd/btnNewCharacter") != nullptr, !choose);
+            EXPECT_EQ(HasText("新角色! 点击选择"), !choose);
+            ExpectReadable();
+            Store::DeleteAll();
+        }
+    }
+}
+
 // Each locked slot names the price; the panel says what the next unlock still takes.
 TEST_F(CharacterPanelTest, TheNextUnlockReadsTheAcornsAgainstTheHundredItTakes) {
     struct Case {
