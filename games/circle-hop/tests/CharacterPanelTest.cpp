@@ -61,6 +61,13 @@ TEST_F(CharacterPanelTest, OwnedCharactersShowTheirOwnFacesAndTheChosenOneIsMark
             GameObject* face = GameObject::Find(slot)->transform()->Find("Face")->gameObject();
             EXPECT_EQ(face->activeSelf(), owned[i]) << slot;
             EXPECT_EQ(Active(slot + "/Lock") != nullptr, !owned[i]) << slot;
+            // Owned and not chosen (Char3 is): a tile of its own behind it, tagged for a tap.
+            const std::string plate = "Canvas/PanelCharacters/OwnedPlate" + std::to_string(i);
+            EXPECT_EQ(Active(plate) != nullptr, owned[i] && i != 3) << plate;
+            if (owned[i] && i != 3) {
+                EXPECT_EQ(Centre(plate), Centre(slot));
+                EXPECT_EQ(LabelText(plate + "/Tag/Text"), "点击使用");
+            }
             shapes.insert(FaceShapes(face));
         }
         EXPECT_EQ(shapes.size(), owned.size());
@@ -75,6 +82,8 @@ TEST_F(CharacterPanelTest, OwnedCharactersShowTheirOwnFacesAndTheChosenOneIsMark
         Step(1);
         OpenPanel();
         EXPECT_EQ(Centre("Canvas/PanelCharacters/SelectedMark"), Centre("Canvas/PanelCharacters/Char1"));
+        EXPECT_FALSE(Active("Canvas/PanelCharacters/OwnedPlate1"));
+        EXPECT_TRUE(Active("Canvas/PanelCharacters/OwnedPlate3"));
         ExpectReadable();
         Store::DeleteAll();
     }
