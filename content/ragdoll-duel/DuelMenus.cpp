@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/ragdoll-duel/DuelCommon.h"
 #include "content/ragdoll-duel/DuelContent.h"
+#include "games/ragdoll-duel/BuyButtonLook.h"
 #include "games/ragdoll-duel/CantBuyBehaviour.h"
 #include "games/ragdoll-duel/CantPlayBehav.h"
 #include "games/ragdoll-duel/CoinNumber.h"
@@ -270,6 +271,7 @@ void ModeMenu(bool two) {
                                       .raycastTarget = false});
         kit::Label(buy->transform(),
                    {.name = "Text", .pos = {-90, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
+        buy->gameObject()->AddComponent<BuyButtonLook>()->normal = kit::colors::accept;
         auto* flash = buy->gameObject()->AddComponent<CantBuyBehaviour>();
         flash->cb = kit::colors::warn;
         g->BuyAndPriceButton = buy->gameObject();

@@ -67,4 +67,40 @@ TEST_F(DuelTest, EachSidesPreviewWearsItsSidesColour) {
     }
 }
 
+// The buy button looks out of reach (greyed) while the coins are below the price, and green once they
+// suffice; a refusal's flash returns to the grey.
+TEST_F(DuelTest, TheBuyButtonLooksOutOfReachBelowThePrice) {
+    const Color green = kit::colors::accept;
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(video);
+        SetInt("videoAppear", video);
+        SetInt("commentAppear", video);
+        SetInt("Coin", 80);
+        SetInt("CurrentPlayerOne", 2);
+        Open("1PlayerModeMenu");
+        Step();
+        auto* image = GameObject::Find("Canvas/BuyAndPriceButton")->GetComponent<Image>();
+        const Color grey = image->color;
+        EXPECT_FALSE(Near(grey, green));
+        EXPECT_LT(grey.g - grey.r, 0.1f);  // no green cast
+        EXPECT_TRUE(HasText("购买"));
+        EXPECT_TRUE(HasText("100"));
+        ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
+        Seconds(3.5f);
+        EXPECT_TRUE(Near(image->color, grey));
+        // 200 for character 3: still out of reach.
+        global()->NextPlayerOneChar();
+        Step();
+        EXPECT_TRUE(Near(image->color, grey));
+        SetInt("Coin", 200);
+        Step();
+        EXPECT_TRUE(Near(image->color, green));
+        global()->PreviousPlayerOneChar();
+        Step();
+        EXPECT_TRUE(Near(image->color, green));
+        ExpectReadable();
+        Store::DeleteAll();
+    }
+}
+
 }  // namespace ragdoll_duel::test
