@@ -5,6 +5,7 @@
 #include "content/kit/Kit.h"
 #include "games/jump-splash/ButtonKongzhi.h"
 #include "games/jump-splash/CameraBackdrop.h"
+#include "games/jump-splash/LampLabel.h"
 #include "games/jump-splash/SkinInUse.h"
 #include "games/jump-splash/UI.h"
 #include "games/jump-splash/choseLevel.h"
@@ -127,6 +128,7 @@ void Buildgame2() {
                                       .sprite = "jump-splash/lamp-day",
                                       .onClick = On(ui, "lamp")});
     lampBtn->gameObject()->AddComponent<ButtonKongzhi>();
+    lampBtn->GetComponentInChildren<Text>()->gameObject()->AddComponent<LampLabel>();
     Button* video = kit::Button(m, {.name = "VideoBtn",
                                     .pos = {-170, -430},
                                     .size = {300, 100},

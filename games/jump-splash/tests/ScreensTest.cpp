@@ -172,6 +172,9 @@ TEST_F(JumpSplashTest, DayAndNightLooksAndWhatLampStores) {
         EXPECT_TRUE(Same(ui->score->color, fore));
         EXPECT_EQ(ui->lampObjes->sprite, r.night ? "jump-splash/lamp-night" : "jump-splash/lamp-day");
         EXPECT_EQ(ui->turnbackObjes->sprite, r.night ? "jump-splash/back-night" : "jump-splash/back-day");
+        // The button names the look a tap switches to.
+        Step(1);
+        EXPECT_EQ(LabelText("Canvas/mainMenu/lampObjes/Text"), r.night ? "日" : "夜");
 
         ASSERT_TRUE(TapObject("Canvas/mainMenu/lampObjes"));
         EXPECT_EQ(Store::GetInt("lamp"), r.after) << r.stored;
