@@ -498,6 +498,24 @@ void BuildGame3() {
     const std::vector<std::string>& names = CharacterNames();
     for (size_t i = 0; i < names.size(); ++i) {
         const float x = -220.0f + 220.0f * static_cast<float>(i % 3), y = 230.0f - 250.0f * static_cast<float>(i / 3);
+        // Behind the slot (the owned slot's picture is the bare character), tagged as the chosen one is.
+        const Color kOwned = Color(0.36f, 0.39f, 0.5f);
+        Image* plate = kit::Image(cht, {.name = "OwnedPlate" + std::to_string(i),
+                                        .pos = {x, y},
+                                        .size = {208, 208},
+                                        .color = kOwned,
+                                        .sprite = kit::kRounded,
+                                        .raycastTarget = false,
+                                        .active = false});
+        Image* ownedTag = kit::Image(plate->transform(), {.name = "Tag",
+                                                          .pos = {0, -114},
+                                                          .size = {116, 32},
+                                                          .color = kOwned,
+                                                          .sprite = kit::kRounded,
+                                                          .raycastTarget = false});
+        kit::Label(ownedTag->transform(),
+                   {.name = "Text", .fill = true, .text = "点击使用", .fontSize = 24, .bold = true});
+        slots->ownedPlates.emplace_back(plate->gameObject());
         Button* slot = kit::Button(cht, {.name = "Char" + std::to_string(i),
                                          .pos = {x, y},
                                          .size = {180, 180},

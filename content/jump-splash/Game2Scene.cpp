@@ -5,6 +5,8 @@
 #include "content/kit/Kit.h"
 #include "games/jump-splash/ButtonKongzhi.h"
 #include "games/jump-splash/CameraBackdrop.h"
+#include "games/jump-splash/LampLabel.h"
+#include "games/jump-splash/SkinInUse.h"
 #include "games/jump-splash/UI.h"
 #include "games/jump-splash/choseLevel.h"
 #include "games/jump-splash/followCamera.h"
@@ -126,6 +128,7 @@ void Buildgame2() {
                                       .sprite = "jump-splash/lamp-day",
                                       .onClick = On(ui, "lamp")});
     lampBtn->gameObject()->AddComponent<ButtonKongzhi>();
+    lampBtn->GetComponentInChildren<Text>()->gameObject()->AddComponent<LampLabel>();
     Button* video = kit::Button(m, {.name = "VideoBtn",
                                     .pos = {-170, -430},
                                     .size = {300, 100},
@@ -142,22 +145,32 @@ void Buildgame2() {
                                       .onClick = {}});
     comment->gameObject()->AddComponent<ButtonKongzhi>();
 
-    GameObject* selector = kit::Rect(m, {.name = "levelSelector", .pos = {0, -545}, .size = {400, 80}});
+    GameObject* selector = kit::Rect(m, {.name = "levelSelector", .pos = {0, -545}, .size = {560, 80}});
     // What the row is, and under each locked entry that no price or reward opens it: nothing in the
     // game unlocks one. The caption's grey reads on the day's white and the night's black alike; the
     // small notes stand on plates of their own.
     const Color kNote = Color(0.47f, 0.47f, 0.5f);
     kit::Label(
         selector->transform(),
-        {.name = "Caption", .pos = {-235, 0}, .size = {110, 50}, .text = "皮肤", .fontSize = 32, .color = kNote});
+        {.name = "Caption", .pos = {-215, 0}, .size = {110, 50}, .text = "皮肤", .fontSize = 32, .color = kNote});
+    // Caption and entries centred as one row; the entries far enough apart that their notes keep a gap.
+    auto* inUse = selector->AddComponent<SkinInUse>();
     for (int i = 0; i < 4; ++i) {
         const std::string n = "level" + std::to_string(i);
         Image* entry = kit::Image(selector->transform(), {.name = n,
-                                                          .pos = {-135.0f + 90.0f * i, 0},
+                                                          .pos = {-110.0f + 110.0f * i, 0},
                                                           .size = {64, 64},
                                                           .color = gameManager::ByIndex(i)[0],
                                                           .sprite = kit::kRounded,
                                                           .raycastTarget = false});
+        inUse->entries.emplace_back(entry);
+        inUse->fills.emplace_back(kit::Image(entry->transform(), {.name = "Fill",
+                                                                  .size = {36, 36},
+                                                                  .color = gameManager::ByIndex(i)[0],
+                                                                  .sprite = kit::kRounded,
+                                                                  .raycastTarget = false,
+                                                                  .active = false})
+                                      ->gameObject());
         GameObject* lock = kit::Rect(entry->transform(), {.name = "lock", .fill = true});
         kit::Image(lock->transform(), {.name = "Shade",
                                        .fill = true,
@@ -175,6 +188,14 @@ void Buildgame2() {
         chose->level.push_back({entry, lock});
         chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open", "jump-splash/" + n + "-selected"};
     }
+    Image* inUseTag = kit::Image(selector->transform(), {.name = "InUse",
+                                                         .size = {84, 32},
+                                                         .color = Color(0.18f, 0.5f, 0.86f),
+                                                         .sprite = kit::kRounded,
+                                                         .raycastTarget = false,
+                                                         .active = false});
+    kit::Label(inUseTag->transform(), {.name = "Text", .fill = true, .text = "使用中", .fontSize = 20, .bold = true});
+    inUse->tag = static_cast<RectTransform*>(inUseTag->transform());
 
     GameObject* gameMenu = kit::Rect(c, {.name = "gameMenu", .fill = true});
     // At the top edge: each bounce's apex passes just below it, so the ball never runs into the count.

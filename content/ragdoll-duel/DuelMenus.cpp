@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/ragdoll-duel/DuelCommon.h"
 #include "content/ragdoll-duel/DuelContent.h"
+#include "games/ragdoll-duel/BuyButtonLook.h"
 #include "games/ragdoll-duel/CantBuyBehaviour.h"
 #include "games/ragdoll-duel/CantPlayBehav.h"
 #include "games/ragdoll-duel/CoinNumber.h"
@@ -66,22 +67,26 @@ Transform* StageArt(Transform* image, int choice, Vector2 size) {
     return p;
 }
 
-// Character n standing, in its look: head, torso, both leg parts and the round sole they stand on.
-Transform* FigureArt(Transform* image, int character, Vector2 size) {
+// Character n standing, in its look: head, torso, both leg parts and the round sole they stand on. The
+// sole, a chest stripe and a head band wear the side's colour, as the fighter does on the stage.
+Transform* FigureArt(Transform* image, int character, Vector2 size, Color side) {
     Transform* p = Picture(image, "Figure" + std::to_string(character));
     Color legs = LookLegs(character);
     Piece(p, size, "Plate", {0, 0}, {1, 1}, Color::FromRGBA8(200, 210, 230), kit::kRounded);
-    Piece(p, size, "Sole", {0, -0.34f}, {0.2f, 0.2f}, Color::FromRGBA8(70, 74, 90), kit::kCircle);
+    Piece(p, size, "Sole", {0, -0.34f}, {0.2f, 0.2f}, side, kit::kCircle);
     Piece(p, size, "UpLeg", {0, -0.2f}, {0.12f, 0.22f}, legs, kit::kRounded);
     Piece(p, size, "DownLeg", {0, -0.35f}, {0.1f, 0.14f}, legs);
     Piece(p, size, "UpBody", {0, 0.07f}, {0.28f, 0.34f}, LookBody(character), kit::kRounded);
+    // High on the chest, so the torso's own colour still shows below it.
+    Piece(p, size, "Stripe", {0, 0.17f}, {0.28f, 0.07f}, side);
     Piece(p, size, "Head", {0, 0.33f}, {0.2f, 0.2f}, kSkin, kit::kCircle);
+    Piece(p, size, "Band", {0, 0.36f}, {0.17f, 0.035f}, side);
     return p;
 }
 
 // Every choice's picture under the chooser's image; the one its sprite names shows.
-void Pictures(GameObject* image, const std::vector<std::string>& sprites, Transform* (*art)(Transform*, int, Vector2),
-              Vector2 size) {
+template <class Art>
+void Pictures(GameObject* image, const std::vector<std::string>& sprites, Art art, Vector2 size) {
     auto* pictures = image->AddComponent<PictureOfSprite>();
     for (size_t i = 0; i < sprites.size(); ++i) {
         pictures->Sprites.push_back(sprites[i]);
@@ -93,6 +98,7 @@ void Pictures(GameObject* image, const std::vector<std::string>& sprites, Transf
 struct ChooserDef {
     std::string title;
     Color titleColor = kit::colors::text;
+    Color side = kBlue;  // a fighter's side: player one plays blue, player two red
     Vector2 pos{0, 0};
     Vector2 size{220, 220};
     std::string imageName;
@@ -126,7 +132,10 @@ GameObject* Chooser(Transform* canvas, Global* g, const ChooserDef& d) {
                          .color = kArrow,
                          .onClick = {.target = g, .method = d.next, .arg = {}}});
     if (d.imageName == "SceneImage") Pictures(image->gameObject(), g->OurScene, &StageArt, d.size);
-    else Pictures(image->gameObject(), g->OurChar, &FigureArt, d.size);
+    else
+        Pictures(
+            image->gameObject(), g->OurChar,
+            [side = d.side](Transform* at, int n, Vector2 size) { return FigureArt(at, n, size, side); }, d.size);
     return image->gameObject();
 }
 
@@ -262,6 +271,7 @@ void ModeMenu(bool two) {
                                       .raycastTarget = false});
         kit::Label(buy->transform(),
                    {.name = "Text", .pos = {-90, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
+        buy->gameObject()->AddComponent<BuyButtonLook>()->normal = kit::colors::accept;
         auto* flash = buy->gameObject()->AddComponent<CantBuyBehaviour>();
         flash->cb = kit::colors::warn;
         g->BuyAndPriceButton = buy->gameObject();
@@ -281,6 +291,7 @@ void ModeMenu(bool two) {
         g->PlayerTwoImage = Chooser(canvas, g,
                                     {.title = "红方 (左)",
                                      .titleColor = kRedText,
+                                     .side = kRed,
                                      .pos = {-170, -165},
                                      .size = {140, 140},
                                      .imageName = "PlayerTwoImage",
@@ -342,11 +353,12 @@ void BuildPombleMainMenu() {
     kit::Label(canvas,
                {.name = "Subtitle", .pos = {0, 270}, .size = {640, 60}, .text = "先赢五局者胜", .fontSize = 36});
     // The two sides as the mode menus draw their fighters: character 1 in blue, character 2 in red.
-    for (auto [name, character, x] : {std::tuple{"BlueFighter", 1, 130.0f}, std::tuple{"RedFighter", 2, -130.0f}}) {
+    for (auto [name, character, x, side] :
+         {std::tuple{"BlueFighter", 1, 130.0f, kBlue}, std::tuple{"RedFighter", 2, -130.0f, kRed}}) {
         const Vector2 size{180, 180};
         Image* holder = kit::Image(
             canvas, {.name = name, .pos = {x, 90}, .size = size, .color = Color(1, 1, 1, 0), .raycastTarget = false});
-        FigureArt(holder->transform(), character, size);
+        FigureArt(holder->transform(), character, size, side);
     }
     kit::Button(canvas, {.name = "OnePlayerMode",
                          .pos = {0, -120},

@@ -186,8 +186,8 @@ void Screen() {
                                 .color = kit::colors::gold});
     best->gameObject()->AddComponent<HighScoreOnPombletossscene>();
     Button* video = kit::Button(c, {.name = "VideoBtn",
-                                    .pos = {0, -25},
-                                    .size = {420, 90},
+                                    .pos = {0, -10},
+                                    .size = {420, 84},
                                     .label = "看视频 +500金币",
                                     .color = kit::colors::accept,
                                     .active = false});
@@ -204,8 +204,9 @@ void BuildPombletoss() {
     Music();
     Sounds();
 
-    // The first cloud floats above the hints, the others below the start.
-    for (float y : {4.5f, -2.0f, -9.0f, -17.0f, -30.0f, -44.0f})
+    // The first cloud floats above the hints, the others below the start (the second clear under the
+    // game over's buttons).
+    for (float y : {4.5f, -2.35f, -9.0f, -17.0f, -30.0f, -44.0f})
         Figure(nullptr, {.name = "Cloud",
                          .sprite = "toss-climb/cloud",
                          .pos = {y > 0 ? -1.9f : 1.5f, y, 0},

@@ -66,7 +66,7 @@ void RegisterAssets() {
         dash.outline = {{l + c, b}, {r - c, b}, {r, b + c}, {r, t - c}, {r - c, t}, {l + c, t}, {l, t - c}, {l, b + c}};
         Sprites::Register(name, dash);
     };
-    card("toss-climb/dash", -0.7f);
+    card("toss-climb/dash", -0.56f);
     card("toss-climb/dashShort", 0.5f);
     kit::Shape({.name = "toss-climb/retry", .shape = SpriteShape::Circle, .size = {2.4f, 2.4f}});
     kit::Shape({.name = "toss-climb/menu", .shape = SpriteShape::Circle, .size = {1.2f, 1.2f}});

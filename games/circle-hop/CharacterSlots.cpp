@@ -53,6 +53,7 @@ void CharacterSlots::Refresh(bool force) {
     const std::string price = std::to_string(menu->priceForOneCharacter) + " 橡果";
     for (size_t i = 0; i < n; ++i) {
         if (i < faces.size() && faces[i]) faces[i]->SetActive(earned[i]);
+        if (i < ownedPlates.size() && ownedPlates[i]) ownedPlates[i]->SetActive(earned[i] && i != chosen);
         if (i < prices.size() && prices[i] && prices[i]->text != price) prices[i]->text = price;
     }
     if (selectedMark) {

@@ -16,6 +16,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> faces;
     std::vector<platform::Ref<platform::Text>> prices;
     platform::Ref<platform::RectTransform> selectedMark;  // moved onto the chosen slot
+    // Per slot: the plate behind an owned character that is not the chosen one, so it keeps a tile.
+    std::vector<platform::Ref<platform::GameObject>> ownedPlates;
     platform::Ref<platform::Text> nextUnlock;
 
     // The line about the next unlock, for the acorns held against the price of one.

@@ -210,13 +210,25 @@ void MenuManager::BtnInCharacterPanel(GameObject* obj) {
     if (!img || img->sprite.find("Btn") != std::string::npos) return;
     if (characterCtrl) characterCtrl->SetCharacter(SpriteName(img->sprite));
     PanelsActivity(false, true, false);
+    RefreshEndPanel();
 }
 
 void MenuManager::BtnNewCharacterSelect() {
     if (imgNewCharacter && characterCtrl) characterCtrl->SetCharacter(SpriteName(imgNewCharacter->sprite));
 }
 
-void MenuManager::BtnClose() { PanelsActivity(false, true, false); }
+void MenuManager::BtnClose() {
+    PanelsActivity(false, true, false);
+    RefreshEndPanel();
+}
+
+void MenuManager::RefreshEndPanel() {
+    SetText(txtAcornQtyEnd, std::to_string(StoredAcorns()) + "/" + std::to_string(priceForOneCharacter));
+    if (!btnNewCharacter || !btnNewCharacter->activeSelf() || !imgNewCharacter) return;
+    const std::string selected = Store::GetString(Key(&GameManager::strSelectedCharacter, "SelectedCharacter"), "");
+    if (!selected.empty() && SpriteName(imgNewCharacter->sprite).find(selected) != std::string::npos)
+        Show(btnNewCharacter, false);
+}
 
 void MenuManager::BackMain() { SceneManager::LoadScene("Mainmenu"); }
 

@@ -77,6 +77,9 @@ public:
 
 private:
     int StoredAcorns() const;
+    // The end panel shown again from the character panel: the acorns held now, and no offer of a
+    // character that is already the chosen one.
+    void RefreshEndPanel();
     std::string Key(const std::string GameManager::*field, const char* fallback) const;
     void KeepBest();
 };

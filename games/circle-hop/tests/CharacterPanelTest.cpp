@@ -61,6 +61,13 @@ TEST_F(CharacterPanelTest, OwnedCharactersShowTheirOwnFacesAndTheChosenOneIsMark
             GameObject* face = GameObject::Find(slot)->transform()->Find("Face")->gameObject();
             EXPECT_EQ(face->activeSelf(), owned[i]) << slot;
             EXPECT_EQ(Active(slot + "/Lock") != nullptr, !owned[i]) << slot;
+            // Owned and not chosen (Char3 is): a tile of its own behind it, tagged for a tap.
+            const std::string plate = "Canvas/PanelCharacters/OwnedPlate" + std::to_string(i);
+            EXPECT_EQ(Active(plate) != nullptr, owned[i] && i != 3) << plate;
+            if (owned[i] && i != 3) {
+                EXPECT_EQ(Centre(plate), Centre(slot));
+                EXPECT_EQ(LabelText(plate + "/Tag/Text"), "点击使用");
+            }
             shapes.insert(FaceShapes(face));
         }
         EXPECT_EQ(shapes.size(), owned.size());
@@ -75,8 +82,38 @@ TEST_F(CharacterPanelTest, OwnedCharactersShowTheirOwnFacesAndTheChosenOneIsMark
         Step(1);
         OpenPanel();
         EXPECT_EQ(Centre("Canvas/PanelCharacters/SelectedMark"), Centre("Canvas/PanelCharacters/Char1"));
+        EXPECT_FALSE(Active("Canvas/PanelCharacters/OwnedPlate1"));
+        EXPECT_TRUE(Active("Canvas/PanelCharacters/OwnedPlate3"));
         ExpectReadable();
         Store::DeleteAll();
+    }
+}
+
+// The end panel shown again after an unlock reads the acorns left, and drops the offer once its
+// character is the chosen one (a close without choosing keeps it).
+TEST_F(CharacterPanelTest, TheEndPanelShownAgainReadsTheAcornsLeftAndNoStaleOffer) {
+    for (int video : {0, 1}) {
+        for (bool choose : {false, true}) {
+            SCOPED_TRACE(testing::Message() << video << (choose ? " choose" : " close"));
+            shell::GlobalValue::SetVideoAppear(video);
+            shell::GlobalValue::SetCommentAppear(video);
+            Store::SetInt("acorns", 130);
+            LoadGame();
+            player()->GameOver();
+            Step(1);
+            EXPECT_EQ(LabelText("Canvas/PanelEnd/acornQtyEnd"), "130/100");  // read before the unlock
+            ASSERT_TRUE(Active("Canvas/PanelEnd/btnNewCharacter"));
+            OpenPanel();
+            ASSERT_TRUE(TapObject(choose ? "Canvas/PanelCharacters/Char1" : "Canvas/PanelCharacters/BtnClose"));
+            Step(1);
+            ASSERT_TRUE(Active("Canvas/PanelEnd"));
+            EXPECT_EQ(LabelText("Canvas/PanelEnd/acornQtyEnd"), "30/100");
+            EXPECT_TRUE(HasText("30/100"));
+            EXPECT_EQ(Active("Canvas/PanelEnd/btnNewCharacter") != nullptr, !choose);
+            EXPECT_EQ(HasText("新角色! 点击选择"), !choose);
+            ExpectReadable();
+            Store::DeleteAll();
+        }
     }
 }
 

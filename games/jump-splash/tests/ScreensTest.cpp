@@ -84,6 +84,23 @@ TEST_F(JumpSplashTest, TheSkinRowIsCaptionedAndEachLockedSkinSaysItIsNotOpen) {
                 EXPECT_EQ(std::count(texts.begin(), texts.end(), "未开放"), secondOpen ? 2 : 3);
                 EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level2/lock/Note") != nullptr, !secondOpen);
                 EXPECT_FALSE(Active("Canvas/mainMenu/levelSelector/level0/lock/Note"));
+                // The skin in use (entry 0, or the opened entry 2 when it is chosen) is filled and tagged.
+                if (secondOpen) Store::SetInt("levelSelect", 2);
+                Step(1);
+                const std::string sel = "Canvas/mainMenu/levelSelector/";
+                const int used = secondOpen ? 2 : 0;
+                const std::vector<std::string> shown = Texts();
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), "使用中"), 1);
+                ASSERT_TRUE(Active(sel + "InUse"));
+                EXPECT_NEAR(ScreenBox(sel + "InUse").center().x,
+                            ScreenBox(sel + "level" + std::to_string(used)).center().x, 0.5f);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(Active(sel + "level" + std::to_string(i) + "/Fill") != nullptr, i == used) << i;
+                // The row is centred on the screen, and the notes under neighbours keep a gap.
+                const float left = ScreenBox(sel + "Caption").center().x - 32, right = ScreenBox(sel + "level3").xMax();
+                EXPECT_NEAR((left + right) / 2, Screen::width() / 2.0f, 12.0f);
+                EXPECT_GE(ScreenBox(sel + "level3/lock/Note").xMin() - ScreenBox(sel + "level2").center().x - 42,
+                          20.0f);
                 std::vector<std::string> findings;
                 std::string error;
                 ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
@@ -155,6 +172,9 @@ TEST_F(JumpSplashTest, DayAndNightLooksAndWhatLampStores) {
         EXPECT_TRUE(Same(ui->score->color, fore));
         EXPECT_EQ(ui->lampObjes->sprite, r.night ? "jump-splash/lamp-night" : "jump-splash/lamp-day");
         EXPECT_EQ(ui->turnbackObjes->sprite, r.night ? "jump-splash/back-night" : "jump-splash/back-day");
+        // The button names the look a tap switches to.
+        Step(1);
+        EXPECT_EQ(LabelText("Canvas/mainMenu/lampObjes/Text"), r.night ? "日" : "夜");
 
         ASSERT_TRUE(TapObject("Canvas/mainMenu/lampObjes"));
         EXPECT_EQ(Store::GetInt("lamp"), r.after) << r.stored;

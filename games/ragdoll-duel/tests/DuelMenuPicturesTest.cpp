@@ -94,17 +94,20 @@ TEST_F(DuelTest, ALockedFighterShowsDimmedUnderASmallLock) {
     }
 }
 
-// The title's two sides are the figures the mode menus draw for characters 1 (blue) and 2 (red).
+// The title's two sides are the figures the mode menus draw for characters 1 (blue, player one's side)
+// and 2 (red, player two's side).
 TEST_F(DuelTest, TheTitleDrawsItsSidesAsTheMenusDrawTheFighters) {
     SetInt("Char2", 1);
     std::vector<int> menu[2];
     Open("1PlayerModeMenu");
     Step();
     menu[0] = Drawing(ScreenBox("Canvas/PlayerOneImage"));
-    global()->NextPlayerOneChar();
+    Open("2PlayerModeMenu");
     Step();
-    ASSERT_FALSE(Shown("Canvas/PadLock"));
-    menu[1] = Drawing(ScreenBox("Canvas/PlayerOneImage"));
+    global()->NextPlayerTwoChar();
+    Step();
+    ASSERT_FALSE(Shown("Canvas/PadLockP2"));
+    menu[1] = Drawing(ScreenBox("Canvas/PlayerTwoImage"));
     for (int video : {0, 1}) {
         SCOPED_TRACE(video);
         SetInt("videoAppear", video);

@@ -423,6 +423,20 @@ TEST_F(TossTest, TheResultCardFitsWhatItHoldsForEachVideoSwitch) {
         EXPECT_LT(card.yMin(), bottom);
         EXPECT_LT(bottom - card.yMin(), 40) << "an empty band under what the card holds";
         EXPECT_LT(card.yMax() - top, 40);
+        // The card ends clear above the round buttons (the retry at its largest is the menu's size), and
+        // no cloud runs into either button.
+        const Rect menuBtn = ScreenBox("MainMenu(Clone)");
+        EXPECT_GE(card.yMin() - menuBtn.yMax(), 16.0f);
+        for (SpriteRenderer* sr : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+            if (sr->gameObject()->name() != "Cloud") continue;
+            const Rect cloud = ScreenBox(sr->gameObject());
+            for (const char* button : {"MainMenu(Clone)", "Retry(Clone)"}) {
+                Rect b = ScreenBox(button);
+                const float grow = (menuBtn.width - b.width) / 2;  // the retry's pulse at its largest
+                b = Rect::MinMax({b.xMin() - grow, b.yMin() - grow}, {b.xMax() + grow, b.yMax() + grow});
+                EXPECT_FALSE(Overlap(cloud, b)) << button;
+            }
+        }
         std::vector<std::string> findings;
         std::string error;
         ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
