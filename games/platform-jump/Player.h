@@ -118,6 +118,7 @@ public:
 
 private:
     platform::Routine EnableInputSoon();
+    void Topple();
     platform::Camera* MainCamera() const;
 };
 

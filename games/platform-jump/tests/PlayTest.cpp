@@ -352,3 +352,42 @@ TEST_F(PlayTest, VideoAndRatingButtonsFollowTheSwitches) {
 }
 
 }  // namespace platform_jump::test
+
+namespace platform_jump::test {
+
+using namespace platform;
+
+// A miss, past the target or short of it, reads as a fall: the figure ends lying on its side, its head
+// clear of both stages, while the offer still comes 2 s after the landing; a revive stands it up again.
+TEST_F(PlayTest, AMissTopplesTheFigureBeforeTheOfferComes) {
+    for (float hold : {3.5f, 0.2f}) {
+        SCOPED_TRACE(testing::Message() << "hold " << hold);
+        World::Get().Reset();
+        shell::GlobalValue::SetRecordSlot(1, 0);
+        UseVideo(false);
+        Store::SetInt("Coin", 500);
+        StartRun();
+        ASSERT_TRUE(JumpToTarget());
+        Jump(hold);
+        ASSERT_TRUE(StepUntil([&] { return player()->gameOver; }, 400));
+        Seconds(1.0f);
+        Player* p = player();
+        const Vector3 up = p->transform()->rotation() * Vector3(0, 1, 0);
+        EXPECT_LT(std::fabs(up.y), 0.2f) << "the figure still stands";
+        const Vector3 head = p->transform()->position() + up * 0.6f;
+        for (const Ref<GameObject>& stage : {p->_currentStage, p->_targetStage}) {
+            const Bounds b = stage->GetComponent<MeshRenderer>()->bounds();
+            const bool inside = head.x > b.min().x && head.x < b.max().x && head.z > b.min().z && head.z < b.max().z &&
+                                head.y < b.max().y;
+            EXPECT_FALSE(inside) << "the head is inside a stage";
+        }
+        EXPECT_FALSE(PanelActive("RelifePanel"));
+        Seconds(1.1f);
+        ASSERT_TRUE(PanelActive("RelifePanel"));
+        ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+        ASSERT_TRUE(StepUntil([&] { return player()->_enableInput; }, 60));
+        EXPECT_GT((p->transform()->rotation() * Vector3(0, 1, 0)).y, 0.99f);
+    }
+}
+
+}  // namespace platform_jump::test
