@@ -365,6 +365,17 @@ void Player::ShowRelife() {
     Show(RelifePanel, true);
     StartRoutine(AdTimer());
     if (gameReliveCoin) gameReliveCoin->text = std::to_string(_Coin);
+    // Coins short of the price: the button is dimmed and the balance turns to the warning colour, as
+    // the tap would only bring the host's toast.
+    const bool shortOfCoins =
+        shell::GlobalValue::VideoAppear() != 1 && Store::GetInt(shell::GlobalValue::coin, 0) < kReviveCost;
+    if (RelifeButton)
+        if (auto* image = RelifeButton->GetComponent<Image>())
+            image->color = shortOfCoins ? Color(0.62f, 0.62f, 0.62f) : Color::white();
+    if (gameReliveCoin) {
+        if (reviveCoinColor_ == Color::clear()) reviveCoinColor_ = gameReliveCoin->color;
+        gameReliveCoin->color = shortOfCoins ? Color(1, 0.5f, 0.45f) : reviveCoinColor_;
+    }
     relifeTimer = 5;
     shell::GlobalValue::ReloadRecord();
     shell::GlobalValue::SetRecordSlot(1, 1);

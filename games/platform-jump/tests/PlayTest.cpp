@@ -391,3 +391,39 @@ TEST_F(PlayTest, AMissTopplesTheFigureBeforeTheOfferComes) {
 }
 
 }  // namespace platform_jump::test
+
+namespace platform_jump::test {
+
+using namespace platform;
+
+// Paying with coins while short of the 200: the revive button is dimmed and the balance turns to the
+// warning colour; with enough coins, or a video to watch, it looks ready. The offer stays readable.
+TEST_F(PlayTest, TheCoinReviveLooksUnaffordableWhenCoinsAreShort) {
+    struct Case {
+        bool video;
+        int coins;
+        bool shortOfCoins;
+    };
+    for (const Case& c : {Case{false, 150, true}, Case{false, 200, false}, Case{true, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "video " << c.video << " coins " << c.coins);
+        World::Get().Reset();
+        shell::GlobalValue::SetRecordSlot(1, 0);
+        UseVideo(c.video);
+        Store::SetInt("Coin", c.coins);
+        StartRun();
+        Fall();
+        Seconds(2.1f);
+        ASSERT_TRUE(PanelActive("RelifePanel"));
+        EXPECT_EQ(player()->RelifeButton->GetComponent<Image>()->color.r < 0.9f, c.shortOfCoins);
+        if (!c.video) {
+            EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), std::to_string(c.coins));
+            EXPECT_EQ(player()->gameReliveCoin->color.b > 0.4f, c.shortOfCoins);  // warning, not gold
+        }
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
+}  // namespace platform_jump::test
