@@ -105,11 +105,18 @@ GameObject* MakeGeneralFunction() {
                                       .pos = Vector2(0, -300),
                                       .size = Vector2(44, 220),
                                       .color = Color::white()});
+    // A locked design shows its own shape, dimmed, under a padlock, as the shop's items do.
     Image* lockImg = kit::Image(p, {.name = "SelectedLock",
                                     .anchor = Vector2(0.5f, 1),
                                     .pos = Vector2(0, -300),
                                     .size = Vector2(44, 220),
-                                    .color = Color(0.1f, 0.1f, 0.1f)});
+                                    .color = Color(0.6f, 0.6f, 0.6f)});
+    Image* lockPlate = kit::Image(lockImg->transform(), {.name = "Lock",
+                                                         .size = Vector2(96, 96),
+                                                         .color = Color(0.05f, 0.05f, 0.07f, 0.85f),
+                                                         .sprite = "knife/ui/circle"});
+    lockPlate->raycastTarget = false;
+    kit::Icon(lockPlate->transform(), {.kind = kit::IconKind::Lock, .size = Vector2(66, 66)});
     Text* selName = kit::Label(p, {.name = "SelectedName",
                                    .anchor = Vector2(0.5f, 1),
                                    .pos = Vector2(0, -450),

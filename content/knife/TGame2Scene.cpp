@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/knife/KnifeScenes.h"
+#include "games/knife/ButtonRow.h"
 #include "games/knife/Circle.h"
 #include "games/knife/Game2Manager.h"
 #include "games/knife/GameController.h"
@@ -197,42 +198,42 @@ void BuildTGame2() {
     Transform* o = over->transform();
     kit::Label(o, {.name = "Title",
                    .anchor = top,
-                   .pos = Vector2(0, -180),
+                   .pos = Vector2(0, -160),
                    .size = Vector2(600, 90),
                    .text = "游戏结束",
                    .fontSize = 64});
     Text* overScore = kit::Label(o, {.name = "GameOverScore",
                                      .anchor = top,
-                                     .pos = Vector2(0, -320),
+                                     .pos = Vector2(0, -355),
                                      .size = Vector2(400, 140),
                                      .text = "0",
                                      .fontSize = 120,
                                      .color = Color(1, 0.85f, 0.3f)});
     Text* overStage = kit::Label(o, {.name = "GameOverStage",
                                      .anchor = top,
-                                     .pos = Vector2(0, -440),
+                                     .pos = Vector2(0, -470),
                                      .size = Vector2(400, 60),
                                      .text = "",
                                      .fontSize = 40});
     Text* best = kit::Label(o, {.name = "HighScore",
                                 .anchor = top,
-                                .pos = Vector2(0, -510),
+                                .pos = Vector2(0, -535),
                                 .size = Vector2(500, 50),
                                 .text = "",
                                 .fontSize = 32});
     Text* reward = kit::Label(o, {.name = "CoinReward",
                                   .anchor = top,
-                                  .pos = Vector2(0, -570),
+                                  .pos = Vector2(0, -590),
                                   .size = Vector2(500, 50),
                                   .text = "",
                                   .fontSize = 32,
                                   .color = Color(1, 0.85f, 0.3f)});
     GameObject* newBest = kit::Label(o, {.name = "NewBest",
                                          .anchor = top,
-                                         .pos = Vector2(0, -240),
-                                         .size = Vector2(400, 60),
+                                         .pos = Vector2(0, -252),
+                                         .size = Vector2(400, 56),
                                          .text = "新纪录!",
-                                         .fontSize = 44,
+                                         .fontSize = 40,
                                          .color = Color(0.4f, 1, 0.5f)})
                               ->gameObject();
     kit::Button(o, {.name = "RestartBtn",
@@ -267,14 +268,14 @@ void BuildTGame2() {
                     .color = Color(0.55f, 0.35f, 0.75f),
                     .sprite = "knife/ui/rounded",
                     .onClick = {gm, "ShareClick"}});
-    kit::Button(o, {.name = "SettingBtn",
-                    .anchor = c,
-                    .pos = Vector2(-190, -360),
-                    .size = Vector2(160, 90),
-                    .label = "设置",
-                    .color = Color(0.45f, 0.45f, 0.55f),
-                    .sprite = "knife/ui/rounded",
-                    .onClick = {gm, "SettingClick"}});
+    Button* setting = kit::Button(o, {.name = "SettingBtn",
+                                      .anchor = c,
+                                      .pos = Vector2(-190, -360),
+                                      .size = Vector2(160, 90),
+                                      .label = "设置",
+                                      .color = Color(0.45f, 0.45f, 0.55f),
+                                      .sprite = "knife/ui/rounded",
+                                      .onClick = {gm, "SettingClick"}});
     Button* star = kit::Button(o, {.name = "StarBtn",
                                    .anchor = c,
                                    .pos = Vector2(0, -360),
@@ -288,14 +289,18 @@ void BuildTGame2() {
     Button* video = kit::Button(o, {.name = "VideoBtn",
                                     .anchor = c,
                                     .pos = Vector2(190, -360),
-                                    .size = Vector2(160, 90),
-                                    .label = "+500",
-                                    .fontSize = 30,
+                                    .size = Vector2(220, 90),
+                                    .label = "+500金币",  // paid in coins, beside the apple corner
+                                    .fontSize = 28,
                                     .color = Color(0.85f, 0.45f, 0.15f),
                                     .sprite = "knife/ui/rounded",
                                     .onClick = {gm, "OnVideoClick"}});
     kit::IconOnButton(star, kit::IconKind::Star);
     kit::IconOnButton(video, kit::IconKind::Video);
+    // The second row holds what the switches leave shown, centred.
+    auto* row = over->AddComponent<ButtonRow>();
+    row->gap = 24;
+    for (Button* b : {setting, star, video}) row->items.emplace_back(static_cast<RectTransform*>(b->transform()));
     over->SetActive(false);
 
     gm->service = cam->GetComponent<shell::Service>();

@@ -8,6 +8,7 @@
 #include "content/snake-blocks/SnakeContent.h"
 #include "games/snake-blocks/BlockDestroy.h"
 #include "games/snake-blocks/BlockScript.h"
+#include "games/snake-blocks/ButtonRow.h"
 #include "games/snake-blocks/CameraMove.h"
 #include "games/snake-blocks/ColorC.h"
 #include "games/snake-blocks/PlayerMovment.h"
@@ -330,7 +331,8 @@ void MakeUi(Scene& s) {
     GameObject* over = kit::Rect(c, {.name = "GameOver", .fill = true, .active = false});
     Transform* o = over->transform();
     kit::Image(o, {.name = "Backdrop", .fill = true, .color = kit::colors::dim, .sprite = {}});
-    kit::Image(o, {.name = "Panel", .pos = {0, 60}, .size = {620, 900}, .color = kPanel, .sprite = kit::kRounded});
+    // Tall enough that the reward row sits inside it, clear of the rounded corners.
+    kit::Image(o, {.name = "Panel", .pos = {0, 30}, .size = {620, 960}, .color = kPanel, .sprite = kit::kRounded});
     Line(o, "Title", {0, 440}, "游戏结束", 56);
     pm->_ScoreTextOnOver = Line(o, "_ScoreTextOnOver", {0, 330}, "0", 110, {400, 140});
     pm->_HighScoreTextOver = Line(o, "_HighScoreTextOver", {0, 220}, "", 36);
@@ -355,18 +357,22 @@ void MakeUi(Scene& s) {
                     .color = Color(0.32f, 0.35f, 0.45f),
                     .onClick = {pm, "Back", {}}});
     pm->VideoBtn = kit::Button(o, {.name = "VideoBtn",
-                                   .pos = {-150, -330},
-                                   .size = {280, 90},
+                                   .pos = {-140, -345},
+                                   .size = {260, 90},
                                    .label = "视频 +500金币",
-                                   .fontSize = 30,
+                                   .fontSize = 28,
                                    .color = kit::colors::accept,
                                    .onClick = {s.service, "CallVideo", 9}});
     pm->CommentBtn = kit::Button(o, {.name = "CommentBtn",
-                                     .pos = {150, -330},
-                                     .size = {280, 90},
+                                     .pos = {140, -345},
+                                     .size = {260, 90},
                                      .label = "好评 +5000金币",
-                                     .fontSize = 30,
+                                     .fontSize = 28,
                                      .onClick = {s.service, "CallComment", 1}});
+    auto* rewards = over->AddComponent<ButtonRow>();
+    rewards->gap = 20;
+    for (Button* b : {pm->VideoBtn.get(), pm->CommentBtn.get()})
+        rewards->items.emplace_back(static_cast<RectTransform*>(b->transform()));
     pm->_GameOver = over;
 
     // Skin shop.
@@ -418,12 +424,17 @@ void MakeUi(Scene& s) {
                                          .color = kit::colors::accept,
                                          .onClick = {s.service, "CallVideo", 9}})
                             ->gameObject();
-    kit::Button(sh, {.name = "ExitShop",
-                     .pos = {160, -520},
-                     .size = {280, 100},
-                     .label = "关闭",
-                     .color = Color(0.32f, 0.35f, 0.45f),
-                     .onClick = {pm, "ExitShop", {}}});
+    Button* exit = kit::Button(sh, {.name = "ExitShop",
+                                    .pos = {160, -520},
+                                    .size = {280, 100},
+                                    .label = "关闭",
+                                    .color = Color(0.32f, 0.35f, 0.45f),
+                                    .onClick = {pm, "ExitShop", {}}});
+    // Without the video button the close button stands alone in the middle.
+    auto* shopRow = shop->AddComponent<ButtonRow>();
+    shopRow->gap = 40;
+    for (GameObject* b : {video, exit->gameObject()})
+        shopRow->items.emplace_back(static_cast<RectTransform*>(b->transform()));
     GameObject* confirm = kit::Rect(sh, {.name = "_BuyPanel", .fill = true, .active = false});
     kit::Image(confirm->transform(), {.name = "Backdrop", .fill = true, .color = kit::colors::dim, .sprite = {}});
     Line(confirm->transform(), "Text", {0, 60}, "确认购买?", 48);

@@ -22,6 +22,7 @@ namespace knife {
 using namespace platform;
 
 namespace {
+constexpr int kContinueCost = 200;
 shell::AudioController* Audio() { return shell::AudioController::instance.get(); }
 void ButtonSound() {
     if (auto* a = Audio()) a->PlaybtnSfx();
@@ -222,7 +223,15 @@ Routine GamePlayManager::ShowAdsPopup() {
     if (continueBtn && continueSprite.size() >= 2) {
         if (auto* img = continueBtn->GetComponent<Image>())
             img->sprite = continueSprite[shell::GlobalValue::VideoAppear() == 1 ? 0 : 1];
-        if (auto* looks = continueBtn->GetComponent<SpriteIcons>()) looks->Apply();
+        auto* looks = continueBtn->GetComponent<SpriteIcons>();
+        if (looks) looks->Apply();
+        // Coins short of the price: the button, its price and the balance say so before the tap does.
+        const bool shortOfCoins = shell::GlobalValue::VideoAppear() != 1 && Store::GetInt("Coin", 0) < kContinueCost;
+        if (auto* img = continueBtn->GetComponent<Image>())
+            img->color = shortOfCoins ? Color(0.55f, 0.55f, 0.55f) : Color::white();
+        const Color warning(1, 0.42f, 0.36f);
+        if (looks && looks->caption) looks->caption->color = shortOfCoins ? warning : Color::white();
+        if (coinText) coinText->color = shortOfCoins ? warning : Color(1, 0.85f, 0.3f);
     }
     if (auto* a = Audio()) a->PlayTimerSound();
     float fill = 1;
@@ -246,11 +255,11 @@ void GamePlayManager::OnShowAds() {
         return;
     }
     const int c = Store::GetInt("Coin", 0);
-    if (c < 200) {
+    if (c < kContinueCost) {
         if (service) service->CallShowToast("金币不足");
         return;
     }
-    Store::SetInt("Coin", c - 200);
+    Store::SetInt("Coin", c - kContinueCost);
     ContinuePlay();
 }
 

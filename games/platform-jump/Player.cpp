@@ -20,6 +20,8 @@ namespace {
 constexpr float kNormalTolerance = 0.00001f;
 constexpr float kCentreRadius = 0.1f;
 constexpr int kReviveCost = 200;
+constexpr float kToppleSeconds = 0.45f;
+constexpr float kFigureLength = 0.8f;  // feet to the top of the head
 
 int SaturatingAdd(int a, int b) {
     long long s = static_cast<long long>(a) + b;
@@ -203,6 +205,7 @@ void Player::OnCollisionEnter(const Collision& c) {
             return;
         case Landing::Fall:
             if (!gameOver) {
+                Topple();
                 StartRoutine(OnGameOver());
                 gameOver = true;
             }
@@ -306,6 +309,39 @@ void Player::UpdateScoreAnimation() {
 
 // ---- fall, revive and result ----
 
+// A miss reads as a fall: the figure tips over onto the ground while the fall routine waits, away
+// from the stage it jumped from (on along the jump) when that side has room for its length, else
+// back, else across the line of stages toward the camera, so it never tips into a stage. The jump's
+// somersault stops where it is.
+void Player::Topple() {
+    Tweens::Kill(transform());
+    if (_rigidbody) {
+        _rigidbody->setFreezeRotation(true);
+        _rigidbody->setAngularVelocity(Vector3(0, 0, 0));
+    }
+    const bool alongZ = _direction == Vector3(0, 0, 1);
+    const auto along = [alongZ](const Vector3& v) { return alongZ ? v.z : v.x; };
+    const auto extent = [&](const Ref<GameObject>& stage, float& lo, float& hi) {
+        auto* r = stage ? stage->GetComponent<MeshRenderer>() : nullptr;
+        if (!r) return false;
+        const Bounds b = r->bounds();
+        lo = along(b.min());
+        hi = along(b.max());
+        return true;
+    };
+    const float at = along(transform()->position());
+    float lo0 = at, hi0 = at, lo1 = at, hi1 = at;
+    const bool haveCurrent = extent(_currentStage, lo0, hi0), haveTarget = extent(_targetStage, lo1, hi1);
+    const bool forwardFree = !haveTarget || at > hi1 || lo1 - at >= kFigureLength;
+    const bool backFree = !haveCurrent || at < lo0 || at - hi0 >= kFigureLength;
+    // Head on along the jump, head back, or head toward the camera across the line.
+    Vector3 lying;
+    if (forwardFree) lying = alongZ ? Vector3(90, 0, 0) : Vector3(0, 0, -90);
+    else if (backFree) lying = alongZ ? Vector3(-90, 0, 0) : Vector3(0, 0, 90);
+    else lying = alongZ ? Vector3(0, 0, 90) : Vector3(-90, 0, 0);
+    Tweens::LocalRotate(transform(), lying, kToppleSeconds);
+}
+
 Routine Player::OnGameOver() {
     _enableInput = false;
     if (audioController) audioController->PlayFail();
@@ -329,6 +365,17 @@ void Player::ShowRelife() {
     Show(RelifePanel, true);
     StartRoutine(AdTimer());
     if (gameReliveCoin) gameReliveCoin->text = std::to_string(_Coin);
+    // Coins short of the price: the button is dimmed and the balance turns to the warning colour, as
+    // the tap would only bring the host's toast.
+    const bool shortOfCoins =
+        shell::GlobalValue::VideoAppear() != 1 && Store::GetInt(shell::GlobalValue::coin, 0) < kReviveCost;
+    if (RelifeButton)
+        if (auto* image = RelifeButton->GetComponent<Image>())
+            image->color = shortOfCoins ? Color(0.62f, 0.62f, 0.62f) : Color::white();
+    if (gameReliveCoin) {
+        if (reviveCoinColor_ == Color::clear()) reviveCoinColor_ = gameReliveCoin->color;
+        gameReliveCoin->color = shortOfCoins ? Color(1, 0.5f, 0.45f) : reviveCoinColor_;
+    }
     relifeTimer = 5;
     shell::GlobalValue::ReloadRecord();
     shell::GlobalValue::SetRecordSlot(1, 1);

@@ -295,6 +295,7 @@ void PlayerMovment::ShowRelife() {
     relifeTimer = 5;
     SetText(showRelifeHighScore, "历史最高分 : " + std::to_string(Store::GetInt("_HighScore", 0)));
     SetText(showRelifeCoin, std::to_string(_Coin));
+    ShowAffordable();
 }
 
 Routine PlayerMovment::showCountDown() {
@@ -386,6 +387,32 @@ void PlayerMovment::ShowBeyond() {
 void PlayerMovment::_UpdateCoin() {
     _Coin = Store::GetInt("Coin", 0);
     for (auto& t : _CoinText) SetText(t, "金币 : " + std::to_string(_Coin));
+    ShowAffordable();
+}
+
+// A price the coins do not reach looks so before the tap: the button greyed, its price in the warning
+// colour (the tap itself still asks the host for its toast).
+void PlayerMovment::ShowAffordable() {
+    const Color warning(1, 0.5f, 0.45f), greyed(0.25f, 0.27f, 0.32f);
+    for (size_t i = 0; i < _BuyBtm.size() && i < _PriceOnShop.size(); ++i) {
+        GameObject* b = _BuyBtm[i].get();
+        auto* img = b ? b->GetComponent<Image>() : nullptr;
+        auto* label = b ? b->GetComponentInChildren<Text>(true) : nullptr;
+        if (!img || !label) continue;
+        if (buyLook_.size() <= i) buyLook_.resize(i + 1, {Color::clear(), Color::clear()});
+        if (buyLook_[i].first == Color::clear()) buyLook_[i] = {img->color, label->color};
+        const bool shortOf = _Coin < _PriceOnShop[i];
+        img->color = shortOf ? greyed : buyLook_[i].first;
+        label->color = shortOf ? warning : buyLook_[i].second;
+    }
+    const bool reviveShort = shell::GlobalValue::VideoAppear() != 1 && _Coin < kRevivePrice;
+    if (RelifeBtn)
+        if (auto* img = RelifeBtn->GetComponent<Image>())
+            img->color = reviveShort ? Color(0.62f, 0.62f, 0.62f) : Color::white();
+    if (showRelifeCoin) {
+        if (reviveCoinColor_ == Color::clear()) reviveCoinColor_ = showRelifeCoin->color;
+        showRelifeCoin->color = reviveShort ? warning : reviveCoinColor_;
+    }
 }
 
 void PlayerMovment::Back() { SceneManager::LoadScene("Mainmenu"); }

@@ -125,7 +125,11 @@ private:
     void ShowPanel(const platform::Ref<platform::GameObject>& panel, bool on);
     float PartRadius() const;
     platform::AudioSource* Source() const;
+    void ShowAffordable();
     platform::RoutineHandle countDown_;
+    // The scene's own colours of each buy button and its label, put back once the coins suffice.
+    std::vector<std::pair<platform::Color, platform::Color>> buyLook_;
+    platform::Color reviveCoinColor_ = platform::Color::clear();
 };
 
 }  // namespace snake_blocks

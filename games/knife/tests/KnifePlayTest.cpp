@@ -383,3 +383,84 @@ TEST_F(KnifeTest, TheStageLabelAndTheKnivesLeftAndUsedReadOnScreen) {
 }
 
 }  // namespace knife::test
+
+namespace knife::test {
+
+using namespace platform;
+
+namespace {
+// A fresh world with both switches and the coins stored.
+void FreshWith(int video, int coins) {
+    World::Get().Reset();
+    Store::SetInt("videoAppear", video);
+    Store::SetInt("commentAppear", video);
+    Store::SetInt("Coin", coins);
+}
+}  // namespace
+
+// The result's second row shows only what the switches let show, centred on the screen, side by side;
+// the video button names the coins it pays; a new best has room between the title and the score.
+TEST_F(KnifeTest, TheResultsSecondRowIsCentredAndTheNewBestHasRoom) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "switches " << video);
+        FreshWith(video, 0);
+        Store::SetInt("Player's HighScore", 0);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        PlaceObstacleBelow();
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+        ASSERT_TRUE(TapObject("Canvas/AdsShowView/NoThanksBtn"));
+        Seconds(1);
+        std::vector<Rect> row;
+        for (const char* name : {"SettingBtn", "StarBtn", "VideoBtn"})
+            if (GameObject* b = Active(std::string("Canvas/GameOverView/") + name)) row.push_back(ScreenBox(b));
+        ASSERT_EQ(row.size(), video ? 3u : 1u);
+        const float mid = (row.front().xMin() + row.back().xMax()) / 2;
+        EXPECT_NEAR(mid, 360, 1);
+        for (size_t i = 1; i < row.size(); ++i) EXPECT_GT(row[i].xMin(), row[i - 1].xMax());
+        EXPECT_EQ(HasText("+500金币"), video == 1);
+        // Score 0 ties the best of 0: the new-best mark shows, clear of the title and the score.
+        ASSERT_TRUE(HasText("新纪录!"));
+        const Rect mark = ScreenBox("Canvas/GameOverView/NewBest");
+        EXPECT_FALSE(Overlap(mark, ScreenBox("Canvas/GameOverView/Title")));
+        EXPECT_FALSE(Overlap(mark, ScreenBox("Canvas/GameOverView/GameOverScore")));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
+// Paying with coins while short of the price: the continue button is dimmed and its price and the
+// balance turn to the warning colour; with enough coins, or a video to watch, it looks ready.
+TEST_F(KnifeTest, TheCoinContinueLooksUnaffordableWhenCoinsAreShort) {
+    struct Case {
+        int video, coins;
+        bool shortOfCoins;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{0, 199, true}, Case{0, 200, false}, Case{1, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "video " << c.video << " coins " << c.coins);
+        FreshWith(c.video, c.coins);
+        StartPlayAt(1);
+        FreezeAndClearLog();
+        PlaceObstacleBelow();
+        Throw();
+        ASSERT_TRUE(StepUntil([&] { return gm()->adsShowView->activeSelf(); }, 120));
+        Step();
+        const Color button = gm()->continueBtn->GetComponent<Image>()->color;
+        EXPECT_EQ(button.r < 0.9f, c.shortOfCoins);
+        const Color price = GameObject::Find("Canvas/AdsShowView/ContinueBtn/Price")->GetComponent<Text>()->color;
+        EXPECT_EQ(price.g < 0.6f && price.r > 0.9f, c.shortOfCoins);  // red, not white
+        if (!c.video) {
+            EXPECT_TRUE(HasText("花费 200 金币"));
+            EXPECT_EQ(gm()->coinText->color.g < 0.6f, c.shortOfCoins);
+        }
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
+}  // namespace knife::test

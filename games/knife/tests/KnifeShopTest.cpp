@@ -136,3 +136,25 @@ TEST_F(KnifeShopTest, TappingTheSelectedOwnedDesignClosesTheShopAndTheChoiceReac
 }
 
 }  // namespace knife::test
+
+namespace knife::test {
+
+// A locked design's large picture shows the design's own shape, dimmed but not blacked out, under a
+// padlock; the owned one shows no padlock.
+TEST_F(KnifeShopTest, ALockedDesignsPictureShowsItsShapeUnderAPadlock) {
+    OpenShop();
+    TapItem(3);
+    Step();
+    Image* locked = shop()->selectedKnifeImageLock.get();
+    ASSERT_TRUE(locked->gameObject()->activeInHierarchy());
+    EXPECT_EQ(locked->sprite, shop()->selectedKnifeImageUnlock->sprite);
+    EXPECT_GT(std::min({locked->color.r, locked->color.g, locked->color.b}), 0.4f);
+    EXPECT_TRUE(Active("GeneralFunction/ShopUI/ParentBG/SelectedLock/Lock"));
+    EXPECT_TRUE(HasText("翡翠"));
+    TapItem(0);
+    Step();
+    EXPECT_FALSE(Active("GeneralFunction/ShopUI/ParentBG/SelectedLock/Lock"));
+    EXPECT_TRUE(shop()->selectedKnifeImageUnlock->gameObject()->activeInHierarchy());
+}
+
+}  // namespace knife::test

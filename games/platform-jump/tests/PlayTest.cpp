@@ -352,3 +352,78 @@ TEST_F(PlayTest, VideoAndRatingButtonsFollowTheSwitches) {
 }
 
 }  // namespace platform_jump::test
+
+namespace platform_jump::test {
+
+using namespace platform;
+
+// A miss, past the target or short of it, reads as a fall: the figure ends lying on its side, its head
+// clear of both stages, while the offer still comes 2 s after the landing; a revive stands it up again.
+TEST_F(PlayTest, AMissTopplesTheFigureBeforeTheOfferComes) {
+    for (float hold : {3.5f, 0.2f}) {
+        SCOPED_TRACE(testing::Message() << "hold " << hold);
+        World::Get().Reset();
+        shell::GlobalValue::SetRecordSlot(1, 0);
+        UseVideo(false);
+        Store::SetInt("Coin", 500);
+        StartRun();
+        ASSERT_TRUE(JumpToTarget());
+        Jump(hold);
+        ASSERT_TRUE(StepUntil([&] { return player()->gameOver; }, 400));
+        Seconds(1.0f);
+        Player* p = player();
+        const Vector3 up = p->transform()->rotation() * Vector3(0, 1, 0);
+        EXPECT_LT(std::fabs(up.y), 0.2f) << "the figure still stands";
+        const Vector3 head = p->transform()->position() + up * 0.6f;
+        for (const Ref<GameObject>& stage : {p->_currentStage, p->_targetStage}) {
+            const Bounds b = stage->GetComponent<MeshRenderer>()->bounds();
+            const bool inside = head.x > b.min().x && head.x < b.max().x && head.z > b.min().z && head.z < b.max().z &&
+                                head.y < b.max().y;
+            EXPECT_FALSE(inside) << "the head is inside a stage";
+        }
+        EXPECT_FALSE(PanelActive("RelifePanel"));
+        Seconds(1.1f);
+        ASSERT_TRUE(PanelActive("RelifePanel"));
+        ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+        ASSERT_TRUE(StepUntil([&] { return player()->_enableInput; }, 60));
+        EXPECT_GT((p->transform()->rotation() * Vector3(0, 1, 0)).y, 0.99f);
+    }
+}
+
+}  // namespace platform_jump::test
+
+namespace platform_jump::test {
+
+using namespace platform;
+
+// Paying with coins while short of the 200: the revive button is dimmed and the balance turns to the
+// warning colour; with enough coins, or a video to watch, it looks ready. The offer stays readable.
+TEST_F(PlayTest, TheCoinReviveLooksUnaffordableWhenCoinsAreShort) {
+    struct Case {
+        bool video;
+        int coins;
+        bool shortOfCoins;
+    };
+    for (const Case& c : {Case{false, 150, true}, Case{false, 200, false}, Case{true, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "video " << c.video << " coins " << c.coins);
+        World::Get().Reset();
+        shell::GlobalValue::SetRecordSlot(1, 0);
+        UseVideo(c.video);
+        Store::SetInt("Coin", c.coins);
+        StartRun();
+        Fall();
+        Seconds(2.1f);
+        ASSERT_TRUE(PanelActive("RelifePanel"));
+        EXPECT_EQ(player()->RelifeButton->GetComponent<Image>()->color.r < 0.9f, c.shortOfCoins);
+        if (!c.video) {
+            EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), std::to_string(c.coins));
+            EXPECT_EQ(player()->gameReliveCoin->color.b > 0.4f, c.shortOfCoins);  // warning, not gold
+        }
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
+}  // namespace platform_jump::test

@@ -539,3 +539,67 @@ TEST_F(SnakeTest, NothingOfTheGameShowsThroughTheReviveAndResultPanels) {
 }
 
 }  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+using namespace platform;
+
+// The result's reward row stays inside its panel, clear of the rounded corners and the bottom edge,
+// centred, with each switch setting; the panel passes the layout check.
+TEST_F(SnakeTest, TheResultsRewardRowSitsInsideItsPanel) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "switches " << on);
+        shell::GlobalValue::SetVideoAppear(on);
+        shell::GlobalValue::SetCommentAppear(on);
+        LoadAndStart();
+        shell::GlobalValue::SetRecordSlot(4, 1);
+        LoseAll();
+        Step(2);
+        ASSERT_TRUE(ActiveSelf("GameOver"));
+        const Rect panel = ScreenBox("Canvas/GameOver/Panel");
+        std::vector<Rect> row;
+        for (const char* name : {"VideoBtn", "CommentBtn"})
+            if (GameObject* b = Active(std::string("Canvas/GameOver/") + name)) row.push_back(ScreenBox(b));
+        ASSERT_EQ(row.size(), on ? 2u : 0u);
+        for (const Rect& b : row) {
+            EXPECT_GE(b.xMin(), panel.xMin() + 30);
+            EXPECT_LE(b.xMax(), panel.xMax() - 30);
+            EXPECT_GE(b.yMin(), panel.yMin() + 30);
+            EXPECT_LE(b.yMax(), panel.yMax() - 30);
+        }
+        if (on) EXPECT_NEAR((row.front().xMin() + row.back().xMax()) / 2, 360, 1);
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
+// Paying with coins while short of the 200: the revive button is greyed and the balance turns to the
+// warning colour; with enough coins, or a video to watch, it looks ready.
+TEST_F(SnakeTest, TheCoinReviveLooksUnaffordableWhenCoinsAreShort) {
+    struct Case {
+        int video, coins;
+        bool shortOfCoins;
+    };
+    for (const Case& c : {Case{0, 199, true}, Case{0, 200, false}, Case{1, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "video " << c.video << " coins " << c.coins);
+        shell::GlobalValue::SetVideoAppear(c.video);
+        Store::SetInt("Coin", c.coins);
+        LoadAndStart();
+        LoseAll();
+        Step(2);
+        ASSERT_TRUE(ActiveSelf("Relife"));
+        EXPECT_EQ(pm()->RelifeBtn->GetComponent<Image>()->color.r < 0.9f, c.shortOfCoins);
+        if (!c.video) {
+            EXPECT_TRUE(HasText(std::to_string(c.coins)));
+            EXPECT_EQ(pm()->showRelifeCoin->color.b > 0.4f, c.shortOfCoins);  // warning, not gold
+        }
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
+}  // namespace snake_blocks::test

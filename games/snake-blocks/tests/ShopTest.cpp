@@ -168,3 +168,50 @@ TEST_F(SnakeTest, CameraFollowsTheHeadUnlessStopped) {
 }
 
 }  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+// The shop's bottom row centres what the switch leaves shown: the close button alone, or both.
+TEST_F(SnakeTest, TheShopsBottomRowIsCentred) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "videoAppear " << on);
+        shell::GlobalValue::SetVideoAppear(on);
+        ASSERT_TRUE(Load("Snake"));
+        Step(2);
+        ASSERT_TRUE(TapObject("Canvas/MainMenu/OpenShop"));
+        Step(1);
+        const Rect close = ScreenBox("Canvas/Shop/ExitShop");
+        const Rect left = on ? ScreenBox(Active("Canvas/Shop/ShopVideoBtn")) : close;
+        EXPECT_NEAR((left.xMin() + close.xMax()) / 2, 360, 1);
+        if (on) EXPECT_LT(left.xMax(), close.xMin());
+    }
+}
+
+// A skin the coins do not reach has its buy button greyed with the price in the warning colour; once
+// the coins reach it (a video's 500) it looks ready again.
+TEST_F(SnakeTest, PricesTheCoinsDoNotReachLookGreyed) {
+    shell::GlobalValue::SetVideoAppear(1);
+    Store::SetInt("Coin", 500);
+    ASSERT_TRUE(Load("Snake"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/OpenShop"));
+    Step(1);
+    auto greyed = [&](int i) {
+        GameObject* b = Active("Canvas/Shop/Skin" + std::to_string(i) + "/_BuyBtm");
+        return b && b->GetComponent<Image>()->color.r < 0.5f &&
+               b->GetComponentInChildren<Text>()->color.r > 0.9f;  // light warning text on grey
+    };
+    const int prices[] = {0, 200, 500, 800, 1200, 2000};
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(greyed(i), prices[i] > 500) << i;
+    ASSERT_TRUE(TapObject("Canvas/Shop/ShopVideoBtn"));
+    Step(1);
+    HostAnswer("GetVideoCallback", "true");
+    Step(1);
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(greyed(i), prices[i] > 1000) << i;
+    std::vector<std::string> findings;
+    std::string error;
+    ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+    EXPECT_TRUE(findings.empty()) << findings.front();
+}
+
+}  // namespace snake_blocks::test
