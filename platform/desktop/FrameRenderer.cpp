@@ -110,6 +110,26 @@ void FrameRenderer::SetClip(const SDL_Rect* r) {
     SDL_RenderSetClipRect(renderer_, r);
 }
 
+bool FrameRenderer::BeginMask(Vector2 min, Vector2 max) {
+    if (!(min.x < max.x && min.y < max.y)) return false;  // also NaN
+    // A pixel is inside when its centre is, an edge's pixels counted as the fill rule counts them.
+    auto edge = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e7f, 1e7f) - 0.5f)); };
+    const int x0 = edge(min.x), x1 = edge(max.x);
+    const int y0 = edge(static_cast<float>(height_) - max.y), y1 = edge(static_cast<float>(height_) - min.y);
+    const SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&box, &clip_, &cut)) return false;
+    Flush();
+    SetClip(&cut);
+    return true;
+}
+
+void FrameRenderer::EndMask() {
+    Flush();
+    const int c = currentCamera_;
+    SetClip(c >= 0 && c < static_cast<int>(cameras_.size()) ? &cameras_[c].clip : nullptr);
+}
+
 void FrameRenderer::SyncRenderer() {
     if (!rendererPending_) return;
     SDL_RenderFlush(renderer_);
@@ -1013,11 +1033,21 @@ void FrameRenderer::Render(const DrawList& list) {
                     const CameraInfo& c = cameras_[cam];
                     meshTris_.push_back({it.index, 0, SDL_Color{0, 0, 0, 0},
                                          glm::dot(t.position - c.position, c.forward), paintOwner_});
-                } else {
-                    RenderText(list.texts[it.index], textAfterPass);
+                } else if (const DrawText& t = list.texts[it.index]; !t.clipped || t.camera >= 0) {
+                    RenderText(t, textAfterPass);
+                } else if (BeginMask(t.clipMin, t.clipMax)) {
+                    RenderText(t);
+                    EndMask();
                 }
                 break;
-            case DrawItem::Kind::Quad: RenderQuad(list.quads[it.index]); break;
+            case DrawItem::Kind::Quad:
+                if (const DrawQuad& q = list.quads[it.index]; !q.clipped) {
+                    RenderQuad(q);
+                } else if (BeginMask(q.clipMin, q.clipMax)) {
+                    RenderQuad(q);
+                    EndMask();
+                }
+                break;
         }
     }
     FlushMeshes();

@@ -31,6 +31,10 @@ namespace platform::desktop {
 // opaque faces, without writing it. Without the surface the pass falls back to a painter's sort
 // by face centre.
 //
+// A UI image or text under a mask keeps its own shape and layout and is cut to the mask's box: a
+// scissor on the rows and columns it paints, so an image is cut straight at the box's edges and a
+// text shows exactly its part inside.
+//
 // On request (SetOwners) the rows that write colour also record which item painted each pixel
 // last, under the same tests and clips, so a layout check reads exactly what the picture shows.
 //
@@ -147,6 +151,11 @@ private:
     // nullptr when nothing is left).
     const SDL_FPoint* Snapped(const SDL_FPoint* pts, int& n);
     void SetClip(const SDL_Rect* r);
+    // A UI item under a mask: narrows the clip to the pixels whose centres lie in its box (logical
+    // pixels, y up), so the item's colour and owners are cut there; false, with the clip unchanged,
+    // when none of it is left. EndMask returns to the current camera's clip.
+    bool BeginMask(Vector2 min, Vector2 max);
+    void EndMask();
     void SyncRenderer();  // runs queued renderer commands before touching the surface
 
     SDL_Renderer* renderer_;

@@ -86,6 +86,10 @@ struct DrawText {
     // sits at its origin by alignH/alignV (the anchor). Unused for screen text.
     Matrix4x4 world{1.0f};
     const Component* source = nullptr;  // the Text or TextMesh that drew it, for checks that name objects
+    // Under a RectMask2D (screen text): laid out whole, it paints only its pixels inside this box
+    // (logical screen pixels, the masks above intersected), in colour and owners alike.
+    bool clipped = false;
+    Vector2 clipMin{0, 0}, clipMax{0, 0};
 };
 
 struct DrawQuad {        // UI image in screen space
@@ -101,6 +105,10 @@ struct DrawQuad {        // UI image in screen space
     std::shared_ptr<const void> keepAlive;
     std::string sprite;                 // the sprite name (empty: plain)
     const Component* source = nullptr;  // the Image that drew it
+    // Under a RectMask2D: drawn whole (corners, fill) and cut straight at this box's edges (logical
+    // screen pixels, the masks above intersected), in colour and owners alike.
+    bool clipped = false;
+    Vector2 clipMin{0, 0}, clipMax{0, 0};
 };
 
 struct DrawItem {

@@ -174,7 +174,8 @@ void AlignOf(TextAnchor a, int& h, int& v) {
     v = i / 3;
 }
 
-// Under a RectMask2D: whether any of the element's box is inside the clip box.
+// Under a RectMask2D: whether any of the element's box is inside the clip box (one wholly outside
+// is not drawn at all).
 bool ClipVisible(const UIElement& e) {
     Vector2 lo = e.corners[0], hi = e.corners[0];
     for (auto& p : e.corners) {
@@ -183,9 +184,13 @@ bool ClipVisible(const UIElement& e) {
     }
     return hi.x > e.clipMin.x && hi.y > e.clipMin.y && lo.x < e.clipMax.x && lo.y < e.clipMax.y;
 }
-// Cuts a quad's corners to the clip box (exact for unrotated quads, which is what masks hold).
-void ClipCorners(const UIElement& e, Vector2 (&corners)[4]) {
-    for (auto& p : corners) p = glm::clamp(p, e.clipMin, e.clipMax);
+// The renderer cuts the item's pixels to the clip box, as a mask cuts colour: the item keeps its own
+// shape (rounded corners, fill, every glyph in place) and is cut straight at the box's edges.
+template <class Item>
+void ClipTo(const UIElement& e, Item& item) {
+    item.clipped = e.clipped;
+    item.clipMin = e.clipMin;
+    item.clipMax = e.clipMax;
 }
 
 void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
@@ -199,7 +204,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             auto* img = static_cast<Image*>(g);
             DrawQuad q;
             for (int i = 0; i < 4; ++i) q.corners[i] = e.corners[i];
-            if (e.clipped) ClipCorners(e, q.corners);
+            if (e.clipped) ClipTo(e, q);
             if (!img->sprite.empty()) {
                 if (auto s = Sprites::GetShared(img->sprite)) {
                     q.shape = s->shape;
@@ -238,10 +243,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
                 lo = glm::min(lo, p);
                 hi = glm::max(hi, p);
             }
-            if (e.clipped) {
-                Vector2 mid = (lo + hi) * 0.5f;
-                if (mid.x < e.clipMin.x || mid.y < e.clipMin.y || mid.x > e.clipMax.x || mid.y > e.clipMax.y) continue;
-            }
+            if (e.clipped) ClipTo(e, d);
             d.rectMin = lo;
             d.rectMax = hi;
             d.position = e.rect->position();
