@@ -289,10 +289,11 @@ void MakeGameover(Game_Controller* gc, Transform* canvas) {
     CanvasGroup* over = Screen(canvas, "[GAMEOVER]");
     Transform* o = over->transform();
     gc->GAMEOVER = over;
+    // Opaque, so the tower column behind it does not show through the score and the best.
     kit::Image(o, {.name = "Panel",
                    .pos = {0, 230},
                    .size = {560, 460},
-                   .color = Color(0.08f, 0.08f, 0.12f, 0.92f),
+                   .color = Color(0.08f, 0.08f, 0.12f, 1),
                    .sprite = kit::kRounded,
                    .raycastTarget = false});
     kit::Label(o, {.name = "Caption",
