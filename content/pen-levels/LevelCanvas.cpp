@@ -299,8 +299,9 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
 
     GameObject* win2 = Panel(c, {.name = "WinPanel2"});
     bc->winPanel2 = win2;
-    // The card holds the ways on; the video button, shown only where videos are offered, stands below it
-    // so that hiding it leaves no empty part of the card.
+    // The card holds the ways on; the video offer, shown only where videos are offered, stands on a card
+    // strip of its own below it, so that hiding it leaves no empty part of the card and, shown, it never
+    // floats over the pen.
     Transform* w2 = Card(win2->transform(), {.title = "下一步", .size = {600, 600}, .y = 60});
     kit::Button(w2, {.name = "Next",
                      .pos = {0, 110},
@@ -323,13 +324,20 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                      .label = "大厅",
                      .color = Color(0.35f, 0.38f, 0.46f),
                      .onClick = On(bc, "BacktoMenu")});
-    bc->ShopVideoBtn2 = kit::Button(win2->transform(), {.name = "ShopVideoBtn2",
-                                                        .pos = {0, -330},
-                                                        .size = {420, 100},
-                                                        .label = "看视频 +10 笔币",
-                                                        .color = Color(0.86f, 0.45f, 0.15f),
-                                                        .onClick = On(bc, "GetWatchVideo")})
-                            ->gameObject();
+    Button* video2 = kit::Button(win2->transform(), {.name = "ShopVideoBtn2",
+                                                     .pos = {0, -345},
+                                                     .size = {600, 150},
+                                                     .color = kCard,
+                                                     .sprite = kit::kRounded,
+                                                     .onClick = On(bc, "GetWatchVideo")});
+    Image* face = kit::Image(video2->transform(), {.name = "Face",
+                                                   .size = {420, 100},
+                                                   .color = Color(0.86f, 0.45f, 0.15f),
+                                                   .sprite = kit::kRounded,
+                                                   .raycastTarget = false});
+    video2->targetGraphic = face;  // presses tint the face, not the strip
+    kit::Label(video2->transform(), {.size = {420, 100}, .text = "看视频 +10 笔币", .fontSize = 40});
+    bc->ShopVideoBtn2 = video2->gameObject();
 
     // ---- lose ----
     GameObject* lose = Panel(c, {.name = "LosePanel"});

@@ -186,6 +186,16 @@ TEST_F(PenTest, WinPanelTwoHasNoEmptyPartWithOrWithoutItsVideoButton) {
             const Rect v = rectOf(videoBtn);
             EXPECT_LT(v.yMax(), c.yMin()) << "below the card";
             EXPECT_GT(v.yMin(), 0) << "on screen";
+            // The offer stands on an opaque strip of the card's colour, its face and text inside it.
+            const Color strip = videoBtn->GetComponent<Image>()->color;
+            const Color cardColor = card->GetComponent<Image>()->color;
+            EXPECT_EQ(strip.a, 1.0f);
+            EXPECT_NEAR(strip.r, cardColor.r, 0.01f);
+            GameObject* face = Active("Canvas/WinPanel2/ShopVideoBtn2/Face");
+            ASSERT_NE(face, nullptr);
+            const Rect f = rectOf(face);
+            EXPECT_TRUE(f.xMin() > v.xMin() && f.xMax() < v.xMax() && f.yMin() > v.yMin() && f.yMax() < v.yMax());
+            EXPECT_TRUE(HasText("看视频 +10 笔币"));
             ASSERT_TRUE(TapObject("Canvas/WinPanel2/ShopVideoBtn2"));
             Step();
             EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "22"));
