@@ -264,18 +264,26 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
         anim->setController(StarController());
         bc->stars.emplace_back(anim);
     }
+    // A light frame round an opaque dark well: the blue fill reads over the blue paint behind it.
+    kit::Image(g, {.name = "InkFrame",
+                   .anchor = {0, 0.5f},
+                   .pos = {60, 0},
+                   .size = {54, 430},
+                   .color = Color(0.96f, 0.97f, 1.0f, 0.95f),
+                   .sprite = kit::kRounded,
+                   .raycastTarget = false});
     Image* inkBack = kit::Image(g, {.name = "InkGauge",
                                     .anchor = {0, 0.5f},
                                     .pos = {60, 0},
                                     .size = {44, 420},
-                                    .color = kBar,
+                                    .color = Color(0.10f, 0.11f, 0.16f, 1),
                                     .sprite = kit::kRounded,
                                     .raycastTarget = false});
     Image* ink = kit::Image(inkBack->transform(), {.name = "InkBar",
                                                    .anchor = {0.5f, 0},
                                                    .pos = {0, 6},
                                                    .size = {30, 408},
-                                                   .color = Color(0.15f, 0.35f, 0.85f),
+                                                   .color = Color(0.22f, 0.45f, 0.95f),
                                                    .sprite = kit::kRounded,
                                                    .raycastTarget = false});
     auto* inkRect = static_cast<RectTransform*>(ink->transform());
