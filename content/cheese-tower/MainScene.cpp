@@ -289,10 +289,11 @@ void MakeGameover(Game_Controller* gc, Transform* canvas) {
     CanvasGroup* over = Screen(canvas, "[GAMEOVER]");
     Transform* o = over->transform();
     gc->GAMEOVER = over;
+    // Opaque, so the tower column behind it does not show through the score and the best.
     kit::Image(o, {.name = "Panel",
                    .pos = {0, 230},
                    .size = {560, 460},
-                   .color = Color(0.08f, 0.08f, 0.12f, 0.92f),
+                   .color = Color(0.08f, 0.08f, 0.12f, 1),
                    .sprite = kit::kRounded,
                    .raycastTarget = false});
     kit::Label(o, {.name = "Caption",
@@ -365,12 +366,20 @@ void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, S
                                                         .sprite = SkinSprite(i)});
         slot->gameObject()->AddComponent<Character_Shop>()->price = SkinPrice(i);
         // The lock covers the slot and takes its taps until bought; its label shows the price.
-        kit::Button(slot->transform(), {.name = "LockButton",
-                                        .size = {170, 170},
-                                        .label = "0",
-                                        .fontSize = 48,
-                                        .labelColor = kDiamondBlue,
-                                        .color = Color(0.05f, 0.05f, 0.08f, 0.7f)});
+        Button* lock = kit::Button(slot->transform(), {.name = "LockButton",
+                                                       .size = {170, 170},
+                                                       .label = "0",
+                                                       .fontSize = 44,
+                                                       .labelColor = kDiamondBlue,
+                                                       .color = Color(0.05f, 0.05f, 0.08f, 0.7f)});
+        // The price's currency: the diamond picture of the balance, right of the number.
+        static_cast<RectTransform*>(lock->transform()->GetChild(0))->setAnchoredPosition({-18, 0});
+        kit::Image(lock->transform(), {.name = "PriceIcon",
+                                       .pos = {52, 0},
+                                       .size = {26, 34},
+                                       .color = kDiamondBlue,
+                                       .sprite = kit::kCircle,
+                                       .raycastTarget = false});
         manager->CharacterSprites.push_back(SkinSprite(i));
     }
     Image* ring = kit::Image(slots->transform()->GetChild(0), {.name = "selectionCircle",

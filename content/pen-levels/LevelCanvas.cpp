@@ -264,18 +264,26 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
         anim->setController(StarController());
         bc->stars.emplace_back(anim);
     }
+    // A light frame round an opaque dark well: the blue fill reads over the blue paint behind it.
+    kit::Image(g, {.name = "InkFrame",
+                   .anchor = {0, 0.5f},
+                   .pos = {60, 0},
+                   .size = {54, 430},
+                   .color = Color(0.96f, 0.97f, 1.0f, 0.95f),
+                   .sprite = kit::kRounded,
+                   .raycastTarget = false});
     Image* inkBack = kit::Image(g, {.name = "InkGauge",
                                     .anchor = {0, 0.5f},
                                     .pos = {60, 0},
                                     .size = {44, 420},
-                                    .color = kBar,
+                                    .color = Color(0.10f, 0.11f, 0.16f, 1),
                                     .sprite = kit::kRounded,
                                     .raycastTarget = false});
     Image* ink = kit::Image(inkBack->transform(), {.name = "InkBar",
                                                    .anchor = {0.5f, 0},
                                                    .pos = {0, 6},
                                                    .size = {30, 408},
-                                                   .color = Color(0.15f, 0.35f, 0.85f),
+                                                   .color = Color(0.22f, 0.45f, 0.95f),
                                                    .sprite = kit::kRounded,
                                                    .raycastTarget = false});
     auto* inkRect = static_cast<RectTransform*>(ink->transform());
@@ -299,8 +307,9 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
 
     GameObject* win2 = Panel(c, {.name = "WinPanel2"});
     bc->winPanel2 = win2;
-    // The card holds the ways on; the video button, shown only where videos are offered, stands below it
-    // so that hiding it leaves no empty part of the card.
+    // The card holds the ways on; the video offer, shown only where videos are offered, stands on a card
+    // strip of its own below it, so that hiding it leaves no empty part of the card and, shown, it never
+    // floats over the pen.
     Transform* w2 = Card(win2->transform(), {.title = "下一步", .size = {600, 600}, .y = 60});
     kit::Button(w2, {.name = "Next",
                      .pos = {0, 110},
@@ -323,13 +332,20 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
                      .label = "大厅",
                      .color = Color(0.35f, 0.38f, 0.46f),
                      .onClick = On(bc, "BacktoMenu")});
-    bc->ShopVideoBtn2 = kit::Button(win2->transform(), {.name = "ShopVideoBtn2",
-                                                        .pos = {0, -330},
-                                                        .size = {420, 100},
-                                                        .label = "看视频 +10 笔币",
-                                                        .color = Color(0.86f, 0.45f, 0.15f),
-                                                        .onClick = On(bc, "GetWatchVideo")})
-                            ->gameObject();
+    Button* video2 = kit::Button(win2->transform(), {.name = "ShopVideoBtn2",
+                                                     .pos = {0, -345},
+                                                     .size = {600, 150},
+                                                     .color = kCard,
+                                                     .sprite = kit::kRounded,
+                                                     .onClick = On(bc, "GetWatchVideo")});
+    Image* face = kit::Image(video2->transform(), {.name = "Face",
+                                                   .size = {420, 100},
+                                                   .color = Color(0.86f, 0.45f, 0.15f),
+                                                   .sprite = kit::kRounded,
+                                                   .raycastTarget = false});
+    video2->targetGraphic = face;  // presses tint the face, not the strip
+    kit::Label(video2->transform(), {.size = {420, 100}, .text = "看视频 +10 笔币", .fontSize = 40});
+    bc->ShopVideoBtn2 = video2->gameObject();
 
     // ---- lose ----
     GameObject* lose = Panel(c, {.name = "LosePanel"});

@@ -1,6 +1,7 @@
 // A level scene "PX<n>": camera and bridge, the music and coin keepers, the spline and its decorator,
 // the ground, the finish, the pen and the level canvas.
 #include <cmath>
+#include <memory>
 
 #include "content/kit/Kit.h"
 #include "content/pen-levels/LevelCanvas.h"
@@ -24,6 +25,20 @@ namespace pen_levels::content {
 using namespace platform;
 
 namespace {
+
+// A one-sided ground tile: the unit square in x and z, its face up. The curved world sinks the far tiles
+// past the horizon, where they turn their underside to the camera; one-sided, they are then not drawn,
+// and the clear colour, the ground's, shows instead of a darker band.
+std::shared_ptr<platform::Mesh> GroundTileMesh() {
+    static std::shared_ptr<platform::Mesh> mesh = [] {
+        auto m = std::make_shared<platform::Mesh>();
+        m->name = "pen-levels/ground-tile";
+        m->vertices = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+        m->triangles = {0, 2, 1, 0, 3, 2};
+        return m;
+    }();
+    return mesh;
+}
 
 // The track's centre line: joints evenly along +z swinging left and right, handles a third of the way
 // to the neighbours, so the curve leaves every joint straight ahead.
@@ -125,12 +140,15 @@ void BuildLevel(int level) {
     for (const std::string& item : d.items) deco->items.emplace_back(Templates::Get(item));
     path->AddComponent<PathJoints>()->length = kPieceLength;
 
-    // Ground tiles under the whole run (tiles, so the curved world can bend them).
+    // Ground tiles under the whole run (tiles, so the curved world can bend them). Flat and one-sided
+    // (see GroundTileMesh): a block's front face or a two-sided plane's underside would cross the sky as a
+    // thin dark line at the horizon.
     const float reach = d.swing + 4;
     GameObject* ground = GameObject::Create("Ground");
     for (float z = -20; z < d.length + 80; z += 20) {
-        GameObject* tile = Mesh(PrimitiveMesh::Cube, "Tile", ground->transform(), {0, -0.8f, z + 10},
+        GameObject* tile = Mesh(PrimitiveMesh::Quad, "Tile", ground->transform(), {0, -0.3f, z + 10},
                                 {2 * reach + 40, 1, 20}, kGroundMat);
+        tile->GetComponent<MeshFilter>()->setSharedMesh(GroundTileMesh());
         tile->setTag("Ground");
     }
 

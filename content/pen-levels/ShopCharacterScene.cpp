@@ -3,6 +3,7 @@
 #include "content/pen-levels/PenLevelsContent.h"
 #include "games/pen-levels/CharacterManager1N.h"
 #include "games/pen-levels/CharacterScrollerN.h"
+#include "shell/GlobalValue.h"
 #include "shell/Service.h"
 
 namespace pen_levels::content {
@@ -93,6 +94,8 @@ void BuildShopCharacter() {
                                         .color = Color(0.86f, 0.45f, 0.15f),
                                         .onClick = On(row, "UnlockBtn"),
                                         .active = false});
+    // Short of coins the buy button fades toward the paper but keeps its white label readable (3:1).
+    row->unlockButton->colors.disabledColor = Color(0.45f, 0.45f, 0.45f, 0.6f);
     row->ShopVideoBtn = kit::Button(c, {.name = "ShopVideoBtn",
                                         .anchor = {0.5f, 0},
                                         .pos = {170, 80},
@@ -109,9 +112,12 @@ void BuildShopCharacter() {
                                          .fontSize = 32,
                                          .onClick = On(row, "VideoReward"),
                                          .active = false});
+    // Beside the video button where videos are offered (the shop reads the same switch when it starts),
+    // centred on its own otherwise.
+    const float backX = shell::GlobalValue::VideoAppear() == 1 ? -170.0f : 0.0f;
     kit::Button(c, {.name = "BackBtn",
                     .anchor = {0.5f, 0},
-                    .pos = {-170, 80},
+                    .pos = {backX, 80},
                     .size = {260, 100},
                     .label = "返回",
                     .color = Color(0.35f, 0.38f, 0.46f),

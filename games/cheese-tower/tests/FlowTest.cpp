@@ -86,6 +86,10 @@ TEST_F(CheeseTest, ARunBelowTheBestShowsTheRunsScoreAndTheBestEachInItsLabel) {
     EXPECT_EQ(label("[GAMEOVER]", "BestScoreText1"), "40");
     EXPECT_TRUE(HasText("12"));
     EXPECT_TRUE(HasText("40"));
+    // The card under the numbers is opaque: nothing of the tower shows through it.
+    GameObject* card = Active(Path("[GAMEOVER]", "Panel"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetComponent<Image>()->color.a, 1.0f);
     EXPECT_EQ(Store::GetInt("BESTSCORE"), 40);
     // Back in the menu: the best, and the last score minus one while the replay waits.
     ASSERT_TRUE(TapObject(Path("[GAMEOVER]", "B_Replay")));

@@ -1,5 +1,6 @@
 // The skin shop: buying with diamonds, owned slots after a reload, choosing a skin.
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -149,5 +150,33 @@ TEST_F(ShopTest, ShopVideoAsksForOrderFive) {
     EXPECT_EQ(Game_Controller::COINS, 20);
     EXPECT_EQ(Store::GetInt("COINS"), 20);
 }
+
+// Each price shows the diamond beside it and reads in a warning colour while the balance falls short,
+// with the video switch 0 and 1; a balance raised by the video makes the cheaper prices read normal.
+class ShopAffordTest : public ShopTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShopAffordTest, PricesShowTheDiamondAndLookShortWhenTheBalanceIs) {
+    shell::GlobalValue::SetVideoAppear(GetParam());
+    Store::SetInt("COINS", 26);
+    OpenShop();
+    auto check = [&](int coins) {
+        for (int i = 1; i < content::kSkins; ++i) {
+            SCOPED_TRACE(i);
+            GameObject* lock = Active(Lock(i));
+            ASSERT_NE(lock, nullptr);
+            EXPECT_TRUE(Active(Lock(i) + "/PriceIcon"));
+            const Color c = lock->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->color;
+            const Color icon = Active(Lock(i) + "/PriceIcon")->GetComponent<Image>()->color;
+            const bool same = std::abs(c.r - icon.r) < 0.01f && std::abs(c.g - icon.g) < 0.01f;
+            EXPECT_EQ(same, coins >= content::SkinPrice(i)) << coins;
+        }
+    };
+    check(26);
+    Game_Controller::COINS = 46;  // as a video reward pays it
+    Step();
+    check(46);
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoSwitch, ShopAffordTest, testing::Values(0, 1));
 
 }  // namespace cheese_tower::test

@@ -129,5 +129,41 @@ TEST_F(PenTest, TheRoadShowsNoLonePixelsWhileTheCameraFollows) {
     EXPECT_GT(ThePen()->transform()->position().z, 30) << "the pen ran along the road";
 }
 
+// The ground under the run is one flat colour as drawn: no tile shows a darker face, which would cross the
+// sky as a thin line at the horizon while the camera follows the pen.
+TEST_F(PenTest, TheGroundShowsNoDarkLineAtTheHorizon) {
+    LoadLive("PX1");
+    ThePen()->decreaseFactor = 0;
+    desktop::OffscreenFrame out;
+    ASSERT_TRUE(out.ok());
+    auto luma = [](uint32_t c) {
+        return 0.2126f * ((c >> 16) & 255) + 0.7152f * ((c >> 8) & 255) + 0.0722f * (c & 255);
+    };
+    int dark = 0;
+    for (int i = 0; i < 60; ++i, Step(3)) {
+        DrawList frame = Graphics::frame();
+        std::vector<bool> tile(frame.order.size());
+        for (size_t k = 0; k < frame.order.size(); ++k) {
+            const DrawItem& it = frame.order[k];
+            if (it.kind == DrawItem::Kind::Mesh && frame.meshes[it.index].source)
+                tile[k] = frame.meshes[it.index].source->gameObject()->name() == "Tile";
+        }
+        desktop::PixelOwners owners;
+        ASSERT_TRUE(out.Render(frame, &owners));
+        const float ground = luma(0x78BEE6);  // the ground's colour, as the sky's
+        // Between the top bars and the pen, right of the ink gauge: the HUD draws over the ground elsewhere.
+        int here = 0;
+        for (int y = 270; y < 700; ++y)
+            for (int x = 140; x < out.width(); ++x) {
+                const uint32_t o = owners.owner[static_cast<size_t>(y * out.width() + x)];
+                if (o != desktop::PixelOwners::kNone && tile[o - 1] && luma(out.PixelRGB(x, y)) < 0.85f * ground)
+                    ++here;
+            }
+        EXPECT_EQ(here, 0) << "at frame " << i * 3;
+        dark += here;
+    }
+    EXPECT_EQ(dark, 0);
+}
+
 }  // namespace
 }  // namespace pen_levels::test

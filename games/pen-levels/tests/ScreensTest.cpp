@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "content/pen-levels/PenLevelsContent.h"
 #include "games/pen-levels/LevelTileMarks.h"
 #include "games/pen-levels/tests/PenFixture.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/UI.h"
 #include "shell/BGMusic.h"
 #include "shell/GlobalValue.h"
@@ -186,11 +189,55 @@ TEST_F(PenTest, WinPanelTwoHasNoEmptyPartWithOrWithoutItsVideoButton) {
             const Rect v = rectOf(videoBtn);
             EXPECT_LT(v.yMax(), c.yMin()) << "below the card";
             EXPECT_GT(v.yMin(), 0) << "on screen";
+            // The offer stands on an opaque strip of the card's colour, its face and text inside it.
+            const Color strip = videoBtn->GetComponent<Image>()->color;
+            const Color cardColor = card->GetComponent<Image>()->color;
+            EXPECT_EQ(strip.a, 1.0f);
+            EXPECT_NEAR(strip.r, cardColor.r, 0.01f);
+            GameObject* face = Active("Canvas/WinPanel2/ShopVideoBtn2/Face");
+            ASSERT_NE(face, nullptr);
+            const Rect f = rectOf(face);
+            EXPECT_TRUE(f.xMin() > v.xMin() && f.xMax() < v.xMax() && f.yMin() > v.yMin() && f.yMax() < v.yMax());
+            EXPECT_TRUE(HasText("看视频 +10 笔币"));
             ASSERT_TRUE(TapObject("Canvas/WinPanel2/ShopVideoBtn2"));
             Step();
             EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "22"));
         }
     }
+}
+
+// The ink gauge reads over the paint of every pen colour and over the sky: a light frame drawn behind an
+// opaque dark well that holds the fill, each at 3:1 or more against what it stands on.
+TEST_F(PenTest, TheInkGaugeReadsOverThePaintBehindIt) {
+    LoadLive();
+    Step(2);
+    auto color = [&](const std::string& path) { return Active(path)->GetComponent<Image>()->color; };
+    ASSERT_NE(Active("Canvas/GamePanel/InkFrame"), nullptr);
+    const Color frame = color("Canvas/GamePanel/InkFrame"), well = color("Canvas/GamePanel/InkGauge"),
+                fill = color("Canvas/GamePanel/InkGauge/InkBar");
+    EXPECT_EQ(well.a, 1.0f);
+    EXPECT_GE(LayoutCheck::Contrast(fill, well), 3.0f);
+    EXPECT_GE(LayoutCheck::Contrast(well, Color::FromRGBA8(120, 190, 230)), 3.0f) << "over the sky";
+    for (const content::PenColour& paint : content::PenColours()) {
+        SCOPED_TRACE(paint.name);
+        if (LayoutCheck::Contrast(paint.color, well) < 3.0f) EXPECT_GE(LayoutCheck::Contrast(paint.color, frame), 3.0f);
+    }
+    // The frame is drawn first and is larger than the well, so it rims it.
+    int frameAt = -1, wellAt = -1;
+    const DrawList& list = Graphics::frame();
+    for (size_t k = 0; k < list.order.size(); ++k) {
+        if (list.order[k].kind != DrawItem::Kind::Quad) continue;
+        const Component* src = list.quads[list.order[k].index].source;
+        if (src == Active("Canvas/GamePanel/InkFrame")->GetComponent<Image>()) frameAt = static_cast<int>(k);
+        if (src == Active("Canvas/GamePanel/InkGauge")->GetComponent<Image>()) wellAt = static_cast<int>(k);
+    }
+    ASSERT_GE(frameAt, 0);
+    EXPECT_LT(frameAt, wellAt);
+    auto rectOf = [&](const std::string& p) {
+        return static_cast<RectTransform*>(Active(p)->transform())->ScreenRect();
+    };
+    const Rect f = rectOf("Canvas/GamePanel/InkFrame"), w = rectOf("Canvas/GamePanel/InkGauge");
+    EXPECT_TRUE(f.xMin() < w.xMin() && f.xMax() > w.xMax() && f.yMin() < w.yMin() && f.yMax() > w.yMax());
 }
 
 TEST_F(PenTest, ThePenBodyShowsOnThePathItPaintsInEveryColour) {

@@ -7,6 +7,8 @@
 #include "games/pen-levels/CharacterScrollerN.h"
 #include "games/pen-levels/tests/PenFixture.h"
 #include "platform/physics3d/Collider.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/LayoutCheck.h"
 #include "shell/GlobalValue.h"
 
 namespace pen_levels::test {
@@ -125,6 +127,49 @@ TEST_F(ShopTest, BuyingBelowAtAndAboveThePriceAndTheLabelsShowBalanceAndPrice) {
         }
         EXPECT_EQ(Store::GetInt("TotalCoins", -1), c.after);
     }
+}
+
+// Short of coins the buy button looks disabled (faded, not the bright orange) yet its white label reads
+// at 3:1 or more on what is drawn; the back button stands beside the video button where videos are
+// offered and alone in the middle otherwise.
+TEST_F(ShopTest, TheDisabledBuyButtonReadsAndTheBackButtonIsCentredWithoutVideo) {
+    auto rectOf = [](const std::string& path) {
+        return static_cast<RectTransform*>(GameObject::Find(path)->transform())->ScreenRect();
+    };
+    const Color paper = Color::FromRGBA8(245, 240, 228);  // the shop camera's background
+    for (int video : {0, 1})
+        for (int balance : {5, 30}) {
+            SCOPED_TRACE(testing::Message() << "video " << video << ", balance " << balance);
+            Store::DeleteAll();
+            Store::SetInt("TotalCoins", balance);
+            if (auto* coins = VarnelGames::CoinManagerN::Instance.get()) coins->Reset();
+            Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);
+            shell::GlobalValue::SetVideoAppear(video);
+            LoadShop();
+            Step();
+            const Component* face = Row()->unlockButton->GetComponent<Image>();
+            const DrawQuad* drawn = nullptr;
+            for (const DrawQuad& q : Graphics::frame().quads)
+                if (q.source == face) drawn = &q;
+            ASSERT_NE(drawn, nullptr);
+            const Color c = drawn->color;
+            const Color seen(c.r * c.a + paper.r * (1 - c.a), c.g * c.a + paper.g * (1 - c.a),
+                             c.b * c.a + paper.b * (1 - c.a), 1);
+            const float contrast = LayoutCheck::Contrast(seen, Color::white());
+            EXPECT_GE(contrast, 3.0f);
+            if (balance < 30) EXPECT_LT(c.a, 1.0f) << "faded";
+            else EXPECT_EQ(c.a, 1.0f);
+
+            const Rect back = rectOf("Canvas/BackBtn");
+            const float middle = rectOf("Canvas/Title").center().x;
+            if (video == 0) {
+                EXPECT_NEAR(back.center().x, middle, 1.0f);
+            } else {
+                const Rect v = rectOf("Canvas/ShopVideoBtn");
+                EXPECT_LT(back.xMax(), v.xMin());
+                EXPECT_NEAR((back.center().x + v.center().x) / 2, middle, 1.0f);
+            }
+        }
 }
 
 TEST_F(ShopTest, SelectingABoughtPenReturnsToTheLevelInThatColour) {
