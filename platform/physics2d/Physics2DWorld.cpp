@@ -700,11 +700,12 @@ void Physics2DWorld::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
     if (moving->GetType() != b2_dynamicBody || moving->IsBullet()) return;
     auto* rb = reinterpret_cast<Rigidbody2D*>(moving->GetUserData().pointer);
     if (!rb || rb->body_.value != moving) return;
+    const float limit = kRestingShare * std::min(HalfThickness(fa->GetShape()), HalfThickness(fb->GetShape()));
     float travel = (moving->GetWorldCenter() - ToB2(rb->stepStart_.value)).Length();
+    if (travel >= limit) return;  // before the turn's share, which walks the body's shapes
     float turn = std::fabs(moving->GetAngle() - rb->stepStartAngle_.value);
     if (turn > 0) travel += turn * Reach(moving);
-    const float half = std::min(HalfThickness(fa->GetShape()), HalfThickness(fb->GetShape()));
-    if (travel >= kRestingShare * half) return;
+    if (travel >= limit) return;
     contact->SetEnabled(false);
     restingSkipped_.push_back(contact);
 }
