@@ -583,6 +583,8 @@ void Physics2DWorld::Step(float dt) {
             if (rb->constraints_ & RigidbodyConstraints2D_FreezePositionY) v.y = 0;
             body->SetLinearVelocity(v);
         }
+        rb->stepStart_.value = FromB2(body->GetWorldCenter());
+        rb->stepStartAngle_.value = body->GetAngle();
     }
     // Box2D's continuous pass walks every contact each step. It is left out of a step with no body
     // awake, and of one in which every awake body allows it and nothing can pass through anything (see
@@ -590,6 +592,8 @@ void Physics2DWorld::Step(float dt) {
     world->SetContinuousPhysics(refiltered_ || NeedsContinuous(dt));
     refiltered_ = false;
     world->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
+    for (b2Contact* c : restingSkipped_) c->SetEnabled(true);
+    restingSkipped_.clear();
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_.value;
         rb->pushLinear_.value = rb->pushAngular_.value = 0;
@@ -668,6 +672,43 @@ float Reach(const b2Body* body) {
     return r;
 }
 }  // namespace
+
+// Box2D's continuous pass treats a dynamic body touching a static shape at the step's start as an
+// impact there and gives it a sub-step, even when it only rests on it. After the discrete solve (bodies
+// at their step's end), such a contact is left out of the pass when the body's whole travel in the step
+// (centre of mass plus its turn times its reach) is under a twentieth of the thinner shape's half
+// thickness: it cannot have passed through that shape (any share up to the whole would be sound; a
+// small one keeps bodies that are merely slow in the pass, as mirrored ragdolls stay mirrored then).
+// Box2D enables a contact again when it updates it, so a body moved by a sub-step of the pass has its
+// contacts checked as before; the skipped ones are enabled again right after the step (a disabled
+// contact would leave sleeping bodies out of islands).
+namespace {
+constexpr float kRestingShare = 0.05f;
+}  // namespace
+
+void Physics2DWorld::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+    if (!contact->IsTouching() || !contact->IsEnabled()) return;
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    b2Body* ba = fa->GetBody();
+    b2Body* bb = fb->GetBody();
+    b2Body* moving;
+    if (ba->GetType() == b2_staticBody) moving = bb;
+    else if (bb->GetType() == b2_staticBody) moving = ba;
+    else return;
+    if (moving->GetType() != b2_dynamicBody || moving->IsBullet()) return;
+    auto* rb = reinterpret_cast<Rigidbody2D*>(moving->GetUserData().pointer);
+    if (!rb || rb->body_.value != moving) return;
+    const float limit = kRestingShare * std::min(HalfThickness(fa->GetShape()), HalfThickness(fb->GetShape()));
+    float travel = (moving->GetWorldCenter() - ToB2(rb->stepStart_.value)).Length();
+    if (travel >= limit) return;  // before the turn's share, which walks the body's shapes
+    float turn = std::fabs(moving->GetAngle() - rb->stepStartAngle_.value);
+    if (turn > 0) travel += turn * Reach(moving);
+    if (travel >= limit) return;
+    contact->SetEnabled(false);
+    restingSkipped_.push_back(contact);
+}
 
 float Physics2DWorld::MinThickness() {
     if (thicknessStale_) {

@@ -51,6 +51,7 @@ public:
 
     // b2ContactListener
     void BeginContact(b2Contact* contact) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     // b2DestructionListener
@@ -88,6 +89,8 @@ private:
     uint32_t ignore_[32] = {};
     std::unordered_set<uint64_t> ignorePairs_;
     std::vector<Rigidbody2D*> bodies_;
+    // Resting contacts left out of this step's continuous pass (enabled again right after the step).
+    std::vector<b2Contact*> restingSkipped_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> sensors_;  // live triggers (checked for non-dynamic overlaps)
     std::vector<HingeJoint2D*> joints_;

@@ -111,6 +111,9 @@ private:
     NoCopy<Quaternion> lastRot_;
     // What the forces added since the last step can add to the speeds in it: |F| / m and |torque| / I.
     NoCopy<float> pushLinear_, pushAngular_;
+    // The centre of mass and angle at the start of the step (for the step's exact travel).
+    NoCopy<Vector2> stepStart_;
+    NoCopy<float> stepStartAngle_;
 };
 
 }  // namespace platform

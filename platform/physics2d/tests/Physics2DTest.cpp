@@ -91,6 +91,27 @@ TEST_F(Physics2DTest, ASleepingBallPushedAtAThinWallStopsAtIt) {
     EXPECT_LT(ball->transform()->position().x, 5.0f);
 }
 
+// A ball resting against a thin wall (its contacts with the wall and the ground left out of the
+// continuous pass while it rests) and then sent at the wall fast stops at it; one resting on a thin
+// plate stays on it.
+TEST_F(Physics2DTest, ABallRestingAgainstAThinWallStopsAtItWhenSentAtIt) {
+    Ground({0, 0}, {40, 1});
+    Ground({5, 1.5f}, {0.05f, 2});
+    auto* ball = Ball({5 - 0.025f - 0.2f, 0.7f}, 0.2f);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->setVelocity({0.5f, 0});  // leaning on the wall
+    Frames(60);
+    ASSERT_LT(ball->transform()->position().x, 5.0f);
+    rb->setVelocity({90, 0});
+    Frames(10);
+    EXPECT_LT(ball->transform()->position().x, 5.0f);
+    World::Get().Reset();
+    Ground({0, 0}, {0.5f, 0.02f});
+    auto* onPlate = Ball({0, 0.3f}, 0.2f);
+    Frames(240);
+    EXPECT_NEAR(onPlate->transform()->position().y, 0.21f, 0.02f);
+}
+
 // A body may let steps where nothing moves fast leave out the continuous pass; what a step's forces
 // will add to the speeds counts as moving fast, so such a body driven at a thin wall from rest in one
 // step still stops at it.
