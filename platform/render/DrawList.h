@@ -123,7 +123,9 @@ struct DrawList {
     std::vector<DrawLine> lines;
     std::vector<DrawText> texts;
     std::vector<DrawQuad> quads;
-    std::vector<DrawItem> order;  // draw order: per camera (by depth) its 3D then 2D items, then UI
+    // Draw order: per camera (by depth) its meshes, sprites and lines by sorting order (in that order
+    // within one), then its world texts; then the UI.
+    std::vector<DrawItem> order;
     void Clear();
     // Every visible text of the frame, for tests and the script's expect-text.
     std::vector<std::string> VisibleTexts() const;
