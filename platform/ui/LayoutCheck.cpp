@@ -854,8 +854,12 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         auto c = rt->ScreenCorners();
         Vector2 cs[4] = {c[0], c[1], c[2], c[3]};
         Box b = QuadBox(cs);
-        if (b.Intersect(screen).empty()) continue;
-        if (b.Passes(screen, kEdgeTolerance)) add("button " + f.Name(q.go) + " is partly outside the screen");
+        // Under a scroll view only the part inside its mask shows; that part is what meets the screen.
+        Box shown = b;
+        for (const GameObject* m : MasksAbove(q.go))
+            if (m->GetComponent<ScrollRect>()) shown = shown.Intersect(MaskBox(m));
+        if (shown.Intersect(screen).empty()) continue;
+        if (shown.Passes(screen, kEdgeTolerance)) add("button " + f.Name(q.go) + " is partly outside the screen");
         for (const GameObject* m : MasksAbove(q.go)) {
             // A scroll view's items pass its edges as they scroll, cut cleanly by its mask.
             if (m->GetComponent<ScrollRect>()) continue;

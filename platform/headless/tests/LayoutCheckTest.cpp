@@ -398,6 +398,16 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              Image* b = Box(view->transform(), "Level1", {200, 390}, {300, 100}, Color(0.2f, 0.4f, 0.8f, 1));
              b->gameObject()->AddComponent<Button>();
          }},
+        {"a button scrolled past the screen's foot, cut above it by its scroll view",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 400}, {600, 600});
+             view->AddComponent<RectMask2D>();
+             view->AddComponent<ScrollRect>();
+             Image* b = Box(view->transform(), "Level41", {300, -50}, {300, 300}, Color(0.2f, 0.4f, 0.8f, 1));
+             b->gameObject()->AddComponent<Button>();
+         }},
         {"a row label cut by its scroll view's edge, its centre outside",
          [] {
              Transform* c = NewCanvas();
