@@ -61,6 +61,21 @@ float Value(fuzz::Input& in) {
 }
 
 Vector2 Vec2(fuzz::Input& in) { return {Value(in), Value(in)}; }
+
+// A mask's clip box over an item: cutting into it near its own box (as a list row passing a scroll
+// view's edge), or any box at all (empty, inverted, infinite, NaN).
+template <class Item>
+void Clip(fuzz::Input& in, Item& item, Vector2 lo, Vector2 hi) {
+    item.clipped = true;
+    if (in.U8() & 1) {
+        item.clipMin = Vec2(in);
+        item.clipMax = Vec2(in);
+    } else {
+        const Vector2 size = hi - lo;
+        item.clipMin = lo + size * Vector2(in.U8() / 255.0f - 0.25f, in.U8() / 255.0f - 0.25f);
+        item.clipMax = hi - size * Vector2(in.U8() / 255.0f - 0.25f, in.U8() / 255.0f - 0.25f);
+    }
+}
 Vector3 Vec3(fuzz::Input& in) { return {Value(in), Value(in), Value(in)}; }
 
 Color Colour(fuzz::Input& in) {
@@ -300,6 +315,7 @@ void AddItem(fuzz::Input& in, DrawList& list, Owners& owners) {
                 t.world = Pose(in);
                 t.source = WorldOwner<TextMesh>(in, "WorldText");
             }
+            if (f & 64) Clip(in, t, t.rectMin, t.rectMax);
             list.texts.push_back(std::move(t));
             list.order.push_back({DrawItem::Kind::Text, static_cast<uint32_t>(list.texts.size() - 1)});
             break;
@@ -336,6 +352,7 @@ void AddItem(fuzz::Input& in, DrawList& list, Owners& owners) {
             if (f & 32) q.sprite = "fuzz/sprite";
             Vector2 lo = glm::min(glm::min(q.corners[0], q.corners[1]), glm::min(q.corners[2], q.corners[3]));
             Vector2 hi = glm::max(glm::max(q.corners[0], q.corners[1]), glm::max(q.corners[2], q.corners[3]));
+            if (f & 64) Clip(in, q, lo, hi);
             q.source = owners.Owner<Image>(in, "Image", lo, hi);
             list.quads.push_back(std::move(q));
             list.order.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(list.quads.size() - 1)});

@@ -77,6 +77,25 @@ Box QuadBox(const Vector2* c) {
     return PixelBox(lo, hi);
 }
 
+// A mask's clip box as pixels; an infinite side reaches as far as any box does, a NaN leaves nothing.
+Box ClipBox(Vector2 lo, Vector2 hi) {
+    if (std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(hi.x) || std::isnan(hi.y)) return {};
+    auto held = [](Vector2 v) { return glm::clamp(v, Vector2(-1.0e7f), Vector2(1.0e7f)); };
+    return PixelBox(held(lo), held(hi));
+}
+
+// An image's box as it shows: under a mask, only its part inside the mask's clip box.
+Box QuadBox(const DrawQuad& q) {
+    const Box b = QuadBox(q.corners);
+    return q.clipped ? b.Intersect(ClipBox(q.clipMin, q.clipMax)) : b;
+}
+
+// Where a text can show: the screen, and under a mask only inside its clip box.
+Box TextArea(const DrawText& t) {
+    const Box screen = ScreenBox();
+    return t.clipped && t.camera < 0 ? screen.Intersect(ClipBox(t.clipMin, t.clipMax)) : screen;
+}
+
 // The screen box of a world sprite as its camera projects it; empty when a corner does not project.
 Box SpriteBox(const DrawList& list, const DrawSprite& sp) {
     if (sp.camera < 0 || sp.camera >= static_cast<int>(list.cameras.size())) return {};
@@ -392,7 +411,7 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
         f.itemGo[i] = f.Source(SourceOf(f.list, it));
         if (it.kind == DrawItem::Kind::Quad && it.index < f.list.quads.size()) {
             const DrawQuad& q = f.list.quads[it.index];
-            Box b = QuadBox(q.corners);
+            Box b = QuadBox(q);
             bool full = b.x0 <= screen.x0 + 1 && b.y0 <= screen.y0 + 1 && b.x1 >= screen.x1 - 1 &&
                         b.y1 >= screen.y1 - 1 && q.fillAmount >= 1 && q.shape != SpriteShape::Ring &&
                         q.shape != SpriteShape::Circle;
@@ -495,7 +514,8 @@ void Measure(Frame& f, TextItem& t) {
                 if (t.Visible(x, y) && t.cov.At(x, y) >= core) fg.push_back(f.raster.FramePixel(x, y));
         if (fg.size() >= 4) break;
     }
-    const Box around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(ScreenBox());
+    // Cut by a mask, a text stands on what is inside the mask, not on the page around it.
+    const Box around = Box{vis.x0 - 2, vis.y0 - 2, vis.x1 + 2, vis.y1 + 2}.Intersect(TextArea(*t.d));
     for (int y = around.y0; y < around.y1; ++y)
         for (int x = around.x0; x < around.x1; ++x) {
             if (!t.NearInk(x, y)) bg.push_back(f.raster.FramePixel(x, y));
@@ -524,7 +544,8 @@ struct Part {
 // text's own shadow: a part whose glyphs stand out from it reads on any ground.
 Part WorstPart(Frame& f, TextItem& t, const Color* shade) {
     Measure(f, t);
-    const Box screen = ScreenBox();
+    // A part cut away by a mask is not there to read: cells and their ground stay inside the mask.
+    const Box screen = TextArea(*t.d);
     std::vector<Box> cells;
     for (const Box& line : t.lines) {
         const int side = std::max(4, (line.h() + 1) / 2);
@@ -665,6 +686,11 @@ TextLooks LayoutCheck::Looks(const DrawList& list) {
         if (!q.source) continue;
         Vector2 lo = glm::min(glm::min(q.corners[0], q.corners[1]), glm::min(q.corners[2], q.corners[3]));
         Vector2 hi = glm::max(glm::max(q.corners[0], q.corners[1]), glm::max(q.corners[2], q.corners[3]));
+        // Under a mask: the part that shows.
+        if (q.clipped) {
+            lo = glm::max(lo, q.clipMin);
+            hi = glm::max(lo, glm::min(hi, q.clipMax));
+        }
         out[q.source] = {q.color.a, hi.x - lo.x, hi.y - lo.y, true, lo.x, lo.y};
     }
     for (const DrawSprite& sp : list.sprites)
@@ -706,7 +732,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
     for (size_t i = 0; i < list.order.size() && !transition; ++i) {
         const DrawItem& it = list.order[i];
         Box b;
-        if (it.kind == DrawItem::Kind::Quad && it.index < list.quads.size()) b = QuadBox(list.quads[it.index].corners);
+        if (it.kind == DrawItem::Kind::Quad && it.index < list.quads.size()) b = QuadBox(list.quads[it.index]);
         else if (it.kind == DrawItem::Kind::Sprite && it.index < list.sprites.size())
             b = SpriteBox(list, list.sprites[it.index]);
         else continue;
@@ -769,6 +795,9 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         const bool sliding = t.d->camera < 0 && moved(t.d->source);
         if (!sliding && t.ink.Passes(screen, 0)) add(name + " is partly outside the screen");
         for (const GameObject* m : sliding ? std::vector<const GameObject*>{} : MasksAbove(t.go)) {
+            // A scroll view's rows pass its edges as they scroll, cut cleanly by its mask; under a
+            // fixed mask a cut label does not fit.
+            if (m->GetComponent<ScrollRect>()) continue;
             Box mb = MaskBox(m);
             if (t.ink.Passes(mb, kEdgeTolerance)) {
                 add(name + " is partly outside the mask of " + f.Name(m));
@@ -825,8 +854,12 @@ std::vector<LayoutFinding> LayoutCheck::Check(const DrawList& list, LayoutRaster
         auto c = rt->ScreenCorners();
         Vector2 cs[4] = {c[0], c[1], c[2], c[3]};
         Box b = QuadBox(cs);
-        if (b.Intersect(screen).empty()) continue;
-        if (b.Passes(screen, kEdgeTolerance)) add("button " + f.Name(q.go) + " is partly outside the screen");
+        // Under a scroll view only the part inside its mask shows; that part is what meets the screen.
+        Box shown = b;
+        for (const GameObject* m : MasksAbove(q.go))
+            if (m->GetComponent<ScrollRect>()) shown = shown.Intersect(MaskBox(m));
+        if (shown.Intersect(screen).empty()) continue;
+        if (shown.Passes(screen, kEdgeTolerance)) add("button " + f.Name(q.go) + " is partly outside the screen");
         for (const GameObject* m : MasksAbove(q.go)) {
             // A scroll view's items pass its edges as they scroll, cut cleanly by its mask.
             if (m->GetComponent<ScrollRect>()) continue;

@@ -166,6 +166,26 @@ TEST_F(LayoutCheckTest, EachRuleFiresOnItsFixture) {
              Label(view->transform(), "Row", "Goldenchampionship", {100, 100}, kWhite, {180, 60});
          },
          {"text \"Goldenchampionship\" (Canvas/View/Row) is partly outside the mask of Canvas/View"}},
+        {"a label cut by a fixed mask's edge, its centre outside",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 640}, {400, 400});
+             view->AddComponent<RectMask2D>();
+             Label(view->transform(), "Title", "Level 12", {200, 405}, kWhite, {300, 60});
+         },
+         {"text \"Level 12\" (Canvas/View/Title) is partly outside the mask of Canvas/View"}},
+        {"a faint label beside a big image under a small mask",
+         [] {
+             Transform* c = NewCanvas();
+             Label(c, "Hint", "Tap to start", {360, 1000}, Color(0.12f, 0.12f, 0.12f, 1));
+             // Its corners reach past the screen; the mask shows only a small square of it.
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 300}, {200, 200});
+             view->AddComponent<RectMask2D>();
+             Box(view->transform(), "Photo", {100, 100}, {3000, 3000}, Color(0.3f, 0.5f, 0.7f, 1));
+         },
+         {"text \"Tap to start\" (Canvas/Hint) has contrast"}},
         {"text over text",
          [] {
              Transform* c = NewCanvas();
@@ -377,6 +397,36 @@ TEST_F(LayoutCheckTest, WhatIsMeantToOverlapIsNoFinding) {
              view->AddComponent<ScrollRect>();
              Image* b = Box(view->transform(), "Level1", {200, 390}, {300, 100}, Color(0.2f, 0.4f, 0.8f, 1));
              b->gameObject()->AddComponent<Button>();
+         }},
+        {"a button scrolled past the screen's foot, cut above it by its scroll view",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 400}, {600, 600});
+             view->AddComponent<RectMask2D>();
+             view->AddComponent<ScrollRect>();
+             Image* b = Box(view->transform(), "Level41", {300, -50}, {300, 300}, Color(0.2f, 0.4f, 0.8f, 1));
+             b->gameObject()->AddComponent<Button>();
+         }},
+        {"a row label cut by its scroll view's edge, its centre outside",
+         [] {
+             Transform* c = NewCanvas();
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 640}, {400, 400});
+             view->AddComponent<RectMask2D>();
+             view->AddComponent<ScrollRect>();
+             Label(view->transform(), "Row", "Level 12", {200, 405}, kWhite, {300, 60});
+         }},
+        {"a label cut by its scroll view's edge, a page close to its colour outside the view",
+         [] {
+             Transform* c = NewCanvas();
+             Box(c, "Page", {360, 640}, {720, 1280}, Color(0.92f, 0.92f, 0.92f, 1));
+             GameObject* view = GameObject::CreateWith<RectTransform>("View", c);
+             Place(view, {360, 640}, {400, 400});
+             view->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.2f, 1);
+             view->AddComponent<RectMask2D>();
+             view->AddComponent<ScrollRect>();
+             Label(view->transform(), "Row", "Level 12", {200, 395}, kWhite, {300, 60});
          }},
         {"a white height over pale sky with its dark shadow",
          [] {
