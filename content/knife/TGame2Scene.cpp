@@ -2,7 +2,6 @@
 
 #include "content/kit/Kit.h"
 #include "content/knife/KnifeScenes.h"
-#include "games/knife/ButtonRow.h"
 #include "games/knife/Circle.h"
 #include "games/knife/Game2Manager.h"
 #include "games/knife/GameController.h"
@@ -11,6 +10,7 @@
 #include "games/knife/KnifeCounter.h"
 #include "games/knife/SpriteIcons.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/ButtonRow.h"
 #include "shell/Service.h"
 
 namespace knife::content {

@@ -8,8 +8,8 @@
 #include "content/shell/HubKit.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/ButtonRow.h"
 #include "shell/BackMainScene.h"
-#include "shell/ButtonRow.h"
 #include "shell/Loading.h"
 #include "shell/LoadingUIType.h"
 #include "shell/LoadingUIType1.h"
@@ -219,7 +219,9 @@ void MainmenuScene(const Theme& th) {
     hub->backMainMenu =
         HubButton(c, {"backMainMenu", "上一页", {0, navY}, navSize, 40, th.accent, {hub, "OnBackMainMenu"}, false})
             ->gameObject();
-    c->gameObject()->AddComponent<ButtonRow>()->items = {hub->videoButton, hub->toMore, hub->backMainMenu};
+    auto* navRow = c->gameObject()->AddComponent<platform::ButtonRow>();
+    for (GameObject* b : {hub->videoButton.get(), hub->toMore.get(), hub->backMainMenu.get()})
+        navRow->items.emplace_back(b->GetComponent<platform::RectTransform>());
     Hint(c, th, "返回键：回到启动页");
 }
 

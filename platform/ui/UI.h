@@ -1,6 +1,7 @@
 #pragma once
 // Everything of the UI toolkit.
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"

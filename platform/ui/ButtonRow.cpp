@@ -1,8 +1,8 @@
-#include "games/snake-blocks/ButtonRow.h"
+#include "platform/ui/ButtonRow.h"
 
-namespace snake_blocks {
+#include "platform/core/GameObject.h"
 
-using namespace platform;
+namespace platform {
 
 void ButtonRow::OnEnable() { Arrange(); }
 void ButtonRow::LateUpdate() { Arrange(); }
@@ -24,4 +24,4 @@ void ButtonRow::Arrange() {
     }
 }
 
-}  // namespace snake_blocks
+}  // namespace platform
