@@ -142,11 +142,16 @@ TEST_F(PenTest, TheGroundShowsNoDarkLineAtTheHorizon) {
     int dark = 0;
     for (int i = 0; i < 60; ++i, Step(3)) {
         DrawList frame = Graphics::frame();
+        // The list was built before the tick's destroys, so its sources are matched against the live
+        // tiles, never followed.
+        std::vector<const Component*> tiles;
+        for (MeshRenderer* r : GameObject::FindObjectsOfType<MeshRenderer>())
+            if (r->gameObject()->name() == "Tile") tiles.push_back(r);
         std::vector<bool> tile(frame.order.size());
         for (size_t k = 0; k < frame.order.size(); ++k) {
             const DrawItem& it = frame.order[k];
-            if (it.kind == DrawItem::Kind::Mesh && frame.meshes[it.index].source)
-                tile[k] = frame.meshes[it.index].source->gameObject()->name() == "Tile";
+            if (it.kind == DrawItem::Kind::Mesh)
+                tile[k] = std::find(tiles.begin(), tiles.end(), frame.meshes[it.index].source) != tiles.end();
         }
         desktop::PixelOwners owners;
         ASSERT_TRUE(out.Render(frame, &owners));
