@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/core/GameObject.h"
@@ -30,8 +31,48 @@ void Transform::Invalidate() {
     for (Transform* c : children_) c->Invalidate();
 }
 
+namespace {
+#if defined(__GNUC__) || defined(__clang__)
+// A column of four floats in one register. The products below add the same terms in the same order
+// as glm's (((a0 * b0 + a1 * b1) + a2 * b2) + a3 * b3), one lane per row, so every entry is the same
+// float, signed zeros included (mirrored bodies read their angle through atan2 of such a zero).
+typedef float Col __attribute__((vector_size(16)));
+struct Cols {
+    Col c[4];
+};
+inline Cols Load(const Matrix4x4& m) {
+    Cols r;
+    std::memcpy(r.c, &m, sizeof r.c);
+    return r;
+}
+inline Cols Mul(const Cols& a, const Cols& b) {
+    Cols r;
+    for (int j = 0; j < 4; ++j)
+        r.c[j] = a.c[0] * b.c[j][0] + a.c[1] * b.c[j][1] + a.c[2] * b.c[j][2] + a.c[3] * b.c[j][3];
+    return r;
+}
+// translate(p) * mat4_cast(q) * scale(s), built as glm builds each factor.
+inline Cols Local(const Vector3& p, const Quaternion& q, const Vector3& s) {
+    const Col e0{1, 0, 0, 0}, e1{0, 1, 0, 0}, e2{0, 0, 1, 0}, e3{0, 0, 0, 1};
+    const Cols t{{e0, e1, e2, e0 * p.x + e1 * p.y + e2 * p.z + e3}};
+    const glm::mat3 r3 = glm::mat3_cast(q);
+    const Cols r{{Col{r3[0][0], r3[0][1], r3[0][2], 0}, Col{r3[1][0], r3[1][1], r3[1][2], 0},
+                  Col{r3[2][0], r3[2][1], r3[2][2], 0}, e3}};
+    const Cols sc{{e0 * s.x, e1 * s.y, e2 * s.z, e3}};
+    return Mul(Mul(t, r), sc);
+}
+#endif
+}  // namespace
+
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
+#if defined(__GNUC__) || defined(__clang__)
+    Cols w = Local(localPosition_, localRotation_, localScale_);
+    if (parent_) w = Mul(Load(parent_->localToWorldMatrix()), w);
+    std::memcpy(&world_, w.c, sizeof w.c);
+    if (parent_) worldRotation_ = parent_->rotation() * localRotation_;
+    else worldRotation_ = localRotation_;
+#else
     Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(Matrix4x4(1.0f), localScale_);
     if (parent_) {
@@ -41,6 +82,7 @@ void Transform::UpdateWorld() const {
         world_ = local;
         worldRotation_ = localRotation_;
     }
+#endif
     dirty_ = false;
 }
 
@@ -68,7 +110,14 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     UpdateWorld();
     return world_;
 }
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    // Bodies under one moving root ask their parent for this several times a step.
+    if (inverseVersion_ != worldVersion_) {
+        inverse_ = glm::inverse(localToWorldMatrix());
+        inverseVersion_ = worldVersion_;
+    }
+    return inverse_;
+}
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 void Transform::setPosition(const Vector3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }

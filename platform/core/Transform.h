@@ -55,7 +55,7 @@ public:
     Vector3 TransformVector(const Vector3& v) const;
     Vector3 InverseTransformVector(const Vector3& v) const;
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
 
     Transform* parent() const { return parent_; }
     void setParent(Transform* p) { SetParent(p, true); }
@@ -97,6 +97,8 @@ private:
     mutable Matrix4x4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
+    mutable Matrix4x4 inverse_{1.0f};
+    mutable uint64_t inverseVersion_ = 0;
     uint64_t worldVersion_ = 1;
 };
 

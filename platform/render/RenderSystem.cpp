@@ -206,7 +206,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             for (int i = 0; i < 4; ++i) q.corners[i] = e.corners[i];
             if (e.clipped) ClipTo(e, q);
             if (!img->sprite.empty()) {
-                if (auto s = Sprites::GetShared(img->sprite)) {
+                if (const auto& s = img->resolvedSprite()) {
                     q.shape = s->shape;
                     c = c * s->color;
                     float side = std::max(1e-6f, std::min(s->size.x, s->size.y));

@@ -30,6 +30,9 @@ public:
     static std::shared_ptr<const Sprite> GetShared(const std::string& name);
     static bool Exists(const std::string& name);
     static void Clear();  // tests
+    // Moves on with every Register and Clear: a name looked up before still means the same sprite
+    // while this stands still.
+    static uint64_t generation();
 };
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/ui/Graphic.h"
 
 namespace platform {
+
+struct Sprite;
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -23,9 +26,15 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float v);  // clamped to [0, 1]
     void SetNativeSize();         // sprite size at 100 pixels per unit
+    // The registered sprite named by `sprite` (null when none), looked up again only when the name
+    // or the registry changes: the frame asks every image every frame.
+    const std::shared_ptr<const Sprite>& resolvedSprite() const;
 
 private:
     float fillAmount_ = 1;
+    mutable std::string resolvedName_;
+    mutable uint64_t resolvedGeneration_ = 0;
+    mutable std::shared_ptr<const Sprite> resolved_;
 };
 
 }  // namespace platform

@@ -110,6 +110,7 @@ TEST_F(GlassBallTest, TheKeeperPlaysOnceAcrossTheGameAndRestartsAfterLeaving) {
     Step();
     AdMobManager* first = AdMobManager::AdMobInstance();
     ASSERT_NE(first, nullptr);
+    platform::Ref<AdMobManager> firstAlive(first);  // a new keeper may reuse the old one's address
     ASSERT_TRUE(first->audioManager->isPlaying());
     EXPECT_EQ(musicStarts(), 1);
     // A level and the title hold keepers of their own: they leave without restarting the music.
@@ -133,7 +134,7 @@ TEST_F(GlassBallTest, TheKeeperPlaysOnceAcrossTheGameAndRestartsAfterLeaving) {
     Step();
     AdMobManager* second = AdMobManager::AdMobInstance();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_FALSE(firstAlive);
     EXPECT_EQ(musicStarts(), 2);
     EXPECT_LT(second->audioManager->time(), 0.1f);
 }

@@ -1,5 +1,10 @@
 #include "platform/core/tests/CoreTestSupport.h"
 
+#include <cstring>
+#include <random>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 using namespace coretest;
 
 namespace {
@@ -179,6 +184,42 @@ TEST(Transform, ParentingKeepsWorldPoseAndRefusesCycles) {
     EXPECT_EQ(a->transform()->parent(), nullptr);
     EXPECT_TRUE(log.Contains("descendant"));
     EXPECT_EQ(a->transform()->GetChild(3), nullptr);
+}
+
+// The world matrix is composed by hand; it must be the very floats glm's products give, down to the
+// sign of a zero (a mirrored body's angle is atan2 of such an entry: +0 gives pi, -0 gives -pi).
+TEST(Transform, WorldMatrixIsGlmsProductBitForBit) {
+    std::mt19937 rng(7);
+    auto pick = [&](std::initializer_list<float> v) { return *(v.begin() + rng() % v.size()); };
+    auto any = [&] { return pick({0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -2.25f, 3.1f, 1e-7f}); };
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", a->transform());
+    for (int i = 0; i < 2000; ++i) {
+        for (Transform* t : {a->transform(), b->transform()}) {
+            t->setLocalPosition(Vector3(any(), any(), any()));
+            t->setLocalRotation(Quaternion(any(), any(), any(), any() + 0.25f));
+            t->setLocalScale(Vector3(any(), any(), any()));
+        }
+        auto glmLocal = [](const Transform* t) {
+            return glm::translate(Matrix4x4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                   glm::scale(Matrix4x4(1.0f), t->localScale());
+        };
+        const Matrix4x4 wa = glmLocal(a->transform()), wb = wa * glmLocal(b->transform());
+        ASSERT_EQ(std::memcmp(&wa, &a->transform()->localToWorldMatrix(), sizeof wa), 0) << i;
+        ASSERT_EQ(std::memcmp(&wb, &b->transform()->localToWorldMatrix(), sizeof wb), 0) << i;
+    }
+}
+
+TEST(Transform, InverseFollowsEveryMoveOfTheParent) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", a->transform());
+    b->transform()->setLocalScale(Vector3(-2, 1, 1));
+    const Vector3 p(3, 4, 0);
+    EXPECT_TRUE(Vec::Equal(b->transform()->InverseTransformPoint(p), Vector3(-1.5f, 4, 0)));
+    a->transform()->setPosition(Vector3(1, 0, 0));  // through the parent: the cached inverse must go
+    EXPECT_TRUE(Vec::Equal(b->transform()->InverseTransformPoint(p), Vector3(-1, 4, 0)));
+    b->transform()->setPosition(p);
+    EXPECT_TRUE(Vec::Equal(b->transform()->position(), p));
 }
 
 }  // namespace

@@ -168,6 +168,30 @@ TEST_F(RenderTest, DrawListOrderForATinyScene) {
     EXPECT_EQ(dl.quads[0].corners[2], Vector2(410, 690));
 }
 
+// An image's sprite is looked up once and kept: a new name, or a sprite registered later, still shows.
+TEST_F(RenderTest, ImageFollowsItsSpriteNameAndLateRegistrations) {
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* img = GameObject::CreateWith<RectTransform>("img", canvas->transform())->AddComponent<Image>();
+    auto shown = [] {
+        Frame();
+        const DrawList& dl = Graphics::frame();
+        return dl.quads.empty() ? std::pair(SpriteShape::Custom, Color::clear())
+                                : std::pair(dl.quads[0].shape, dl.quads[0].color);
+    };
+    img->sprite = "dot";
+    EXPECT_EQ(shown(), std::pair(SpriteShape::Circle, Color::red()));
+    img->sprite = "box";
+    EXPECT_EQ(shown(), std::pair(SpriteShape::Rect, Color::white()));
+    img->sprite = "lateDiamond";
+    EXPECT_EQ(shown(), std::pair(SpriteShape::Rect, Color::white()));  // unknown yet: a plain rectangle
+    Sprite diamond;
+    diamond.shape = SpriteShape::Diamond;
+    diamond.color = Color::blue();
+    Sprites::Register("lateDiamond", diamond);
+    EXPECT_EQ(shown(), std::pair(SpriteShape::Diamond, Color::blue()));
+}
+
 // A line or a trail across a sprite on one camera: the higher sorting order paints the crossing, in the
 // draw list and in the pixels; on a tie the line wins (lines come last in their order). With a mesh
 // on the camera its sprites are depth-sorted with the mesh triangles, and lines keep the same rule.
