@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -126,6 +127,27 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const
 
 // ---- templates ----
 
+namespace detail {
+// dynamic_cast<T*>(c), remembered per dynamic type: lookups by type (GetComponent, FindObjectsOfType)
+// ask it of every component they pass, often every frame, and a failed cast walks the class tree.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);  // an interface beside Component: a cross cast
+    } else {
+        struct Slot {
+            const std::type_info* type = nullptr;
+            bool is = false;
+        };
+        thread_local Slot slots[32];
+        const std::type_info* ti = &typeid(*c);
+        Slot& s = slots[(reinterpret_cast<uintptr_t>(ti) >> 4) & 31];
+        if (s.type != ti) s = {ti, dynamic_cast<T*>(c) != nullptr};
+        return s.is ? static_cast<T*>(c) : nullptr;
+    }
+}
+}  // namespace detail
+
 template <class T, class... A>
 T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
@@ -152,14 +174,14 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 template <class T>
@@ -231,7 +253,8 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (GameObject* g : World::Get().Objects())
         if ((includeInactive || g->activeInHierarchy()) && !g->isPendingDestroy())
-            for (T* t : g->GetComponents<T>()) out.push_back(t);
+            for (auto& c : g->components_)
+                if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 }  // namespace platform

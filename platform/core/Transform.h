@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class RectTransform;
+
 enum class Space { World, Self };
 
 // Local pose relative to the parent; world pose derived and cached.
@@ -74,6 +76,9 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
     bool IsChildOf(const Transform* p) const;
+
+    // This transform as a RectTransform, or nullptr; cheaper than a dynamic_cast on the UI's hot paths.
+    virtual RectTransform* asRect() const { return nullptr; }
 
     // Increases whenever the world pose of this transform changes (also through a parent).
     uint64_t worldVersion() const { return worldVersion_; }

@@ -7,8 +7,19 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIWalk.h"
 
 namespace platform {
+
+namespace {
+// GetComponent<Canvas>() by the cached kinds: asked for every level above every laid-out rect.
+Canvas* CanvasOn(const GameObject* g) {
+    if (!g) return nullptr;
+    for (const auto& c : g->components())
+        if (UIKindOf(c.get()) & kCanvas) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+}  // namespace
 
 Canvas::Canvas() {
     RenderSystem::Install();
@@ -43,7 +54,7 @@ float Canvas::scaleFactor() const {
 
 Vector2 Canvas::size() const {
     if (!isRootCanvas())
-        if (auto* rt = dynamic_cast<RectTransform*>(transform())) return rt->rect().size();
+        if (auto* rt = transform() ? transform()->asRect() : nullptr) return rt->rect().size();
     float s = scaleFactor();
     return {Screen::width() / s, Screen::height() / s};
 }
@@ -51,15 +62,14 @@ Vector2 Canvas::size() const {
 bool Canvas::isRootCanvas() const {
     Transform* t = transform();
     for (Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
-        if (p->gameObject() && p->gameObject()->GetComponent<Canvas>()) return false;
+        if (CanvasOn(p->gameObject())) return false;
     return true;
 }
 Canvas* Canvas::rootCanvas() const {
     const Canvas* found = this;
     Transform* t = transform();
     for (Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
-        if (p->gameObject())
-            if (Canvas* c = p->gameObject()->GetComponent<Canvas>()) found = c;
+        if (Canvas* c = CanvasOn(p->gameObject())) found = c;
     return const_cast<Canvas*>(found);
 }
 

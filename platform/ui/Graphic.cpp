@@ -9,7 +9,10 @@
 
 namespace platform {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    Transform* t = transform();
+    return t ? t->asRect() : nullptr;
+}
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
         if (t->gameObject())

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UIWalk.h"
 
 namespace platform {
 
@@ -9,8 +10,12 @@ namespace {
 // The canvas on the object of a transform at the top of a rect chain, if it is a root canvas.
 Canvas* RootCanvasOn(const Transform* t) {
     if (!t || !t->gameObject()) return nullptr;
-    Canvas* c = t->gameObject()->GetComponent<Canvas>();
-    return c && c->isRootCanvas() ? c : nullptr;
+    for (const auto& comp : t->gameObject()->components())
+        if (UIKindOf(comp.get()) & kCanvas) {
+            auto* c = static_cast<Canvas*>(comp.get());
+            return c->isRootCanvas() ? c : nullptr;
+        }
+    return nullptr;
 }
 Rect CanvasRect(const Canvas* c) {
     Vector2 s = c->size();
@@ -21,13 +26,13 @@ Rect CanvasRect(const Canvas* c) {
 Rect RectTransform::ParentRect() const {
     Transform* p = parent();
     if (!p) return {};
-    if (auto* prt = dynamic_cast<RectTransform*>(p)) return prt->rect();
+    if (auto* prt = p->asRect()) return prt->rect();
     if (Canvas* c = RootCanvasOn(p)) return CanvasRect(c);
     return {};
 }
 
 Rect RectTransform::rect() const {
-    if (!dynamic_cast<RectTransform*>(parent()))
+    if (!(parent() && parent()->asRect()))
         if (Canvas* c = RootCanvasOn(this)) return CanvasRect(c);
     return RectIn(ParentRect());
 }
@@ -55,7 +60,7 @@ void RectTransform::Apply(const Rect& pr) {
 }
 
 void RectTransform::Sync() {
-    if (!dynamic_cast<RectTransform*>(parent()) && RootCanvasOn(this)) return;  // placed by its canvas
+    if (!(parent() && parent()->asRect()) && RootCanvasOn(this)) return;  // placed by its canvas
     SyncIn(ParentRect());
 }
 void RectTransform::SyncIn(const Rect& pr) {
@@ -157,13 +162,13 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     RectTransform* chain[64];
     int n = 0;
     for (Transform* t = const_cast<RectTransform*>(this); t && n < 64; t = t->parent()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = t->asRect();
         if (!rt) {
             if (Canvas* c = RootCanvasOn(t)) c->RefreshPose();
             break;
         }
         chain[n++] = rt;
-        if (!dynamic_cast<RectTransform*>(rt->parent()))
+        if (!(rt->parent() && rt->parent()->asRect()))
             if (Canvas* c = RootCanvasOn(rt)) {
                 c->RefreshPose();
                 break;

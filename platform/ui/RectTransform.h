@@ -20,6 +20,7 @@ class RectTransform : public Transform {
 public:
     RectTransform() = default;
     RectTransform(const RectTransform& o) = default;
+    RectTransform* asRect() const override { return const_cast<RectTransform*>(this); }
 
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
