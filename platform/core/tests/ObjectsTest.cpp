@@ -186,6 +186,30 @@ TEST(Transform, ParentingKeepsWorldPoseAndRefusesCycles) {
     EXPECT_EQ(a->transform()->GetChild(3), nullptr);
 }
 
+// Lookups by type remember each dynamic type's answer: asked in turns, every type keeps its own.
+struct Animal : Behaviour {};
+struct Dog : Animal {};
+struct Barker {
+    virtual ~Barker() = default;
+};
+struct LoudDog : Dog, Barker {};
+
+TEST(Lookup, ByTypeGivesEachDynamicTypeItsOwnAnswer) {
+    auto* cat = GameObject::Create("cat")->AddComponent<Animal>();
+    auto* dog = GameObject::Create("dog")->AddComponent<Dog>();
+    auto* loud = GameObject::Create("loud")->AddComponent<LoudDog>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(cat->GetComponent<Dog>(), nullptr);
+        EXPECT_EQ(cat->GetComponent<Animal>(), cat);
+        EXPECT_EQ(dog->GetComponent<Animal>(), dog);
+        EXPECT_EQ(dog->GetComponent<Barker>(), nullptr);
+        EXPECT_EQ(loud->GetComponent<Barker>(), static_cast<Barker*>(loud));  // beside Component
+        EXPECT_EQ(loud->GetComponent<Dog>(), loud);
+        EXPECT_EQ(GameObject::FindObjectsOfType<Dog>(), (std::vector<Dog*>{dog, loud}));
+        EXPECT_EQ(GameObject::FindObjectsOfType<Animal>().size(), 3u);
+    }
+}
+
 // The world matrix is composed by hand; it must be the very floats glm's products give, down to the
 // sign of a zero (a mirrored body's angle is atan2 of such an entry: +0 gives pi, -0 gives -pi).
 TEST(Transform, WorldMatrixIsGlmsProductBitForBit) {
