@@ -27,13 +27,7 @@ void HingeJoint2D::OnEnable() { Physics2DWorld::Get().AddJoint(this); }
 void HingeJoint2D::OnDisable() { Physics2DWorld::Get().RemoveJoint(this); }
 void HingeJoint2D::OnDestroy() { Physics2DWorld::Get().RemoveJoint(this); }
 
-Rigidbody2D* HingeJoint2D::attachedRigidbody() const {
-    // Components are only appended or removed, so the first body found stays the first while it lives.
-    if (Rigidbody2D* rb = ownBody_.value.get()) return rb;
-    Rigidbody2D* rb = GetComponent<Rigidbody2D>();
-    ownBody_.value = rb;
-    return rb;
-}
+Rigidbody2D* HingeJoint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
 
 static b2RevoluteJoint* Rev(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j); }
 

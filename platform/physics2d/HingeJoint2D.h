@@ -81,7 +81,6 @@ private:
     NoCopy<bool> live_;
     NoCopy<b2Body*> bodyA_, bodyB_;
     NoCopy<float> lastAngle_;
-    mutable NoCopy<Ref<Rigidbody2D>> ownBody_;  // attachedRigidbody(), asked every step
 };
 
 }  // namespace platform

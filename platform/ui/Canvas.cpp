@@ -7,19 +7,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIWalk.h"
 
 namespace platform {
-
-namespace {
-// GetComponent<Canvas>() by the cached kinds: asked for every level above every laid-out rect.
-Canvas* CanvasOn(const GameObject* g) {
-    if (!g) return nullptr;
-    for (const auto& c : g->components())
-        if (UIKindOf(c.get()) & kCanvas) return static_cast<Canvas*>(c.get());
-    return nullptr;
-}
-}  // namespace
 
 Canvas::Canvas() {
     RenderSystem::Install();
@@ -62,14 +51,15 @@ Vector2 Canvas::size() const {
 bool Canvas::isRootCanvas() const {
     Transform* t = transform();
     for (Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
-        if (CanvasOn(p->gameObject())) return false;
+        if (p->gameObject() && p->gameObject()->GetComponent<Canvas>()) return false;
     return true;
 }
 Canvas* Canvas::rootCanvas() const {
     const Canvas* found = this;
     Transform* t = transform();
     for (Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
-        if (Canvas* c = CanvasOn(p->gameObject())) found = c;
+        if (p->gameObject())
+            if (Canvas* c = p->gameObject()->GetComponent<Canvas>()) found = c;
     return const_cast<Canvas*>(found);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIWalk.h"
 
 namespace platform {
 
@@ -10,12 +9,8 @@ namespace {
 // The canvas on the object of a transform at the top of a rect chain, if it is a root canvas.
 Canvas* RootCanvasOn(const Transform* t) {
     if (!t || !t->gameObject()) return nullptr;
-    for (const auto& comp : t->gameObject()->components())
-        if (UIKindOf(comp.get()) & kCanvas) {
-            auto* c = static_cast<Canvas*>(comp.get());
-            return c->isRootCanvas() ? c : nullptr;
-        }
-    return nullptr;
+    Canvas* c = t->gameObject()->GetComponent<Canvas>();
+    return c && c->isRootCanvas() ? c : nullptr;
 }
 Rect CanvasRect(const Canvas* c) {
     Vector2 s = c->size();
