@@ -8,13 +8,14 @@
 
 #include "platform/desktop/Offscreen.h"
 #include "platform/desktop/TextRenderer.h"
+#include "platform/desktop/tests/DrawItems.h"
 
 using namespace platform;
 using namespace platform::desktop;
+using namespace drawitems;
 
 namespace {
 
-constexpr int W = 720, H = 1280;
 using K = DrawItem::Kind;
 
 size_t LitPixels(const OffscreenFrame& f) {
@@ -111,12 +112,7 @@ TEST(DesktopBounds, HugeTextBlocksAreCutToTheirStart) {
 // frame without owners has no owner row to step).
 TEST(DesktopBounds, SmallOpaqueFacesWithoutOwners) {
     DrawList l;
-    DrawCamera c;
-    c.view = glm::lookAt(Vector3{0, 0, 10}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
-    c.projection = glm::perspective(glm::radians(60.0f), float(W) / H, 0.3f, 100.0f);
-    c.orthographic = false;
-    c.position = {0, 0, 10};
-    l.cameras = {c};
+    l.cameras = {Perspective()};
     for (int i = 0; i < 40; ++i) {
         DrawMesh m;
         const float s = 0.03f + 0.005f * float(i % 8);

@@ -7,23 +7,13 @@
 #include <limits>
 
 #include "platform/desktop/Offscreen.h"
+#include "platform/desktop/tests/DrawItems.h"
 
 using namespace platform;
 using namespace platform::desktop;
+using namespace drawitems;
 
 namespace {
-
-constexpr int W = 720, H = 1280;
-
-DrawQuad Box(Vector2 min, Vector2 max, Color c) {
-    DrawQuad q;
-    q.corners[0] = min;
-    q.corners[1] = {max.x, min.y};
-    q.corners[2] = max;
-    q.corners[3] = {min.x, max.y};
-    q.color = c;
-    return q;
-}
 
 // The pixels (top-left rows) owned by the list's only item, as a mask over the screen.
 std::vector<bool> Painted(const DrawQuad& q) {

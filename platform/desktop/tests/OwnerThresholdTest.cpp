@@ -3,44 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/Offscreen.h"
+#include "platform/desktop/tests/DrawItems.h"
 
 using namespace platform;
 using namespace platform::desktop;
+using namespace drawitems;
 
 namespace {
 
-constexpr int W = 720, H = 1280;
 using K = DrawItem::Kind;
-
-DrawQuad Box(Vector2 min, Vector2 max, Color c) {
-    DrawQuad q;
-    q.corners[0] = min;
-    q.corners[1] = {max.x, min.y};
-    q.corners[2] = max;
-    q.corners[3] = {min.x, max.y};
-    q.color = c;
-    return q;
-}
-
-DrawSprite Square(Vector3 at, float size, Color c) {
-    DrawSprite s;
-    s.world = glm::translate(Matrix4x4(1.0f), at);
-    s.size = {size, size};
-    s.color = c;
-    return s;
-}
 
 // The owner of the screen's centre after an opaque item (1) and, over it, one of `alpha` / 255 (2).
 uint32_t OwnerUnder(int alpha, bool world) {
     const Color base{0, 0, 1, 1}, over{1, 0, 0, alpha / 255.0f};
     DrawList l;
     if (world) {
-        DrawCamera c;
-        c.view = glm::lookAt(Vector3{0, 0, 10}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
-        c.projection = glm::perspective(glm::radians(60.0f), float(W) / H, 0.3f, 100.0f);
-        c.orthographic = false;
-        c.position = {0, 0, 10};
-        l.cameras = {c};
+        l.cameras = {Perspective()};
         DrawMesh far;  // only makes the camera one that draws meshes, so its sprites are depth-tested
         far.world = glm::translate(Matrix4x4(1.0f), Vector3{0, -6, -20});
         l.meshes = {far};

@@ -4,24 +4,15 @@
 #include <algorithm>
 
 #include "platform/desktop/Offscreen.h"
+#include "platform/desktop/tests/DrawItems.h"
 
 using namespace platform;
 using namespace platform::desktop;
+using namespace drawitems;
 
 namespace {
 
-constexpr int W = 720, H = 1280;
 using K = DrawItem::Kind;
-
-DrawCamera Perspective(Color clear = {0, 0, 0, 1}) {
-    DrawCamera c;
-    c.view = glm::lookAt(Vector3{0, 0, 10}, Vector3{0, 0, 0}, Vector3{0, 1, 0});
-    c.projection = glm::perspective(glm::radians(60.0f), float(W) / H, 0.3f, 100.0f);
-    c.orthographic = false;
-    c.clearColor = clear;
-    c.position = {0, 0, 10};
-    return c;
-}
 
 DrawText WorldText(Vector3 at, const char* text = "HIDE") {
     DrawText t;
@@ -33,24 +24,6 @@ DrawText WorldText(Vector3 at, const char* text = "HIDE") {
     t.bold = true;
     t.color = Color::white();
     return t;
-}
-
-DrawSprite Square(Vector3 at, float size, Color c) {
-    DrawSprite s;
-    s.world = glm::translate(Matrix4x4(1.0f), at);
-    s.size = {size, size};
-    s.color = c;
-    return s;
-}
-
-DrawQuad Box(Vector2 min, Vector2 max, Color c) {
-    DrawQuad q;
-    q.corners[0] = min;
-    q.corners[1] = {max.x, min.y};
-    q.corners[2] = max;
-    q.corners[3] = {min.x, max.y};
-    q.color = c;
-    return q;
 }
 
 size_t Count(const PixelOwners& o, uint32_t id) { return std::count(o.owner.begin(), o.owner.end(), id); }
