@@ -21,9 +21,11 @@
 #include "games/ball-shooter/RowsManager.h"
 #include "games/ball-shooter/ScoreHandler.h"
 #include "games/ball-shooter/ShootHandler.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/Graphics.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "shell/testing/GameTest.h"
@@ -31,6 +33,26 @@
 namespace ball_shooter::test {
 
 using namespace platform;
+
+// The ink of the texts `source` drew in the last frame, as the renderer places it: screen pixels, x
+// from the left (none: left above right).
+struct Ink {
+    int left = 1 << 30, right = -(1 << 30);
+};
+inline Ink DrawnInk(const Component* source) {
+    Ink ink;
+    for (const DrawText& d : Graphics::frame().texts) {
+        if (!source || d.source != source) continue;
+        Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), d);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
+                    ink.left = std::min(ink.left, c.x + x);
+                    ink.right = std::max(ink.right, c.x + x);
+                }
+    }
+    return ink;
+}
 
 class BallTest : public shell::testing::GameTest<&ball_shooter::RegisterModule> {
 protected:

@@ -141,24 +141,9 @@ TEST_F(BallTest, BallCountNeverHoldsStillMidAnimation) {
 
 namespace ball_shooter::test {
 
-// The count's ink as the renderer places it: screen pixels, x from the left.
-struct Ink {
-    int left = 1 << 30, right = -(1 << 30);
-};
+// The count's ink as the renderer places it.
 static Ink CountInk() {
-    Ink ink;
-    const Component* mesh = AvailableBallsText::instance ? AvailableBallsText::instance->text.get() : nullptr;
-    for (const DrawText& d : Graphics::frame().texts) {
-        if (!mesh || d.source != mesh) continue;
-        Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), d);
-        for (int y = 0; y < c.h; ++y)
-            for (int x = 0; x < c.w; ++x)
-                if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
-                    ink.left = std::min(ink.left, c.x + x);
-                    ink.right = std::max(ink.right, c.x + x);
-                }
-    }
-    return ink;
+    return DrawnInk(AvailableBallsText::instance ? AvailableBallsText::instance->text.get() : nullptr);
 }
 
 // The resting ball as drawn: its sprite child is the chosen skin's copy, named after the skin.

@@ -364,25 +364,10 @@ TEST_F(BallShopTest, TheUnlockButtonLooksFadedWhileTheBalanceIsShort) {
 }
 
 namespace {
-// The ink of a text as the frame drew it: screen pixels, x from the left.
-struct Ink {
-    int left = 1 << 30, right = -(1 << 30);
-};
-Ink DrawnInk(const std::string& path) {
-    Ink ink;
+// The ink of a label as the frame drew it.
+Ink LabelInk(const std::string& path) {
     GameObject* go = GameObject::Find(path);
-    const Component* label = go ? go->GetComponent<Text>() : nullptr;
-    for (const DrawText& d : Graphics::frame().texts) {
-        if (!label || d.source != label) continue;
-        Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), d);
-        for (int y = 0; y < c.h; ++y)
-            for (int x = 0; x < c.w; ++x)
-                if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
-                    ink.left = std::min(ink.left, c.x + x);
-                    ink.right = std::max(ink.right, c.x + x);
-                }
-    }
-    return ink;
+    return DrawnInk(go ? go->GetComponent<Text>() : nullptr);
 }
 }  // namespace
 
@@ -405,8 +390,8 @@ TEST_F(BallShopTest, BalanceAndPriceStandCentredUnderTheTitle) {
             for (auto [caption, number] :
                  {std::pair{"CoinCaption", "CoinText"}, std::pair{"PriceCaption", "selectedItemPriceText"}}) {
                 SCOPED_TRACE(caption);
-                Ink a = DrawnInk(std::string("GUIs/ShopGUI/") + caption);
-                Ink b = DrawnInk(std::string("GUIs/ShopGUI/") + number);
+                Ink a = LabelInk(std::string("GUIs/ShopGUI/") + caption);
+                Ink b = LabelInk(std::string("GUIs/ShopGUI/") + number);
                 ASSERT_LE(a.left, a.right) << "caption not drawn";
                 ASSERT_LE(b.left, b.right) << "number not drawn";
                 EXPECT_GT(b.left - a.right, 6) << "caption and number run together";
