@@ -585,7 +585,10 @@ void BuildBall() {
     GrowIn(Element(comment->gameObject(), {.delay = 0.3f}));
     gm->video = video->gameObject();
     gm->comment = comment->gameObject();
-    overGui->switchedRow = {video->gameObject(), comment->gameObject()};
+    // The switches hide some of the row: what shows stands centred.
+    auto* overRow = over->gameObject()->AddComponent<ButtonRow>();
+    overRow->items = {video->transform()->asRect(), comment->transform()->asRect()};
+    overRow->gap = 40;
     over->gameObject()->SetActive(false);
 
     // The shop screen over the carousel.
@@ -675,7 +678,10 @@ void BuildBall() {
     shopGui->unlockButton = unlock->gameObject();
     shopGui->playButton = use->gameObject();
     shopGui->ShopVideoBtn = shopVideo->gameObject();
-    shopGui->backButton = shopBack->gameObject();
+    // Without the video button the back button stands alone in its row: in the middle of it.
+    auto* shopRow = shopScreen->gameObject()->AddComponent<ButtonRow>();
+    shopRow->items = {shopVideo->transform()->asRect(), shopBack->transform()->asRect()};
+    shopRow->gap = 40;
     shop->shopGUI = shopGui;
     shopScreen->gameObject()->SetActive(false);
 

@@ -3,7 +3,6 @@
 #include "content/pen-levels/PenLevelsContent.h"
 #include "games/pen-levels/CharacterManager1N.h"
 #include "games/pen-levels/CharacterScrollerN.h"
-#include "shell/GlobalValue.h"
 #include "shell/Service.h"
 
 namespace pen_levels::content {
@@ -112,16 +111,17 @@ void BuildShopCharacter() {
                                          .fontSize = 32,
                                          .onClick = On(row, "VideoReward"),
                                          .active = false});
-    // Beside the video button where videos are offered (the shop reads the same switch when it starts),
-    // centred on its own otherwise.
-    const float backX = shell::GlobalValue::VideoAppear() == 1 ? -170.0f : 0.0f;
-    kit::Button(c, {.name = "BackBtn",
-                    .anchor = {0.5f, 0},
-                    .pos = {backX, 80},
-                    .size = {260, 100},
-                    .label = "返回",
-                    .color = Color(0.35f, 0.38f, 0.46f),
-                    .onClick = On(row, "BackBtn")});
+    Button* back = kit::Button(c, {.name = "BackBtn",
+                                   .anchor = {0.5f, 0},
+                                   .pos = {-170, 80},
+                                   .size = {260, 100},
+                                   .label = "返回",
+                                   .color = Color(0.35f, 0.38f, 0.46f),
+                                   .onClick = On(row, "BackBtn")});
+    // Beside the video button where videos are offered, centred on its own otherwise.
+    auto* bottom = c->gameObject()->AddComponent<ButtonRow>();
+    bottom->items = {back->transform()->asRect(), row->ShopVideoBtn->transform()->asRect()};
+    bottom->gap = 50;
 }
 
 }  // namespace pen_levels::content

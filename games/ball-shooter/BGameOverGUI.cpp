@@ -14,24 +14,6 @@ namespace ball_shooter {
 
 using namespace platform;
 
-void BGameOverGUI::OnEnable() {
-    // The switches hide some of the row: what shows stands centred, at the row's spacing (read from
-    // the scene's places before the first move).
-    if (!rowSpacing_ && switchedRow.size() >= 2 && switchedRow[0] && switchedRow[1]) {
-        auto* a = switchedRow[0]->GetComponent<RectTransform>();
-        auto* b = switchedRow[1]->GetComponent<RectTransform>();
-        if (a && b) rowSpacing_ = b->anchoredPosition().x - a->anchoredPosition().x;
-    }
-    std::vector<RectTransform*> shown;
-    for (const Ref<GameObject>& go : switchedRow)
-        if (go && go->activeSelf())
-            if (auto* rt = go->GetComponent<RectTransform>()) shown.push_back(rt);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * rowSpacing_;
-        shown[i]->setAnchoredPosition(Vector2(x, shown[i]->anchoredPosition().y));
-    }
-}
-
 void BGameOverGUI::Update() {
     if (scoreText) scoreText->text = std::to_string(Store::GetInt("ScoreIndex", 0));
     if (highScoreText) highScoreText->text = std::to_string(Store::GetInt("HighScoreIndex", 0));

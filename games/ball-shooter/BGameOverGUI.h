@@ -21,10 +21,6 @@ public:
     platform::Ref<platform::Text> scoreText, highScoreText;
     platform::Ref<platform::Button> GetCoinButton;
     platform::Ref<shell::Service> maincamera;
-    // The row of the video and rating buttons, in order; each shows by its host switch.
-    std::vector<platform::Ref<platform::GameObject>> switchedRow;
-
-    void OnEnable() override;
     void Update() override;
 
     void OnPlayButtonClick();
@@ -38,9 +34,6 @@ public:
     void Deactivate();
 
     void DeclareMethods(platform::Methods& m) override;
-
-private:
-    float rowSpacing_ = 0;  // between the centres of neighbours in the switched row
 };
 
 }  // namespace ball_shooter

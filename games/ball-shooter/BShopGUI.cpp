@@ -17,10 +17,6 @@ using namespace platform;
 
 void BShopGUI::Start() {
     if (ShopVideoBtn) ShopVideoBtn->SetActive(shell::GlobalValue::VideoAppear() == 1);
-    // Without the video button the back button stands alone in its row: in the middle of it.
-    auto* back = backButton ? backButton->GetComponent<RectTransform>() : nullptr;
-    if (back && ShopVideoBtn && !ShopVideoBtn->activeSelf())
-        back->setAnchoredPosition(Vector2(0, back->anchoredPosition().y));
     if (unlockButton) unlockButton->SetActive(false);
     if (playButton) playButton->SetActive(false);
     if (selectedItemPriceText) priceColor_ = selectedItemPriceText->color;
@@ -34,6 +30,11 @@ void BShopGUI::Refresh() {
     BShopItem* item = BShopHandler::instance ? BShopHandler::instance->selectedItem.get() : nullptr;
     if (!item) return;
     const int points = ScoreHandler::instance ? ScoreHandler::instance->specialPoints : 0;
+    // Asked every frame: the texts are written again only when what they say changes.
+    if (item == shownItem_ && item->unlocked == shownUnlocked_ && points == shownPoints_) return;
+    shownItem_ = item;
+    shownUnlocked_ = item->unlocked;
+    shownPoints_ = points;
     const bool cannotPay = !item->unlocked && points < item->price;
     if (selectedItemPriceText) {
         selectedItemPriceText->text = std::to_string(item->price);
@@ -53,8 +54,9 @@ void BShopGUI::Refresh() {
 }
 
 void BShopGUI::DimUnlockButton(bool dim) {
+    if (dim == unlockDimmed_) return;
     auto* b = unlockButton ? unlockButton->GetComponent<Button>() : nullptr;
-    if (!b || dim == unlockDimmed_) return;
+    if (!b) return;
     unlockDimmed_ = dim;
     b->colors = unlockColors_;
     if (dim)

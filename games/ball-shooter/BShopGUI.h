@@ -8,13 +8,14 @@ class Text;
 
 namespace ball_shooter {
 
+class BShopItem;
+
 // The shop screen: the selected skin's price and the unlock or play button.
 class BShopGUI : public platform::Behaviour {
 public:
     static inline platform::Ref<BShopGUI> instance;
     platform::Ref<platform::Text> selectedItemText, selectedItemPriceText;
     platform::Ref<platform::GameObject> unlockButton, ShopVideoBtn, playButton;
-    platform::Ref<platform::GameObject> backButton;  // shares its row with the video button
     // Under the price, the price against the balance: what a locked skin dearer than the balance
     // misses (its price and this note then in the warning colour, as the unlock button does nothing),
     // the balance that pays for a locked one, or that an unlocked one is owned.
@@ -39,6 +40,9 @@ private:
     platform::Color priceColor_{1, 1, 1, 1}, noteColor_{1, 1, 1, 1};
     platform::ColorBlock unlockColors_;
     bool unlockDimmed_ = false;
+    const BShopItem* shownItem_ = nullptr;  // what the texts last said: item, owned, balance
+    bool shownUnlocked_ = false;
+    int shownPoints_ = 0;
 };
 
 }  // namespace ball_shooter

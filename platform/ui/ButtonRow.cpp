@@ -8,20 +8,25 @@ void ButtonRow::OnEnable() { Arrange(); }
 void ButtonRow::LateUpdate() { Arrange(); }
 
 void ButtonRow::Arrange() {
-    std::vector<RectTransform*> shown;
-    float width = 0;
-    for (const Ref<RectTransform>& r : items) {
+    // Two passes over the items (it runs every frame): the shown width, then the places.
+    auto shown = [](const Ref<RectTransform>& r) {
         RectTransform* rt = r.get();
-        if (!rt || !rt->gameObject()->activeSelf()) continue;
-        width += (shown.empty() ? 0 : gap) + rt->sizeDelta().x;
-        shown.push_back(rt);
-    }
+        return rt && rt->gameObject()->activeSelf() ? rt : nullptr;
+    };
+    float width = 0;
+    bool first = true;
+    for (const Ref<RectTransform>& r : items)
+        if (RectTransform* rt = shown(r)) {
+            width += (first ? 0 : gap) + rt->sizeDelta().x;
+            first = false;
+        }
     float left = -width / 2;
-    for (RectTransform* rt : shown) {
-        const Vector2 at(left + rt->sizeDelta().x / 2, rt->anchoredPosition().y);
-        if (rt->anchoredPosition() != at) rt->setAnchoredPosition(at);
-        left += rt->sizeDelta().x + gap;
-    }
+    for (const Ref<RectTransform>& r : items)
+        if (RectTransform* rt = shown(r)) {
+            const Vector2 at(left + rt->sizeDelta().x / 2, rt->anchoredPosition().y);
+            if (rt->anchoredPosition() != at) rt->setAnchoredPosition(at);
+            left += rt->sizeDelta().x + gap;
+        }
 }
 
 }  // namespace platform
