@@ -224,18 +224,21 @@ GameObject* Icon(Transform* parent, const IconDef& d) {
     return root;
 }
 
-platform::GameObject* IconOnButton(platform::Button* button, IconKind kind) {
-    auto* rt = static_cast<RectTransform*>(button->transform());
-    const Vector2 size = rt->size();
+platform::GameObject* IconBeside(Transform* parent, Text* label, IconKind kind, Vector2 size) {
     const float side = size.y * 0.6f, gap = 10;
-    Transform* labelT = button->transform()->Find("Text");
-    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
     const float w = label ? label->preferredWidth() : 0;
     const float left = -(side + gap + w) / 2;
     if (label)
-        static_cast<RectTransform*>(labelT)->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
-                                                 Vector2(left + side + gap + w / 2, 0), Vector2(w + 4, size.y));
-    return kit::Icon(button->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+        static_cast<RectTransform*>(label->transform())
+            ->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(left + side + gap + w / 2, 0),
+                  Vector2(w + 4, size.y));
+    return kit::Icon(parent, {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+}
+
+platform::GameObject* IconOnButton(platform::Button* button, IconKind kind) {
+    Transform* labelT = button->transform()->Find("Text");
+    Text* label = labelT ? labelT->gameObject()->GetComponent<Text>() : nullptr;
+    return IconBeside(button->transform(), label, kind, static_cast<RectTransform*>(button->transform())->size());
 }
 
 }  // namespace kit

@@ -36,6 +36,10 @@ struct IconDef {
 // The icon's rect with its images as children ("Rim" outlines first, then "Body" and "Detail" parts).
 platform::GameObject* Icon(Transform* parent, const IconDef& d);
 
+// An icon a little smaller than `size` to the left of `label` (none: the icon alone), the two centred
+// together in a parent rect of that size; the label is moved and sized to fit its text.
+platform::GameObject* IconBeside(Transform* parent, platform::Text* label, IconKind kind, Vector2 size);
+
 // The icon to the left of a button's "Text" label, the two centred together on the button.
 platform::GameObject* IconOnButton(platform::Button* button, IconKind kind);
 

@@ -73,18 +73,13 @@ AnimatorControllerPtr HeroController() {
     return c;
 }
 
-// A caption with its icon to its left, the two centred together on the button (as kit::IconOnButton
-// lays out a button's own label); one per way a button's tap may pay.
+// A caption with its icon to its left, the two centred together on the button, in a group of its own;
+// one per way a button's tap may pay.
 GameObject* IconCaption(Button* button, const std::string& name, kit::IconKind kind, const std::string& text) {
     const Vector2 size = static_cast<RectTransform*>(button->transform())->size();
     GameObject* group = kit::Rect(button->transform(), {.name = name, .fill = true});
     Text* label = kit::Label(group->transform(), {.size = size, .text = text});
-    const float side = size.y * 0.6f, gap = 10, w = label->preferredWidth();
-    const float left = -(side + gap + w) / 2;
-    static_cast<RectTransform*>(label->transform())
-        ->Set(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(left + side + gap + w / 2, 0),
-              Vector2(w + 4, size.y));
-    kit::Icon(group->transform(), {.kind = kind, .pos = {left + side / 2, 0}, .size = {side, side}});
+    kit::IconBeside(group->transform(), label, kind, size);
     return group;
 }
 
