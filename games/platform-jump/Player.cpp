@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "content/kit/Kit.h"
 #include "platform/input/Input.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Render.h"
@@ -364,18 +365,17 @@ void Player::ShowRelife() {
             if (part) part->SetActive(w == way);
     Show(RelifePanel, true);
     StartRoutine(AdTimer());
+    // The stored balance, which the tap reads: coins paid by the result screen or a reward since the
+    // run started are in it.
+    _Coin = Store::GetInt(shell::GlobalValue::coin, 0);
     if (gameReliveCoin) gameReliveCoin->text = std::to_string(_Coin);
-    // Coins short of the price: the button is dimmed and the balance turns to the warning colour, as
-    // the tap would only bring the host's toast.
-    const bool shortOfCoins =
-        shell::GlobalValue::VideoAppear() != 1 && Store::GetInt(shell::GlobalValue::coin, 0) < kReviveCost;
+    // Coins short of the price: the button is dimmed and the balance turns from the scene's gold to the
+    // warning colour, as the tap would only bring the host's toast.
+    const bool shortOfCoins = shell::GlobalValue::VideoAppear() != 1 && _Coin < kReviveCost;
     if (RelifeButton)
         if (auto* image = RelifeButton->GetComponent<Image>())
             image->color = shortOfCoins ? Color(0.62f, 0.62f, 0.62f) : Color::white();
-    if (gameReliveCoin) {
-        if (reviveCoinColor_ == Color::clear()) reviveCoinColor_ = gameReliveCoin->color;
-        gameReliveCoin->color = shortOfCoins ? Color(1, 0.5f, 0.45f) : reviveCoinColor_;
-    }
+    if (gameReliveCoin) gameReliveCoin->color = shortOfCoins ? Color(1, 0.5f, 0.45f) : kit::colors::gold;
     relifeTimer = 5;
     shell::GlobalValue::ReloadRecord();
     shell::GlobalValue::SetRecordSlot(1, 1);

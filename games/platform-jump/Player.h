@@ -119,7 +119,6 @@ public:
 private:
     platform::Routine EnableInputSoon();
     void Topple();
-    platform::Color reviveCoinColor_ = platform::Color::clear();  // the scene's balance colour
     platform::Camera* MainCamera() const;
 };
 

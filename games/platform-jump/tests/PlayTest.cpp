@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "content/kit/Kit.h"
 #include "games/platform-jump/tests/JumpFixture.h"
 #include "platform/core/Time.h"
 #include "platform/store/Store.h"
@@ -266,6 +267,40 @@ TEST_F(PlayTest, VideoReviveOnTrueNotOnFalseAndLateFromTheResult) {
     Fall();
     ASSERT_TRUE(StepUntil([&] { return PanelActive("RankPanel"); }, 600));
     EXPECT_EQ(Store::GetInt("Coin"), score);
+}
+
+// Coins paid after the run began (the result's award, a rating reward) count on a later offer: the
+// balance it shows is the one its tap pays from, and it looks affordable as that balance is.
+TEST_F(PlayTest, ALaterOfferShowsTheBalanceItsTapPaysFrom) {
+    UseVideo(true);
+    shell::GlobalValue::SetCommentAppear(1);
+    StartRun();
+    ASSERT_TRUE(JumpToTarget());
+    const int score = player()->_score;
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));  // the video's answer comes late
+    ASSERT_TRUE(StepUntil([&] { return PanelActive("RankPanel"); }, 400));
+    ASSERT_TRUE(TapObject("Canvas/RankPanel/Box/Offers/CommentBtn"));
+    HostAnswer("GetCmCallback", "true");
+    Step();
+    const int coins = score + 5000;
+    ASSERT_EQ(Store::GetInt("Coin"), coins);
+    // The late video revives from the result; the next offer is paid with coins.
+    HostAnswer("GetVideoCallback", "true");
+    Step();
+    ASSERT_TRUE(StepUntil([&] { return player()->_enableInput; }, 60));
+    UseVideo(false);
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(PanelActive("RelifePanel"));
+    EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), std::to_string(coins));
+    EXPECT_EQ(player()->gameReliveCoin->color, kit::colors::gold);
+    EXPECT_EQ(player()->RelifeButton->GetComponent<Image>()->color, Color::white());
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+    Step();
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
 }
 
 TEST_F(PlayTest, VideoTrueRevivesDuringTheOffer) {
