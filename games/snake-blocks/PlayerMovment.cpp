@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/Kit.h"
 #include "games/snake-blocks/CameraMove.h"
 #include "platform/input/Input.h"
 #include "platform/physics3d/Collider.h"
@@ -391,7 +392,7 @@ void PlayerMovment::_UpdateCoin() {
 }
 
 // A price the coins do not reach looks so before the tap: the button greyed, its price in the warning
-// colour (the tap itself still asks the host for its toast).
+// colour (the tap itself still asks the host for its toast); otherwise the scene's gold and dark text.
 void PlayerMovment::ShowAffordable() {
     const Color warning(1, 0.5f, 0.45f), greyed(0.25f, 0.27f, 0.32f);
     for (size_t i = 0; i < _BuyBtm.size() && i < _PriceOnShop.size(); ++i) {
@@ -399,20 +400,15 @@ void PlayerMovment::ShowAffordable() {
         auto* img = b ? b->GetComponent<Image>() : nullptr;
         auto* label = b ? b->GetComponentInChildren<Text>(true) : nullptr;
         if (!img || !label) continue;
-        if (buyLook_.size() <= i) buyLook_.resize(i + 1, {Color::clear(), Color::clear()});
-        if (buyLook_[i].first == Color::clear()) buyLook_[i] = {img->color, label->color};
         const bool shortOf = _Coin < _PriceOnShop[i];
-        img->color = shortOf ? greyed : buyLook_[i].first;
-        label->color = shortOf ? warning : buyLook_[i].second;
+        img->color = shortOf ? greyed : kit::colors::gold;
+        label->color = shortOf ? warning : kit::colors::darkText;
     }
     const bool reviveShort = shell::GlobalValue::VideoAppear() != 1 && _Coin < kRevivePrice;
     if (RelifeBtn)
         if (auto* img = RelifeBtn->GetComponent<Image>())
             img->color = reviveShort ? Color(0.62f, 0.62f, 0.62f) : Color::white();
-    if (showRelifeCoin) {
-        if (reviveCoinColor_ == Color::clear()) reviveCoinColor_ = showRelifeCoin->color;
-        showRelifeCoin->color = reviveShort ? warning : reviveCoinColor_;
-    }
+    if (showRelifeCoin) showRelifeCoin->color = reviveShort ? warning : kit::colors::gold;
 }
 
 void PlayerMovment::Back() { SceneManager::LoadScene("Mainmenu"); }

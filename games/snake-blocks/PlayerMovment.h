@@ -127,9 +127,6 @@ private:
     platform::AudioSource* Source() const;
     void ShowAffordable();
     platform::RoutineHandle countDown_;
-    // The scene's own colours of each buy button and its label, put back once the coins suffice.
-    std::vector<std::pair<platform::Color, platform::Color>> buyLook_;
-    platform::Color reviveCoinColor_ = platform::Color::clear();
 };
 
 }  // namespace snake_blocks
