@@ -33,6 +33,9 @@ platform::Color LookLegs(int character);
 platform::Color StageSky(int stage);
 platform::Color StageGround(int stage);
 inline const platform::Color kSkin = platform::Color::FromRGBA8(255, 218, 185);
+// The sides' colours: player one plays blue, player two red.
+inline const platform::Color kBlue = platform::Color::FromRGBA8(66, 133, 244);
+inline const platform::Color kRed = platform::Color::FromRGBA8(234, 67, 53);
 inline constexpr const char* kHead = "ragdoll-duel/head";
 inline constexpr const char* kGround = "ragdoll-duel/ground";
 inline constexpr const char* kHill = "ragdoll-duel/hill";

@@ -23,8 +23,6 @@ namespace {
 
 const Color kPanel = Color(1, 1, 1, 0.08f);
 const Color kArrow = Color::FromRGBA8(70, 90, 140);
-const Color kBlue = Color::FromRGBA8(66, 133, 244);
-const Color kRed = Color::FromRGBA8(234, 67, 53);
 // The side's red as text on the dark menu: lighter, so it reads.
 const Color kRedText = Color::FromRGBA8(255, 122, 108);
 

@@ -30,8 +30,6 @@ using namespace platform;
 namespace {
 
 constexpr float kGroundTop = -2.0f;
-const Color kBlue = Color::FromRGBA8(66, 133, 244);
-const Color kRed = Color::FromRGBA8(234, 67, 53);
 
 struct StageLook {
     Color sky, ground, hills;

@@ -19,7 +19,7 @@ private:
     platform::Routine JumpRandomly();
     void Schedule();
     int pending_ = 0;         // pushes scheduled and not yet made
-    float lastPush_ = -1e9f;  // real time of the last push made (or of the last landing's schedule)
+    float lastPush_ = -1e9f;  // real time of the last push made
 };
 
 }  // namespace ragdoll_duel

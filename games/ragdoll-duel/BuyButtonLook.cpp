@@ -12,14 +12,15 @@ void BuyButtonLook::OnEnable() { Refresh(true); }
 void BuyButtonLook::LateUpdate() { Refresh(false); }
 
 void BuyButtonLook::Refresh(bool force) {
-    auto* image = GetComponent<Image>();
-    if (!image || transform()->childCount() == 0) return;
-    auto* price = transform()->GetChild(0)->gameObject()->GetComponent<PriceHandler>();
-    if (!price) return;
-    const int affordable = shell::GlobalValue::Coin() >= price->CurrentCharPrice ? 1 : 0;
+    if (!image_) image_ = GetComponent<Image>();
+    if (!image_) return;
+    if (!price_ && transform()->childCount() > 0)
+        price_ = transform()->GetChild(0)->gameObject()->GetComponent<PriceHandler>();
+    if (!price_) return;
+    const int affordable = shell::GlobalValue::Coin() >= price_->CurrentCharPrice ? 1 : 0;
     if (!force && affordable == shown_) return;
     shown_ = affordable;
-    image->color = affordable ? normal : dimmed;
+    image_->color = affordable ? normal : dimmed;
 }
 
 }  // namespace ragdoll_duel

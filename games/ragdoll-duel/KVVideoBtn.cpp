@@ -11,7 +11,8 @@ namespace ragdoll_duel {
 using namespace platform;
 
 bool KVVideoBtn::Offered() {
-    return shell::GlobalValue::VideoAppear() == 1 && !Global::Owned(Store::GetInt("CurrentPlayerOne", 1));
+    static const std::string kShown = "CurrentPlayerOne";  // asked every frame: built once
+    return shell::GlobalValue::VideoAppear() == 1 && !Global::Owned(Store::GetInt(kShown, 1));
 }
 
 void KVVideoBtn::Start() {
