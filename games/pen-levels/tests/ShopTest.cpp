@@ -131,7 +131,7 @@ TEST_F(ShopTest, BuyingBelowAtAndAboveThePriceAndTheLabelsShowBalanceAndPrice) {
 
 // Short of coins the buy button looks disabled (faded, not the bright orange) yet its white label reads
 // at 3:1 or more on what is drawn; the back button stands beside the video button where videos are
-// offered and alone in the middle otherwise.
+// offered, the two centred as a pair, and alone in the middle otherwise.
 TEST_F(ShopTest, TheDisabledBuyButtonReadsAndTheBackButtonIsCentredWithoutVideo) {
     auto rectOf = [](const std::string& path) {
         return static_cast<RectTransform*>(GameObject::Find(path)->transform())->ScreenRect();
@@ -167,7 +167,7 @@ TEST_F(ShopTest, TheDisabledBuyButtonReadsAndTheBackButtonIsCentredWithoutVideo)
             } else {
                 const Rect v = rectOf("Canvas/ShopVideoBtn");
                 EXPECT_LT(back.xMax(), v.xMin());
-                EXPECT_NEAR((back.center().x + v.center().x) / 2, middle, 1.0f);
+                EXPECT_NEAR((back.xMin() + v.xMax()) / 2, middle, 1.0f);  // the pair centred
             }
         }
 }
