@@ -10,6 +10,7 @@
 #include "games/hook-arena/CameraMovement.h"
 #include "games/hook-arena/GameManager_hook.h"
 #include "games/hook-arena/Hooked.h"
+#include "games/hook-arena/NameTagCrowd.h"
 #include "games/hook-arena/SceneManager_hook.h"
 #include "games/hook-arena/guiRankSystem.h"
 #include "games/hook-arena/guiRankSystemIngame.h"
@@ -384,6 +385,8 @@ void BuildGame() {
         kit::Source(v->transform(), {.clip = "hook-arena/voice" + std::to_string(k), .volume = 0.5f});
     }
 
+    // One pass over all fighters' labels, after each has followed its fighter, keeps crowded names apart.
+    GameObject::Create("NameTags")->AddComponent<NameTagCrowd>();
     GameObject* managerObj = GameObject::Create("SceneManager");
     kit::Source(managerObj->transform(), {.volume = 0.5f, .loop = true});
     auto* manager = managerObj->AddComponent<SceneManager_hook>();

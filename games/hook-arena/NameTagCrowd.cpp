@@ -26,9 +26,10 @@ void NameTagCrowd::LateUpdate() {
     Camera* cam = Camera::main();
     if (!cam) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    std::erase_if(labels_, [](const Ref<textName>& l) { return !l; });
     std::vector<Tag> tags;
-    for (textName* l : GameObject::FindObjectsOfType<textName>()) {
-        if (!l->Showing()) continue;
+    for (textName* l : labels_) {
+        if (!l->gameObject()->activeInHierarchy() || l->gameObject()->isPendingDestroy() || !l->Showing()) continue;
         Tag t{l, cam->WorldToScreenPoint(l->Player->transform()->position()).z, 0, 0, 0, 0};
         if (l->ScreenBox(cam, t.x0, t.y0, t.x1, t.y1)) tags.push_back(t);
     }

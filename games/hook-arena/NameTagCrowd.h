@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "games/hook-arena/textName.h"
 #include "platform/Engine.h"
 
 namespace hook_arena {
@@ -12,6 +15,11 @@ public:
     float gap = 3;  // screen pixels between two tags
     int executionOrder() const override { return 100; }
     void LateUpdate() override;
+    // A label that has started following its fighter; labels start in the order they are made.
+    void Add(textName* label) { labels_.emplace_back(label); }
+
+private:
+    std::vector<platform::Ref<textName>> labels_;
 };
 
 }  // namespace hook_arena

@@ -14,8 +14,11 @@ namespace hook_arena {
 using namespace platform;
 
 void textName::StartText(GameObject* pl) {
-    // One pass over all labels, after each has followed its fighter, keeps crowded names apart.
-    if (!GameObject::FindObjectOfType<NameTagCrowd>()) GameObject::Create("NameTags")->AddComponent<NameTagCrowd>();
+    // The scene's crowd pass keeps crowded names apart, after each label has followed its fighter.
+    if (!go)
+        if (auto* crowd = GameObject::FindObjectOfType<NameTagCrowd>()) crowd->Add(this);
+    texts_.clear();
+    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>(true)) texts_.emplace_back(tm);
     transform()->SetParent(nullptr, true);
     transform()->setEulerAngles(Vector3(0, 0, 0));
     go = true;
@@ -50,13 +53,15 @@ bool textName::LabelBox(Camera* cam, float& x0, float& y0, float& x1, float& y1,
         }
         return true;
     };
-    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>()) {
-        if (tm->text.empty()) continue;
+    bool behind = false;
+    ForTexts([&](TextMesh* tm) {
+        if (behind || tm->text.empty()) return;
         Bounds b = tm->bounds();
         centre = b.center;
         any = true;
-        if (!add(b)) return false;
-    }
+        behind = !add(b);
+    });
+    if (behind) return false;
     if (withPlate && plate && plate->activeInHierarchy())
         if (auto* r = plate->GetComponent<Renderer>(); r && !add(r->bounds())) return false;
     return any && x0 <= x1;
@@ -64,9 +69,9 @@ bool textName::LabelBox(Camera* cam, float& x0, float& y0, float& x1, float& y1,
 
 bool textName::Showing() const {
     if (!go || !Player || !shown_) return false;
-    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>())
-        if (!tm->text.empty() && tm->enabled()) return true;
-    return false;
+    bool any = false;
+    ForTexts([&](TextMesh* tm) { any = any || (!tm->text.empty() && tm->enabled()); });
+    return any;
 }
 
 bool textName::ScreenBox(Camera* cam, float& x0, float& y0, float& x1, float& y1) const {
@@ -91,7 +96,7 @@ void textName::MoveOnScreen(Camera* cam, float dx, float dy) {
 void textName::LateUpdate() {
     if (!go || !Player) return;
     bool named = false;
-    for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>()) named = named || !tm->text.empty();
+    ForTexts([&](TextMesh* tm) { named = named || !tm->text.empty(); });
     if (plate && plate->activeSelf() != named) plate->SetActive(named);
     Camera* cam = Camera::main();
     if (!cam) return;

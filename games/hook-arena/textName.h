@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+
+#include <vector>
 
 namespace hook_arena {
 
@@ -28,6 +31,14 @@ public:
 
 private:
     bool shown_ = true;
+    // The label's texts, found once when it starts following: its children do not change after that.
+    std::vector<platform::Ref<platform::TextMesh>> texts_;
+    // The texts a lookup of active children would find now, in the same order.
+    template <class F>
+    void ForTexts(F&& f) const {
+        for (const auto& r : texts_)
+            if (platform::TextMesh* tm = r.get(); tm && tm->gameObject()->activeInHierarchy()) f(tm);
+    }
     // The screen box of the label's texts (and, with `withPlate`, its plate) from their world bounds,
     // and the centre of one text; false when a corner is behind the camera or there is no text.
     bool LabelBox(platform::Camera* cam, float& x0, float& y0, float& x1, float& y1, platform::Vector3& centre,

@@ -10,6 +10,7 @@
 #include "games/hook-arena/GameManager_hook.h"
 #include "games/hook-arena/MenuManager_hook.h"
 #include "games/hook-arena/Module.h"
+#include "games/hook-arena/NameTagCrowd.h"
 #include "games/hook-arena/OnHook.h"
 #include "games/hook-arena/SceneManager_hook.h"
 #include "platform/physics3d/Collider.h"
@@ -78,6 +79,7 @@ protected:
                 b->transform()->setPosition(Vector3(x, 0, 40));
             }
             content::MakeGameManager();
+            GameObject::Create("NameTags")->AddComponent<NameTagCrowd>();
             GameObject* m = GameObject::Create("SceneManager");
             m->AddComponent<AudioSource>();
             auto* sm = m->AddComponent<SceneManager_hook>();
