@@ -43,18 +43,15 @@ void guiRankSystem::Start() {
 void guiRankSystem::Update() {
     // Until the first refresh the rows stand where the scene put them: named from the first frame on,
     // as soon as the fighters exist, rather than blank for a second.
+    // Names are given when the fighters spawn and never change: written once.
     if (!colSet) {
         GetPlayer();
-        SetColor();
+        colSet = SetColor();
     }
     timer += Time::deltaTime();
     if (timer <= 1) return;
     GetPlayer();
     timer = 0;
-    if (!colSet) {
-        colSet = true;
-        SetColor();
-    }
     GetData();
 }
 
@@ -62,7 +59,8 @@ void guiRankSystem::GetPlayer() {
     if (SceneManager_hook* m = SceneManager_hook::_instance.get()) units = m->players;
 }
 
-void guiRankSystem::SetColor() {
+bool guiRankSystem::SetColor() {
+    bool any = false;
     for (int i = 0; i < kRows && i < static_cast<int>(unitsGUI.size()) && i < static_cast<int>(units.size()); ++i) {
         GameObject* fighter = units[i].get();
         auto* c = fighter ? fighter->GetComponent<Controll>() : nullptr;
@@ -70,7 +68,9 @@ void guiRankSystem::SetColor() {
         std::string n = c->names;
         if (Length(n) > 10) n = Cut(n, 11);
         SetChildText(unitsGUI[i].get(), "t_playerName", n);
+        any = true;
     }
+    return any;
 }
 
 void guiRankSystem::GetData() {

@@ -16,12 +16,13 @@ public:
     int tempScore = -1;
     int tempUnit = 0;
     float timer = 0;
-    bool colSet = false;
+    bool colSet = false;  // rows named
 
     void Start() override;
     void Update() override;
     void GetPlayer();
-    void SetColor();
+    // Names each row after its fighter; false while there is no fighter to name a row after.
+    bool SetColor();
     void GetData();
 
 protected:

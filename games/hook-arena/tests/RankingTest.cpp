@@ -84,19 +84,27 @@ TEST_F(RankingTest, PlayersWaitingToRespawnCountZeroAndKeepTheirOwnSlots) {
 }
 
 TEST_F(RankingTest, NamesPastTenCharactersShowTheirFirstEleven) {
-    Store::SetString("Nickname", "一二三四五六七八九十壹");  // 11
-    LoadGame();
-    fighter(1)->names = "ABCDEFGHIJKLMN";  // 14
-    fighter(2)->names = "短名";
-    Refresh();
-    auto* b = board<guiRankSystem>();
-    EXPECT_EQ(RowText(b, 0, "t_playerName"), "一二三四五六七八九十壹");
-    EXPECT_EQ(RowText(b, 1, "t_playerName"), "ABCDEFGHIJK");
-    EXPECT_EQ(RowText(b, 2, "t_playerName"), "短名");
-    // Written once: a later name change does not show.
-    fighter(2)->names = "别的";
-    Refresh();
-    EXPECT_EQ(RowText(b, 2, "t_playerName"), "短名");
+    const struct {
+        const char* nickname;
+        const char* shown;
+    } cases[] = {
+        {"一二三四五六七八九十壹", "一二三四五六七八九十壹"},  // 11
+        {"ABCDEFGHIJKLMN", "ABCDEFGHIJK"},                     // 14
+        {"短名", "短名"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nickname);
+        Store::SetString("Nickname", c.nickname);
+        LoadGame();
+        Refresh();
+        auto* b = board<guiRankSystem>();
+        EXPECT_EQ(RowText(b, 0, "t_playerName"), c.shown);
+        // Written once: a later name change does not show.
+        const std::string before = RowText(b, 2, "t_playerName");
+        fighter(2)->names = "别的";
+        Refresh();
+        EXPECT_EQ(RowText(b, 2, "t_playerName"), before);
+    }
 }
 
 TEST_F(RankingTest, RowsAreNamedFromTheFirstFrame) {
