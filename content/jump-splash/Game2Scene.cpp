@@ -4,8 +4,6 @@
 #include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/jump-splash/ButtonKongzhi.h"
-#include "games/jump-splash/CameraBackdrop.h"
-#include "games/jump-splash/LampLabel.h"
 #include "games/jump-splash/SkinInUse.h"
 #include "games/jump-splash/UI.h"
 #include "games/jump-splash/choseLevel.h"
@@ -17,6 +15,7 @@
 #include "platform/physics3d/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/store/Store.h"
 #include "shell/Service.h"
 
 namespace jump_splash::content {
@@ -122,13 +121,13 @@ void Buildgame2() {
                                       .anchor = {1, 1},
                                       .pos = {-90, -80},
                                       .size = {110, 110},
-                                      .label = "夜",
+                                      // Names the look a tap switches to; a tap reloads the scene.
+                                      .label = Store::GetInt("lamp", 0) != 0 ? "日" : "夜",
                                       .fontSize = 40,
                                       .color = Color::white(),
                                       .sprite = "jump-splash/lamp-day",
                                       .onClick = On(ui, "lamp")});
     lampBtn->gameObject()->AddComponent<ButtonKongzhi>();
-    lampBtn->GetComponentInChildren<Text>()->gameObject()->AddComponent<LampLabel>();
     Button* video = kit::Button(m, {.name = "VideoBtn",
                                     .pos = {-170, -430},
                                     .size = {300, 100},
@@ -210,9 +209,8 @@ void Buildgame2() {
 
     GameObject* overMenu = kit::Rect(c, {.name = "gameOverMenu", .fill = true});
     Transform* o = overMenu->transform();
-    // The result screen stands on the sky's own colour, so the mark where the ball fell stays behind it.
-    auto* backdrop = overMenu->AddComponent<CameraBackdrop>();
-    backdrop->image = kit::Image(
+    // The result screen stands on the sky's own colour (set by `UI`), so the mark where the ball fell stays behind it.
+    Image* backdrop = kit::Image(
         o, {.name = "Backdrop", .fill = true, .color = Color::white(), .sprite = "", .raycastTarget = false});
     Text* overText = kit::Label(o, {.name = "gameOverText",
                                     .pos = {0, 380},
@@ -276,6 +274,7 @@ void Buildgame2() {
     ui->VideoBtn = video;
     ui->CommentBtn = comment;
     ui->backgame = back->gameObject();
+    ui->backdrop = backdrop;
 }
 
 }  // namespace jump_splash::content

@@ -35,7 +35,10 @@ void UI::Update() {
     const bool night = Store::GetInt("lamp", 0) != 0;
     const Color fore = night ? Color::white() : Color::black();
     const Color back = night ? Color::black() : Color::white();
-    if (Camera* cam = Camera::main()) cam->backgroundColor = back;
+    if (Camera* cam = Camera::main()) {
+        cam->backgroundColor = back;
+        if (backdrop) backdrop->color = back;
+    }
     for (const auto& m : {gameObjeMate, trailMate, gameObjeTextureMate})
         if (m) m->SetColor("_Color", fore);
     if (shopMeta) shopMeta->SetColor("_Color", back);

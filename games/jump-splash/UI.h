@@ -23,6 +23,7 @@ public:
     platform::Ref<platform::Text> splashText, gameOverText, score;
     platform::Ref<platform::Button> VideoBtn, CommentBtn;
     platform::Ref<platform::GameObject> backgame;
+    platform::Ref<platform::Image> backdrop;  // the result screen's, in the sky's colour
     platform::Ref<shell::Service> service;
 
     void Start() override;
