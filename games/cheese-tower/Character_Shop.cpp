@@ -17,13 +17,12 @@ void Character_Shop::Start() {
         priceText->text = std::to_string(price);
         affordColor_ = priceText->color;
     }
-    started_ = true;
     Update();
 }
 
 // Only runs while the shop is shown; recolours only when the balance changed.
 void Character_Shop::Update() {
-    if (!started_ || !priceText || Game_Controller::COINS == shownCoins_) return;
+    if (!priceText || Game_Controller::COINS == shownCoins_) return;
     shownCoins_ = Game_Controller::COINS;
     priceText->color = shownCoins_ >= price ? affordColor_ : shortColor;
 }

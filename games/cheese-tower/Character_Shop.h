@@ -19,7 +19,6 @@ public:
 private:
     platform::Color affordColor_;
     int shownCoins_ = -1;
-    bool started_ = false;
 };
 
 }  // namespace cheese_tower
