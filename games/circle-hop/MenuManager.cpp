@@ -34,6 +34,10 @@ std::string MenuManager::Key(const std::string GameManager::*field, const char* 
 
 int MenuManager::StoredAcorns() const { return Store::GetInt(Key(&GameManager::strAcorn, "acorns"), 0); }
 
+void MenuManager::ShowAcornsEnd() {
+    SetText(txtAcornQtyEnd, std::to_string(StoredAcorns()) + "/" + std::to_string(priceForOneCharacter));
+}
+
 void MenuManager::Awake() {
     if (!instance) instance = this;
     gameManager = GetComponent<GameManager>();
@@ -146,7 +150,7 @@ void MenuManager::ShowGameOverMenu() {
     const int stored = Store::GetInt(Key(&GameManager::strBestScore, "BestScore"), 0);
     const int runScore = gameManager ? gameManager->Score : 0;
     SetText(txtBestScoreEnd, "最高分: " + std::to_string(runScore < stored ? stored : runScore));
-    SetText(txtAcornQtyEnd, std::to_string(StoredAcorns()) + "/" + std::to_string(priceForOneCharacter));
+    ShowAcornsEnd();
     if (lastBestScore < stored) {
         if (animBestScoreEnd) animBestScoreEnd->SetBool(strBestScoreAnim, true);
         lastBestScore = stored;
@@ -223,7 +227,7 @@ void MenuManager::BtnClose() {
 }
 
 void MenuManager::RefreshEndPanel() {
-    SetText(txtAcornQtyEnd, std::to_string(StoredAcorns()) + "/" + std::to_string(priceForOneCharacter));
+    ShowAcornsEnd();
     if (!btnNewCharacter || !btnNewCharacter->activeSelf() || !imgNewCharacter) return;
     const std::string selected = Store::GetString(Key(&GameManager::strSelectedCharacter, "SelectedCharacter"), "");
     if (!selected.empty() && SpriteName(imgNewCharacter->sprite).find(selected) != std::string::npos)
@@ -237,7 +241,7 @@ void MenuManager::BackGame() { SceneManager::LoadScene("game3"); }
 void MenuManager::OnReStartPlay() { SceneManager::LoadScene("game3"); }
 
 void MenuManager::AfterVideoAd() {
-    SetText(txtAcornQtyEnd, std::to_string(StoredAcorns()) + "/" + std::to_string(priceForOneCharacter));
+    ShowAcornsEnd();
     Check4NewCharacter();
     if (!btnNewCharacter || !btnNewCharacter->activeSelf()) {
         Show(addedAcorns, true);

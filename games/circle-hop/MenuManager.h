@@ -77,6 +77,8 @@ public:
 
 private:
     int StoredAcorns() const;
+    // The end panel's acorns held over the price of one character.
+    void ShowAcornsEnd();
     // The end panel shown again from the character panel: the acorns held now, and no offer of a
     // character that is already the chosen one.
     void RefreshEndPanel();
