@@ -5,7 +5,6 @@
 #include "content/kit/Kit.h"
 #include "content/water-glass/WaterGlassContent.h"
 #include "games/water-glass/LevelCounter.h"
-#include "games/water-glass/LockMark.h"
 #include "games/water-glass/LockedLevels.h"
 #include "games/water-glass/bgm.h"
 #include "shell/Service.h"
@@ -66,11 +65,8 @@ void BuildLevelMenu() {
                                            .pos = {-31.0f + 31 * s, 0},
                                            .size = {30, 30},
                                            .color = kit::colors::gold});
-        // A locked level shows a padlock where its stars would be.
-        auto* lock = b->gameObject()->AddComponent<LockMark>();
-        lock->button = b;
-        lock->mark = kit::Icon(bt, {.name = "Lock", .kind = kit::IconKind::Lock, .pos = {0, -34}, .size = {32, 32}});
         auto* ll = b->gameObject()->AddComponent<LockedLevels>();
+        ll->lockMark = kit::Icon(bt, {.name = "Lock", .kind = kit::IconKind::Lock, .pos = {0, -34}, .size = {32, 32}});
         kit::Bind(b->onClick, {ll, "LevelMenu"});
         if (!first) first = ll;
     }

@@ -34,6 +34,8 @@ void LockedLevels::UnLockLevels() {
     auto* button = GetComponent<Button>();
     Text* label = Label(transform());
     bool open = Store::GetInt(name, 0) == 1 || name == "1";
+    // A locked level shows its padlock where its stars would be.
+    if (button && lockMark && lockMark->activeSelf() == open) lockMark->SetActive(!open);
     if (!open) {
         if (button) button->setInteractable(false);
         if (label) label->color = Color(1, 1, 1, 0.5f);

@@ -8,6 +8,7 @@ namespace water_glass {
 // One level button of the grid: open or locked by the stored progress, with the stars of its latest win.
 class LockedLevels : public platform::Behaviour {
 public:
+    platform::Ref<platform::GameObject> lockMark;  // shown exactly while the level is locked
     void Awake() override;
     void Update() override;
     void DeclareMethods(platform::Methods& m) override;
