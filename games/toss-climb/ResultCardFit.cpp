@@ -1,6 +1,5 @@
 #include "games/toss-climb/ResultCardFit.h"
 
-#include "platform/render/SpriteRenderer.h"
 #include "shell/GlobalValue.h"
 
 namespace toss_climb {
@@ -13,7 +12,8 @@ void ResultCardFit::Awake() { Fit(); }
 void ResultCardFit::LateUpdate() { Fit(); }
 
 void ResultCardFit::Fit() {
-    auto* sr = GetComponent<SpriteRenderer>();
+    if (!sr_) sr_ = GetComponent<SpriteRenderer>();
+    SpriteRenderer* sr = sr_.get();
     if (!sr) return;
     const std::string& want = shell::GlobalValue::VideoAppear() == 1 ? withVideo : withoutVideo;
     if (!want.empty() && sr->sprite() != want) sr->setSprite(want);

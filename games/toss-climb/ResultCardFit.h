@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace toss_climb {
 
@@ -16,6 +17,7 @@ public:
 
 private:
     void Fit();
+    platform::Ref<platform::SpriteRenderer> sr_;  // the card's, found once
 };
 
 }  // namespace toss_climb
