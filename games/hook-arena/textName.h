@@ -1,9 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
-
-#include <vector>
 
 namespace hook_arena {
 

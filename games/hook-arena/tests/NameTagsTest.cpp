@@ -63,4 +63,26 @@ TEST_F(NameTagsTest, EveryNameReadsWholeInACrowd) {
     }
 }
 
+// A fighter back from a respawn wears a new label: it keeps clear of the crowd as the first ones do.
+TEST_F(NameTagsTest, ARespawnedFightersNameReadsWholeInACrowd) {
+    Store::SetString("Nickname", "钩子新手");
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(1);
+    Destroy(fighter(1)->gameObject());
+    Step();
+    manager()->RespawnPlayer(1);
+    Step();
+    Freeze(1);
+    const Vector3 hero = fighter(0)->transform()->position();
+    for (int i = 3; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);
+    Place(1, hero.x + 1.5f, hero.z);
+    Place(2, hero.x + 1.6f, hero.z + 1.0f);
+    Name(1, "魔法小王子");
+    Name(2, "暗影战神");
+    Step(2);
+    for (const std::string& f : Findings()) ADD_FAILURE() << f;
+    for (const char* n : {"钩子新手", "魔法小王子", "暗影战神"}) EXPECT_TRUE(HasText(n)) << n;
+}
+
 }  // namespace hook_arena::test
