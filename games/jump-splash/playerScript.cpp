@@ -4,6 +4,7 @@
 #include "games/jump-splash/followCamera.h"
 #include "games/jump-splash/gameOver.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/IntMath.h"
 #include "platform/input/Input.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Camera.h"
@@ -74,7 +75,7 @@ void playerScript::Land(GameObject* tile) {
     if (!tile->CompareTag("splash")) return;
 
     PlayOnCamera(0);
-    scoreInt += 1;
+    scoreInt = platform::AddSaturated(scoreInt, 1);
     if (score) score->text = std::to_string(scoreInt);
     Store::SetInt("score", scoreInt);
 

@@ -1,5 +1,6 @@
 #include "games/pen-levels/CoinManagerN.h"
 
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 
 namespace pen_levels::VarnelGames {
@@ -17,13 +18,13 @@ void CoinManagerN::Start() { Reset(); }
 void CoinManagerN::Reset() { currentCoins = Store::GetInt(kKey, initialCoins); }
 
 void CoinManagerN::AddCoins(int amount) {
-    currentCoins += amount;
+    currentCoins = AddSaturated(currentCoins, amount);
     Store::SetInt(kKey, currentCoins);
     CoinsUpdated.Invoke(currentCoins);
 }
 
 void CoinManagerN::RemoveCoins(int amount) {
-    currentCoins -= amount;
+    currentCoins = AddSaturated(currentCoins, -static_cast<long long>(amount));
     Store::SetInt(kKey, currentCoins);
     CoinsUpdated.Invoke(currentCoins);
 }

@@ -1,5 +1,6 @@
 #include "games/stacking/ScoreHandler1.h"
 
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 
 namespace stacking {
@@ -13,7 +14,7 @@ void ScoreHandler1::Start() {
 }
 
 void ScoreHandler1::increaseScore() {
-    score += 1;
+    score = platform::AddSaturated(score, 1);
     if (score > highScore) {
         highScore = score;
         saveHighScoreToPrefs();
@@ -31,16 +32,18 @@ void ScoreHandler1::loadNumberOfGamesFromPlayerPrefs() {
 }
 
 void ScoreHandler1::increaseSpecialPoints() {
-    specialPoints += 1;
+    specialPoints = platform::AddSaturated(specialPoints, 1);
     saveSpecialPointsToPlayerPrefs();
 }
 void ScoreHandler1::saveSpecialPointsToPlayerPrefs() { Store::SetInt(specialPointsPlayerPrefsName, specialPoints); }
 void ScoreHandler1::saveHighScoreToPrefs() { Store::SetInt(highScorePlayerPrefsName, highScore); }
 void ScoreHandler1::incrementNumberOfGames() {
-    numberOfGames += 1;
+    numberOfGames = platform::AddSaturated(numberOfGames, 1);
     Store::SetInt(numberOfGamesPlayerPrefsName, numberOfGames);
 }
-void ScoreHandler1::removeSpecialPoints(int points) { specialPoints -= points; }
+void ScoreHandler1::removeSpecialPoints(int points) {
+    specialPoints = platform::AddSaturated(specialPoints, -static_cast<long long>(points));
+}
 
 void ScoreHandler1::DeclareMethods(platform::Methods& m) {
     m.Add("increaseScore", &ScoreHandler1::increaseScore);

@@ -4,6 +4,7 @@
 #include "games/stick-bridge/InGameView.h"
 #include "games/stick-bridge/ShopPanel.h"
 #include "games/stick-bridge/UIManager1.h"
+#include "platform/core/IntMath.h"
 #include "platform/input/Input.h"
 #include "shell/AudioController.h"
 #include "shell/GlobalValue.h"
@@ -81,7 +82,7 @@ void GameManager::MoveDone() {
     for (auto* g : {&pilarTwoMidPoint, &pilarTwoOtherpointL, &pilarTwoOtherpointR}) SetActive(*g, !isPilarOne);
     if (isCheeyCollected) {
         isCheeyCollected = false;
-        shell::GlobalValue::SetApple(shell::GlobalValue::Apple() + 2);
+        shell::GlobalValue::SetApple(platform::AddSaturated(shell::GlobalValue::Apple(), 2));
         if (InGameView* v = InGameView::instance.get())
             if (v->apple) v->apple->text = std::to_string(shell::GlobalValue::Apple());
     }

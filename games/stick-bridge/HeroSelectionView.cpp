@@ -3,6 +3,7 @@
 #include "games/stick-bridge/DataManager.h"
 #include "games/stick-bridge/Movement.h"
 #include "games/stick-bridge/UIManager1.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 #include "shell/GlobalValue.h"
 #include "shell/Service.h"
@@ -118,7 +119,7 @@ void HeroSelectionView::OnBuyPlyer() {
                           : 0;
     const int apples = shell::GlobalValue::Apple();
     if (Locked(currentPlayer) && price < apples) {
-        shell::GlobalValue::SetApple(apples - price);
+        shell::GlobalValue::SetApple(platform::AddSaturated(apples, -static_cast<long long>(price)));
         if (appleLabel) appleLabel->text = std::to_string(shell::GlobalValue::Apple());
         playersData[static_cast<size_t>(currentPlayer)] = 0;
         Store::SetInt(HeroKey(currentPlayer), 0);

@@ -7,6 +7,7 @@
 #include "games/stick-bridge/Movement.h"
 #include "games/stick-bridge/ShopPanel.h"
 #include "games/stick-bridge/UIManager1.h"
+#include "platform/core/IntMath.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
 #include "shell/AudioController.h"
@@ -26,7 +27,7 @@ void HomePanelView::Start() {
     InitializeSettings();
     if (isReliveClicked) {
         OnPlay();
-        DataManager::setScore(DataManager::score() + Store::GetInt("lastSavedScore", 0));
+        DataManager::setScore(platform::AddSaturated(DataManager::score(), Store::GetInt("lastSavedScore", 0)));
         if (InGameView* v = InGameView::instance.get())
             if (v->score) v->score->text = std::to_string(DataManager::score());
     } else if (isRestartClicked) {
@@ -142,7 +143,7 @@ void HomePanelView::OnRelive() {
         if (service) service->CallShowToast("金币不足");
         return;
     }
-    shell::GlobalValue::SetCoin(c - 200);
+    shell::GlobalValue::SetCoin(platform::AddSaturated(c, -200));
     isReliveClicked = true;
     SceneManager::LoadScene("TGame3");
 }

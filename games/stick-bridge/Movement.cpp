@@ -6,6 +6,7 @@
 #include "games/stick-bridge/InGameView.h"
 #include "games/stick-bridge/Stand.h"
 #include "games/stick-bridge/UIManager1.h"
+#include "platform/core/IntMath.h"
 #include "platform/input/Input.h"
 #include "platform/physics3d/Physics.h"
 #include "platform/physics3d/Rigidbody.h"
@@ -124,7 +125,7 @@ Routine Movement::RotateStick(int zPos) {
             stand = go->GetComponent<Stand>();
             if (stand) {
                 if (view) view->GoodPointAnimation();
-                DataManager::setScore(DataManager::score() + 1);
+                DataManager::setScore(platform::AddSaturated(DataManager::score(), 1));
             }
         } else if (go->CompareTag("MidPoint") || go->CompareTag("MidPoint1")) {
             Transform* parent = go->transform()->parent();
@@ -132,7 +133,7 @@ Routine Movement::RotateStick(int zPos) {
             if (stand) {
                 const bool centre = go->CompareTag("MidPoint");
                 if (view) centre ? view->PerfectPointAnimation() : view->GreatPointAnimation();
-                DataManager::setScore(DataManager::score() + (centre ? 4 : 2));
+                DataManager::setScore(platform::AddSaturated(DataManager::score(), centre ? 4 : 2));
             }
         }
         if (stand && stand->playerPosition) {

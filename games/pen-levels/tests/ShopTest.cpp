@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "games/pen-levels/CharacterInfoN.h"
 #include "games/pen-levels/CharacterManager1N.h"
@@ -212,6 +213,43 @@ TEST_F(ShopTest, ShopVideoAndLevelCoinsShareOneBalance) {
     EXPECT_EQ(Store::GetInt("TotalCoins", 0), 11);
     EXPECT_EQ(LabelAt("Canvas/CoinBar/totalCoinsTxt"), "11");
     EXPECT_EQ(Active("Canvas/ShopVideoBtn1"), nullptr);
+}
+
+// The stored balance may stand at either int limit (another build, a tampered store): a pickup, a
+// video reward or a purchase then stops at the limit instead of wrapping round to the other sign.
+TEST_F(ShopTest, TheBalanceStopsAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;
+        int change;  // added through the pen's pickup (1), the video reward (10) or a removal (< 0)
+        int expect;
+    };
+    for (const Case& c : {Case{kMax, 1, kMax}, Case{kMax - 4, 10, kMax}, Case{kMin, -10, kMin},
+                          Case{kMin + 3, -10, kMin}, Case{kMax, -1, kMax - 1}}) {
+        SCOPED_TRACE(testing::Message() << c.stored << " + " << c.change);
+        VarnelGames::CoinManagerN::Instance = nullptr;
+        Store::SetInt("TotalCoins", c.stored);
+        shell::GlobalValue::SetVideoAppear(1);
+        Store::SetInt("MenuOn", 1);
+        LoadLevel();
+        if (c.change == 1) {
+            ThePen()->OnTriggerEnter(Thing("Coins"));
+        } else if (c.change == 10) {
+            Canvas()->Shop();
+            Step(3);
+            ASSERT_TRUE(TapObject("Canvas/ShopVideoBtn"));
+            Step();
+            HostAnswer("GetVideoCallback", "true");
+        } else {
+            VarnelGames::CoinManagerN::Instance->RemoveCoins(-c.change);
+        }
+        Step(2);
+        EXPECT_EQ(Store::GetInt("TotalCoins", 0), c.expect);
+        EXPECT_EQ(VarnelGames::CoinManagerN::Instance->Coins(), c.expect);
+        if (c.change == 10) {
+            EXPECT_EQ(LabelAt("Canvas/CoinBar/totalCoinsTxt"), std::to_string(c.expect));
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "games/stacking/tests/StackingFixture.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
@@ -289,6 +291,35 @@ TEST_F(StackingTest, TheShopButtonAndPanelSayTheShopIsEmpty) {
         ASSERT_TRUE(TapObject("ShopGUI/Panel/CloseBtn"));
         Step(2);
         EXPECT_FALSE(HasText("这里没有可购买的东西"));
+    }
+}
+
+// Counters stored at the int limits stay there: the game-over award, the special points and the game
+// count neither wrap round nor move the other way.
+TEST_F(StackingTest, StoredCountersStopAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    for (int stored : {kMax, kMin}) {
+        SCOPED_TRACE(stored);
+        Store::SetInt("Coin", stored);
+        Store::SetInt("SPECIALPOINTS", stored);
+        Store::SetInt("NUMBEROFGAMES", stored);
+        StartPlaying();
+        DropAt(0.01f);
+        DropAt(1.5f);
+        Seconds(1.5f);
+        EXPECT_EQ(Store::GetInt("Coin"), stored == kMax ? kMax : kMin + 1);
+        ScoreHandler1* s = scores();
+        if (stored == kMax) {
+            s->increaseSpecialPoints();
+            s->incrementNumberOfGames();
+        } else {
+            s->removeSpecialPoints(5);
+        }
+        EXPECT_EQ(Store::GetInt("NUMBEROFGAMES"), stored);
+        EXPECT_EQ(s->specialPoints, stored);
+        if (stored == kMax) {
+            EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), kMax);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Stored data, languages, the sound switch, the panels and the replay flow.
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "games/stick-bridge/GameOverPanel.h"
 #include "games/stick-bridge/tests/StickBridgeFixture.h"
@@ -281,6 +282,38 @@ TEST_F(StickBridgeTest, ReliveSideStateLeadsToGameOverAndClearsSlotThree) {
     EXPECT_NE(Active("Canvas/GameOverPanel"), nullptr);
     shell::GlobalValue::ReloadRecord();
     EXPECT_EQ(shell::GlobalValue::RecordSlot(3), 0);
+}
+
+// Numbers stored at the int limits: a cherry at the most apples, a relive carrying the largest saved
+// score and a coin relive at the least coins neither wrap round nor pay.
+TEST_F(StickBridgeTest, StoredNumbersAtTheIntLimitsDoNotWrap) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    shell::GlobalValue::SetVideoAppear(0);
+    shell::GlobalValue::SetApple(kMax);
+    StartPlay();
+    gm()->isCheeyCollected = true;
+    gm()->MoveDone();
+    EXPECT_EQ(shell::GlobalValue::Apple(), kMax);
+    ASSERT_TRUE(InGameView::instance && InGameView::instance->apple);
+    EXPECT_EQ(InGameView::instance->apple->text, std::to_string(kMax));
+
+    Store::SetInt("lastSavedScore", kMax);
+    shell::GlobalValue::SetCoin(200);
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnRelive"));
+    Step(3);
+    EXPECT_EQ(DataManager::score(), kMax);
+    EXPECT_TRUE(HasText(std::to_string(kMax)));
+
+    shell::GlobalValue::SetCoin(kMin);
+    ASSERT_TRUE(Load("TGame3"));
+    Step(2);
+    host().Clear();
+    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnRelive"));
+    Step(3);
+    EXPECT_TRUE(host().HasCall("showToast", "金币不足"));
+    EXPECT_EQ(shell::GlobalValue::Coin(), kMin);
 }
 
 }  // namespace stick_bridge::test
