@@ -19,7 +19,16 @@ public:
     void Add(textName* label) { labels_.emplace_back(label); }
 
 private:
+    struct Box {
+        textName* label;  // null for a HUD box
+        float depth;
+        float x0, y0, x1, y1;
+    };
     std::vector<platform::Ref<textName>> labels_;
+    // Kept between frames so that a steady frame allocates nothing.
+    std::vector<Box> tags_, placed_;
+    std::vector<float> shifts_;
+    void AddHudBoxes(float screenArea);
 };
 
 }  // namespace hook_arena

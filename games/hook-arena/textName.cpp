@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Text.h"
 
 namespace hook_arena {
 
@@ -19,6 +20,7 @@ void textName::StartText(GameObject* pl) {
         if (auto* crowd = GameObject::FindObjectOfType<NameTagCrowd>()) crowd->Add(this);
     texts_.clear();
     for (TextMesh* tm : gameObject()->GetComponentsInChildren<TextMesh>(true)) texts_.emplace_back(tm);
+    if (plate && plateMin_ == 0) plateMin_ = plate->transform()->localScale().x;
     transform()->SetParent(nullptr, true);
     transform()->setEulerAngles(Vector3(0, 0, 0));
     go = true;
@@ -79,10 +81,36 @@ bool textName::ScreenBox(Camera* cam, float& x0, float& y0, float& x1, float& y1
     return LabelBox(cam, x0, y0, x1, y1, centre, true);
 }
 
+bool textName::FrameBox(Camera* cam, float& depth, float& x0, float& y0, float& x1, float& y1) const {
+    if (boxValid_ && boxFrame_ == Time::frameCount()) {
+        depth = depth_;
+        x0 = box_[0], y0 = box_[1], x1 = box_[2], y1 = box_[3];
+        return true;
+    }
+    if (!Player) return false;
+    depth = cam->WorldToScreenPoint(Player->transform()->position()).z;
+    return ScreenBox(cam, x0, y0, x1, y1);
+}
+
+void textName::FitPlate() {
+    // The plate is as wide as its name and a margin, never narrower than the content made it.
+    const TextMesh* named = nullptr;
+    ForTexts([&](TextMesh* tm) {
+        if (!named && !tm->text.empty()) named = tm;
+    });
+    if (!named || named->text == fitted_) return;
+    fitted_ = named->text;
+    const float width = Text::Measure(fitted_, 100).x * (named->lineHeight() / 115.0f);
+    Vector3 s = plate->transform()->localScale();
+    s.x = std::max(plateMin_, width + 2 * plateMargin);
+    plate->transform()->setLocalScale(s);
+}
+
 void textName::MoveOnScreen(Camera* cam, float dx, float dy) {
     float x0, y0, x1, y1;
     Vector3 centre;
     if (!LabelBox(cam, x0, y0, x1, y1, centre)) return;
+    boxValid_ = false;
     // Pixels per world unit along x and z where the label's text stands.
     const Vector3 s0 = cam->WorldToScreenPoint(centre);
     const float px = cam->WorldToScreenPoint(centre + Vector3(1, 0, 0)).x - s0.x;
@@ -94,20 +122,31 @@ void textName::MoveOnScreen(Camera* cam, float dx, float dy) {
 }
 
 void textName::LateUpdate() {
+    boxValid_ = false;
     if (!go || !Player) return;
     bool named = false;
     ForTexts([&](TextMesh* tm) { named = named || !tm->text.empty(); });
     if (plate && plate->activeSelf() != named) plate->SetActive(named);
+    if (plate && named) FitPlate();
     Camera* cam = Camera::main();
     if (!cam) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     // A fighter out of sight keeps its label with it, since a name without its fighter would mislead;
     // the label then shows only while it is wholly on screen, never cut by the edge.
     const Vector3 feet = cam->WorldToScreenPoint(Player->transform()->position());
+    depth_ = feet.z;
+    // The crowd pass reads the box measured last here instead of measuring it again.
+    auto keep = [this](float x0, float y0, float x1, float y1) {
+        box_[0] = x0, box_[1] = y0, box_[2] = x1, box_[3] = y1;
+        boxValid_ = true;
+        boxFrame_ = Time::frameCount();
+    };
     if (!(feet.z > 0) || feet.x < 0 || feet.x > w || feet.y < 0 || feet.y > h) {
         float x0, y0, x1, y1;
         Vector3 centre;
-        ShowLabel(LabelBox(cam, x0, y0, x1, y1, centre, true) && x0 >= 0 && x1 <= w && y0 >= 0 && y1 <= h);
+        const bool whole = LabelBox(cam, x0, y0, x1, y1, centre, true) && x0 >= 0 && x1 <= w && y0 >= 0 && y1 <= h;
+        ShowLabel(whole);
+        if (whole) keep(x0, y0, x1, y1);
         return;
     }
     ShowLabel(true);
@@ -125,7 +164,10 @@ void textName::LateUpdate() {
         Vector3 centre;
         if (!LabelBox(cam, x0, y0, x1, y1, centre, true)) return;
         const float dx = inside(x0, x1, w), dy = inside(y0, y1, h);
-        if (std::fabs(dx) < 0.5f && std::fabs(dy) < 0.5f) return;
+        if (std::fabs(dx) < 0.5f && std::fabs(dy) < 0.5f) {
+            keep(x0, y0, x1, y1);
+            return;
+        }
         MoveOnScreen(cam, dx, dy);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -17,6 +18,7 @@ public:
     bool go = false;
     float screenMargin = 8;                     // logical pixels kept free at the screen's edges
     platform::Ref<platform::GameObject> plate;  // the backing under the name, shown only under a name
+    float plateMargin = 0.4f;                   // plate width beyond the name on each side (label units)
     void StartText(platform::GameObject* pl);
     void Update() override;
     void LateUpdate() override;
@@ -25,12 +27,23 @@ public:
     bool Showing() const;
     // The screen box (y up) of the label's texts and plate; false when a corner is behind the camera.
     bool ScreenBox(platform::Camera* cam, float& x0, float& y0, float& x1, float& y1) const;
+    // The box and the fighter's depth as this frame's follow left them, else measured now; false as
+    // ScreenBox is.
+    bool FrameBox(platform::Camera* cam, float& depth, float& x0, float& y0, float& x1, float& y1) const;
     // Moves the label over the ground so that its screen box shifts by about (dx, dy) pixels.
     void MoveOnScreen(platform::Camera* cam, float dx, float dy);
     void ShowLabel(bool on);
 
 private:
     bool shown_ = true;
+    // The screen box the follow last measured, valid until the label moves again or the frame ends.
+    bool boxValid_ = false;
+    float box_[4] = {0, 0, 0, 0};
+    float depth_ = 0;
+    int boxFrame_ = -1;
+    float plateMin_ = 0;  // the plate's width as the content made it
+    std::string fitted_;  // the name the plate was last sized to
+    void FitPlate();
     // The label's texts, found once when it starts following: its children do not change after that.
     std::vector<platform::Ref<platform::TextMesh>> texts_;
     // The texts a lookup of active children would find now, in the same order.
