@@ -198,19 +198,21 @@ TEST_F(StickBridgeTest, ReliveForCoinsAtTheBoundaryAndByVideo) {
 }
 
 // The relive button names only the way its tap pays, per switch setting: a video (with the video icon)
-// while the video switch is on, else 200 coins (with the coin icon); and the tap then does just that.
+// while the video switch is on (stored 1; any other value is off), else 200 coins (with the coin icon);
+// and the tap then does just that.
 TEST_F(StickBridgeTest, TheReliveButtonNamesHowItsTapPays) {
-    for (int video : {0, 1}) {
+    for (int video : {0, 1, 2, -1}) {
+        const bool byVideo = video == 1;
         SCOPED_TRACE(::testing::Message() << "videoAppear " << video);
         shell::GlobalValue::SetVideoAppear(video);
         shell::GlobalValue::SetCommentAppear(video);
         shell::GlobalValue::SetCoin(150);
         ASSERT_TRUE(Load("TGame3"));
         Step(2);
-        EXPECT_EQ(HasText("看视频复活"), video == 1);
-        EXPECT_EQ(HasText("200 金币复活"), video == 0);
-        EXPECT_EQ(Active("Canvas/HomePanel/OnRelive/ByVideo/Video") != nullptr, video == 1);
-        EXPECT_EQ(Active("Canvas/HomePanel/OnRelive/ByCoins/Coin") != nullptr, video == 0);
+        EXPECT_EQ(HasText("看视频复活"), byVideo);
+        EXPECT_EQ(HasText("200 金币复活"), !byVideo);
+        EXPECT_EQ(Active("Canvas/HomePanel/OnRelive/ByVideo/Video") != nullptr, byVideo);
+        EXPECT_EQ(Active("Canvas/HomePanel/OnRelive/ByCoins/Coin") != nullptr, !byVideo);
         std::vector<std::string> findings;
         std::string error;
         ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
@@ -218,8 +220,8 @@ TEST_F(StickBridgeTest, TheReliveButtonNamesHowItsTapPays) {
         host().Clear();
         ASSERT_TRUE(TapObject("Canvas/HomePanel/OnRelive"));
         Step();
-        EXPECT_EQ(host().HasCall("show_Inter_Video_Ad", "17"), video == 1);
-        EXPECT_EQ(host().HasCall("showToast", "金币不足"), video == 0);
+        EXPECT_EQ(host().HasCall("show_Inter_Video_Ad", "17"), byVideo);
+        EXPECT_EQ(host().HasCall("showToast", "金币不足"), !byVideo);
     }
 }
 
