@@ -167,7 +167,7 @@ void Global::Buy() {
         return;
     }
     Store::SetInt(CharKey(Store::GetInt("CurrentPlayerOne", 1)), 1);
-    shell::GlobalValue::SetCoin(shell::GlobalValue::Coin() - price);
+    shell::GlobalValue::SetCoin(AddSaturated(shell::GlobalValue::Coin(), -static_cast<long long>(price)));
     PlayerOneUnlocked();
     if (CoinNumber)
         if (auto* label = CoinNumber->GetComponent<ragdoll_duel::CoinNumber>()) label->RefreshMoney();

@@ -64,7 +64,8 @@ void ScoringSystem::WinRound(const char* key, std::vector<Ref<GameObject>>& star
         return;
     }
     if (playerOne && Store::GetInt("mode", 1) == 1) {
-        shell::GlobalValue::SetCoin(shell::GlobalValue::Coin() + kCoinReward);
+        // The stored balance is outside input: the reward saturates at the int limit.
+        shell::GlobalValue::SetCoin(AddSaturated(shell::GlobalValue::Coin(), kCoinReward));
         if (CoinSystemOnParty) {
             CoinSystemOnParty->SetActive(true);
             if (CoinSystemOnParty->transform()->childCount() > 0)

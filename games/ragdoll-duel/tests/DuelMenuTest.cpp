@@ -145,6 +145,26 @@ TEST_F(DuelTest, BuyingBelowAtAndAboveThePriceWithTheBalanceAndThePriceOnTheirOw
     EXPECT_EQ(GameObject::Find("Canvas/CoinNumber")->GetComponent<Text>()->text, "50");
 }
 
+TEST_F(DuelTest, BuyingWithTheStoredCoinsAtTheIntLimitsNeitherWrapsNorBuysOnCredit) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int coins;
+        bool bought;
+        int after;
+    };
+    for (Case c : {Case{kMax, true, kMax - 100}, Case{kMin, false, kMin}, Case{-1, false, -1}}) {
+        SetInt("Coin", c.coins);
+        SetInt("Char2", 0);
+        SetInt("CurrentPlayerOne", 2);
+        Open("1PlayerModeMenu");
+        ASSERT_TRUE(TapObject("Canvas/BuyAndPriceButton"));
+        Step();
+        EXPECT_EQ(Int("Char2"), c.bought ? 1 : 0) << c.coins;
+        EXPECT_EQ(Int("Coin"), c.after) << c.coins;
+        EXPECT_EQ(LabelText("Canvas/CoinNumber"), std::to_string(c.after)) << c.coins;
+    }
+}
+
 TEST_F(DuelTest, ASecondRefusalReturnsToTheTintItFound) {
     SetInt("CurrentPlayerOne", 3);
     Open("1PlayerModeMenu");

@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "games/ragdoll-duel/IncreaseToCoinNumber.h"
 #include "games/ragdoll-duel/ScoringSystem.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
@@ -97,6 +100,25 @@ TEST_F(ScoringTest, BeatingTheComputerPaysOneHundredAndShowsTheVictory) {
     ASSERT_TRUE(TapObject("Canvas/ContinueButton"));
     Step();
     EXPECT_EQ(Scene(), "PombleMainMenu");
+}
+
+TEST_F(ScoringTest, TheRewardAtTheStoredCoinLimitsSaturatesAndTheCounterShowsTheBalance) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored, after;
+    };
+    for (Case c : {Case{kMax, kMax}, Case{kMax - 40, kMax}, Case{kMin, kMin + 100}, Case{-100, 0}}) {
+        SetInt("Coin", c.stored);
+        Stage(1, 4, 0);
+        WinOne();
+        Seconds(6);
+        EXPECT_EQ(Int("Coin"), c.after) << c.stored;
+        // The counter climbs to the stored balance (a float holds these to within its 128-coin grain).
+        std::string shown = LabelText("Canvas/CoinSystemOnParty/CoinCount");
+        EXPECT_NEAR(std::stod(shown), static_cast<double>(c.after), 128.0) << c.stored << " shows " << shown;
+        EXPECT_GE(std::stoll(shown), static_cast<long long>(kMin)) << shown;
+        EXPECT_LE(std::stoll(shown), static_cast<long long>(kMax)) << shown;
+    }
 }
 
 TEST_F(ScoringTest, TwoPlayerFifthWinPaysNothingButShowsTheVictory) {
