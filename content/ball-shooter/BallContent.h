@@ -15,5 +15,8 @@ inline constexpr float kInnerLeft = -4.0f, kInnerRight = 4.0f, kInnerTop = 5.6f,
 inline constexpr float kPointerY = -5.8f;
 inline constexpr float kLineY = -4.95f;
 inline constexpr int kSkinLayer = 12;
+// The shot balls' colliders: they pass through one another, so a ball never knocks the one that has
+// stopped to land, nor is left standing where it took that one's speed.
+inline constexpr int kBallLayer = 23;
 
 }  // namespace ball_shooter::content

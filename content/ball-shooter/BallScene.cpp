@@ -218,6 +218,7 @@ void BuildBall() {
     body->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
     body->setSimulated(false);
     GameObject* ballCollider = GameObject::Create("Collider", ball->transform());
+    ballCollider->setLayer(kBallLayer);
     auto* circle = ballCollider->AddComponent<CircleCollider2D>();
     circle->setRadius(0.15f);
     circle->setSharedMaterial(kBouncy);

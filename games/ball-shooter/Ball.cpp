@@ -1,5 +1,8 @@
 #include "games/ball-shooter/Ball.h"
 
+#include <algorithm>
+
+#include "games/ball-shooter/BGameBounds.h"
 #include "games/ball-shooter/BShopHandler.h"
 #include "games/ball-shooter/BShopItem.h"
 #include "games/ball-shooter/BallSprite.h"
@@ -7,6 +10,7 @@
 #include "games/ball-shooter/Pointer.h"
 #include "games/ball-shooter/ShootHandler.h"
 #include "games/ball-shooter/StuckFixer.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -19,6 +23,31 @@ namespace {
 bool OnMainBall(const Ball* b) {
     Transform* p = b->transform()->parent();
     return p && p->gameObject()->name() == "MainBall";
+}
+
+constexpr float kStillSpeed = 0.05f;  // world units per second
+constexpr float kStillSeconds = 0.5f;
+
+Bounds WallBox(const Ref<GameObject>& wall) {
+    auto* box = wall ? wall->GetComponent<BoxCollider2D>() : nullptr;
+    return box ? box->bounds() : Bounds{};
+}
+
+// The inside of the walls; without walls, everywhere.
+bool OutsideField(Vector2 p) {
+    BGameBounds* field = BGameBounds::instance;
+    if (!field || !field->leftBound || !field->rightBound || !field->uppderBound) return false;
+    return p.x < WallBox(field->leftBound).max().x || p.x > WallBox(field->rightBound).min().x ||
+           p.y > WallBox(field->uppderBound).min().y;
+}
+
+Vector2 IntoField(Vector2 p, float radius) {
+    BGameBounds* field = BGameBounds::instance;
+    if (!field || !field->leftBound || !field->rightBound || !field->uppderBound) return p;
+    const float left = WallBox(field->leftBound).max().x + radius;
+    const float right = std::max(left, WallBox(field->rightBound).min().x - radius);
+    const float top = WallBox(field->uppderBound).min().y - radius;
+    return Vector2(std::clamp(p.x, left, right), std::min(p.y, top));
 }
 }  // namespace
 
@@ -41,22 +70,31 @@ void Ball::Shoot(Quaternion direction) {
 }
 
 Routine Ball::HandleReturnToPointer() {
+    float stillFor = 0;
     while (!returningToPointer) {
         Pointer* pointer = Pointer::instance;
         BottomBound* bottom = BottomBound::instance;
         ShootHandler* shooter = ShootHandler::instance;
         if (rigidBody && pointer) {
-            bool below = rigidBody->position().y < pointer->transform()->position().y;
+            const Vector2 at = rigidBody->position();
+            stillFor = glm::length(rigidBody->velocity()) < kStillSpeed ? stillFor + Time::deltaTime() : 0;
+            bool below = at.y < pointer->transform()->position().y;
             bool landingChosen = bottom && bottom->firstBallReturnedToPointer;
             bool shooting = shooter && shooter->isShooting;
-            if (below && (landingChosen || shooting)) {
-                if (collidedWithSomething) {
+            // A ball at rest above the floor, or pushed out through a wall, would hold the volley open
+            // for ever: it comes home as one that came down.
+            bool strayed = !below && (stillFor >= kStillSeconds || OutsideField(at));
+            if ((below || strayed) && (landingChosen || shooting)) {
+                if (collidedWithSomething || strayed) {
                     returningToPointer = true;
                     StartRoutine(moveToPointer());
                 }
-            } else if (below) {
+            } else if (below || strayed) {
                 rigidBody->setVelocity(Vector2(0, 0));
-                if (collidedWithSomething) {
+                if (collidedWithSomething || strayed) {
+                    if (strayed)
+                        rigidBody->setPosition(
+                            IntoField(at, childCollider ? childCollider->bounds().size().x / 2 : 0.f));
                     returningToPointer = true;
                     pointer->StartRoutine(pointer->MoveToBall(this));
                     if (bottom) bottom->firstBallReturnedToPointer = true;

@@ -3,6 +3,8 @@
 #include "content/ball-shooter/BallContent.h"
 #include "games/ball-shooter/OneMoreChanceGUI.h"
 #include "games/ball-shooter/ScoreHandler.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics2d/Physics2D.h"
 #include "shell/Module.h"
 #include "shell/ServiceBase.h"
 
@@ -13,6 +15,8 @@ using namespace platform;
 void RegisterModule() {
     if (!shell::Module::Claim("ball-shooter")) return;
     content::RegisterContent();
+    if (LayerMask::Define(content::kBallLayer, "ShooterBall"))
+        Physics2D::IgnoreLayerCollision(content::kBallLayer, content::kBallLayer, true);
 
     // 12: the revive, on the panel kept when the bridge started in "Ball".
     shell::Module::AddVideoReward(shell::BridgeKind::Service, 12, [](shell::ServiceBase& bridge) {

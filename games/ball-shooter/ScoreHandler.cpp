@@ -16,8 +16,8 @@ void ScoreHandler::Awake() {
 }
 
 void ScoreHandler::increaseScore(int valueToAdd) {
-    score += valueToAdd;
-    lifetimeScore += valueToAdd;
+    score = platform::AddSaturated(score, valueToAdd);
+    lifetimeScore = platform::AddSaturated(lifetimeScore, valueToAdd);
     Store::SetInt(lifetimeScorePlayerPrefsName, lifetimeScore);
     if (score > highScore) {
         highScore = score;
@@ -45,7 +45,7 @@ void ScoreHandler::reset() {
 }
 
 void ScoreHandler::incrementNumberOfGames() {
-    numberOfGames += 1;
+    numberOfGames = platform::AddSaturated(numberOfGames, 1);
     Store::SetInt(numberOfGamesPlayerPrefsName, numberOfGames);
 }
 

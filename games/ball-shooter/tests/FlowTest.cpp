@@ -12,6 +12,8 @@
 #include "shell/GlobalValue.h"
 #include "shell/ServiceBase.h"
 
+#include <limits>
+
 namespace ball_shooter::test {
 
 TEST_F(BallTest, ReviveRemovesUpToThreeOldestRows) {
@@ -88,6 +90,31 @@ TEST_F(BallTest, Order14AddsTwoPointsToTheStoredBalance) {
     Step(2);
     EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), 8);
     EXPECT_EQ(scores()->specialPoints, 8);
+}
+
+// Stored numbers are outside input: at the int limits the totals stay there instead of wrapping.
+TEST_F(BallTest, StoredTotalsSaturateAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored, lifetimeAfterATurn, gamesAfterOneMore, pointsAfterPlusTwo, pointsAfterMinusThree;
+    };
+    for (Case c : {Case{kMax, kMax, kMax, kMax, kMax - 3}, Case{kMin, kMin + 1, kMin + 1, kMin + 2, kMin}}) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        for (const char* key : {"LIFETIMESCORE", "NUMBEROFGAMES", "SPECIALPOINTS", "HIGHSCORE"})
+            Store::SetInt(key, c.stored);
+        StartPlaying();  // the first row is one turn
+        EXPECT_EQ(Store::GetInt("LIFETIMESCORE"), c.lifetimeAfterATurn);
+        EXPECT_EQ(Store::GetInt("HIGHSCORE"), c.stored == kMax ? kMax : 1);
+        scores()->incrementNumberOfGames();
+        EXPECT_EQ(Store::GetInt("NUMBEROFGAMES"), c.gamesAfterOneMore);
+        scores()->increaseSpecialPoints(2);
+        EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), c.pointsAfterPlusTwo);
+        Store::SetInt("SPECIALPOINTS", c.stored);
+        scores()->removeSpecialPoints(3);
+        EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), c.pointsAfterMinusThree);
+    }
 }
 
 TEST_F(BallTest, GameOverStoresHitsAndBest) {
