@@ -54,6 +54,15 @@ GameObject* Ball(Vector2 pos, float r = 0.5f) {
     return b;
 }
 
+// Frames until both bodies sleep; false after ten seconds.
+bool StepUntilAsleep(Rigidbody2D* const (&bodies)[2]) {
+    for (int f = 0; f < 600; ++f) {
+        if (!bodies[0]->IsAwake() && !bodies[1]->IsAwake()) return true;
+        Frames(1);
+    }
+    return false;
+}
+
 class Physics2DTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -492,4 +501,122 @@ TEST_F(Physics2DTest, PointerDispatchOverCollider) {
     PointerColliderDispatch::Update(true, {0.1f, 0}, r, false, false, true);
     PointerColliderDispatch::Update(true, {5, 5}, r, false, false, false);
     EXPECT_EQ(c->got, (std::vector<std::string>{"enter", "down", "up", "button", "exit"}));
+}
+
+TEST_F(Physics2DTest, AMirroredHingeReadsAndTurnsAsTheMirrorImageHoweverItIsSet) {
+    // An arm swung by a motor with torque between two limits of one angle, beside its mirror image. The
+    // mirroring and the motor are set before the joint exists, on a live joint, or on a copy of a
+    // mirrored hinge; each way the mirrored arm's angle and speed are the plain arm's negated, and its
+    // parts follow the mirror image to rounding (a joint that lost its mirroring solves its bounds in
+    // the other order and parts by more).
+    enum class How { BeforeTheJoint, OnALiveJoint, OnACopy };
+    struct Arm {
+        Rigidbody2D* part[2];
+        HingeJoint2D* hinge;
+    };
+    auto part = [](float x, float y, float mass) {
+        auto* go = GameObject::Create("part");
+        go->transform()->setPosition({x, y, 0});
+        auto* rb = go->AddComponent<Rigidbody2D>();
+        rb->setMass(mass);
+        return go;
+    };
+    auto build = [&](float side, bool mirrored, How how) {
+        Arm a{};
+        GameObject* foot = part(side * 1.5f, 0, 10);
+        foot->AddComponent<CircleCollider2D>()->setRadius(0.5f);
+        a.part[0] = foot->GetComponent<Rigidbody2D>();
+        GameObject* arm = nullptr;
+        if (how == How::OnACopy && mirrored) {
+            GameObject* model = part(side * 1.7f, -1, 0.5f);
+            auto* h = model->AddComponent<HingeJoint2D>();
+            h->setMirrored(true);
+            h->setUseMotor(true);
+            arm = Instantiate(model, Vector3(side * 1.7f, -1, 0), Quat::identity);
+            Destroy(model);
+        } else {
+            arm = part(side * 1.7f, -1, 0.5f);
+            arm->AddComponent<HingeJoint2D>();
+        }
+        auto* box = arm->GetComponent<BoxCollider2D>() ? arm->GetComponent<BoxCollider2D>()
+                                                       : arm->AddComponent<BoxCollider2D>();
+        box->setSize({0.3f, 1});
+        box->setIsTrigger(true);  // weight only
+        a.part[1] = arm->GetComponent<Rigidbody2D>();
+        a.hinge = arm->GetComponent<HingeJoint2D>();
+        a.hinge->setConnectedBody(a.part[0]);
+        a.hinge->setAnchor({0, 0.5f});
+        a.hinge->setUseMotor(true);
+        a.hinge->setUseLimits(true);
+        if (how == How::BeforeTheJoint) {
+            a.hinge->setMirrored(mirrored);
+            a.hinge->setMotor({mirrored ? 100.0f : -100.0f, 40});
+        }
+        return a;
+    };
+    for (How how : {How::BeforeTheJoint, How::OnALiveJoint, How::OnACopy}) {
+        World::Get().Reset();
+        Ground({0, -2.5f});
+        Arm one = build(1, false, how), two = build(-1, true, how);
+        Frames(1);  // the joints exist
+        ASSERT_NE(two.hinge->native(), nullptr);
+        if (how != How::BeforeTheJoint) {
+            if (how == How::OnALiveJoint) two.hinge->setMirrored(true);
+            one.hinge->setMotor({-100, 40});
+            two.hinge->setMotor({100, 40});
+        }
+        EXPECT_TRUE(two.hinge->mirrored()) << static_cast<int>(how);
+        float worst = 0;
+        for (int kick = 0; kick < 3; ++kick) {
+            for (float angle : {-40.0f, 0.0f}) {
+                one.hinge->setLimits({angle, angle});
+                two.hinge->setLimits({-angle, -angle});
+                for (int f = 0; f < 20; ++f) {
+                    Frames(1);
+                    EXPECT_NEAR(two.hinge->jointAngle(), -one.hinge->jointAngle(), 0.01f) << static_cast<int>(how);
+                    EXPECT_NEAR(two.hinge->jointSpeed(), -one.hinge->jointSpeed(), 0.5f) << static_cast<int>(how);
+                    for (int i = 0; i < 2; ++i) {
+                        Vector2 p = one.part[i]->position(), q = two.part[i]->position();
+                        worst = std::max({worst, std::fabs(p.x + q.x), std::fabs(p.y - q.y)});
+                    }
+                }
+                EXPECT_NEAR(one.hinge->jointAngle(), angle, 2.0f) << static_cast<int>(how);
+            }
+        }
+        EXPECT_LT(worst, 1e-4f) << static_cast<int>(how);
+    }
+}
+
+TEST_F(Physics2DTest, AHingedPairAsleepOnTheGroundStaysPutWhenOneIsWoken) {
+    // Two boxes resting on the ground, hinged together, fall asleep; waking one wakes the other through
+    // the joint. Contacts left out of a step's continuous pass are whole again after it, so neither
+    // sinks into the ground in the first step awake.
+    struct Case {
+        Vector2 size;
+        int woken;
+    };
+    for (Case c : {Case{{1, 0.5f}, 0}, Case{{1, 0.5f}, 1}, Case{{0.6f, 0.2f}, 0}, Case{{2, 1}, 1}}) {
+        World::Get().Reset();
+        Ground({0, -0.5f});
+        Rigidbody2D* box[2];
+        for (int i = 0; i < 2; ++i) {
+            auto* go = GameObject::Create("box");
+            go->transform()->setPosition({(i - 0.5f) * (c.size.x + 0.05f), c.size.y / 2, 0});
+            box[i] = go->AddComponent<Rigidbody2D>();
+            go->AddComponent<BoxCollider2D>()->setSize(c.size);
+        }
+        auto* hinge = box[1]->gameObject()->AddComponent<HingeJoint2D>();
+        hinge->setConnectedBody(box[0]);
+        hinge->setAnchor({-c.size.x / 2 - 0.025f, 0});
+        ASSERT_TRUE(StepUntilAsleep(box));
+        float rest[2] = {box[0]->position().y, box[1]->position().y};
+        box[c.woken]->WakeUp();
+        for (int f = 0; f < 10; ++f) {
+            Frames(1);
+            for (int i = 0; i < 2; ++i)
+                EXPECT_NEAR(box[i]->position().y, rest[i], 0.001f)
+                    << "size " << c.size.x << "x" << c.size.y << ", woke " << c.woken << ", box " << i << ", frame "
+                    << f;
+        }
+    }
 }
