@@ -289,3 +289,43 @@ TEST_F(RoundTest, TwoPlayersPushAtOnce) {
 }
 
 }  // namespace ragdoll_duel::test
+
+namespace ragdoll_duel::test {
+
+TEST_F(RoundTest, ARoundEndDetectedJustBeforeTheStageIsLeftDoesNotStopTheNextRoundsEnd) {
+    // A fall detected, then the stage left before the physics step that would score it: the next stage
+    // starts with nothing being decided, and its own fall ends its round for the other side.
+    struct Case {
+        const char* before;  // the part that falls on the stage left at once
+        const char* after;   // the part that falls on the next stage
+        int one, two;        // the scores after
+    };
+    for (Case c : {Case{"PlayerOne/UpBody/Head", "PlayerTwo/UpBody/Torso", 1, 0},
+                   Case{"PlayerTwo/UpBody/Head", "PlayerOne/UpBody/Head", 0, 1},
+                   Case{"PlayerOne/UpBody/Torso", "PlayerOne/UpBody/Torso", 0, 1}}) {
+        SetInt("PlayerOneScore", 0);
+        SetInt("PlayerTwoScore", 0);
+        TwoPlayerStage();
+        auto fall = [](const char* part) {
+            GameObject* ground = GameObject::Find("Ground");
+            Collision2D hit;
+            hit.gameObject = ground;
+            hit.collider = ground->GetComponent<Collider2D>();
+            GameObject::Find(part)->GetComponent<GameOverDetect>()->OnCollisionEnter2D(hit);
+        };
+        fall(c.before);
+        ASSERT_FALSE(Global::GameStart);
+        ASSERT_TRUE(Load("S1-2"));  // before any physics step
+        Step();
+        ASSERT_TRUE(Global::GameStart) << c.before;
+        fall(c.after);
+        EXPECT_FALSE(Global::GameStart) << c.after;
+        Seconds(0.3f);
+        EXPECT_EQ(Int("PlayerOneScore"), c.one) << c.before << " then " << c.after;
+        EXPECT_EQ(Int("PlayerTwoScore"), c.two) << c.before << " then " << c.after;
+        Seconds(2.2f);  // the next round came
+        EXPECT_TRUE(Global::GameStart) << c.after;
+    }
+}
+
+}  // namespace ragdoll_duel::test
