@@ -109,6 +109,10 @@ void Character() {
 
 std::vector<TextMesh*> StartSign() {
     std::vector<TextMesh*> hints;
+    // A throw is allowed before the sign is pressed, and the character then flies up through the
+    // sign and the hints: they stand above it on light plates of their own so they stay readable.
+    constexpr int kPlate = 13, kHint = 14;
+    const Color plate = Color::FromRGBA8(236, 246, 255);
     SpriteRenderer* sign = Figure(nullptr, {.name = "TapTostart",
                                             .sprite = "toss-climb/sign",
                                             .pos = {0, 2.4f, 0},
@@ -116,26 +120,53 @@ std::vector<TextMesh*> StartSign() {
                                             .order = 12,
                                             .press = Press::Circle});
     sign->gameObject()->AddComponent<TapTostart>();
-    hints.push_back(Caption(
-        nullptr,
-        {.name = "StartLabel", .text = "开始", .pos = {0, 2.4f, 0}, .size = 0.45f, .color = kInk, .tag = "Tuto"}));
+    Figure(nullptr, {.name = "StartFace",
+                     .sprite = "toss-climb/sign-face",
+                     .pos = {0, 2.4f, 0},
+                     .color = plate,
+                     .order = kPlate,
+                     .tag = "Tuto"});
+    hints.push_back(Caption(nullptr, {.name = "StartLabel",
+                                      .text = "开始",
+                                      .pos = {0, 2.4f, 0},
+                                      .size = 0.45f,
+                                      .color = kInk,
+                                      .order = kHint,
+                                      .tag = "Tuto"}));
+    Figure(nullptr, {.name = "HintPlate",
+                     .sprite = "toss-climb/hint-plate",
+                     .pos = {0, 3.55f, 0},
+                     .scale = {3.5f, 0.95f},
+                     .color = plate,
+                     .order = kPlate,
+                     .tag = "Tuto"});
     hints.push_back(Caption(nullptr, {.name = "Hint1",
                                       .text = "角色靠近投手时点击屏幕",
                                       .pos = {0, 3.75f, 0},
                                       .size = 0.28f,
                                       .color = kInk,
+                                      .order = kHint,
                                       .tag = "Tuto"}));
     hints.push_back(Caption(nullptr, {.name = "Hint2",
                                       .text = "把它抛得更高更快",
                                       .pos = {0, 3.35f, 0},
                                       .size = 0.28f,
                                       .color = kInk,
+                                      .order = kHint,
                                       .tag = "Tuto"}));
+    Figure(nullptr, {.name = "HintPlate",
+                     .sprite = "toss-climb/hint-plate",
+                     .pos = {0, -3.65f, 0},
+                     .scale = {3.5f, 0.55f},
+                     .color = plate,
+                     .order = kPlate,
+                     .tag = "Tuto"});
     hints.push_back(Caption(nullptr, {.name = "Hint3",
                                       .text = "落到投手下方太远就输了",
                                       .pos = {0, -3.65f, 0},
                                       .size = 0.28f,
                                       .color = kInk,
+                                      .order = kHint,
                                       .tag = "Tuto"}));
     return hints;
 }

@@ -54,6 +54,8 @@ void RegisterAssets() {
     kit::Shape({.name = "toss-climb/head", .shape = SpriteShape::Circle, .size = {0.5f, 0.5f}});
     kit::Shape({.name = "toss-climb/ground", .shape = SpriteShape::Rect, .size = {1, 1}});
     kit::Shape({.name = "toss-climb/sign", .shape = SpriteShape::Ring, .size = {1.4f, 1.4f}});
+    kit::Shape({.name = "toss-climb/sign-face", .shape = SpriteShape::Circle, .size = {1.1f, 1.1f}});
+    kit::Shape({.name = "toss-climb/hint-plate", .shape = SpriteShape::RoundedRect, .size = {1, 1}});
     // The result card: it reaches up from the spawn point (the middle of the screen) to hold the run's
     // height and the best, and, while video buttons show, the video button under them, above the menu
     // and retry buttons and not over the lower half, where the character and the shooters stand at a

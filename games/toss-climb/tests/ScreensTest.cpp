@@ -136,7 +136,8 @@ TEST_F(TossTest, TheSignHidesTheHintsAndShowsTheLiveScore) {
     ASSERT_TRUE(Load("pombletoss"));
     Step(30);
     EXPECT_FALSE(TapTostart::affichscore);
-    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Tuto").size(), 4u);
+    // Four hint texts and the three plates they stand on.
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Tuto").size(), 7u);
     ASSERT_TRUE(TapObject("TapTostart"));
     EXPECT_TRUE(TapTostart::affichscore);
     EXPECT_GT(MoveShootedCharacter::speed, 0);  // the press on the sign was a throw too
