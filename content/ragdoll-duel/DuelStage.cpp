@@ -33,15 +33,12 @@ constexpr float kGroundTop = -2.0f;
 
 struct StageLook {
     Color sky, ground, hills;
-    Color text;  // what reads on this sky
 };
 const StageLook kStageLooks[3] = {
-    {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120),
-     kit::colors::darkText},  // S1: meadow
-    {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120),
-     kit::colors::darkText},  // S2: desert
-    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220), Color::FromRGBA8(90, 110, 160),
-     Color::white()},  // S3: snow at dusk
+    {Color::FromRGBA8(135, 200, 235), Color::FromRGBA8(96, 160, 70), Color::FromRGBA8(150, 200, 120)},   // S1: meadow
+    {Color::FromRGBA8(250, 200, 150), Color::FromRGBA8(200, 150, 80), Color::FromRGBA8(230, 180, 120)},  // S2: desert
+    {Color::FromRGBA8(60, 70, 120), Color::FromRGBA8(170, 200, 220),
+     Color::FromRGBA8(90, 110, 160)},  // S3: snow at dusk
 };
 
 }  // namespace
@@ -323,13 +320,15 @@ void BuildStage(int stage, int variant) {
     scoring->ScoreStarsPlayerTwo = Stars(canvas, "RedStar", -80, -56);
     scoring->BlueStars = kStarBlue;
     scoring->RedStars = kStarRed;
-    kit::Label(canvas, {.name = "Versus",
-                        .anchor = {0.5f, 1},
-                        .pos = {0, -150},
-                        .size = {80, 50},
-                        .text = "VS",
-                        .fontSize = 32,
-                        .color = look.text});
+    // "VS" on a plate of its own: the hit's sparks and the zoomed scenery pass behind it.
+    Image* versus = kit::Image(canvas, {.name = "VersusPlate",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, -150},
+                                        .size = {64, 46},
+                                        .color = Color(0, 0, 0, 0.6f),
+                                        .sprite = kit::kRounded,
+                                        .raycastTarget = false});
+    kit::Label(versus->transform(), {.name = "Versus", .fill = true, .text = "VS", .fontSize = 32});
 
     // The match end, top to bottom: the winner's banner and the trophy (in the world) above the fighters,
     // then below the ground's top, clear of the fighters, the coin line, continue and the video button in
@@ -411,7 +410,7 @@ void BuildStage(int stage, int variant) {
                                         .raycastTarget = false,
                                         .active = false});
     kit::Label(course->transform(),
-               {.fill = true, .text = "按下踢腿，脚着地时会跳起；头或身体先着地就输", .fontSize = 28});
+               {.fill = true, .text = "按下踢腿，着地时会跳起；头或身体碰到墙或地就输", .fontSize = 28});
     g->GmCourse = course->gameObject();
     scoring->PlayOnly.push_back(course->gameObject());
 

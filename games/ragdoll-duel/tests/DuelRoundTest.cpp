@@ -329,3 +329,24 @@ TEST_F(RoundTest, ARoundEndDetectedJustBeforeTheStageIsLeftDoesNotStopTheNextRou
 }
 
 }  // namespace ragdoll_duel::test
+
+namespace ragdoll_duel::test {
+
+TEST_F(RoundTest, TheHintNamesWhatLosesAndAHeadOnAWallLosesAsOnTheFloor) {
+    for (const char* surface : {"WallLeft", "WallRight", "Ground"}) {
+        SetInt("GameCourse", 0);
+        SetInt("PlayerOneScore", 0);
+        SetInt("PlayerTwoScore", 0);
+        TwoPlayerStage();
+        EXPECT_TRUE(HasText("头或身体碰到墙或地就输"));
+        GameObject* at = GameObject::Find(surface);
+        Collision2D hit;
+        hit.gameObject = at;
+        hit.collider = at->GetComponent<Collider2D>();
+        GameObject::Find("PlayerTwo/UpBody/Head")->GetComponent<GameOverDetect>()->OnCollisionEnter2D(hit);
+        Seconds(0.3f);
+        EXPECT_EQ(Int("PlayerOneScore"), 1) << surface;
+    }
+}
+
+}  // namespace ragdoll_duel::test

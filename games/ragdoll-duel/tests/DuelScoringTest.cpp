@@ -277,3 +277,32 @@ TEST_F(ScoringTest, TheTutorialStripLeavesEveryStagesSceneryInView) {
 }
 
 }  // namespace ragdoll_duel::test
+
+namespace ragdoll_duel::test {
+
+TEST_F(ScoringTest, TheScoreLineReadsThroughAHitsSparksAtTheMatchEnd) {
+    // The last round's fall sparks where it hit; on a zoomed view that can be right behind "VS".
+    for (int stage : {1, 2, 3}) {
+        SetInt("mode", 1);
+        SetInt("PlayerOneScore", 4);
+        SetInt("PlayerTwoScore", 0);
+        Open("S" + std::to_string(stage) + "-1");
+        WinOne();
+        Step();
+        Rect vs = ScreenBox("Canvas/VersusPlate/Versus");
+        Vector3 behind = Camera::main()->ScreenToWorldPoint(Vector3(vs.center(), 10));
+        for (int i = 0; i < 4; ++i)
+            Instantiate(Templates::Get("ragdoll-duel/hit"), Vector3(behind.x, behind.y, 0), Quat::identity);
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            for (const std::string& f : findings)
+                if (f.find("VS") != std::string::npos)
+                    ADD_FAILURE() << "stage " << stage << ", frame " << frame << ": " << f;
+        }
+    }
+}
+
+}  // namespace ragdoll_duel::test
