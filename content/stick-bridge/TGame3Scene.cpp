@@ -438,14 +438,17 @@ void BuildTGame3() {
     inGameView->good = popup("good", "Good", Color(0.05f, 0.25f, 0.60f));
     inGameView->great = popup("great", "Great!", Color(0.50f, 0.24f, 0.0f));
     inGameView->perfect = popup("perfect", "Perfect!!", Color(0.62f, 0.05f, 0.10f));
+    // The hand and its hint stand high above the stands: the tutorial's stick grows up to about ten
+    // world units and tips over to the right, sweeping a quarter circle that must not reach the hint;
+    // the hit popups rise below them.
     Image* hand = kit::Image(g, {.name = "touch",
-                                 .pos = {0, -60},
+                                 .pos = {0, 430},
                                  .size = {110, 140},
                                  .sprite = "stick-bridge/hand_up",
                                  .raycastTarget = false,
                                  .active = false});
     kit::Label(hand->transform(), {.name = "Hint",
-                                   .pos = {0, -110},
+                                   .pos = {0, 100},
                                    .size = {560, 60},
                                    .text = "按住加长，点击翻转",
                                    .fontSize = 34,
