@@ -154,6 +154,7 @@ void Buildgame2() {
         {.name = "Caption", .pos = {-215, 0}, .size = {110, 50}, .text = "皮肤", .fontSize = 32, .color = kNote});
     // Caption and entries centred as one row; the entries far enough apart that their notes keep a gap.
     auto* inUse = selector->AddComponent<SkinInUse>();
+    inUse->chose = chose;
     for (int i = 0; i < 4; ++i) {
         const std::string n = "level" + std::to_string(i);
         Image* entry = kit::Image(selector->transform(), {.name = n,
@@ -184,6 +185,7 @@ void Buildgame2() {
                                                     .sprite = kit::kRounded,
                                                     .raycastTarget = false});
         kit::Label(tag->transform(), {.name = "Text", .fill = true, .text = "未开放", .fontSize = 20, .bold = true});
+        inUse->notes.emplace_back(tag->gameObject());
         chose->level.push_back({entry, lock});
         chose->levelSprites[static_cast<size_t>(i)] = {"jump-splash/" + n + "-open", "jump-splash/" + n + "-selected"};
     }

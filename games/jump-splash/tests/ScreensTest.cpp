@@ -80,15 +80,23 @@ TEST_F(JumpSplashTest, TheSkinRowIsCaptionedAndEachLockedSkinSaysItIsNotOpen) {
                 if (secondOpen) Store::SetInt("level2", 1);
                 LoadGame();
                 EXPECT_TRUE(HasText("皮肤"));
-                const std::vector<std::string> texts = Texts();
-                EXPECT_EQ(std::count(texts.begin(), texts.end(), "未开放"), secondOpen ? 2 : 3);
-                EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level2/lock/Note") != nullptr, !secondOpen);
-                EXPECT_FALSE(Active("Canvas/mainMenu/levelSelector/level0/lock/Note"));
-                // The skin in use (entry 0, or the opened entry 2 when it is chosen) is filled and tagged.
                 if (secondOpen) Store::SetInt("levelSelect", 2);
                 Step(1);
+                // The skin in use is the palette the tiles are painted with: filled and tagged, its
+                // note (if it is locked) giving way to the tag.
+                choseLevel* chose = OnCamera<choseLevel>();
+                ASSERT_NE(chose, nullptr);
+                ASSERT_EQ(chose->color.size(), 6u);
+                const int used = chose->color[5] - '0';
+                ASSERT_TRUE(used >= 0 && used < 4);
+                const bool usedLocked = used == 1 || used == 3 || (used == 2 && !secondOpen);
+                const std::vector<std::string> texts = Texts();
+                EXPECT_EQ(std::count(texts.begin(), texts.end(), "未开放"),
+                          (secondOpen ? 2 : 3) - (usedLocked ? 1 : 0));
+                EXPECT_EQ(Active("Canvas/mainMenu/levelSelector/level2/lock/Note") != nullptr,
+                          !secondOpen && used != 2);
+                EXPECT_FALSE(Active("Canvas/mainMenu/levelSelector/level0/lock/Note"));
                 const std::string sel = "Canvas/mainMenu/levelSelector/";
-                const int used = secondOpen ? 2 : 0;
                 const std::vector<std::string> shown = Texts();
                 EXPECT_EQ(std::count(shown.begin(), shown.end(), "使用中"), 1);
                 ASSERT_TRUE(Active(sel + "InUse"));
@@ -96,10 +104,13 @@ TEST_F(JumpSplashTest, TheSkinRowIsCaptionedAndEachLockedSkinSaysItIsNotOpen) {
                             ScreenBox(sel + "level" + std::to_string(used)).center().x, 0.5f);
                 for (int i = 0; i < 4; ++i)
                     EXPECT_EQ(Active(sel + "level" + std::to_string(i) + "/Fill") != nullptr, i == used) << i;
+                // The tiles wear that palette's first colour.
+                EXPECT_EQ(chose->mainColor[0], gameManager::ByIndex(used)[0]);
                 // The row is centred on the screen, and the notes under neighbours keep a gap.
                 const float left = ScreenBox(sel + "Caption").center().x - 32, right = ScreenBox(sel + "level3").xMax();
                 EXPECT_NEAR((left + right) / 2, Screen::width() / 2.0f, 12.0f);
-                EXPECT_GE(ScreenBox(sel + "level3/lock/Note").xMin() - ScreenBox(sel + "level2").center().x - 42,
+                EXPECT_GE(ScreenBox(used == 3 ? sel + "InUse" : sel + "level3/lock/Note").xMin() -
+                              ScreenBox(sel + "level2").center().x - 42,
                           20.0f);
                 std::vector<std::string> findings;
                 std::string error;
