@@ -206,7 +206,7 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                     .bold = true});
 
     // A narrow column at the left edge under the level plate; the rows let the arena show through a little.
-    MakeBoard<guiRankSystem>(h, "RankBoard", {-274, 314}, 0.62f, {250, 36}, 24, 0.72f);
+    MakeBoard<guiRankSystem>(h, "RankBoard", {-274, 314}, 0.62f, {250, 36}, 24, 0.85f);
 
     // The stick: pressed and dragged by one finger; the rest of the screen stays free.
     Image* stick = kit::Image(h, {.name = "Joystick",

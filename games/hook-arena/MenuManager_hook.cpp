@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "shell/GlobalValue.h"
 #include "shell/Service_hook.h"
@@ -55,6 +56,7 @@ void MenuManager_hook::Start() {
     skinPlace = GameObject::Find("skinPlace");
     BUY = GameObject::Find("BUY");
     SELECT = GameObject::Find("SELECT");
+    selectLabel_ = SELECT ? SELECT->GetComponentInChildren<Text>() : nullptr;
     GameObject* gmObj = GameObject::Find("GameManager");
     GM = gmObj ? gmObj->GetComponent<GameManager_hook>() : nullptr;
     if (SkinMenu) SkinMenu->SetActive(false);
@@ -160,6 +162,10 @@ void MenuManager_hook::ShowOwned() {
     const bool owned = Store::GetInt("Skin" + std::to_string(skinNum)) != 0;
     Show(BUY, !owned);
     Show(SELECT, owned);
+    // The skin already worn says so, and there is nothing to press.
+    const bool worn = owned && skinNum == Store::GetInt("CurSkin");
+    if (Button* b = SELECT ? SELECT->GetComponent<Button>() : nullptr) b->setInteractable(!worn);
+    if (selectLabel_) selectLabel_->text = worn ? "已穿上" : "穿上";
 }
 
 void MenuManager_hook::ButtonSlide(int n) {
@@ -179,8 +185,7 @@ void MenuManager_hook::TryBuySkin() {
     SetGold(-300);
     Store::SetInt("Skin" + std::to_string(skinNum), 1);
     Store::SetInt("CurSkin", skinNum);
-    Show(BUY, false);
-    Show(SELECT, true);
+    ShowOwned();
     if (Metrica* m = Metrica::Find()) m->skin_unlock("hero", std::to_string(skinNum), "common", "specific_currency");
 }
 
@@ -189,6 +194,7 @@ void MenuManager_hook::ButtonSelect() {
     Click();
     if (Store::GetInt("Skin" + std::to_string(skinNum)) == 0) return;
     Store::SetInt("CurSkin", skinNum);
+    ShowOwned();
 }
 
 void MenuManager_hook::ButtonHome() {

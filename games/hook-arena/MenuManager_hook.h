@@ -48,6 +48,7 @@ private:
     void ShowOwned();
     int SkinCount() const;
 
+    platform::Ref<platform::Text> selectLabel_;   // the wear button's caption
     platform::Ref<platform::GameObject> camera_;  // the menu camera, found once instead of every frame
 };
 

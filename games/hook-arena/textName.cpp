@@ -100,7 +100,8 @@ void textName::FitPlate() {
     });
     if (!named || named->text == fitted_) return;
     fitted_ = named->text;
-    const float width = Text::Measure(fitted_, 100).x * (named->lineHeight() / 115.0f);
+    // A world text is drawn with its line height as the font's size.
+    const float width = Text::Measure(fitted_, 100).x * (named->lineHeight() / 100.0f);
     Vector3 s = plate->transform()->localScale();
     s.x = std::max(plateMin_, width + 2 * plateMargin);
     plate->transform()->setLocalScale(s);

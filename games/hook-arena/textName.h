@@ -18,7 +18,7 @@ public:
     bool go = false;
     float screenMargin = 8;                     // logical pixels kept free at the screen's edges
     platform::Ref<platform::GameObject> plate;  // the backing under the name, shown only under a name
-    float plateMargin = 0.4f;                   // plate width beyond the name on each side (label units)
+    float plateMargin = 0.25f;                  // plate width beyond the name on each side (label units)
     void StartText(platform::GameObject* pl);
     void Update() override;
     void LateUpdate() override;

@@ -13,6 +13,7 @@
 #include "games/hook-arena/NameTagCrowd.h"
 #include "games/hook-arena/OnHook.h"
 #include "games/hook-arena/SceneManager_hook.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/ui/UI.h"
 #include "shell/GlobalValue.h"
@@ -27,6 +28,8 @@ class HookTest : public shell::testing::GameTest<&hook_arena::RegisterModule> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // Texts measured by the fonts that draw them, as the app's headless runs measure them.
+        desktop::InstallPngWriter();
         shell::Service_hook::reviveCount = 0;
         shell::Service_hook::order_num1 = 99;
         Joystick::ResetAxes();

@@ -5,6 +5,7 @@
 #include "games/hook-arena/Metrica.h"
 #include "games/hook-arena/Nicknames.h"
 #include "games/hook-arena/tests/HookFixture.h"
+#include "platform/headless/ScriptUi.h"
 
 namespace hook_arena::test {
 
@@ -96,6 +97,58 @@ TEST_F(MenuTest, SkinsCostThreeHundredAndAreWornOrSelected) {
     EXPECT_EQ(StandSkin(), 1);
     EXPECT_EQ(menu()->menuStep, 0);
     EXPECT_TRUE(Active("Canvas/MainMenu"));
+}
+
+// The wear button says when the skin shown is the one worn, and then wears nothing; each other owned
+// skin offers to be worn. Read from the screen, with the layout check.
+TEST_F(MenuTest, TheWornSkinShowsItIsWornInsteadOfOfferingToWearIt) {
+    Store::SetInt("firstStart", 1);
+    Store::SetInt("Skin0", 1);
+    Store::SetInt("Skin1", 1);
+    Store::SetInt("Gold", 300);
+    LoadMenu();
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/skinBtn"));
+    struct Case {
+        const char* what;
+        const char* tap;  // a button of the skin page, or none
+        int skin, worn;
+        bool wornShown;
+    };
+    const Case cases[] = {
+        {"the page opens on the worn skin", nullptr, 0, 0, true},
+        {"an owned skin not worn", "ButtonSlideRight", 1, 0, false},
+        {"worn once chosen", "SELECT", 1, 1, true},
+        {"the one worn before", "ButtonSlideLeft", 0, 1, false},
+        {"a skin to buy", "ButtonSlideRight", 1, 1, true},
+        {"bought: worn at once", nullptr, 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.tap) ASSERT_TRUE(TapObject(std::string("Canvas/SkinMenu/") + c.tap));
+        if (c.skin == 2) {
+            ASSERT_TRUE(TapObject("Canvas/SkinMenu/ButtonSlideRight"));
+            ASSERT_TRUE(TapObject("Canvas/SkinMenu/BUY"));
+        }
+        Step(30);
+        EXPECT_EQ(menu()->skinNum, c.skin);
+        EXPECT_EQ(Store::GetInt("CurSkin"), c.worn);
+        ASSERT_TRUE(Active("Canvas/SkinMenu/SELECT"));
+        const std::vector<std::string> texts = Texts();
+        const bool offer = std::count(texts.begin(), texts.end(), "穿上") > 0;
+        const bool worn = std::count(texts.begin(), texts.end(), "已穿上") > 0;
+        EXPECT_EQ(worn, c.wornShown);
+        EXPECT_EQ(offer, !c.wornShown);
+        std::vector<std::string> findings;
+        std::string error;
+        EXPECT_TRUE(headless::ui::Readable(findings, error)) << error;
+        for (const std::string& f : findings) ADD_FAILURE() << f;
+        // Pressing the worn state changes nothing.
+        if (c.wornShown) {
+            TapObject("Canvas/SkinMenu/SELECT");
+            Step();
+            EXPECT_EQ(Store::GetInt("CurSkin"), c.worn);
+        }
+    }
 }
 
 TEST_F(MenuTest, BrowsingWrapsAround) {

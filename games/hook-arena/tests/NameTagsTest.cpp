@@ -85,4 +85,36 @@ TEST_F(NameTagsTest, ARespawnedFightersNameReadsWholeInACrowd) {
     for (const char* n : {"钩子新手", "魔法小王子", "暗影战神"}) EXPECT_TRUE(HasText(n)) << n;
 }
 
+// A plate is as wide as the name it carries: a long one stays on its dark plate, so it reads on the
+// pale floor (the layout check reads the drawn pixels), and a short one keeps the plate the content
+// gave it.
+TEST_F(NameTagsTest, APlateFitsTheNameItCarries) {
+    const struct {
+        const char* name;
+        bool wider;  // than the content's plate
+    } cases[] = {
+        {"Zed the Hook", true}, {"ABCDEFGHIJKLMN", true}, {"WWWWWWWWWWWW", true}, {"小飞侠", false}, {"钩", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store::SetString("Nickname", c.name);
+        LoadGame();
+        for (int i = 1; i < 10; ++i) Freeze(i);
+        const float contentWidth = fighter(1)->nameText->transform()->Find("Name/Plate")->localScale().x;
+        Seconds(1);
+        const Vector3 hero = fighter(0)->transform()->position();
+        for (int i = 2; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);
+        Place(1, hero.x + 2, hero.z + 6);
+        Name(1, c.name);
+        Step(2);
+        for (int n : {0, 1}) {
+            const float width = fighter(n)->nameText->transform()->Find("Name/Plate")->localScale().x;
+            if (c.wider) EXPECT_GT(width, contentWidth) << n;
+            else EXPECT_FLOAT_EQ(width, contentWidth) << n;
+        }
+        for (const std::string& f : Findings())
+            if (f.find("NameText") != std::string::npos) ADD_FAILURE() << f;
+        EXPECT_TRUE(HasText(c.name));
+    }
+}
+
 }  // namespace hook_arena::test

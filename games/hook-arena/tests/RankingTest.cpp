@@ -6,6 +6,9 @@
 #include "games/hook-arena/guiRankSystemIngame.h"
 #include "games/hook-arena/placePlaneMenu.h"
 #include "games/hook-arena/tests/HookFixture.h"
+#include "platform/headless/ScriptUi.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace hook_arena::test {
 
@@ -136,6 +139,42 @@ TEST_F(RankingTest, TheResultRowPlacesItselfWithoutReorderingTheScores) {
     r->ReFresh();
     EXPECT_EQ(manager()->scores, (std::vector<int>{0, 5, 0, 7, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(row->transform()->localPosition(), Vector3(0, 240 - 40.0f * 9, 0));
+}
+
+// The live board lets the arena show through a little: its names read at 3:1 or better whatever lies
+// behind, a light ground or a white line crossing a row, long names too.
+TEST_F(RankingTest, TheLiveBoardReadsOverAnyGround) {
+    const Color grounds[] = {Color::white(), Color::FromRGBA8(226, 200, 150), Color::black()};
+    for (const Color& ground : grounds)
+        for (int row = -1; row < 10; ++row) {  // -1: no line behind the board
+            SCOPED_TRACE(testing::Message() << "ground " << ground.r << " " << ground.g << " " << ground.b
+                                            << ", white line behind row " << row);
+            Store::SetString("Nickname", "ABCDEFGHIJKLMN");
+            LoadGame();
+            Refresh();
+            Camera* cam = Camera::main();
+            cam->backgroundColor = ground;
+            for (MeshRenderer* r : GameObject::FindObjectsOfType<MeshRenderer>()) r->material()->color = ground;
+            GameObject* line = GameObject::Find("MidLine");
+            ASSERT_NE(line, nullptr);
+            line->GetComponent<MeshRenderer>()->material()->color = Color::white();
+            line->transform()->setPosition(Vector3(0, 0.02f, -1000));
+            if (row >= 0) {
+                // The line across the ground just behind the row's name.
+                const Rect r =
+                    ScreenBox(board<guiRankSystem>()->unitsGUI[row]->transform()->Find("t_playerName")->gameObject());
+                const Ray ray = cam->ScreenPointToRay(Vector3(r.center().x, r.center().y, 0));
+                const float t = (0.02f - ray.origin.y) / ray.direction.y;
+                line->transform()->setPosition(Vector3(0, 0.02f, (ray.origin + ray.direction * t).z));
+                line->transform()->setLocalScale(Vector3(200, 0.02f, 0.4f));
+            }
+            Step(2);
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            for (const std::string& f : findings)
+                if (f.find("RankBoard") != std::string::npos) ADD_FAILURE() << f;
+        }
 }
 
 }  // namespace hook_arena::test
