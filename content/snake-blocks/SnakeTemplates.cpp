@@ -18,6 +18,8 @@ using namespace platform;
 namespace {
 const Vector3 kFaceUp(90, 0, 0);  // lies flat, read from the camera above
 const Color kCountText = Color(0.12f, 0.13f, 0.16f);
+constexpr float kCapDisc = 2.0f;   // the pickup's disc against its placed scale: 0.64 units across
+constexpr float kCapLabel = 2.0f;  // its number, well inside the disc
 
 TextMesh* CountText(Transform* parent, Vector3 localPos, Vector3 euler, Vector3 scale, Color color) {
     GameObject* t = GameObject::Create("Count", parent);
@@ -106,15 +108,17 @@ void RegisterTemplates() {
     });
 
     // The flat piece: a thin disc with a number, placed with scale (0.32, 0.066, 0.32) and turned over;
-    // its collider and label are sized up against that scale.
+    // its disc, collider and label are sized up against that scale, the number inside the disc.
     Templates::Register(kCapBlockTemplate, [] {
-        GameObject* cap = CreatePrimitive(PrimitiveMesh::Cylinder, "CapBlock");
-        cap->GetComponent<MeshRenderer>()->material()->color = Color(0.96f, 0.62f, 0.18f);
+        GameObject* cap = GameObject::Create("CapBlock");
+        GameObject* disc = CreatePrimitive(PrimitiveMesh::Cylinder, "Disc", cap->transform());
+        disc->transform()->setLocalScale(Vector3(kCapDisc, 1, kCapDisc));
+        disc->GetComponent<MeshRenderer>()->material()->color = Color(0.96f, 0.62f, 0.18f);
         auto* box = cap->AddComponent<BoxCollider>();
         box->setSize(Vector3(2.4f, 6, 2.4f));
         auto* inc = cap->AddComponent<IncreseBlock>();
         inc->_TextCount =
-            CountText(cap->transform(), {0, -1.2f, 0}, Vector3(-90, 0, 0), {2.5f, 2.5f, 1}, Color::white())
+            CountText(cap->transform(), {0, -1.2f, 0}, Vector3(-90, 0, 0), {kCapLabel, kCapLabel, 1}, Color::white())
                 ->gameObject();
         return cap;
     });

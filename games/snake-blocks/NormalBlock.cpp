@@ -53,6 +53,13 @@ void NormalBlock::_InitObject() {
     if (_Count <= 0) ShowBlock(false);
 }
 
+void NormalBlock::Break() {
+    ShowBlock(false);
+    if (CameraMove* cam = SnakeLookup::Camera()) cam->_isStop = false;
+    if (_Effect) Destroy(Instantiate(_Effect.get(), transform()->position(), _Effect->transform()->rotation()), 0.3f);
+    if (PlayerMovment* snake = SnakeLookup::Player()) snake->_PlaythisSound(1);
+}
+
 Color NormalBlock::getTargetColorBasedOnLife() {
     int a = BlockRandom::Range(0, 10);
     if (a != pre_random) {
@@ -80,11 +87,7 @@ void NormalBlock::OnCollisionEnter(const Collision& c) {
     PlayerMovment* snake = SnakeLookup::Player();
     CameraMove* cam = SnakeLookup::Camera();
     if (_Count <= 0) {
-        ShowBlock(false);
-        if (cam) cam->_isStop = false;
-        if (_Effect)
-            Destroy(Instantiate(_Effect.get(), transform()->position(), _Effect->transform()->rotation()), 0.3f);
-        if (snake) snake->_PlaythisSound(1);
+        Break();
         return;
     }
     if (!SnakeLookup::IsHead(c.gameObject)) return;
@@ -95,7 +98,10 @@ void NormalBlock::OnCollisionEnter(const Collision& c) {
     }
     --_Count;
     SetCountText();
-    if (snake) snake->_RemoveFirstIndex();
+    if (snake) {
+        snake->_StopBlock = this;
+        snake->_RemoveFirstIndex();
+    }
     if (cam) cam->_isStop = true;
 }
 

@@ -30,6 +30,8 @@ public:
     void OnCollisionEnter(const platform::Collision& c) override;
 
     void _InitObject();
+    // Breaks as a spent block does when the next part touches it.
+    void Break();
     platform::Color getTargetColorBasedOnLife();
     platform::Color getTargetColorFadedOnLife() const;
 

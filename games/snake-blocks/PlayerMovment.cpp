@@ -4,6 +4,8 @@
 
 #include "content/kit/Kit.h"
 #include "games/snake-blocks/CameraMove.h"
+#include "games/snake-blocks/NormalBlock.h"
+#include "platform/core/IntMath.h"
 #include "platform/input/Input.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/physics3d/Rigidbody.h"
@@ -111,6 +113,7 @@ void PlayerMovment::_StartGame() {
     }
     if (_Text) _Text->SetActive(true);
     _isPlay = _isStart = true;
+    _StopBlock = nullptr;
     _Score = 0;
     SetText(_ScoreText, "0");
     _TimeCountSpeed = 0;
@@ -333,7 +336,7 @@ void PlayerMovment::SpendCoinOrWatchAdToContinue() {
     } else if (_Coin < kRevivePrice) {
         if (service) service->CallShowToast("金币不足!");
     } else {
-        _Coin -= kRevivePrice;
+        _Coin = AddSaturated(_Coin, -kRevivePrice);
         Store::SetInt("Coin", _Coin);
         _Continue();
         relifeTimer = -1;
@@ -344,6 +347,11 @@ void PlayerMovment::_Continue() {
     // Only while the revive is on offer: a video answer that arrives after the countdown ran out (the
     // result already shown and paid) must not bring the snake back a second time.
     if (!_Relife || !_Relife->activeSelf()) return;
+    // The head stays where it died, against the block that stopped it: that block breaks now.
+    if (NormalBlock* block = _StopBlock.get();
+        block && block->GetComponent<BoxCollider>() && block->GetComponent<BoxCollider>()->enabled())
+        block->Break();
+    _StopBlock = nullptr;
     for (int i = 0; i < beginsize - 1; ++i) AddBodyPart();
     FollowHead();
     ShowTextOnHead();
@@ -367,7 +375,7 @@ void PlayerMovment::ShowGameOver() {
     if (_Relife && _Relife->activeSelf()) _Relife->SetActive(false);
     ShowBeyond();
     const int earned = CoinsFor(_Score);
-    _Coin += earned;
+    _Coin = AddSaturated(_Coin, earned);
     SetText(_HighScoreTextOver, "历史最高分 : " + std::to_string(Store::GetInt("_HighScore", 0)));
     SetText(_GetCoin, "获得金币 : " + std::to_string(earned));
     Store::SetInt("Coin", _Coin);
@@ -405,9 +413,13 @@ void PlayerMovment::ShowAffordable() {
         label->color = shortOf ? warning : kit::colors::darkText;
     }
     const bool reviveShort = shell::GlobalValue::VideoAppear() != 1 && _Coin < kRevivePrice;
-    if (RelifeBtn)
+    if (RelifeBtn) {
         if (auto* img = RelifeBtn->GetComponent<Image>())
-            img->color = reviveShort ? Color(0.62f, 0.62f, 0.62f) : Color::white();
+            img->color = reviveShort ? Color(0.5f, 0.5f, 0.5f) : Color::white();
+        // Dark on the dimmed gold reads poorly: the label turns light while the price is out of reach.
+        if (auto* label = RelifeBtn->GetComponentInChildren<Text>(true))
+            label->color = reviveShort ? Color(0.97f, 0.95f, 0.9f) : kit::colors::darkText;
+    }
     if (showRelifeCoin) showRelifeCoin->color = reviveShort ? warning : kit::colors::gold;
 }
 
@@ -482,7 +494,7 @@ void PlayerMovment::_BuyThis(int id) {
 void PlayerMovment::_ConfirmBuy() {
     const size_t id = static_cast<size_t>(_BuyId);
     if (id >= _PriceOnShop.size()) return;
-    _Coin -= _PriceOnShop[id];
+    _Coin = AddSaturated(_Coin, -static_cast<long long>(_PriceOnShop[id]));
     ShowPanel(_BuyPanel, false);
     if (_UnlockItem.size() <= id) _UnlockItem.resize(id + 1, 0);
     _UnlockItem[id] = 1;

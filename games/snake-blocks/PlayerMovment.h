@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "games/snake-blocks/NormalBlock.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/UI.h"
 
@@ -40,6 +41,9 @@ public:
     int _increseCount = 0;
     float _TimeCount = 0;
     platform::Ref<platform::GameObject> _TempHead;
+    // The numbered block that took the head last: a revive breaks it, or the head would restart against
+    // a count above the parts the revive gives and die at once.
+    platform::Ref<NormalBlock> _StopBlock;
     platform::Ref<platform::GameObject> _Camera;
     platform::Ref<platform::GameObject> _Effect;
     int _Coin = 0;

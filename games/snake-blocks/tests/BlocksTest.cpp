@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <cmath>
+
 #include "games/snake-blocks/BlockScript.h"
 #include "games/snake-blocks/BoxShaderDivided.h"
 #include "games/snake-blocks/IncreseBlock.h"
 #include "games/snake-blocks/LineBlock.h"
 #include "games/snake-blocks/NormalBlock.h"
 #include "games/snake-blocks/tests/SnakeFixture.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/physics3d/Physics.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
@@ -221,6 +226,53 @@ TEST_F(SnakeTest, BoxFacesBecomeSixSubMeshes) {
     ASSERT_EQ(r->sharedMaterials().size(), 6u);
     EXPECT_EQ(r->sharedMaterials()[2]->mainTexture, "snake-blocks/stripe");
     EXPECT_EQ(Mesh::Primitive(PrimitiveMesh::Cube)->subMeshCount(), 1);  // the shared cube is untouched
+}
+
+}  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+// A pickup's number stands inside the disc it is written on, as the camera shows both.
+TEST_F(SnakeTest, APickupsNumberFitsItsDisc) {
+    LoadEmptyRun();
+    // Placed as a row places it, at each value a pickup can show.
+    for (int value : {1, 5, 9}) {
+        Script({value, value});
+        GameObject* go = Instantiate(Templates::Get("snake-blocks/CapBlock"),
+                                     Vector3(-1.5f + 1.5f * (value / 4), 0.5f, 5), BlockScript::CapRotation());
+        go->transform()->setLocalScale(Vector3(0.320624f, 0.06637092f, 0.320624f));
+    }
+    Step(2);
+    int judged = 0;
+    for (IncreseBlock* p : GameObject::FindObjectsOfType<IncreseBlock>()) {
+        if (!p->gameObject()->activeInHierarchy()) continue;
+        Transform* disc = p->transform()->Find("Disc");
+        ASSERT_TRUE(disc);
+        const Rect d = ScreenBox(disc->gameObject());
+        if (d.xMax() < 0 || d.xMin() > 720 || d.yMax() < 0 || d.yMin() > 1280) continue;
+        const Component* label = p->_TextCount->GetComponent<TextMesh>();
+        int left = 1 << 30, right = -(1 << 30), top = 1 << 30, bottom = -(1 << 30);
+        for (const DrawText& t : Graphics::frame().texts) {
+            if (t.source != label) continue;
+            Coverage c = headless::FrameRaster::Shared().TextCoverage(Graphics::frame(), t);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    if (c.a[static_cast<size_t>(y) * c.w + x] > 0) {
+                        left = std::min(left, c.x + x), right = std::max(right, c.x + x);
+                        top = std::min(top, c.y + y), bottom = std::max(bottom, c.y + y);
+                    }
+        }
+        ASSERT_LE(left, right) << "no ink for the pickup's number";
+        // The disc's circle, in the raster's rows (from the top).
+        const float cx = (d.xMin() + d.xMax()) / 2, cy = 1280 - (d.yMin() + d.yMax()) / 2;
+        const float r = std::min(d.width, d.height) / 2;
+        for (float x : {float(left), float(right + 1)})
+            for (float y : {float(top), float(bottom + 1)})
+                EXPECT_LE(std::hypot(x - cx, y - cy), r) << "ink corner " << x << "," << y << " outside the disc";
+        EXPECT_GE(bottom - top, 14) << "the number too small to read";
+        ++judged;
+    }
+    EXPECT_EQ(judged, 3);
 }
 
 }  // namespace snake_blocks::test

@@ -1,16 +1,20 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "games/snake-blocks/LineBlock.h"
 #include "games/snake-blocks/NormalBlock.h"
 #include "games/snake-blocks/tests/SnakeFixture.h"
+#include "platform/desktop/Offscreen.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/LayoutCheck.h"
 #include "shell/Service.h"
 #include "shell/testing/OfferPicture.h"
 
@@ -595,10 +599,119 @@ TEST_F(SnakeTest, TheCoinReviveLooksUnaffordableWhenCoinsAreShort) {
             EXPECT_TRUE(HasText(std::to_string(c.coins)));
             EXPECT_EQ(pm()->showRelifeCoin->color.b > 0.4f, c.shortOfCoins);  // warning, not gold
         }
+        // The label against the button's ground as drawn, beside the label.
+        Seconds(0.5f);
+        desktop::OffscreenFrame frame;
+        ASSERT_TRUE(frame.ok() && frame.Render(Graphics::frame()));
+        const Rect box = static_cast<RectTransform*>(pm()->RelifeBtn->transform())->ScreenRect();
+        const uint32_t ground = frame.PixelRGB(int(box.xMin()) + 16, frame.height() - int(box.center().y));
+        const Color groundColor = Color::FromRGBA8((ground >> 16) & 255, (ground >> 8) & 255, ground & 255);
+        const Color label = pm()->RelifeBtn->GetComponentInChildren<Text>(true)->color;
+        // Antialiased ink reads lower than its colour: a margin over the check's 3:1.
+        EXPECT_GE(LayoutCheck::Contrast(label, groundColor), 4.5f);
         std::vector<std::string> findings;
         std::string error;
         ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
         EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
+}  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+// The head dies against a block whose count is above the parts a revive gives: paid with coins or
+// with a watched video, the revive breaks that block, play goes on for seconds with the score kept, and
+// the next loss ends the game.
+TEST_F(SnakeTest, ARevivePlaysOnPastTheBlockThatStoppedTheHead) {
+    for (int video : {0, 1}) {
+        SCOPED_TRACE(video ? "paid with a video" : "paid with coins");
+        TearDown();
+        SetUp();
+        shell::GlobalValue::SetVideoAppear(video);
+        Store::SetInt("Coin", 230);
+        LoadEmptyRun();
+        Script({9, 3});  // the draw as it is created
+        GameObject* block =
+            Instantiate(Templates::Get("snake-blocks/NormalBlock"), Vector3(0, 0.5f, 4), Quat::identity);
+        auto* nb = block->GetComponent<NormalBlock>();
+        Script({40, 4});  // the start draw: a count of 40, as the later bands draw
+        Step(1);
+        ASSERT_EQ(nb->_Count, 40);
+        ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+        const int parts = pm()->beginsize;
+        ASSERT_TRUE(StepUntil([&] { return ActiveSelf("Relife"); }, 60 * 20));
+        EXPECT_EQ(pm()->_Score, parts);
+        EXPECT_EQ(nb->_Count, 40 - parts);
+
+        ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
+        Step(1);
+        if (video) {
+            EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "8"));
+            HostAnswer("GetVideoCallback", "true");
+            Step(1);
+        } else {
+            EXPECT_EQ(Store::GetInt("Coin"), 30);
+        }
+        ASSERT_TRUE(pm()->_isPlay);
+        EXPECT_FALSE(block->GetComponent<BoxCollider>()->enabled());
+        EXPECT_FALSE(nb->_TextCount->activeSelf());
+        const float z = pm()->head()->position().z;
+        Seconds(3);
+        EXPECT_TRUE(pm()->_isPlay);
+        EXPECT_FALSE(ActiveSelf("Relife"));
+        EXPECT_FALSE(ActiveSelf("GameOver"));
+        EXPECT_EQ(static_cast<int>(pm()->BodyPart.size()), parts);
+        EXPECT_GT(pm()->head()->position().z, z + 2);
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/_ScoreText"), std::to_string(parts));
+
+        // One revive per game: the next loss shows the result.
+        LoseAll();
+        Step(2);
+        EXPECT_TRUE(ActiveSelf("GameOver"));
+        EXPECT_FALSE(ActiveSelf("Relife"));
+        EXPECT_EQ(LabelText("Canvas/GameOver/_ScoreTextOnOver"), std::to_string(2 * parts));
+    }
+}
+
+}  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+// The stored balance is outside input: at the int limits a payout, a revive and a purchase saturate
+// or are refused, never wrap.
+TEST_F(SnakeTest, TheStoredBalanceSaturatesAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored, afterRevive;
+    };
+    for (Case c : {Case{kMax, kMax - 200}, Case{kMin, kMin}}) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        shell::GlobalValue::SetVideoAppear(0);
+        Store::SetInt("Coin", c.stored);
+        LoadAndStart();
+        for (int i = 0; i < 6; ++i) pm()->_RemoveFirstIndex();
+        LoseAll();  // more than 6 points: they pay at the result
+        Step(2);
+        ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));  // refused below the price
+        Step(1);
+        EXPECT_EQ(Store::GetInt("Coin"), c.afterRevive);
+        Store::SetInt("Coin", c.stored);  // earned meanwhile, as another game may
+        pm()->_UpdateCoin();
+        if (pm()->_isPlay) LoseAll();
+        ASSERT_TRUE(StepUntil([&] { return ActiveSelf("GameOver"); }, 60 * 8));
+        const int result = c.stored == kMax ? kMax : kMin + pm()->_Score;
+        EXPECT_EQ(Store::GetInt("Coin"), result);
+        EXPECT_TRUE(HasText("金币 : " + std::to_string(result)));
+        ASSERT_TRUE(Load("Snake"));
+        Step(2);
+        ASSERT_TRUE(TapObject("Canvas/MainMenu/OpenShop"));
+        Step(1);
+        ASSERT_TRUE(TapObject("Canvas/Shop/Skin3/_BuyBtm"));  // 800, refused below it
+        Step(1);
+        EXPECT_EQ(Store::GetInt("Coin"), c.stored == kMax ? kMax - 800 : result);
     }
 }
 
