@@ -30,6 +30,10 @@ namespace {
 const Color kSky = Color::FromRGBA8(236, 244, 250);
 const Color kGround = Color::FromRGBA8(96, 84, 72);
 const Color kPeg = Color::FromRGBA8(120, 104, 90);
+const Color kWall = Color::FromRGBA8(78, 92, 110);
+const Color kPlank = Color::FromRGBA8(176, 128, 78);
+const Color kHot = Color::FromRGBA8(230, 80, 40);
+const Color kCrate = Color::FromRGBA8(200, 150, 70);
 const Color kPanel = Color(0.10f, 0.14f, 0.22f);  // opaque: the level stays out of the win card
 
 void Music() {
@@ -48,57 +52,42 @@ GameObject* MainCamera() {
     return go;
 }
 
-// Supports: a pillar from the ground, or a ledge from the side wall.
-void Support(const char* name, Vector2 top, bool ledge, float wallX) {
-    if (ledge) {
-        float left = std::min(wallX, top.x), right = std::max(wallX, top.x);
-        Block({.name = name,
-               .pos = {(left + right) * 0.5f, top.y - 0.12f},
-               .size = {right - left + 0.3f, 0.24f},
-               .color = kPeg,
-               .friction = 1.0f});
-        return;
+const char* PieceName(PieceKind k) {
+    switch (k) {
+        case PieceKind::Support: return "Support";
+        case PieceKind::Wall: return "Wall";
+        case PieceKind::Plank: return "Plank";
+        case PieceKind::Hot: return "HotBlock";
+        case PieceKind::Crate: return "Crate";
     }
-    float h = top.y - kGroundTop;
-    Block({.name = name, .pos = {top.x, kGroundTop + h * 0.5f}, .size = {0.26f, h}, .color = kPeg, .friction = 1.0f});
+    return "Piece";
+}
+
+void PlacePiece(const content::Piece& p) {
+    BlockDef d{.name = PieceName(p.kind), .pos = p.pos, .size = p.size, .angle = p.angle};
+    switch (p.kind) {
+        case PieceKind::Support: d.color = kPeg, d.friction = 1.0f; break;
+        case PieceKind::Wall: d.color = kWall, d.friction = 1.0f; break;
+        case PieceKind::Plank: d.color = kPlank, d.friction = 0.2f; break;
+        case PieceKind::Hot: d.color = kHot, d.tag = "Hot"; break;
+        case PieceKind::Crate: d.color = kCrate, d.tag = "Obstacle", d.body = true, d.friction = 1.0f; break;
+    }
+    Block(d);
 }
 
 void Field(const LevelLayout& L, GameManager2* gm) {
-    float m = L.mirror ? -1.0f : 1.0f;
     Block({.name = "Ground", .pos = {0, kGroundTop - 0.5f}, .size = {8, 1}, .color = kGround});
-    Block({.name = "WallL", .pos = {-3.3f, 0}, .size = {1, 12}, .color = kGround});
-    Block({.name = "WallR", .pos = {3.3f, 0}, .size = {1, 12}, .color = kGround});
-    Support("Support1", L.peg1, L.ledge, -2.8f * m);
-    Support("Support2", L.peg2, false, 0);
+    Block({.name = "WallL", .pos = {-kFieldHalf - 0.55f, 0}, .size = {1, 12}, .color = kGround});
+    Block({.name = "WallR", .pos = {kFieldHalf + 0.55f, 0}, .size = {1, 12}, .color = kGround});
+    for (const content::Piece& p : L.pieces) PlacePiece(p);
 
-    float gx = L.glassLeftX * m + (L.mirror ? -1.4f : 0.0f);
-    GameObject* glass = Glass({.bottomLeft = {gx, kGroundTop}, .size = {1.4f, 1.7f}});
+    GameObject* glass = Glass({.bottomLeft = L.glass, .size = kGlassSize});
     GameObject* fill = glass->transform()->Find("GlassFill")->gameObject();
     fill->AddComponent<GlassFill>();
 
     GameObject* drops = GameObject::Create("Particles");
     GameObject* tap = Tap({.pos = L.tap});
     if (auto* pg = tap->GetComponent<ParticleGenerator>()) pg->particlesParent = drops->transform();
-
-    if (L.hot) {
-        // Where the water falls without a line: it evaporates there.
-        float x = L.tap.x + 0.45f * m;
-        Block({.name = "HotBlock",
-               .pos = {x, kGroundTop + 0.15f},
-               .size = {0.7f, 0.3f},
-               .color = Color::FromRGBA8(230, 80, 40),
-               .tag = "Hot"});
-    }
-    if (L.obstacle) {
-        float x = (gx + 1.4f + 2.75f) * 0.5f;
-        if (L.mirror) x = (gx - 2.75f) * 0.5f;
-        Block({.name = "Crate",
-               .pos = {x, kGroundTop + 0.5f},
-               .size = {0.4f, 0.4f},
-               .color = Color::FromRGBA8(190, 140, 70),
-               .tag = "Obstacle",
-               .body = true});
-    }
 
     // The hint drawing: its line runs through its points.
     GameObject* hint = GameObject::Create("HintLine");

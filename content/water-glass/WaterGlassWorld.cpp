@@ -16,6 +16,7 @@ GameObject* Block(const BlockDef& d) {
     GameObject* go = GameObject::Create(d.name);
     if (!d.tag.empty()) go->setTag(d.tag);
     go->transform()->setPosition(Vector3(d.pos, 0));
+    if (d.angle != 0) go->transform()->setEulerAngles({0, 0, d.angle});
     go->transform()->setLocalScale(Vector3(d.size, 1));
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->setSprite("water-glass/block");

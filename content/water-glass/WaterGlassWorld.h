@@ -10,6 +10,7 @@ struct BlockDef {
     std::string name = "Block";
     platform::Vector2 pos{0, 0};
     platform::Vector2 size{1, 1};
+    float angle = 0;  // degrees
     platform::Color color{0.35f, 0.3f, 0.28f};
     std::string tag{};  // "Hot", "Obstacle", ...
     bool body = false;  // a dynamic body (held still until the level starts)
