@@ -271,15 +271,11 @@ void BuildStage(int stage, int variant) {
                     .round = true,
                     .color = look.ground});
     } else if (stage == 3) {
-        // Ledges high on the walls: a launch that goes too high meets one.
+        // Ledges high on the walls, each the other's mirror image: a launch that goes too high meets one.
         float y = variant == 1 ? 2.4f : variant == 2 ? 1.9f : 2.9f;
         const float lw = 0.7f, lx = wall - lw / 2;  // out from the walls
         Foreground({.name = "LedgeLeft", .pos = {-lx, y}, .size = {lw, 0.3f}, .angle = -8, .color = look.ground});
-        Foreground({.name = "LedgeRight",
-                    .pos = {lx, y + (variant == 3 ? -0.8f : 0.0f)},
-                    .size = {lw, 0.3f},
-                    .angle = 8,
-                    .color = look.ground});
+        Foreground({.name = "LedgeRight", .pos = {lx, y}, .size = {lw, 0.3f}, .angle = 8, .color = look.ground});
     } else if (variant == 2) {
         // A low plate across the middle, where the kicks land.
         Foreground({.name = "Step", .pos = {0, kGroundTop + 0.02f}, .size = {2.0f, 0.04f}, .color = look.ground});

@@ -1,14 +1,56 @@
 #include "games/ragdoll-duel/GameOverDetect.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "games/ragdoll-duel/FighterController.h"
 #include "games/ragdoll-duel/Global.h"
 #include "games/ragdoll-duel/ScoringSystem.h"
 #include "games/ragdoll-duel/SlowTimeHandler.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
 
 namespace ragdoll_duel {
 
 using namespace platform;
+
+namespace {
+bool Foreground(const std::vector<Collider2D*>& hits) {
+    for (Collider2D* c : hits)
+        if (c && c->gameObject()->CompareTag("ForeGround")) return true;
+    return false;
+}
+}  // namespace
+
+bool GameOverDetect::NearForeground(float margin) const {
+    Transform* t = transform();
+    Vector3 scale = t->lossyScale();
+    float grow = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (auto* circle = GetComponent<CircleCollider2D>()) {
+        Vector2 centre = Vector2(t->TransformPoint(Vector3(circle->offset(), 0)));
+        return Foreground(Physics2D::OverlapCircleAll(centre, circle->radius() * grow + margin));
+    }
+    if (auto* box = GetComponent<BoxCollider2D>()) {
+        Vector2 centre = Vector2(t->TransformPoint(Vector3(box->offset(), 0)));
+        Vector2 size(box->size().x * std::fabs(scale.x) + 2 * margin, box->size().y * std::fabs(scale.y) + 2 * margin);
+        return Foreground(Physics2D::OverlapBoxAll(centre, size, t->eulerAngles().z));
+    }
+    return false;
+}
+
+bool GameOverDetect::SideNearForeground(bool one, float margin) {
+    for (GameOverDetect* d : GameObject::FindObjectsOfType<GameOverDetect>()) {
+        Transform* parent = d->transform()->parent();
+        Transform* root = parent ? parent->parent() : nullptr;
+        if (!root) continue;
+        const std::string& name = root->gameObject()->name();
+        bool isOne = name.find("One") != std::string::npos;
+        if (isOne == one && (isOne || name.find("Two") != std::string::npos) && d->NearForeground(margin)) return true;
+    }
+    return false;
+}
 
 // A new round: nothing of an earlier scene's step is left to decide.
 void GameOverDetect::Start() { deciding_ = false; }
@@ -49,6 +91,9 @@ Routine GameOverDetect::Decide() {
     GameObject* cam = GameObject::Find("Main Camera");
     auto* scoring = cam ? cam->GetComponent<ScoringSystem>() : nullptr;
     if (!scoring) co_return;
+    // The other side as good as down (a part within a hair of the foreground) is a draw too: mirrored
+    // play parts the two by no more than the solver's order does.
+    if (fallenOne_ != fallenTwo_ && SideNearForeground(!fallenOne_, kDrawMargin)) fallenOne_ = fallenTwo_ = true;
     if (fallenOne_ && fallenTwo_) scoring->NP();
     else if (fallenOne_) scoring->PlayerTwoWinRound();
     else scoring->PlayerOneWinRound();

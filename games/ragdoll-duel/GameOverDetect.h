@@ -11,6 +11,8 @@ public:
     // Mirrored play (both sides pushing on the same frames) brings falls in one step, or one or two
     // steps apart with player one always first: the solver's order, not the players.
     static constexpr int kDrawSteps = 2;
+    // A fall while a part of the other fighter lies this close to the foreground (metres) is a draw.
+    static constexpr float kDrawMargin = 0.02f;
 
     platform::Ref<platform::GameObject> Ps;  // the hit effect
     bool Done = false;
@@ -18,6 +20,11 @@ public:
 
     void Start() override;
     void OnCollisionEnter2D(const platform::Collision2D& c) override;
+
+    // Some part of this detector's collider lies within `margin` of the foreground.
+    bool NearForeground(float margin) const;
+    // A detector of player one's (or two's) fighter does.
+    static bool SideNearForeground(bool one, float margin);
 
 private:
     // Scores the round once every contact of the step that ended it is in.

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "games/ragdoll-duel/CameraFollow3.h"
 #include "games/ragdoll-duel/KVPlayerController.h"
 #include "games/ragdoll-duel/PlayerTwoController.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
+#include "platform/input/Input.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Renderer.h"
 
@@ -23,8 +26,6 @@ namespace {
 const char* const kStages[] = {"S1-1", "S1-2", "S2-1", "S2-2", "S3-1", "S3-2", "S3-3"};
 // A step or a mound lies where a lone kick lands.
 bool Uneven(const std::string& stage) { return stage == "S1-2" || stage.rfind("S2-", 0) == 0; }
-// The stage's foreground is its own mirror image about x = 0.
-bool Symmetric(const std::string& stage) { return stage != "S3-3"; }
 
 FighterController* Fighter(bool one) {
     GameObject* go = GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
@@ -153,7 +154,6 @@ TEST_F(FiguresTest, MirroredKicksMoveAsMirrorImages) {
     // mirror images of player one's.
     const std::vector<std::vector<int>> schedules = {{0}, {1}, {5}, {9}, {30}, {0, 60}, {4, 64}, {12, 72, 132}};
     for (const char* stage : kStages) {
-        if (!Symmetric(stage)) continue;
         float worst = 0;
         int worstSchedule = 0;
         for (size_t s = 0; s < schedules.size(); ++s) {
@@ -274,7 +274,6 @@ TEST_F(FiguresTest, MirroredPlayFavoursNoSide) {
     // to either side as often.
     int draws = 0, blue = 0, red = 0, runs = 0;
     for (const char* stage : kStages) {
-        if (!Symmetric(stage)) continue;
         for (int start = 0; start < 12; ++start)
             for (int period : {45, 60, 75}) {
                 SetInt("PlayerOneScore", 0);
@@ -297,8 +296,54 @@ TEST_F(FiguresTest, MirroredPlayFavoursNoSide) {
             }
     }
     std::printf("mirrored play: %d runs, %d draws, blue won %d, red won %d\n", runs, draws, blue, red);
-    EXPECT_GE(draws * 4, runs * 3);
+    EXPECT_EQ(draws, runs);
     EXPECT_EQ(blue, red);
+}
+
+TEST_F(FiguresTest, MirroredPlayOverConsecutiveRoundsScoresForNobody) {
+    // Two players tapping their buttons on the same frames in a steady rhythm, round after round as the
+    // match deals the stages (each round its own stage load, slow motion eased into the next): no side
+    // ever scores, and every stage comes up.
+    std::set<std::string> seen;
+    int rounds = 0;
+    for (int choice = 1; choice <= 3; ++choice)
+        for (float rhythm : {0.3f, 0.5f, 1.0f})
+            for (int seed = 1; seed <= 8; ++seed) {
+                Random::InitState(static_cast<uint64_t>(seed));
+                SetInt("CurrentScene", choice);
+                Open("2PlayerModeMenu");
+                global()->StartGameButton();
+                Step();
+                const int period = static_cast<int>(rhythm * 60 + 0.5f);
+                std::string stage = Scene();
+                seen.insert(stage);
+                for (int frame = 0; frame < 60 * 60; ++frame) {
+                    GameObject* one = Active("Canvas/Push");
+                    GameObject* two = Active("Canvas/ButtonPlayerTwo");
+                    if (frame % period == 0 && one && two) {
+                        Vector2 a, b;
+                        std::string error;
+                        ASSERT_TRUE(headless::ui::ScreenCenter(one, a, error)) << error;
+                        ASSERT_TRUE(headless::ui::ScreenCenter(two, b, error)) << error;
+                        Input::PointerDown(0, a);
+                        Input::PointerDown(1, b);
+                        Step();
+                        Input::PointerUp(0, a);
+                        Input::PointerUp(1, b);
+                    }
+                    Step();
+                    if (Scene() != stage) {
+                        stage = Scene();
+                        seen.insert(stage);
+                        ++rounds;
+                    }
+                    ASSERT_EQ(Int("PlayerOneScore") + Int("PlayerTwoScore"), 0)
+                        << "stage choice " << choice << ", every " << rhythm << " s, seed " << seed << ": "
+                        << Int("PlayerOneScore") << ":" << Int("PlayerTwoScore") << " on " << stage;
+                }
+            }
+    std::printf("mirrored rounds: %d played again, stages seen %zu\n", rounds, seen.size());
+    EXPECT_EQ(seen.size(), std::size(kStages));
 }
 
 TEST_F(FiguresTest, AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {

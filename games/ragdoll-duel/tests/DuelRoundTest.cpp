@@ -10,9 +10,11 @@
 #include "games/ragdoll-duel/tests/DuelFixture.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/input/Input.h"
+#include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -346,6 +348,37 @@ TEST_F(RoundTest, TheHintNamesWhatLosesAndAHeadOnAWallLosesAsOnTheFloor) {
         GameObject::Find("PlayerTwo/UpBody/Head")->GetComponent<GameOverDetect>()->OnCollisionEnter2D(hit);
         Seconds(0.3f);
         EXPECT_EQ(Int("PlayerOneScore"), 1) << surface;
+    }
+}
+
+}  // namespace ragdoll_duel::test
+
+namespace ragdoll_duel::test {
+
+TEST_F(RoundTest, AFallWhileTheOtherFighterIsAHairFromTheForegroundIsADraw) {
+    // Player one's head comes down while player two's head stands some way off the left wall's face.
+    struct Case {
+        float gap;  // metres between player two's head and the wall
+        int two;    // player two's score after
+    };
+    for (Case c : {Case{0.002f, 0}, Case{GameOverDetect::kDrawMargin * 0.7f, 0}, Case{0.1f, 1}, Case{0.4f, 1}}) {
+        SetInt("PlayerOneScore", 0);
+        SetInt("PlayerTwoScore", 0);
+        TwoPlayerStage();
+        Transform* head = GameObject::Find("PlayerTwo/UpBody/Head")->transform();
+        float wall = GameObject::Find("WallLeft")->GetComponent<Renderer>()->bounds().max().x;
+        float radius = head->gameObject()->GetComponent<CircleCollider2D>()->radius();
+        Transform* root = Two()->transform();
+        root->setPosition(root->position() + Vector3(wall + radius + c.gap - head->position().x, 0, 0));
+        Step();
+        GameObject* ground = GameObject::Find("Ground");
+        Collision2D hit;
+        hit.gameObject = ground;
+        hit.collider = ground->GetComponent<Collider2D>();
+        GameObject::Find("PlayerOne/UpBody/Head")->GetComponent<GameOverDetect>()->OnCollisionEnter2D(hit);
+        Seconds(0.2f);
+        EXPECT_EQ(Int("PlayerOneScore"), 0) << c.gap;
+        EXPECT_EQ(Int("PlayerTwoScore"), c.two) << c.gap;
     }
 }
 
