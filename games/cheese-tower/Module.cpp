@@ -2,6 +2,7 @@
 
 #include "content/cheese-tower/CheeseContent.h"
 #include "games/cheese-tower/Game_Controller.h"
+#include "platform/core/IntMath.h"
 #include "shell/BackRoute.h"
 #include "shell/Module.h"
 #include "shell/ServiceBase.h"
@@ -15,8 +16,9 @@ void RegisterModule() {
     content::RegisterContent();
 
     // In memory only, like a diamond picked up; the controller stores it in its next frame.
-    shell::Module::AddVideoReward(shell::BridgeKind::Service, 5,
-                                  [](shell::ServiceBase&) { Game_Controller::COINS += 20; });
+    shell::Module::AddVideoReward(shell::BridgeKind::Service, 5, [](shell::ServiceBase&) {
+        Game_Controller::COINS = platform::AddSaturated(Game_Controller::COINS, 20);
+    });
 
     shell::Module::AddSceneLookup("Main", "Game_Controller", [](shell::ServiceBase& s) {
         platform::GameObject* root = platform::GameObject::Find("Game Controller _ Canvas");

@@ -2,6 +2,7 @@
 
 #include "games/cheese-tower/Cheese_Behavior.h"
 #include "games/cheese-tower/Game_Controller.h"
+#include "platform/core/IntMath.h"
 #include "platform/physics3d/Collider.h"
 
 namespace cheese_tower {
@@ -70,7 +71,7 @@ void Player_Controller::BlueBreakUp(GameObject* piece) {
 void Player_Controller::OnTriggerEnter(Collider* other) {
     if (!other || !other->gameObject()->CompareTag("Diamond")) return;
     Destroy(other->gameObject());
-    Game_Controller::COINS += 1;
+    Game_Controller::COINS = platform::AddSaturated(Game_Controller::COINS, 1);
     Play(diamondSound);
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/cheese-tower/Character_Shop.h"
 #include "games/cheese-tower/Game_Controller.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 
 namespace cheese_tower::EndlessManager {
@@ -72,7 +73,7 @@ void Shop_Manager::TryPurchaseCharacter(int index) {
     if (Game_Controller::COINS < price) return;
     ShowOwned(index);
     SaveButtonState(index);
-    Game_Controller::COINS -= price;
+    Game_Controller::COINS = platform::AddSaturated(Game_Controller::COINS, -static_cast<long long>(price));
     Game_Controller::saveTrigger = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/circle-hop/GameManager.h"
 #include "games/circle-hop/MenuManager.h"
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 #include "shell/StoreHelper.h"
 
@@ -14,7 +15,7 @@ std::string CharacterSlots::NextUnlockText(bool anyLocked, int acorns, int price
     const std::string head = "下一个角色: " + std::to_string(price) + " 橡果\n已有 " + std::to_string(acorns) + "，";
     // The unlock itself happens when a run ends (or a video pays), so enough acorns wait for that.
     if (acorns >= price) return head + "本局结束时解锁";
-    return head + "还差 " + std::to_string(price - acorns);
+    return head + "还差 " + std::to_string(AddSaturated(price, -static_cast<long long>(acorns)));
 }
 
 void CharacterSlots::OnEnable() { Refresh(true); }

@@ -128,7 +128,7 @@ void MenuManager::ShowScore(int addedScore, GameObject* obj) {
     SetText(txtScore, std::to_string(gameManager->Score));
     if (Store::GetInt(gameManager->strBestScore, 0) < gameManager->Score) StartRoutine(WaitAndShowNewRecord(0.4f));
     if (obj && obj->name().find("Acorn") != std::string::npos) {
-        Store::SetInt(gameManager->strAcorn, StoredAcorns() + 1);
+        Store::SetInt(gameManager->strAcorn, AddSaturated(StoredAcorns(), 1));
         SetText(txtAcornQty, std::to_string(StoredAcorns()));
     }
 }

@@ -1,6 +1,7 @@
 #include "games/knife/Apple.h"
 
 #include "games/knife/Circle.h"
+#include "platform/core/IntMath.h"
 #include "platform/physics2d/Collider2D.h"
 #include "shell/AudioController.h"
 #include "shell/GlobalValue.h"
@@ -18,7 +19,7 @@ void Apple::OnTriggerEnter2D(Collider2D* other) {
     if (hit_ || !other || !other->gameObject()->CompareTag("Knife")) return;
     hit_ = true;
     if (auto* a = shell::AudioController::instance.get()) a->PlaySingle(appleHitSfx, 1.0f);
-    shell::GlobalValue::SetApple(shell::GlobalValue::Apple() + 2);
+    shell::GlobalValue::SetApple(AddSaturated(shell::GlobalValue::Apple(), 2));
     transform()->SetParent(nullptr, true);
     for (Collider2D* c : GetComponentsInChildren<Collider2D>(true)) c->setEnabled(false);
     if (Sprite) Sprite->setEnabled(false);

@@ -259,7 +259,7 @@ void GamePlayManager::OnShowAds() {
         if (service) service->CallShowToast("金币不足");
         return;
     }
-    Store::SetInt("Coin", c - kContinueCost);
+    Store::SetInt("Coin", AddSaturated(c, -static_cast<long long>(kContinueCost)));
     ContinuePlay();
 }
 

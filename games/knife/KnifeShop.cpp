@@ -5,6 +5,7 @@
 #include "games/knife/MainMenu2.h"
 #include "games/knife/ShopItem.h"
 #include "games/knife/Toast.h"
+#include "platform/core/IntMath.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/AudioController.h"
 #include "shell/GlobalValue.h"
@@ -135,7 +136,7 @@ void KnifeShop::UnlockKnife() {
         ButtonSound();
         return;
     }
-    shell::GlobalValue::SetApple(apples - UnlockPrice);
+    shell::GlobalValue::SetApple(AddSaturated(apples, -static_cast<long long>(UnlockPrice)));
     s->setKnifeUnlock(true);
     s->UpdateUIColor();
     Game2Manager::setSelectedKnifeIndex(s->index);
@@ -174,7 +175,7 @@ Routine KnifeShop::UnlockRandomCoKnife() {
     // The price was checked when the draw started; apples spent meanwhile must not go negative.
     const int apples = shell::GlobalValue::Apple();
     if (picked && apples >= UnlockRandomPrice) {
-        shell::GlobalValue::SetApple(apples - UnlockRandomPrice);
+        shell::GlobalValue::SetApple(AddSaturated(apples, -static_cast<long long>(UnlockRandomPrice)));
         picked->setKnifeUnlock(true);
         picked->UpdateUIColor();
         Game2Manager::setSelectedKnifeIndex(picked->index);
@@ -186,7 +187,7 @@ Routine KnifeShop::UnlockRandomCoKnife() {
     unlockingRandom = false;
 }
 
-void KnifeShop::AddApple() { shell::GlobalValue::SetApple(shell::GlobalValue::Apple() + 500); }
+void KnifeShop::AddApple() { shell::GlobalValue::SetApple(AddSaturated(shell::GlobalValue::Apple(), 500)); }
 void KnifeShop::addApple() { AddApple(); }
 
 }  // namespace knife

@@ -7,6 +7,7 @@
 #include "games/knife/KnifeShop.h"
 #include "games/knife/SettingUI.h"
 #include "games/knife/Toast.h"
+#include "platform/core/IntMath.h"
 #include "platform/services/DateTime.h"
 #include "platform/tween/Tween.h"
 #include "shell/AudioController.h"
@@ -106,7 +107,7 @@ void MainMenu2::OnGiftClick() {
     ButtonSound();
     const int n = Random::Range(minGiftApple, maxGiftApple);
     Toast::Show("你获得了 " + std::to_string(n) + " 苹果", 1.5f);
-    shell::GlobalValue::SetApple(shell::GlobalValue::Apple() + n);
+    shell::GlobalValue::SetApple(AddSaturated(shell::GlobalValue::Apple(), n));
     Game2Manager::setNextGiftTime(DateTime::Now().AddMinutes(timeForNextGift).Ticks());
     updateGiftStatus();
     if (giftBlackScreen) giftBlackScreen->SetActive(true);

@@ -3,6 +3,7 @@
 #include "content/knife/KnifeContent.h"
 #include "games/knife/GamePlayManager.h"
 #include "games/knife/GeneralFunction.h"
+#include "platform/core/IntMath.h"
 #include "shell/GlobalValue.h"
 #include "shell/Module.h"
 
@@ -21,7 +22,7 @@ void RegisterModule() {
     });
     // 20: fifty apples; the apple corner follows.
     shell::Module::AddVideoReward(shell::BridgeKind::Service, 20, [](shell::ServiceBase&) {
-        shell::GlobalValue::SetApple(shell::GlobalValue::Apple() + 50);
+        shell::GlobalValue::SetApple(AddSaturated(shell::GlobalValue::Apple(), 50));
         GameObject* go = GameObject::Find("GeneralFunction");
         if (auto* gf = go ? go->GetComponent<GeneralFunction>() : nullptr) gf->UpdateApple();
     });

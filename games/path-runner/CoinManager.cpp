@@ -1,5 +1,6 @@
 #include "games/path-runner/CoinManager.h"
 
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 
 namespace path_runner::VarnelGames {
@@ -24,13 +25,13 @@ void CoinManager::OnDestroy() {
 void CoinManager::Reset() { currentCoins = Store::GetInt(PPK_COINS, initialCoins); }
 
 void CoinManager::AddCoins(int amount) {
-    currentCoins += amount;
+    currentCoins = AddSaturated(currentCoins, amount);
     Store::SetInt(PPK_COINS, currentCoins);
     CoinsUpdated().Invoke(currentCoins);
 }
 
 void CoinManager::RemoveCoins(int amount) {
-    currentCoins -= amount;
+    currentCoins = AddSaturated(currentCoins, -static_cast<long long>(amount));
     Store::SetInt(PPK_COINS, currentCoins);
     CoinsUpdated().Invoke(currentCoins);
 }

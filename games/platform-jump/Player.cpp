@@ -1,10 +1,10 @@
 #include "games/platform-jump/Player.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "content/kit/Kit.h"
+#include "platform/core/IntMath.h"
 #include "platform/input/Input.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/render/Render.h"
@@ -23,11 +23,6 @@ constexpr float kCentreRadius = 0.1f;
 constexpr int kReviveCost = 200;
 constexpr float kToppleSeconds = 0.45f;
 constexpr float kFigureLength = 0.8f;  // feet to the top of the head
-
-int SaturatingAdd(int a, int b) {
-    long long s = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(s, INT_MIN, INT_MAX));
-}
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -50,7 +45,7 @@ void Player::SetStatus(int v) { Store::SetInt(status, v); }
 int Player::NextReward(int lastReward, bool centre) {
     if (!centre) return 1;
     // Doubling stops at the largest int: a long run of centre landings must not wrap to a negative reward.
-    return lastReward > INT_MAX / 2 ? INT_MAX : lastReward * 2;
+    return MulSaturated(lastReward, 2);
 }
 
 int Player::ComboIndex(int reward, int clipCount) {
@@ -223,7 +218,7 @@ void Player::AddScore(const std::vector<ContactPoint>& contacts) {
     _lastReward = NextReward(_lastReward, hitCentre);
     if (hitCentre && PerfectEffect)
         if (GameObject* fx = Instantiate(PerfectEffect.get())) fx->transform()->setLocalPosition(Vector3(p.x, 0, p.z));
-    _score = SaturatingAdd(_score, _lastReward);
+    _score = AddSaturated(_score, _lastReward);
     if (TotalScoreText) TotalScoreText->text = std::to_string(_score);
     ShowScoreAnimation();
     if (audioController) {
@@ -402,8 +397,8 @@ void Player::OnRelifeButton() {
         if (service) service->CallShowToast("金币不足!");
         return;
     }
-    Store::SetInt(shell::GlobalValue::coin, coin - kReviveCost);
-    _Coin = coin - kReviveCost;
+    _Coin = AddSaturated(coin, -static_cast<long long>(kReviveCost));
+    Store::SetInt(shell::GlobalValue::coin, _Coin);
     Show(RelifePanel, false);
     Relife();
     relifeTimer = -1;
