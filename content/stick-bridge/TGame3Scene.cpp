@@ -34,6 +34,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics3d/Rigidbody.h"
 #include "platform/tween/TweenPosition.h"
+#include "platform/ui/ButtonRow.h"
 #include "shell/AudioController.h"
 #include "shell/Service.h"
 
@@ -517,28 +518,32 @@ void BuildTGame3() {
         kit::Label(o, {.name = "BestTittle", .pos = {160, 300}, .size = {300, 60}, .text = "Best", .fontSize = 40});
     Text* best =
         kit::Label(o, {.name = "highScore", .pos = {160, 200}, .size = {300, 130}, .text = "0", .fontSize = 100});
+    // Share and back stand right under the scores; the video and rating offers, which the host's
+    // switches may hide, share the bottom row, so whatever they hide leaves no hole between buttons.
+    kit::Button(o, {.name = "ShareAndroid",
+                    .pos = {0, 30},
+                    .size = {440, 110},
+                    .label = "分享截图",
+                    .color = Color(0.55f, 0.35f, 0.75f),
+                    .onClick = On(overPanel, "ShareAndroid")});
+    kit::Button(o, {.name = "OnBack",
+                    .pos = {0, -120},
+                    .size = {320, 110},
+                    .label = "返回",
+                    .color = kDark,
+                    .onClick = On(overPanel, "OnBack")});
     Button* video = kit::Button(o, {.name = "Video",
-                                    .pos = {0, 30},
-                                    .size = {440, 110},
+                                    .pos = {-130, -300},
+                                    .size = {380, 110},
                                     .label = "看视频 +500金币",
                                     .fontSize = 36,
                                     .color = kit::colors::accept,
                                     .onClick = On(overPanel, "OnClickVideo")});
     Button* cm = kit::Button(
         o,
-        {.name = "Cm", .pos = {0, -110}, .size = {440, 110}, .label = "好评", .onClick = On(overPanel, "OnClickCm")});
-    kit::Button(o, {.name = "ShareAndroid",
-                    .pos = {0, -250},
-                    .size = {440, 110},
-                    .label = "分享截图",
-                    .color = Color(0.55f, 0.35f, 0.75f),
-                    .onClick = On(overPanel, "ShareAndroid")});
-    kit::Button(o, {.name = "OnBack",
-                    .pos = {0, -400},
-                    .size = {320, 110},
-                    .label = "返回",
-                    .color = kDark,
-                    .onClick = On(overPanel, "OnBack")});
+        {.name = "Cm", .pos = {210, -300}, .size = {220, 110}, .label = "好评", .onClick = On(overPanel, "OnClickCm")});
+    auto* offers = over->AddComponent<ButtonRow>();
+    offers->items = {static_cast<RectTransform*>(video->transform()), static_cast<RectTransform*>(cm->transform())};
     overPanel->score = overScore;
     overPanel->highScore = best;
     overPanel->ScoreTittle = scoreTitle;

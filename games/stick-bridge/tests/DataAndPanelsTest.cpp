@@ -123,6 +123,42 @@ TEST_F(StickBridgeTest, GameOverButtonsFollowHostSwitchesAndAskForOrderOne) {
     EXPECT_EQ(shell::GlobalValue::Coin(), coins + 500);
 }
 
+// Whatever the switches hide, the game over's buttons stand in one column without a hole: share and
+// back right under the scores, the offers that show centred in the row below back, nothing below them.
+TEST_F(StickBridgeTest, GameOverButtonsLeaveNoHoleForEverySwitchSetting) {
+    struct Case {
+        int video, comment;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "video " << c.video << " comment " << c.comment);
+        shell::GlobalValue::SetVideoAppear(c.video);
+        shell::GlobalValue::SetCommentAppear(c.comment);
+        StartPlay();
+        LayStick(0.3f);
+        ASSERT_TRUE(StepUntil([&] { return Active("Canvas/GameOverPanel") != nullptr; }, 300));
+        Step(2);
+        const std::string p = "Canvas/GameOverPanel/";
+        const Rect scores = ScreenBox(p + "score"), share = ScreenBox(p + "ShareAndroid"),
+                   back = ScreenBox(p + "OnBack");
+        EXPECT_LT(scores.yMin() - share.yMax(), 60.0f);
+        EXPECT_LT(share.yMin() - back.yMax(), 60.0f);
+        std::vector<std::string> shown;
+        if (c.video) shown.push_back("Video");
+        if (c.comment) shown.push_back("Cm");
+        EXPECT_EQ(Active(p + "Video") != nullptr, c.video == 1);
+        EXPECT_EQ(Active(p + "Cm") != nullptr, c.comment == 1);
+        if (!shown.empty()) {
+            const float left = ScreenBox(p + shown.front()).xMin(), right = ScreenBox(p + shown.back()).xMax();
+            EXPECT_NEAR((left + right) / 2, Screen::width() / 2.0f, 2.0f);
+            for (const std::string& b : shown) EXPECT_LT(back.yMin() - ScreenBox(p + b).yMax(), 100.0f) << b;
+        }
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    }
+}
+
 TEST_F(StickBridgeTest, ShareSendsTheScreenshotAsAnImage) {
     Share::ResetForTests();
     StartPlay();
