@@ -19,7 +19,7 @@ void NameTagCrowd::AddHudBoxes(float screenArea) {
     // and they move only when a panel shows or hides. A panel over most of the screen is left out, and
     // so is an image too faint to hide anything.
     for (const DrawQuad& q : Graphics::frame().quads) {
-        if (q.color.a < 0.5f) continue;
+        if (q.color.a < 0.2f) continue;
         float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
         for (int i = 1; i < 4; ++i) {
             x0 = std::min(x0, q.corners[i].x), x1 = std::max(x1, q.corners[i].x);
@@ -42,7 +42,7 @@ void NameTagCrowd::LateUpdate() {
         if (l->FrameBox(cam, t.depth, t.x0, t.y0, t.x1, t.y1)) tags_.push_back(t);
     }
     std::stable_sort(tags_.begin(), tags_.end(), [](const Box& a, const Box& b) { return a.depth < b.depth; });
-    // The HUD's solid boxes (the boards, the counters, the hint) hide what passes under
+    // The HUD's solid boxes (the boards, the counters, the stick and its hint) hide what passes under
     // them: a tag keeps clear of them as of another tag.
     placed_.clear();
     AddHudBoxes(w * h);

@@ -117,4 +117,37 @@ TEST_F(NameTagsTest, APlateFitsTheNameItCarries) {
     }
 }
 
+// The stick's ring and the hint under it stay clear: a fighter walking down the screen past them has
+// its tag above them while there is room, else no tag, never one under them.
+TEST_F(NameTagsTest, TagsKeepClearOfTheStickAndItsHint) {
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(1);
+    Camera* cam = Camera::main();
+    const Rect stick = ScreenBox("Canvas/finished2/Joystick");
+    const Rect hint = ScreenBox("Canvas/finished2/StickHintBack");
+    ASSERT_GT(stick.width, 0);
+    ASSERT_GT(hint.width, 0);
+    Name(1, "暗影战神");
+    textName* label = fighter(1)->nameText->GetComponent<textName>();
+    for (float dx : {-4.0f, -1.0f, 0.0f, 1.5f, 4.0f}) {
+        SCOPED_TRACE(dx);
+        const Vector3 hero = fighter(0)->transform()->position();
+        for (int i = 2; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);
+        int shown = 0;
+        for (float dz = 0; dz < 30; dz += 0.25f) {
+            Place(1, hero.x + dx, hero.z - dz);
+            Step(1);
+            if (!label->Showing()) continue;
+            ++shown;
+            float x0, y0, x1, y1;
+            ASSERT_TRUE(label->ScreenBox(cam, x0, y0, x1, y1));
+            const Rect tag = Rect::MinMax({x0, y0}, {x1, y1});
+            EXPECT_FALSE(Overlap(tag, stick)) << dz << ": tag " << y0 << ".." << y1;
+            EXPECT_FALSE(Overlap(tag, hint)) << dz << ": tag " << y0 << ".." << y1;
+        }
+        EXPECT_GT(shown, 0);
+    }
+}
+
 }  // namespace hook_arena::test

@@ -390,7 +390,7 @@ TEST_F(RoundTest, StartRecordsTheRoundAndSpawnsBothTeams) {
 namespace hook_arena::test {
 
 // A fighter standing under the stick's hint passes under its plate, and its name tag keeps clear of
-// the hint (or hides): the hint and the name both read whole.
+// the stick and its hint (or hides): the hint and the name both read whole.
 TEST_F(RoundTest, TheStickHintStaysReadableOverFightersAndTheirNames) {
     LoadGame();
     for (int i = 1; i < 10; ++i) Freeze(i);
@@ -398,11 +398,13 @@ TEST_F(RoundTest, TheStickHintStaysReadableOverFightersAndTheirNames) {
     Camera* cam = Camera::main();
     ASSERT_TRUE(Active("Canvas/finished2/StickHintBack/StickHint"));
     const Rect hint = ScreenBox("Canvas/finished2/StickHintBack");
+    const Rect stick = ScreenBox("Canvas/finished2/Joystick");
     const Vector3 hero = fighter(0)->transform()->position();
     Controll* bot = fighter(1);
     for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
     TextMesh* name = bot->nameText->GetComponentInChildren<TextMesh>();
-    // Walk the bot toward the camera, its name coming down toward the hint and then its body onto it.
+    // Walk the bot toward the camera, its name coming down toward the stick and the hint and then its
+    // body onto the hint.
     float feetY = 1e9f;
     int passes = 0;
     for (float dz = 0; dz < 30 && feetY > hint.center().y; dz += 0.25f) {
@@ -411,10 +413,11 @@ TEST_F(RoundTest, TheStickHintStaysReadableOverFightersAndTheirNames) {
         feetY = cam->WorldToScreenPoint(bot->transform()->position()).y;
         if (!name->enabled()) continue;
         const Rect tag = ScreenBox(bot->nameText->GetComponentInChildren<TextMesh>()->gameObject());
-        passes += tag.center().y < hint.yMax() + 60;
+        passes += tag.center().y < std::max(hint.yMax(), stick.yMax()) + 60;
         EXPECT_FALSE(Overlap(tag, hint)) << dz;
+        EXPECT_FALSE(Overlap(tag, stick)) << dz;
     }
-    EXPECT_GT(passes, 0);  // the tag came down to the hint
+    EXPECT_GT(passes, 0);  // the tag came down to the stick or the hint
     ASSERT_LE(feetY, hint.yMax());
     ASSERT_GE(feetY, hint.yMin());
     // Whatever passes below, the hint's glyphs stand on its near-opaque plate, drawn over the world.
@@ -444,15 +447,17 @@ TEST_F(RoundTest, AnOutOfSightFightersLabelShowsOnlyWhileWholeOnScreen) {
     Controll* bot = fighter(1);
     for (TextMesh* tm : bot->nameText->GetComponentsInChildren<TextMesh>()) tm->text = "暗影战神";
     TextMesh* name = bot->nameText->GetComponentInChildren<TextMesh>();
+    const float stickTop = ScreenBox("Canvas/finished2/Joystick").yMax();
     int hidden = 0, cut = 0;
     for (float dz = 0; dz < 30; dz += 0.1f) {
         Place(1, hero.x + 2, hero.z - dz);
         Step(1);
         const Vector3 feet = cam->WorldToScreenPoint(bot->transform()->position());
-        if (feet.y >= 0) {
+        if (feet.y >= stickTop) {
             EXPECT_TRUE(name->enabled()) << dz;  // in sight: shown (and kept on screen)
             continue;
         }
+        if (feet.y >= 0) continue;  // over the stick: its tag keeps clear of it or hides (NameTagsTest)
         const Bounds b = name->bounds();
         const float bottom = cam->WorldToScreenPoint(b.center - Vector3(0, b.extents.y, b.extents.z)).y;
         if (!name->enabled()) ++hidden;
