@@ -1,5 +1,6 @@
 // A store that another version of the app wrote: every key a scene may read holds a value of any
-// type, then a registered scene is loaded and runs a few frames.
+// type, then a registered scene is loaded and played: the rest of the input is taps, holds, drags
+// and back keys, so a stored value reaches the code that adds to it or spends it.
 #include <algorithm>
 #include <set>
 
@@ -55,9 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 3: Store::SetString(k, kTexts[(r >> 8) % 8]); break;
         }
     }
+    // Records until one whose operation byte is 0xF0 or more: the rest of the input is play.
     while (!in.empty()) {
         const std::string& k = keys[(in.U8() | (in.U8() << 8)) % keys.size()];
-        switch (in.U8() % 4) {
+        const uint8_t op = in.U8();
+        if (op >= 0xF0) break;
+        switch (op % 4) {
             case 0: Store::DeleteKey(k); break;
             case 1: Store::SetInt(k, in.Int()); break;
             case 2: Store::SetFloat(k, in.Float()); break;
@@ -65,7 +69,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     if (!SceneManager::LoadImmediately(scene)) return 0;
-    fuzz::Frames(8);
+    headless::Runner run;
+    run.Step(8);
+    // Three bytes an action: what, and where on a 16 x 16 grid of the screen.
+    for (int actions = 0; !in.empty() && actions < 64 && !Application::quitRequested(); ++actions) {
+        const uint8_t what = in.U8(), at = in.U8(), to = in.U8();
+        auto point = [](uint8_t cell) {
+            return Vector2((static_cast<float>(cell & 15) + 0.5f) * static_cast<float>(Screen::width()) / 16,
+                           (static_cast<float>(cell >> 4) + 0.5f) * static_cast<float>(Screen::height()) / 16);
+        };
+        switch (what % 6) {
+            case 0:
+            case 1: run.Tap(point(at)); break;
+            case 2: run.Hold(point(at), static_cast<float>(to % 60 + 1) / 60.0f); break;
+            case 3: run.Drag(point(at), point(to), static_cast<float>(to % 30 + 2) / 60.0f); break;
+            case 4: run.Back(); break;
+            case 5: run.Step(to % 90 + 1); break;
+        }
+    }
     Application::ClearQuit();
     return 0;
 }

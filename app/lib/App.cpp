@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include "platform/core/Registrations.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/headless/Engine.h"
 #include "platform/headless/FrameCheck.h"
@@ -146,6 +148,21 @@ struct StoreGuard {
     }
 };
 
+// Every int key the code reads holds the value before the scene loads: a first pass loads the scene
+// and runs a few frames to learn the keys it reads, a fresh store in memory gets them all, and keys
+// first read later get the value when they are read.
+void FillInts(const std::string& scene, int value) {
+    platform::Store::OpenInMemory();
+    platform::Store::FillIntReads(value);
+    if (platform::SceneManager::LoadImmediately(scene)) platform::headless::Runner().Step(30);
+    const std::vector<std::string> keys = platform::Store::IntKeysRead();
+    platform::World::Get().Reset();
+    platform::Application::ClearQuit();
+    platform::Store::OpenInMemory();
+    platform::Store::FillIntReads(value);
+    for (const std::string& k : keys) platform::Store::SetInt(k, value);
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -167,11 +184,13 @@ std::string Usage() {
            "                        scaling skipped; the first frame with findings fails the run\n"
            "  --switches 0|1        store the host switches \"videoAppear\" and \"commentAppear\" as 0 or 1\n"
            "                        before the scene loads (a scene opened directly never asks for them)\n"
+           "  --fill-ints max|min   headless: every int key the code reads holds 2147483647 (or\n"
+           "                        -2147483648), in a store in memory: the stored data is left alone\n"
            "  --list-scenes         print the scene names in build order\n"
            "  --monkey EVENTS       headless run of random taps, back keys and host answers\n"
            "  --monkey-all          the monkey over every scene in turn (EVENTS each)\n"
-           "  --monkey-render N     the monkey also renders and checks every Nth frame (a crash fails the\n"
-           "                        run, the check's findings do not)\n"
+           "  --monkey-render N     the monkey also renders and checks every Nth frame as --check-every\n"
+           "                        does; each distinct finding is printed once and fails the run\n"
            "  --help                this text\n";
 }
 
@@ -212,10 +231,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!flag(f)) return fail(name + " takes no value");
             continue;
         }
-        static const char* kValued[] = {"--scene",         "--data-dir",     "--ui-type", "--video-button",
-                                        "--rating-button", "--language",     "--frames",  "--seed",
-                                        "--script",        "--screenshot",   "--monkey",  "--check-every",
-                                        "--switches",      "--monkey-render"};
+        static const char* kValued[] = {"--scene",         "--data-dir",      "--ui-type",  "--video-button",
+                                        "--rating-button", "--language",      "--frames",   "--seed",
+                                        "--script",        "--screenshot",    "--monkey",   "--check-every",
+                                        "--switches",      "--monkey-render", "--fill-ints"};
         bool known = false;
         for (const char* k : kValued) known = known || name == k;
         if (!known) return fail("unknown option " + Q(name));
@@ -266,6 +285,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!ParseWhole(value, v) || v < 1)
                 return fail("--check-every: " + Q(value) + " is not a whole number >= 1");
             o.checkEvery = v;
+        } else if (name == "--fill-ints") {
+            if (value != "max" && value != "min") return fail("--fill-ints: " + Q(value) + " is not max or min");
+            o.fillInts = value == "max" ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
         } else if (name == "--switches") {
             if (value != "0" && value != "1") return fail("--switches: " + Q(value) + " is not 0 or 1");
             o.switches = value == "1";
@@ -288,6 +310,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.monkeyRender && !o.monkey) return fail("--monkey-render needs --monkey EVENTS");
     if (o.check && o.monkey) return fail("--check cannot be combined with --monkey");
     if (o.checkEvery && o.monkey) return fail("--check-every cannot be combined with --monkey");
+    if (o.fillInts && !o.headless && !o.monkey && o.script.empty())
+        return fail("--fill-ints needs --headless, --monkey or --script");
     r.ok = true;
     return r;
 }
@@ -393,6 +417,7 @@ int Run(const Options& o, const Environment& env) {
     }
     if (!window) platform::desktop::InstallPngWriter();
     platform::Application::ClearQuit();
+    if (o.fillInts) FillInts(o.scene, *o.fillInts);
     if (o.switches) {
         platform::Store::SetInt("videoAppear", *o.switches);
         platform::Store::SetInt("commentAppear", *o.switches);

@@ -29,6 +29,7 @@ struct Options {
     bool check = false;           // headless: the layout check on the last frame; findings fail the run
     int checkEvery = 0;           // headless: the layout check every Nth frame; the first finding fails
     std::optional<int> switches;  // "videoAppear" and "commentAppear" stored as this before the scene loads
+    std::optional<int> fillInts;  // headless, store in memory: every int key the code reads holds this
 };
 
 constexpr int kDefaultFrames = 600;

@@ -31,6 +31,16 @@ struct Tapper : Behaviour {
     }
 };
 
+// What a scene saw of the store: a gift given on a first start, a key read at once and one read
+// only after some time (a level reached).
+int giftSeen = 0, coinsSeen = 0, lateSeen = 0;
+struct LateReader : Behaviour {
+    int frames = 0;
+    void Update() override {
+        if (++frames == 90) lateSeen = Store::GetInt("level7", 3);
+    }
+};
+
 void RegisterTestScenes() {
     SceneManager::Register("firstScene", [] {
         ++built;
@@ -57,6 +67,12 @@ void RegisterTestScenes() {
             }
         };
         g->AddComponent<Shrink>();
+    });
+    SceneManager::Register("filled", [] {
+        if (!Store::HasKey("gift")) Store::SetInt("gift", 5);
+        giftSeen = Store::GetInt("gift");
+        coinsSeen = Store::GetInt("coins");
+        GameObject::Create("Main Camera")->AddComponent<LateReader>();
     });
 }
 
@@ -121,6 +137,8 @@ TEST(AppOptions, RejectsBadValuesNamingTheProblem) {
         {{"--check-every", "0"}, "--check-every: \"0\" is not a whole number >= 1"},
         {{"--check-every", "5", "--monkey", "10"}, "cannot be combined"},
         {{"--switches", "2"}, "--switches: \"2\" is not 0 or 1"},
+        {{"--fill-ints", "huge", "--headless"}, "--fill-ints: \"huge\" is not max or min"},
+        {{"--fill-ints", "max"}, "--fill-ints needs --headless"},
     };
     for (auto& c : cases) {
         auto r = app::ParseOptions(c.args);
@@ -177,7 +195,7 @@ TEST(AppOptions, ParsesEveryOption) {
 
 TEST_F(AppRun, ListsScenesInBuildOrder) {
     EXPECT_EQ(Run({"--list-scenes"}), 0);
-    EXPECT_EQ(out.str(), "firstScene\nother\nswitches\nshrinking\n");
+    EXPECT_EQ(out.str(), "firstScene\nother\nswitches\nshrinking\nfilled\n");
     EXPECT_EQ(built, 0);
 }
 
@@ -257,6 +275,37 @@ TEST_F(AppRun, ScreenshotOnAFullDiskFailsTheRunWithTheReason) {
         EXPECT_TRUE(fs::is_symlink(shot));
     }
     EXPECT_FALSE(Store::HasKey("after"));
+}
+
+// Every int key the code reads holds the limit: those read as the scene loads before it loads (a
+// first start's gift too), those read later as they are read; the stored data is left alone.
+TEST_F(AppRun, FillIntsPutsEveryIntTheCodeReadsAtTheLimitAndLeavesTheStoreAlone) {
+    const std::string keep = WriteScript("keep.txt", "set-int coins 7\nframes 1\n");
+    ASSERT_EQ(Run({"--script", keep, "--data-dir", Data()}), 0) << err.str();
+    const std::string check =
+        WriteScript("check.txt", "expect-int coins 7\nexpect-missing level7\nexpect-missing gift\n");
+    struct Case {
+        const char* fill;
+        int value;
+        std::vector<std::string> run;
+    };
+    const Case cases[] = {
+        {"max", 2147483647, {"--headless", "--frames", "120"}},
+        {"min", -2147483647 - 1, {"--headless", "--frames", "120"}},
+        {"max", 2147483647, {"--monkey", "40", "--seed", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fill) + " " + c.run[0]);
+        giftSeen = coinsSeen = lateSeen = 0;
+        std::vector<std::string> args = c.run;
+        args.insert(args.end(), {"--scene", "filled", "--fill-ints", c.fill, "--data-dir", Data()});
+        EXPECT_EQ(Run(args), 0) << err.str() << out.str();
+        EXPECT_EQ(giftSeen, c.value);
+        EXPECT_EQ(coinsSeen, c.value);
+        if (c.run[0] == "--headless") EXPECT_EQ(lateSeen, c.value);
+        Store::OpenInMemory();
+        EXPECT_EQ(Run({"--script", check, "--data-dir", Data()}), 0) << err.str();
+    }
 }
 
 TEST_F(AppRun, SwitchesAreStoredBeforeTheSceneLoads) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -176,50 +177,125 @@ TEST_F(Monkey, EventsPerSceneAreSpentInThatScene) {
         << out.str();
 }
 
-// A screen the layout check fails (a label half off the screen, another dark on dark): rendering and
-// checking it every few frames runs the drawing path and is no failure of the run.
+// A screen the layout check fails (a label half off the screen, another dark on dark), and one whose
+// only text is as dark but fades all the time, as a text still fading in does.
+void Label(const char* name, Vector2 centre, Color colour) {
+    GameObject* g = GameObject::CreateWith<RectTransform>(name, GameObject::Find("Canvas")->transform());
+    static_cast<RectTransform*>(g->transform())->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, centre, {400, 80});
+    auto* t = g->AddComponent<Text>();
+    t->text = "Score " + std::to_string(clicks);
+    t->fontSize = 48;
+    t->color = colour;
+}
 void BuildUnreadable() {
     BuildTrap();
-    Transform* canvas = GameObject::Find("Canvas")->transform();
-    auto label = [&](const char* name, Vector2 centre, Color colour) {
-        GameObject* g = GameObject::CreateWith<RectTransform>(name, canvas);
-        static_cast<RectTransform*>(g->transform())->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, centre, {400, 80});
-        auto* t = g->AddComponent<Text>();
-        t->text = "Score 12";
-        t->fontSize = 48;
-        t->color = colour;
-    };
-    label("Edge", {0, 640}, Color(1, 1, 1, 1));
-    label("Dim", {360, 900}, Color(0.05f, 0.05f, 0.05f, 1));
+    Label("Edge", {0, 640}, Color(1, 1, 1, 1));
+    Label("Dim", {360, 900}, Color(0.05f, 0.05f, 0.05f, 1));
+}
+struct Fade : Behaviour {
+    int frame = 0;
+    void Update() override {
+        auto* t = gameObject()->GetComponent<Text>();
+        t->color.a = 0.3f + 0.02f * static_cast<float>(++frame % 30);
+        t->text = "Score " + std::to_string(frame);  // a text that changes is the same finding
+    }
+};
+void BuildFading() {
+    BuildTrap();
+    Label("Dim", {360, 900}, Color(0.05f, 0.05f, 0.05f, 1));
+    GameObject::Find("Dim")->AddComponent<Fade>();
 }
 
-TEST_F(Monkey, RendersAndChecksEveryNthFrameAndTheCheckFindingsAreNoFailure) {
+TEST_F(Monkey, JudgesEveryNthFrameAsTheFrameCheckDoesAndFailsOnEachDistinctFindingOnce) {
     if (!SceneManager::Exists("Unreadable")) SceneManager::Register("Unreadable", BuildUnreadable);
+    if (!SceneManager::Exists("Fading")) SceneManager::Register("Fading", BuildFading);
     SceneManager::LoadImmediately("Unreadable");
     runner().Step(1);
     std::vector<std::string> findings;
     std::string why;
     platform::headless::ui::Readable(findings, why);
     ASSERT_FALSE(findings.empty()) << "the fixture should fail the layout check";
+    SceneManager::LoadImmediately("Fading");
+    runner().Step(1);
+    platform::headless::ui::Readable(findings, why);
+    ASSERT_FALSE(findings.empty()) << "judged alone, without the frame before, the fading text is a finding";
 
-    for (int every : {0, 1, 7}) {
+    struct Case {
+        const char* scene;
+        int every;
+        bool findings;
+    };
+    for (const Case& c : {Case{"Unreadable", 0, false}, Case{"Unreadable", 1, true}, Case{"Unreadable", 7, true},
+                          Case{"Trap", 3, false}, Case{"Fading", 1, false}, Case{"Fading", 5, false}}) {
+        SCOPED_TRACE(std::string(c.scene) + " every " + std::to_string(c.every));
         World::Get().Reset();
         MonkeyOptions o;
         o.seed = 2;
         o.events = 30;
-        o.scenes = {"Unreadable"};
-        o.renderEvery = every;
+        o.scenes = {c.scene};
+        o.renderEvery = c.every;
         std::ostringstream out;
         const int before = runner().framesRun();
         MonkeyResult r = platform::headless::RunMonkey(o, runner(), out);
         const int frames = runner().framesRun() - before;
-        ASSERT_TRUE(r.passed) << r.failure;
-        EXPECT_EQ(r.framesRendered, every == 0 ? 0 : frames / every) << every;
-        if (every > 0) {
-            EXPECT_NE(out.str().find(std::to_string(r.framesRendered) + " frames rendered and checked"),
-                      std::string::npos)
-                << out.str();
+        EXPECT_EQ(r.framesRendered, c.every == 0 ? 0 : frames / c.every);
+        EXPECT_EQ(r.eventsRun, 30) << "findings stop no run";
+        const std::string text = out.str();
+        if (c.every > 0) {
+            EXPECT_NE(text.find(std::to_string(r.framesRendered) + " frames rendered and checked"), std::string::npos)
+                << text;
+            const std::string last = "monkey: " + std::to_string(r.findings.size()) + " layout findings\n";
+            ASSERT_GE(text.size(), last.size());
+            EXPECT_EQ(text.substr(text.size() - last.size()), last) << "the run ends with the count";
         }
+        if (!c.findings) {
+            EXPECT_TRUE(r.passed) << r.failure << "\n" << text;
+            EXPECT_TRUE(r.findings.empty()) << text;
+            continue;
+        }
+        EXPECT_FALSE(r.passed);
+        EXPECT_NE(r.failure.find(std::to_string(r.findings.size()) + " layout findings"), std::string::npos)
+            << r.failure;
+        // The two faults, each once, however many frames showed them.
+        ASSERT_EQ(r.findings.size(), 2u) << text;
+        std::set<std::string> rules;
+        for (const auto& f : r.findings) {
+            EXPECT_EQ(f.scene, "Unreadable");
+            EXPECT_GT(f.frame, 0);
+            EXPECT_EQ(f.frame % c.every, 0);
+            const std::string line = "monkey: layout finding in Unreadable (start Unreadable, frame " +
+                                     std::to_string(f.frame) + ", event " + std::to_string(f.event) +
+                                     "): " + f.message + "\n";
+            EXPECT_NE(text.find(line), std::string::npos) << text;
+            rules.insert(f.message.find("Canvas/Edge") != std::string::npos ? "edge" : "dim");
+        }
+        EXPECT_EQ(rules.size(), 2u) << text;
+    }
+}
+
+TEST(MonkeyFindings, OneFindingIsTheSceneTheObjectAndTheRuleNotItsMeasures) {
+    using platform::headless::LayoutFindingKey;
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    for (const Case& c : {
+             Case{"text \"12\" (Canvas/Score) has contrast 2.10 (#101010 on #000000)",
+                  "text \"13\" (Canvas/Score) has contrast 1.90 (#111111 on #020202)", true},
+             Case{"text \"a\\\"b\" (Canvas/Score) is partly outside the screen",
+                  "text \"c\" (Canvas/Score) is partly outside the screen", true},
+             Case{"text \"Go\" (Canvas/A) is too small to read (capitals 7 px high, under 9)",
+                  "text \"Go\" (Canvas/A) is too small to read (capitals 8 px high, under 9)", true},
+             Case{"text \"12\" (Canvas/Score) has contrast 2.10 (#101010 on #000000)",
+                  "text \"12\" (Canvas/Best) has contrast 2.10 (#101010 on #000000)", false},
+             Case{"text \"12\" (Canvas/Score) is partly outside the screen",
+                  "text \"12\" (Canvas/Score) has contrast 2.10 (#101010 on #000000)", false},
+             Case{"text \"x\" (Canvas/A) is under text \"y\" (Canvas/B)",
+                  "text \"x\" (Canvas/A) is under text \"y\" (Canvas/C)", false},
+         }) {
+        EXPECT_EQ(LayoutFindingKey("S", c.a) == LayoutFindingKey("S", c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_NE(LayoutFindingKey("S", c.a), LayoutFindingKey("T", c.a)) << "another scene, another finding";
     }
 }
 

@@ -23,8 +23,7 @@ std::vector<std::string> FrameCheck::Findings() {
     return out;
 }
 
-bool FrameCheck::AfterFrame(int frame) {
-    if (!failure_.empty()) return false;
+std::vector<std::string> FrameCheck::Observe(bool check) {
     if (loaded_) {
         // The scene loaded at the end of this frame, after its draw list was built: the list shows
         // objects that are gone. The new scene's texts have all just appeared.
@@ -32,15 +31,21 @@ bool FrameCheck::AfterFrame(int frame) {
         seen_ = 0;
         haveChecked_ = false;
         last_.clear();
-        return true;
+        return {};
     }
     before_ = std::move(last_);
     last_ = LayoutCheck::Looks(Graphics::frame());
     ++seen_;
-    if (every_ == 0 || frame % every_ != 0) return true;
+    if (!check) return {};
     std::vector<std::string> found = Findings();
     checked_ = last_;
     haveChecked_ = true;
+    return found;
+}
+
+bool FrameCheck::AfterFrame(int frame) {
+    if (!failure_.empty()) return false;
+    std::vector<std::string> found = Observe(every_ != 0 && frame % every_ == 0);
     if (found.empty()) return true;
     failure_ = "frame " + std::to_string(frame) + ": " + found.front();
     for (size_t i = 1; i < found.size() && i < 8; ++i) failure_ += "; " + found[i];

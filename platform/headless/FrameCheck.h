@@ -22,6 +22,10 @@ public:
     bool AfterFrame(int frame);
     // The current frame's findings, texts still changing skipped.
     std::vector<std::string> Now();
+    // For a caller that keeps its own count of frames (the monkey): after each frame, keeps the
+    // texts' looks and, when `check`, returns the frame's findings judged against the frame before
+    // and the last frame checked, as AfterFrame does. Nothing is failed or kept of the findings.
+    std::vector<std::string> Observe(bool check);
 
     int every() const { return every_; }
     const std::string& failure() const { return failure_; }

@@ -21,8 +21,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/desktop/Offscreen.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/Runner.h"
-#include "platform/headless/ScriptUi.h"
 #include "platform/host/Bridge.h"
 #include "platform/input/Input.h"
 #include "platform/physics2d/Collider2D.h"
@@ -54,6 +54,23 @@ uint64_t MonkeySceneSeed(uint64_t seed, const std::string& scene) {
     for (unsigned char c : scene) h = (h ^ c) * 1099511628211ull;
     MonkeyRandom r(seed ^ h);
     return r.Next();
+}
+
+std::string LayoutFindingKey(const std::string& scene, const std::string& message) {
+    std::string m;
+    // Quoted texts dropped ("12" and "13" are the same score label).
+    for (size_t i = 0; i < message.size(); ++i) {
+        if (message[i] != '"') {
+            m += message[i];
+            continue;
+        }
+        for (++i; i < message.size() && message[i] != '"'; ++i)
+            if (message[i] == '\\') ++i;
+    }
+    // Measures dropped: the rule stays.
+    for (const char* rule : {" has contrast", " is too small to read"})
+        if (size_t at = m.find(rule); at != std::string::npos) m = m.substr(0, at + std::strlen(rule));
+    return scene + "\n" + m;
 }
 
 namespace {
@@ -161,7 +178,9 @@ const char* const kAnswers[] = {
 class Monkey {
 public:
     Monkey(const MonkeyOptions& o, Runner& runner, MonkeyResult& result)
-        : o_(o), runner_(runner), result_(result), rng_(0) {}
+        : o_(o), runner_(runner), result_(result), rng_(0) {
+        if (o_.renderEvery > 0) check_ = std::make_unique<FrameCheck>(0);
+    }
 
     void RunScene(const std::string& start) {
         start_ = start;
@@ -246,13 +265,18 @@ private:
     bool Frame() {
         if (!result_.passed) return false;
         bool ok = Timed("a frame", [&] { runner_.Step(1); });
-        if (ok && o_.renderEvery > 0 && ++frames_ % o_.renderEvery == 0) RenderAndCheck();
+        if (ok && o_.renderEvery > 0) {
+            // Every frame's looks are kept, so a checked frame is judged against the one before it.
+            bool checked = ++frames_ % o_.renderEvery == 0;
+            if (checked) RenderAndCheck();
+            else check_->Observe(false);
+        }
         Context();
         return ok;
     }
 
-    // The frame drawn as the capture draws it, then judged as --check judges it. Neither is a frame's
-    // work, so only the watchdog times them; what the check finds is the screens' business, not ours.
+    // The frame drawn as the capture draws it, then judged as --check-every judges it. Neither is a
+    // frame's work, so only the watchdog times them.
     void RenderAndCheck() {
         struct Watchdog {
             Watchdog() { alarm(kWatchdogSeconds); }
@@ -262,9 +286,11 @@ private:
         Context();
         if (!canvas_) canvas_ = std::make_unique<desktop::OffscreenFrame>(Screen::width(), Screen::height());
         canvas_->Render(Graphics::frame());
-        std::vector<std::string> findings;
-        std::string why;
-        ui::Readable(findings, why);
+        const std::string scene = ActiveScene();
+        for (std::string& f : check_->Observe(true)) {
+            if (!findingKeys_.insert(LayoutFindingKey(scene, f)).second) continue;
+            result_.findings.push_back({scene, start_, std::move(f), frames_, event_});
+        }
         ++result_.framesRendered;
         rendering_ = false;
     }
@@ -495,6 +521,8 @@ private:
     int frames_ = 0;
     bool rendering_ = false;
     std::unique_ptr<desktop::OffscreenFrame> canvas_;
+    std::unique_ptr<FrameCheck> check_;
+    std::set<std::string> findingKeys_;
     std::vector<Vector2> targets_;
     std::set<std::string> seenCallbacks_;
 };
@@ -519,12 +547,21 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
     }
     alarm(0);
     Log::SetSink({});
-    if (!result.passed && !recent.empty()) {
+    const bool ran = result.passed;
+    if (ran && !result.findings.empty()) {
+        result.passed = false;
+        result.failure = "monkey: " + std::to_string(result.findings.size()) +
+                         " layout findings at seed=" + std::to_string(options.seed) + " (replay: --headless --monkey " +
+                         std::to_string(options.events) + " --seed " + std::to_string(options.seed) +
+                         " --monkey-render " + std::to_string(options.renderEvery) + " --scene " +
+                         result.findings.front().start + ")";
+    }
+    if (!ran && !recent.empty()) {
         out << "monkey: last log lines:\n";
         size_t n = recent.size();
         for (size_t i = 0; i < n; ++i) out << "  " << host::Printable(recent[(logged - n + i) % n], 300) << "\n";
     }
-    if (result.passed) {
+    if (ran) {
         out << "monkey: " << result.eventsRun << " events, seed " << options.seed << ", " << result.visited.size()
             << " scenes visited:";
         for (auto& [name, n] : result.visited) out << " " << name << "(" << n << ")";
@@ -536,6 +573,10 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
             out << "monkey: " << c.scene << ": " << c.inScene << " events in the scene, " << c.elsewhere
                 << " elsewhere\n";
     }
+    for (const MonkeyFinding& f : result.findings)
+        out << "monkey: layout finding in " << f.scene << " (start " << f.start << ", frame " << f.frame << ", event "
+            << f.event << "): " << f.message << "\n";
+    if (options.renderEvery > 0) out << "monkey: " << result.findings.size() << " layout findings\n";
     return result;
 }
 

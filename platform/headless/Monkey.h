@@ -14,8 +14,9 @@ struct MonkeyOptions {
     std::vector<std::string> scenes;  // start scenes, run one after another (EVENTS each)
     double frameLimitSeconds = 1.0;   // a frame using more processor time than this is a hang
     // Every Nth frame is also rendered as the PNG capture renders it and run through the layout check
-    // (0: none). The check's findings are no failure: this runs the drawing path on whatever the stream
-    // leaves on the screen, so only a crash, a sanitizer report, an exception or a hang counts.
+    // (0: none), judged as --check-every judges: against the looks of the frame before and of the last
+    // frame checked, so texts still fading or scaling, fading veils and covers and sliding items wait.
+    // Each distinct finding (scene, object, rule) is printed once; any fails the run at its end.
     int renderEvery = 0;
 };
 
@@ -25,14 +26,27 @@ struct MonkeySceneCount {
     int elsewhere = 0;  // events that began in scenes the stream wandered into
 };
 
+struct MonkeyFinding {
+    std::string scene;    // the active scene when it was first seen
+    std::string start;    // the start scene of the stream that saw it
+    std::string message;  // the check's text, naming the object by path and the rule
+    int frame = 0;        // the monkey's frame count when it was first seen
+    int event = 0;
+};
+
 struct MonkeyResult {
     bool passed = true;
     int eventsRun = 0;                                 // all events, wherever they began
     std::vector<MonkeySceneCount> perStart;            // one per start scene run
     std::vector<std::pair<std::string, int>> visited;  // scene, events that began there; first visit order
     int framesRendered = 0;                            // frames rendered and checked (renderEvery)
+    std::vector<MonkeyFinding> findings;               // distinct layout findings, first seen first
     std::string failure;                               // one line: what, seed, event, scene
 };
+
+// What makes two layout findings one: the scene, the object path and the rule, not the measures
+// (contrast, sizes) nor the text shown, which change from frame to frame.
+std::string LayoutFindingKey(const std::string& scene, const std::string& message);
 
 // A seeded stream of player and host chaos: taps, holds, drags and multi-touch (mostly on whatever is
 // clickable right now), the back key, host answers to every callback the "Main Camera" behaviours take

@@ -13,6 +13,8 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -252,6 +254,8 @@ struct State {
     size_t unsaved = 0;  // changes the last Close could not write
     std::function<void(const std::string&)> onWriteFailure;
     bool exitHookInstalled = false;
+    std::optional<int> fillIntReads;
+    std::set<std::string> intKeysRead;
 };
 
 // Never destroyed: statics of other modules may still read the store while the process winds down.
@@ -852,7 +856,12 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
 }  // namespace
 
 int Store::GetInt(const std::string& key, int defaultValue) {
-    const Node* node = S().values.Find(key);
+    State& s = S();
+    if (s.fillIntReads) {
+        s.intKeysRead.insert(key);
+        if (!HasKey(key)) SetInt(key, *s.fillIntReads);
+    }
+    const Node* node = s.values.Find(key);
     return node && node->second.type == Type::Int ? node->second.i : defaultValue;
 }
 
@@ -992,6 +1001,15 @@ bool Store::OpenFile(const std::string& path) {
     }
     Log(path + " was not a usable store (" + err.reason + "); moved it to " + aside + " and started a fresh store");
     return true;
+}
+
+void Store::FillIntReads(std::optional<int> value) {
+    S().fillIntReads = value;
+    S().intKeysRead.clear();
+}
+
+std::vector<std::string> Store::IntKeysRead() {
+    return std::vector<std::string>(S().intKeysRead.begin(), S().intKeysRead.end());
 }
 
 }  // namespace platform

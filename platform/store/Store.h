@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     static std::vector<std::string> Keys();
     enum class Type { None, Int, Float, String };
     static Type TypeOf(const std::string& key);
+
+    // Stored values are outside input: a run can put the code against the int extremes. While a
+    // value is set, an int read of a key the store does not hold stores the value there first (as
+    // if it had been saved so) and answers it, and every key read as an int is recorded.
+    static void FillIntReads(std::optional<int> value);
+    static std::vector<std::string> IntKeysRead();  // sorted, since FillIntReads was last set
 };
 
 }  // namespace platform
