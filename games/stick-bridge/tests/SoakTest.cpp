@@ -1,0 +1,166 @@
+// Whole games played headless over many seeds by careless, purposeful and random players, with relives
+// taken by video or coins (coins short and enough) and declined. The watch judges what a player relies
+// on; the game over's numbers are checked against the store.
+#include <random>
+
+#include "games/stick-bridge/tests/StickBridgeFixture.h"
+#include "platform/core/Random.h"
+#include "shell/testing/Soak.h"
+
+namespace stick_bridge::test {
+namespace {
+
+enum class Policy { Careless, Purposeful, Random };
+
+struct SoakRun {
+    Policy policy;
+    int video;        // the stored video switch
+    int coins;        // coins at the start (a relive by coins costs 200)
+    bool takeRelive;  // at the first game over, go home and relive
+};
+
+}  // namespace
+
+class StickBridgeSoak : public StickBridgeTest {
+protected:
+    // Something the player sees move: the score, the stick, the hero and the course.
+    long long Progress() {
+        Movement* m = movement();
+        GameObject* h = hero();
+        GameObject* c = GameObject::Find("Course");
+        long long v = DataManager::score();
+        if (m && m->stick) v = v * 1000 + static_cast<long long>(m->stick->transform()->localScale().y * 100);
+        if (h) v = v * 10000 + static_cast<long long>(h->transform()->position().x * 100);
+        if (h) v = v * 10000 + static_cast<long long>(h->transform()->position().y * 100);
+        if (c) v = v * 10000 + static_cast<long long>(c->transform()->position().x * 100);
+        return v;
+    }
+    // The stick length that reaches the middle of the stand ahead.
+    float Needed() {
+        Movement* m = movement();
+        const float foot = m->stick->transform()->position().x;
+        float best = 1e9f;
+        for (auto& p : gm()->pillars) {
+            if (!p) continue;
+            const float x = p->transform()->position().x;
+            if (x > foot + 0.5f && x - foot < best) best = x - foot;
+        }
+        return best < 1e8f ? best : 5.f;
+    }
+
+    void Play(const SoakRun& r, uint32_t seed, shell::testing::SoakWatch& watch) {
+        Store::DeleteAll();
+        shell::GlobalValue::SetVideoAppear(r.video);
+        shell::GlobalValue::SetCommentAppear(r.video);
+        shell::GlobalValue::SetCoin(r.coins);
+        HomePanelView::isReliveClicked = HomePanelView::isRestartClicked = false;
+        Random::InitState(seed);
+        std::mt19937 rng(seed);
+        ASSERT_TRUE(Load("TGame3"));
+        Step(2);
+        ASSERT_TRUE(TapObject("Canvas/HomePanel/OnPlay"));
+        // A player who just paid for a relive lays the next stick with care, whatever his habit.
+        bool relived = false, holding = false, careful = false;
+        int holdFor = 0, held = 0, lastShownScore = 0, sticks = 0;
+        for (int frame = 0; frame < 60 * 240; ++frame) {
+            GameManager* g = gm();
+            Movement* m = movement();
+            const bool over = Active("Canvas/GameOverPanel") != nullptr;
+            const bool inPlay = g && m && !g->isGameOver && !over && Active("Canvas/InGamePanel");
+            watch.Frame(inPlay, Progress());
+            if (InGameView* v = InGameView::instance.get())
+                if (v->score && Active("Canvas/InGamePanel")) lastShownScore = std::atoi(v->score->text.c_str());
+            if (over) {
+                if (holding) runner().Release(), holding = false;
+                Step(2);
+                const int shownScore = std::atoi(LabelAt("Canvas/GameOverPanel/score").c_str());
+                const int shownBest = std::atoi(LabelAt("Canvas/GameOverPanel/highScore").c_str());
+                if (shownScore != lastShownScore)
+                    watch.Fail("game over shows " + std::to_string(shownScore) + ", the run showed " +
+                               std::to_string(lastShownScore));
+                if (Store::GetInt("HighScore", -1) != std::max(shownBest, shownScore))
+                    watch.Fail("stored best " + std::to_string(Store::GetInt("HighScore", -1)) + " after showing " +
+                               std::to_string(shownScore) + " over " + std::to_string(shownBest));
+                if (!r.takeRelive || relived) break;
+                // Home, then the relive: by video (answered), or by coins if there are enough.
+                if (!TapObject("Canvas/GameOverPanel/OnBack")) break;
+                Step(2);
+                const int coins = shell::GlobalValue::Coin();
+                host().Clear();
+                if (!TapObject("Canvas/HomePanel/OnRelive")) break;
+                Step();
+                if (r.video == 1) {
+                    HostAnswer("GetVideoCallback", "true");
+                } else if (coins < 200) {
+                    if (!host().HasCall("showToast", "金币不足")) watch.Fail("a relive short of coins said nothing");
+                    break;
+                }
+                Step(3);
+                if (!Active("Canvas/InGamePanel")) {
+                    watch.Fail("the relive did not bring the run back");
+                    break;
+                }
+                if (r.video == 0 && shell::GlobalValue::Coin() != coins - 200) watch.Fail("the coin relive cost wrong");
+                watch.ReviveTaken();
+                relived = careful = true;
+                continue;
+            }
+            switch (careful ? Policy::Purposeful : r.policy) {
+                case Policy::Careless:
+                case Policy::Purposeful:
+                    if (m && m->canPlay && !holding && !m->canMovePlayer && m->canRotate &&
+                        m->stick->transform()->localScale().y < 0.05f) {
+                        if (std::uniform_int_distribution<int>(0, 20)(rng) == 0) {
+                            holding = true;
+                            held = 0;
+                            // A purposeful player tires after 25 sticks, so that his game ends too.
+                            const bool aim = careful || (r.policy == Policy::Purposeful && ++sticks <= 25);
+                            const float want = aim ? Needed() : 0;
+                            // Growth: scalingSpeed scale units a second, one unit kStickUnit long.
+                            holdFor = aim ? std::max(1, static_cast<int>(want / kStickUnit / m->scalingSpeed * 60))
+                                          : std::uniform_int_distribution<int>(1, 120)(rng);
+                            runner().Press(Vector2(360, 300));
+                        }
+                    } else if (holding && ++held >= holdFor) {
+                        runner().Release();
+                        holding = careful = false;
+                    }
+                    break;
+                case Policy::Random:
+                    if (std::uniform_int_distribution<int>(0, 15)(rng) == 0) {
+                        if (holding) runner().Release();
+                        else
+                            runner().Press(Vector2(std::uniform_real_distribution<float>(20, 700)(rng),
+                                                   std::uniform_real_distribution<float>(20, 900)(rng)));
+                        holding = !holding;
+                    }
+                    break;
+            }
+            Step();
+        }
+        if (holding) runner().Release();
+        if (Active("Canvas/GameOverPanel") || Active("Canvas/HomePanel")) watch.Ended();
+    }
+};
+
+// Every run reaches its game over, the game answers while in play, a relive gives real play, and the
+// game over's score and best agree with the store.
+TEST_F(StickBridgeSoak, WholeGamesOverManySeeds) {
+    shell::testing::SoakReport report;
+    const int seeds = shell::testing::SoakSeeds(40);
+    for (int s = 0; s < seeds; ++s)
+        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
+            const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
+            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p) << " video "
+                                              << r.video << " coins " << r.coins << " relive " << r.takeRelive);
+            shell::testing::SoakWatch watch(8.f);
+            Play(r, seed, watch);
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            report.Add(watch);
+        }
+    report.Print("stick-bridge");
+    EXPECT_EQ(report.failed, 0);
+}
+
+}  // namespace stick_bridge::test
