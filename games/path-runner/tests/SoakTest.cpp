@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "games/path-runner/tests/PathRunnerFixture.h"
+#include "platform/input/Input.h"
+#include "shell/testing/Soak.h"
+
+namespace path_runner::test {
+
+using namespace platform;
+
+namespace {
+enum class Policy { Careless, Purposeful, Random };
+const char* Name(Policy p) {
+    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
+}
+}  // namespace
+
+// Whole runs from the play button to the game over, as people play them: drags to both edges and
+// back, steering after the path, taps and drags at any moment anywhere, with coins stored or none.
+TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
+    shell::testing::SoakReport report;
+    const int seeds = shell::testing::SoakSeeds(25);
+    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            SCOPED_TRACE(testing::Message() << Name(policy) << " seed " << seed);
+            Store::DeleteAll();
+            Random::InitState(static_cast<uint64_t>(seed) * 32452843u + static_cast<uint64_t>(policy));
+            const int coinsBefore = seed % 2 ? 0 : 75;
+            Store::SetInt(VarnelGames::CoinManager::PPK_COINS, coinsBefore);
+            Store::SetInt(VarnelGames::ScoreManager::BESTSCORE1, seed % 3 == 0 ? 6 : 0);
+            // After a game over the scene comes back playing at once; else its play button starts.
+            LoadGameplay();
+            if (Manager()->GameState() != GameState1::Playing) {
+                ASSERT_TRUE(TapObject("Canvas/GameOverUI/PlayBtn"));
+                Step(1);
+            }
+            ASSERT_EQ(Manager()->GameState(), GameState1::Playing);
+            if (Coins()) Coins()->Reset();
+            shell::testing::SoakWatch watch(8.f);
+            bool down = false;
+            Vector2 at(360, 400);
+            int nextMove = Random::Range(5, 40), upAt = 0;
+            // Even a careful player stops after a while; the run must then end by itself.
+            const int givesUpAt = 60 * Random::Range(20, 50);
+            for (int frame = 0; frame < 60 * 120; ++frame) {
+                GameManager1* gm = Manager();
+                PlayerController* ball = Ball();
+                ASSERT_TRUE(gm && ball);
+                if (gm->GameState() == GameState1::GameOver) {
+                    watch.Ended();
+                    break;
+                }
+                const bool inPlay = gm->GameState() == GameState1::Playing;
+                if (frame >= givesUpAt) {
+                    if (down) Input::PointerUp(0, at);
+                    down = false;
+                } else if (policy == Policy::Purposeful) {
+                    // Steer towards the tile ahead: a drag moves the ball by the change of the pointer.
+                    std::vector<PathController*> tiles = Tiles();
+                    const float want = tiles.size() > 1 ? tiles[1]->transform()->position().x : 0.f;
+                    const float dx = want - ball->transform()->position().x;
+                    if (!down) {
+                        at = Vector2(360, 400);
+                        Input::PointerDown(0, at);
+                        down = true;
+                    } else if (std::fabs(dx) > 0.05f) {
+                        at.x = std::clamp(at.x + (dx > 0 ? 12.f : -12.f), 20.f, 700.f);
+                        if (at.x <= 20.f || at.x >= 700.f) {
+                            Input::PointerUp(0, at);
+                            down = false;
+                        } else {
+                            Input::PointerMove(0, at);
+                        }
+                    }
+                } else if (frame >= nextMove) {
+                    if (!down) {
+                        at = policy == Policy::Random ? Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 1280.f))
+                                                      : Vector2(Random::Range(100.f, 620.f), 400);
+                        Input::PointerDown(0, at);
+                        down = true;
+                        upAt = frame + Random::Range(1, policy == Policy::Random ? 30 : 90);
+                    } else if (frame >= upAt) {
+                        Input::PointerUp(0, at);
+                        down = false;
+                    } else {
+                        // Careless drags sweep to an edge and back.
+                        at.x = std::clamp(at.x + Random::Range(-40.f, 40.f), 0.f, 720.f);
+                        Input::PointerMove(0, at);
+                    }
+                    nextMove = frame + (down ? Random::Range(1, 6) : Random::Range(5, 60));
+                }
+                Step(1);
+                const long long score = Scores() ? Scores()->Score() : 0;
+                watch.Frame(inPlay, score * 100000LL + static_cast<long long>(ball->transform()->position().z * 10));
+            }
+            if (down) Input::PointerUp(0, at);
+            if (watch.ended()) {
+                Seconds(1.5f);
+                const int score = Scores()->Score();
+                const int best = Store::GetInt(VarnelGames::ScoreManager::BESTSCORE1);
+                EXPECT_GE(best, score);
+                EXPECT_EQ(LabelText("Canvas/GameOverUI/RunResult/runScoreTxt"), std::to_string(score));
+                EXPECT_EQ(LabelText("Canvas/GameOverUI/RunResult/runBestScoreTxt"), std::to_string(best));
+                EXPECT_EQ(Store::GetInt(VarnelGames::CoinManager::PPK_COINS), Coins()->Coins());
+                EXPECT_EQ(Screens()->coinsTxt->text, std::to_string(Coins()->Coins()));
+                EXPECT_EQ(Screens()->bestScoreTxt->text, std::to_string(best));
+                EXPECT_GE(Coins()->Coins(), coinsBefore);
+            }
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            report.Add(watch);
+        }
+    }
+    report.Print("path-runner");
+}
+
+}  // namespace path_runner::test
