@@ -213,7 +213,7 @@ void BuildBall() {
     ball->setTag("Ball");
     auto* body = ball->AddComponent<Rigidbody2D>();
     body->setGravityScale(0);
-    body->setMass(0.8f);
+    body->setMass(0.5f);  // the launch force makes 16 units a second: a ball trapped above the bricks is done sooner
     body->setFreezeRotation(true);
     body->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
     body->setSimulated(false);
