@@ -280,6 +280,14 @@ void BuildStage(int stage, int variant) {
         // A low plate across the middle, where the kicks land.
         Foreground({.name = "Step", .pos = {0, kGroundTop + 0.02f}, .size = {2.0f, 0.04f}, .color = look.ground});
     }
+    if (stage != 3) {
+        // Low shelves on the walls, the meadow's and the desert's alike: a fighter that only hops at once
+        // on every landing (pressing without pause) rises into one, a kick in its time stays under them.
+        float y = (stage == 1) == (variant == 1) ? 2.0f : 1.9f;
+        const float lw = 0.7f, lx = wall - lw / 2;
+        Foreground({.name = "LedgeLeft", .pos = {-lx, y}, .size = {lw, 0.3f}, .angle = -8, .color = look.ground});
+        Foreground({.name = "LedgeRight", .pos = {lx, y}, .size = {lw, 0.3f}, .angle = 8, .color = look.ground});
+    }
 
     GameObject* hit = Templates::Get(kHitEffect);
     const float startX = 0.45f;

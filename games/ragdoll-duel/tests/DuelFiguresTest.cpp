@@ -379,6 +379,45 @@ TEST_F(FiguresTest, AReactivePlayerWinsTwoThirdsAndMoreThanARandomKicker) {
     EXPECT_GT(reactiveWins, randomWins);
 }
 
+TEST_F(FiguresTest, MashingLosesToTheComputerWhileAnsweringItsKickWins) {
+    // A masher presses on every frame; an answering player presses 0.1 to 0.3 s after each kick of the
+    // computer's. The masher takes under a third of the matches on every stage choice, the answering
+    // player most of them.
+    constexpr int kMatches = 20;
+    int answerWins = 0, answered = 0;
+    for (int choice = 1; choice <= 3; ++choice) {
+        int mash = 0, answer = 0;
+        for (int seed = 1; seed <= kMatches; ++seed) {
+            float seconds = 0;
+            if (Match(
+                    choice, static_cast<uint64_t>(seed),
+                    [](int) {
+                        if (FighterController* f = Fighter(true)) f->Push();
+                    },
+                    seconds))
+                ++mash;
+            std::mt19937 delays(static_cast<unsigned>(seed));
+            bool kicking = false;
+            int due = -1;
+            auto answering = [&](int frame) {
+                FighterController* him = Fighter(false);
+                bool now = him && him->UpperLegJoint && him->UpperLegJoint->limits().min != 0;
+                if (now && !kicking) due = frame + 6 + static_cast<int>(delays() % 13);  // 0.1 .. 0.3 s
+                kicking = now;
+                if (frame == due)
+                    if (FighterController* me = Fighter(true)) me->Push();
+            };
+            if (Match(choice, static_cast<uint64_t>(seed), answering, seconds)) ++answer;
+        }
+        std::printf("stage choice %d: masher won %d/%d, answering player %d/%d\n", choice, mash, kMatches, answer,
+                    kMatches);
+        EXPECT_LT(mash * 3, kMatches) << choice;
+        answerWins += answer;
+        answered += kMatches;
+    }
+    EXPECT_GT(answerWins * 2, answered);
+}
+
 TEST_F(FiguresTest, EveryStageShowsTheInnerFacesOfItsWalls) {
     for (const char* stage : kStages) {
         TwoPlayerStage(stage);
