@@ -1,5 +1,6 @@
 // Fighters' name tags in a crowd and at the screen's edges: every name reads whole, none under another
 // fighter's tag, as the layout check reads the frame.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,83 @@ TEST_F(NameTagsTest, TagsKeepClearOfTheStickAndItsHint) {
         }
         EXPECT_GT(shown, 0);
     }
+}
+
+// Where two tags overlap, the nearer fighter's stays where it stands alone (within a pixel) and the
+// farther one's moves clear, whichever of them was made first; where there is no room within four tag
+// heights of its fighter, a tag hides.
+TEST_F(NameTagsTest, TheNearerTagStaysAndTheFartherMakesWayOrHides) {
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(4);  // the camera has settled behind the hero: tags stand still but for the crowd
+    Camera* cam = Camera::main();
+    const Vector3 hero = fighter(0)->transform()->position();
+    auto away = [&] {
+        for (int i = 1; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);
+    };
+    auto box = [&](int n, Rect& r) {
+        textName* l = fighter(n)->nameText->GetComponent<textName>();
+        float x0, y0, x1, y1;
+        if (!l->Showing() || !l->ScreenBox(cam, x0, y0, x1, y1)) return false;
+        r = Rect::MinMax({x0, y0}, {x1, y1});
+        return true;
+    };
+    for (int i = 1; i < 10; ++i) Name(i, "暗影战神");
+    // Bodies two radii apart or more, so neither pushes the other; their tags overlap.
+    const struct {
+        int nearer, farther;
+        float dx, dz;  // where the farther stands from the nearer
+    } pairs[] = {{1, 2, 2.2f, 0.3f}, {2, 1, 2.2f, 0.3f}, {3, 4, -2.2f, 0.9f}, {4, 3, 2.1f, 1.4f}};
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(testing::Message() << "nearer " << c.nearer << ", farther " << c.farther << ", " << c.dx << ", "
+                                        << c.dz);
+        const Vector3 nearAt(hero.x + 3, 0, hero.z + 8), farAt(nearAt.x + c.dx, 0, nearAt.z + c.dz);
+        Rect nearAlone, farAlone, nearBoth, farBoth;
+        away();
+        Place(c.nearer, nearAt.x, nearAt.z);
+        Step(2);
+        ASSERT_TRUE(box(c.nearer, nearAlone));
+        away();
+        Place(c.farther, farAt.x, farAt.z);
+        Step(2);
+        ASSERT_TRUE(box(c.farther, farAlone));
+        ASSERT_TRUE(Overlap(nearAlone, farAlone));  // the case is a crowd
+        Place(c.nearer, nearAt.x, nearAt.z);
+        Step(2);
+        ASSERT_TRUE(box(c.nearer, nearBoth));
+        EXPECT_NEAR(nearBoth.xMin(), nearAlone.xMin(), 1);
+        EXPECT_NEAR(nearBoth.yMin(), nearAlone.yMin(), 1);
+        EXPECT_NEAR(nearBoth.xMax(), nearAlone.xMax(), 1);
+        EXPECT_NEAR(nearBoth.yMax(), nearAlone.yMax(), 1);
+        ASSERT_TRUE(box(c.farther, farBoth));
+        EXPECT_FALSE(Overlap(nearBoth, farBoth));
+        EXPECT_GT(std::fabs(farBoth.yMin() - farAlone.yMin()), 1);
+        EXPECT_LE(std::fabs(farBoth.yMin() - farAlone.yMin()), 4 * farAlone.height + 1);
+    }
+    // A fighter walking down into the stick's ring: its tag stands where it would alone, or moves up
+    // clear of the ring by no more than four tag heights, or hides when that is not enough (a hidden
+    // tag stands where it would alone).
+    away();
+    const Rect stick = ScreenBox("Canvas/finished2/Joystick");
+    textName* label = fighter(1)->nameText->GetComponent<textName>();
+    int moved = 0, hidden = 0;
+    for (float dz = 0; dz < 12; dz += 0.1f) {
+        Place(1, hero.x, hero.z - dz);
+        Step(1);
+        float x0, y0, x1, y1;
+        ASSERT_TRUE(label->ScreenBox(cam, x0, y0, x1, y1));
+        const float h = y1 - y0;
+        Rect tag;
+        if (box(1, tag)) {
+            EXPECT_FALSE(Overlap(tag, stick)) << dz;
+            if (tag.yMin() - stick.yMax() < 10) ++moved;  // resting just above the ring
+        } else if (y0 < stick.yMax()) {
+            ++hidden;
+            EXPECT_GT(stick.yMax() + 4 - y0, 4 * h) << dz;  // the room above is out of reach
+        }
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(hidden, 0);
 }
 
 }  // namespace hook_arena::test
