@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/Engine.h"
 
 namespace water_glass {
@@ -7,6 +10,9 @@ namespace water_glass {
 class LevelCounter : public platform::Behaviour {
 public:
     void Update() override;
+
+private:
+    std::vector<std::string> numbers_;
 };
 
 }  // namespace water_glass

@@ -8,15 +8,21 @@ namespace water_glass {
 
 using namespace platform;
 
-namespace {
-Text* Label(Transform* t) { return t->childCount() > 0 ? t->GetChild(0)->gameObject()->GetComponent<Text>() : nullptr; }
-}  // namespace
-
 void LockedLevels::DeclareMethods(Methods& m) {
     m.Add("UnLockLevels", &LockedLevels::UnLockLevels);
     m.Add("LevelMenu", &LockedLevels::LevelMenu);
     m.Add("CallShowToast", &LockedLevels::CallShowToast);
     m.Add("Back", &LockedLevels::Back);
+}
+
+Text* LockedLevels::Label() {
+    Transform* t = transform();
+    Transform* first = t->childCount() > 0 ? t->GetChild(0) : nullptr;
+    if (first != labelHolder_.get() || (first && !label_)) {
+        labelHolder_ = first;
+        label_ = first ? first->gameObject()->GetComponent<Text>() : nullptr;
+    }
+    return label_.get();
 }
 
 void LockedLevels::Awake() {
@@ -32,7 +38,7 @@ void LockedLevels::Awake() {
 void LockedLevels::UnLockLevels() {
     const std::string& name = gameObject()->name();
     auto* button = GetComponent<Button>();
-    Text* label = Label(transform());
+    Text* label = Label();
     bool open = Store::GetInt(name, 0) == 1 || name == "1";
     // A locked level shows its padlock where its stars would be.
     if (button && lockMark && lockMark->activeSelf() == open) lockMark->SetActive(!open);
@@ -54,9 +60,9 @@ void LockedLevels::UnLockLevels() {
 }
 
 void LockedLevels::Update() {
-    if (Text* label = Label(transform())) {
-        label->text = gameObject()->name();
-        label->fontSize = 75;
+    if (Text* label = Label()) {
+        if (label->text != gameObject()->name()) label->text = gameObject()->name();
+        if (label->fontSize != 75) label->fontSize = 75;
     }
 }
 

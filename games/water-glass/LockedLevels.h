@@ -17,6 +17,11 @@ public:
     void LevelMenu();
     void CallShowToast(const std::string& text);
     void Back();
+
+private:
+    platform::Text* Label();
+    platform::Ref<platform::Text> label_;  // child 0's text, found once
+    platform::Ref<platform::Transform> labelHolder_;
 };
 
 }  // namespace water_glass

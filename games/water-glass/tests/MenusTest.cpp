@@ -5,8 +5,10 @@
 #include "games/water-glass/qqq.h"
 #include "games/water-glass/tests/WaterGlassFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/FrameRaster.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/GlobalValue.h"
 
@@ -228,8 +230,8 @@ TEST_F(WaterGlassTest, TheMenuGlassFillsAtItsFiftiethDrop) {
     EXPECT_EQ(face->sprite(), "water-glass/glass-jovel");
 }
 
-// A locked tile shows a padlock where an open tile shows its stars; the stars are the kit's five-pointed
-// ones (a holder of spike pictures), not plain discs.
+// A locked tile shows a padlock where an open tile shows its stars; the stars are five-pointed, not
+// plain discs: gold at the middle, the tile's own colour between two points where a disc would be gold.
 TEST_F(WaterGlassTest, LockedTilesShowAPadlockAndStarsAreStars) {
     for (int on : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "switches " << on);
@@ -247,11 +249,16 @@ TEST_F(WaterGlassTest, LockedTilesShowAPadlockAndStarsAreStars) {
         EXPECT_EQ(StarsShown("1"), 3);
         GameObject* star = Active("Canvas/Viewport/Grid/1/Stars/S0");
         ASSERT_NE(star, nullptr);
-        EXPECT_EQ(star->GetComponent<Image>(), nullptr);
-        int spikes = 0;
-        for (Image* img : star->GetComponentsInChildren<Image>())
-            if (img->gameObject()->name() == "Body") ++spikes;
-        EXPECT_GE(spikes, 5);
+        auto& raster = headless::FrameRaster::Shared();
+        raster.RenderFrame(Graphics::frame());
+        const Rect box = ScreenBox(star);
+        auto pixel = [&](Vector2 at) {
+            return raster.FramePixel(static_cast<int>(at.x), Screen::height() - 1 - static_cast<int>(at.y));
+        };
+        auto gold = [](Color c) { return c.r > 0.8f && c.g > 0.55f && c.b < 0.4f; };
+        EXPECT_TRUE(gold(pixel(box.center())));
+        const float a = glm::radians(126.0f), r = 0.36f * std::min(box.width, box.height);
+        EXPECT_FALSE(gold(pixel(box.center() + Vector2(std::cos(a), std::sin(a)) * r)));
         std::vector<std::string> findings;
         std::string error;
         ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
