@@ -448,7 +448,7 @@ int Run(const Options& o, const Environment& env) {
         platform::headless::Runner runner;
         auto result = platform::headless::RunMonkey(mo, runner, out);
         if (!result.passed) {
-            err << result.failure << "\n";
+            if (!result.failure.empty()) err << result.failure << "\n";
             code = 1;
         }
     } else if (scripted) {

@@ -254,8 +254,11 @@ TEST_F(Monkey, JudgesEveryNthFrameAsTheFrameCheckDoesAndFailsOnEachDistinctFindi
             continue;
         }
         EXPECT_FALSE(r.passed);
-        EXPECT_NE(r.failure.find(std::to_string(r.findings.size()) + " layout findings"), std::string::npos)
-            << r.failure;
+        EXPECT_EQ(r.failure, "") << "no crash, no hang";
+        EXPECT_NE(text.find("monkey: replay: --headless --monkey 30 --seed 2 --monkey-render " +
+                            std::to_string(c.every) + " --scene Unreadable\n"),
+                  std::string::npos)
+            << text;
         // The two faults, each once, however many frames showed them.
         ASSERT_EQ(r.findings.size(), 2u) << text;
         std::set<std::string> rules;

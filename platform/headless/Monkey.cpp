@@ -548,14 +548,8 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
     alarm(0);
     Log::SetSink({});
     const bool ran = result.passed;
-    if (ran && !result.findings.empty()) {
-        result.passed = false;
-        result.failure = "monkey: " + std::to_string(result.findings.size()) +
-                         " layout findings at seed=" + std::to_string(options.seed) + " (replay: --headless --monkey " +
-                         std::to_string(options.events) + " --seed " + std::to_string(options.seed) +
-                         " --monkey-render " + std::to_string(options.renderEvery) + " --scene " +
-                         result.findings.front().start + ")";
-    }
+    // Findings end the run's output with their count; the failure line stays for crashes and hangs.
+    if (ran && !result.findings.empty()) result.passed = false;
     if (!ran && !recent.empty()) {
         out << "monkey: last log lines:\n";
         size_t n = recent.size();
@@ -576,6 +570,9 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
     for (const MonkeyFinding& f : result.findings)
         out << "monkey: layout finding in " << f.scene << " (start " << f.start << ", frame " << f.frame << ", event "
             << f.event << "): " << f.message << "\n";
+    if (ran && !result.findings.empty())
+        out << "monkey: replay: --headless --monkey " << options.events << " --seed " << options.seed
+            << " --monkey-render " << options.renderEvery << " --scene " << result.findings.front().start << "\n";
     if (options.renderEvery > 0) out << "monkey: " << result.findings.size() << " layout findings\n";
     return result;
 }

@@ -41,7 +41,7 @@ struct MonkeyResult {
     std::vector<std::pair<std::string, int>> visited;  // scene, events that began there; first visit order
     int framesRendered = 0;                            // frames rendered and checked (renderEvery)
     std::vector<MonkeyFinding> findings;               // distinct layout findings, first seen first
-    std::string failure;                               // one line: what, seed, event, scene
+    std::string failure;  // one line: what, seed, event, scene (empty when only layout findings failed it)
 };
 
 // What makes two layout findings one: the scene, the object path and the rule, not the measures
