@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <string>
+
+#include "games/cheese-tower/tests/CheeseFixture.h"
+#include "platform/input/Input.h"
+#include "shell/testing/Soak.h"
+
+namespace cheese_tower::test {
+
+using namespace platform;
+
+namespace {
+enum class Policy { Careless, Purposeful, Random };
+const char* Name(Policy p) {
+    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
+}
+}  // namespace
+
+// Whole runs from the menu's play button to the game over, as people play them: the shop tried first
+// with diamonds short of a skin or enough, then sweeping drags, short careful turns, or taps and drags
+// anywhere at any moment.
+TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
+    shell::testing::SoakReport report;
+    const int seeds = shell::testing::SoakSeeds(6);
+    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            SCOPED_TRACE(testing::Message() << Name(policy) << " seed " << seed);
+            Store::DeleteAll();
+            Random::InitState(static_cast<uint64_t>(seed) * 49979687u + static_cast<uint64_t>(policy));
+            const int diamonds = seed % 2 ? 10 : 40;  // the first skin costs 25
+            Store::SetInt("COINS", diamonds);
+            Store::SetInt("BESTSCORE", seed % 3 == 0 ? 5 : 0);
+            LoadMain();
+            // The shop: a lock tapped, then back to the menu.
+            ASSERT_TRUE(TapObject(Path("[MENU]", "SetShop")));
+            ASSERT_TRUE(StepUntil([&] { return Game_Controller::gameState == State::SHOP && gc()->canClick; }, 200));
+            Step();
+            ASSERT_TRUE(TapObject(Path("[SHOP]", "Shop/CharacterButton1/LockButton")));
+            Step(2);
+            const int afterShop = diamonds >= 25 ? diamonds - 25 : diamonds;
+            EXPECT_EQ(Store::GetInt("COINS"), afterShop);
+            EXPECT_EQ(LabelText(Path("[SHOP]", "CoinsShop")), std::to_string(afterShop));
+            ASSERT_TRUE(TapObject(Path("[SHOP]", "SetMenuFromShop")));
+            ASSERT_TRUE(StepUntil([&] { return Game_Controller::gameState == State::MENU && gc()->canClick; }, 200));
+            Step();
+            ASSERT_TRUE(TapObject(Path("[MENU]", "SetGame")));
+            ASSERT_EQ(Game_Controller::gameState, State::GAME);
+
+            shell::testing::SoakWatch watch(8.f);
+            Transform* tower = spawner()->transform();
+            bool down = false;
+            Vector2 at(360, 640);
+            int nextMove = Random::Range(5, 40), upAt = 0;
+            float sweep = 0;
+            // The careful player turns one way, a little at a time, until a gap comes; after a minute or
+            // so it plays as carelessly as anyone.
+            const float way = Random::value() < 0.5f ? -1.f : 1.f;
+            const int tiresAt = 60 * Random::Range(60, 90);
+            for (int frame = 0; frame < 60 * 240; ++frame) {
+                if (Game_Controller::gameState == State::GAMEOVER) {
+                    watch.Ended();
+                    break;
+                }
+                const bool inPlay = Game_Controller::gameState == State::GAME;
+                if (frame >= nextMove) {
+                    if (!down) {
+                        at = policy == Policy::Random ? Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 1280.f))
+                                                      : Vector2(Random::Range(150.f, 570.f), 640);
+                        Input::PointerDown(0, at);
+                        down = true;
+                        const bool careful = policy == Policy::Purposeful && frame < tiresAt;
+                        sweep = careful                    ? way * Random::Range(6.f, 20.f)
+                                : policy == Policy::Random ? Random::Range(-30.f, 30.f)
+                                                           : Random::Range(-60.f, 60.f);
+                        upAt = frame + Random::Range(careful ? 5 : 1, careful ? 25 : 60);
+                    } else if (frame >= upAt) {
+                        Input::PointerUp(0, at);
+                        down = false;
+                    } else {
+                        at.x = std::clamp(at.x + sweep, 0.f, 720.f);
+                        Input::PointerMove(0, at);
+                    }
+                    nextMove = frame + (down ? 1 : Random::Range(policy == Policy::Random ? 1 : 20, 90));
+                }
+                Step(1);
+                watch.Frame(inPlay,
+                            Game_Controller::SCORE * 100000LL + static_cast<long long>(tower->eulerAngles().y * 10));
+            }
+            if (down) Input::PointerUp(0, at);
+            if (watch.ended()) {
+                Step(2);
+                const int score = Game_Controller::SCORE;
+                const int best = Store::GetInt("BESTSCORE");
+                EXPECT_GE(best, score);
+                EXPECT_EQ(LabelText(Path("[GAMEOVER]", "GameoverText")), std::to_string(score));
+                EXPECT_EQ(LabelText(Path("[GAMEOVER]", "BestScoreText1")), std::to_string(best));
+                EXPECT_EQ(Store::GetInt("COINS"), Game_Controller::COINS);
+                EXPECT_GE(Game_Controller::COINS, afterShop);
+            }
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            report.Add(watch);
+        }
+    }
+    report.Print("cheese-tower");
+}
+
+}  // namespace cheese_tower::test
