@@ -76,6 +76,16 @@ void FighterController::Push() {
 
 void FighterController::Fall() {
     if (!Ballast || !Ballast->enabled()) return;
+    // Beaten: the hinges let go and the parts fall heavily, so the fighter folds where it fell within
+    // the round end's slow motion, instead of standing stiff against what it touched.
+    for (HingeJoint2D* joint : {UpperLegJoint.get(), LowerLegJoint.get()})
+        if (joint) {
+            joint->setUseMotor(false);
+            joint->setUseLimits(false);
+        }
+    for (int i = 0; i < 3 && i < transform()->childCount(); ++i)
+        if (auto* part = transform()->GetChild(i)->gameObject()->GetComponent<Rigidbody2D>())
+            part->setGravityScale(kFallenGravityScale);
     Rigidbody2D* body = Ballast->attachedRigidbody();
     Ballast->setEnabled(false);
     // The part then weighs what its own shapes do: a limb as light as the others.

@@ -26,12 +26,13 @@ public:
     void DeclareMethods(platform::Methods& m) override;
     // A kick, when a round is under way. Pushes are not queued: each starts its own kick.
     void Push();
-    // The round is lost: the fighter drops its ballast, so it lies as it fell instead of rolling back up
-    // while the round end shows it.
+    // The round is lost: the fighter drops its ballast and goes limp, so it slumps where it fell instead
+    // of rolling back up or standing against a wall while the round end shows it.
     void Fall();
 
     static constexpr float kKickSeconds = 0.3f;
     static constexpr float kRestSpeed = -5;
+    static constexpr float kFallenGravityScale = 3;
 
 protected:
     explicit FighterController(KickConstants k) : kick_(k) {}

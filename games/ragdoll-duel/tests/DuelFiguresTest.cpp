@@ -418,6 +418,54 @@ TEST_F(FiguresTest, MashingLosesToTheComputerWhileAnsweringItsKickWins) {
     EXPECT_GT(answerWins * 2, answered);
 }
 
+TEST_F(FiguresTest, TheBeatenFighterSlumpsWithinASecondOfTheRoundsEnd) {
+    // Rounds against the computer, answered as a player does: a second (real time) after each decided
+    // round, in its slow motion, the loser's head has sunk well below where it stood at the start.
+    int rounds = 0;
+    float highest = -1e9f;
+    for (int choice = 1; choice <= 3; ++choice)
+        for (int seed = 1; seed <= 5; ++seed) {
+            Random::InitState(static_cast<uint64_t>(seed));
+            SetInt("CurrentScene", choice);
+            Open("1PlayerModeMenu");
+            global()->StartGameButton();
+            Step();
+            std::mt19937 delays(static_cast<unsigned>(seed));
+            bool kicking = false;
+            int due = -1;
+            float standing = 0;
+            std::string stage;
+            for (int frame = 0; frame < 150 * 60 && Int("PlayerOneScore") < 5 && Int("PlayerTwoScore") < 5; ++frame) {
+                if (Scene() != stage && Fighter(true)) {
+                    stage = Scene();
+                    standing = GameObject::Find("PlayerOne/UpBody/Head")->transform()->position().y;
+                }
+                FighterController* him = Fighter(false);
+                bool now = him && him->UpperLegJoint && him->UpperLegJoint->limits().min != 0;
+                if (now && !kicking) due = frame + 6 + static_cast<int>(delays() % 13);
+                kicking = now;
+                if (frame == due)
+                    if (FighterController* me = Fighter(true)) me->Push();
+                const int one = Int("PlayerOneScore"), two = Int("PlayerTwoScore");
+                Step();
+                if (Int("PlayerOneScore") == one && Int("PlayerTwoScore") == two) continue;
+                const bool oneLost = Int("PlayerTwoScore") != two;
+                Seconds(1);
+                frame += 60;
+                float head = GameObject::Find(oneLost ? "PlayerOne/UpBody/Head" : "PlayerTwo/UpBody/Head")
+                                 ->transform()
+                                 ->position()
+                                 .y;
+                highest = std::max(highest, head - standing);
+                ++rounds;
+                EXPECT_LT(head, standing - 0.5f) << stage << ", " << Side(!oneLost) << " won, seed " << seed;
+            }
+        }
+    std::printf("beaten fighters: %d rounds, the highest head a second on %.2f m from where it stood\n", rounds,
+                highest);
+    EXPECT_GT(rounds, 50);
+}
+
 TEST_F(FiguresTest, EveryStageShowsTheInnerFacesOfItsWalls) {
     for (const char* stage : kStages) {
         TwoPlayerStage(stage);
