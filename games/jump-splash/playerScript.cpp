@@ -64,6 +64,13 @@ void playerScript::OnCollisionEnter(const Collision& c) {
     if (c.gameObject) Land(c.gameObject);
 }
 
+void playerScript::OnCollisionStay(const Collision& c) {
+    // A slam in the frame of a landing drives the ball down into the tile it stands on: no new contact
+    // begins and the ball would rest there for good, deaf to taps. Resting on a tile, it bounces again.
+    if (playerState || !c.gameObject || !Direction(c.gameObject->name())) return;
+    if (Rigidbody* body = Body(); body && body->velocity().y <= 0.1f) Land(c.gameObject);
+}
+
 void playerScript::Land(GameObject* tile) {
     if (const TileDirection* d = Direction(tile->name())) {
         if (Rigidbody* body = Body()) body->setVelocity(d->landing);

@@ -59,6 +59,7 @@ public:
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const platform::Collision& c) override;
+    void OnCollisionStay(const platform::Collision& c) override;
     void OnTriggerEnter(platform::Collider* other) override;
 
     // One difficulty step: smaller tiles and gaps (down to the floor), a new palette entry and count.

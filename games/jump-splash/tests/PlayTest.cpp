@@ -80,6 +80,27 @@ TEST_F(JumpSplashTest, FirstTapOnTheFieldLaunchesTheBall) {
     EXPECT_NEAR(Camera::main()->transform()->position().y, followCamera::kHeight, 1e-4f);
 }
 
+// A tap in the frame of a landing, or just after it, slams the ball into the tile it stands on: the ball
+// must bounce on from there, never rest on the tile deaf to taps with the run unable to end. The tap
+// comes in each frame around the first landing (the ball reaches the tile some 15 frames after it
+// falls through 1.5).
+TEST_F(JumpSplashTest, ASlamAtTheMomentOfALandingStillBouncesOn) {
+    for (int tapAt = 10; tapAt <= 20; ++tapAt) {
+        SCOPED_TRACE(tapAt);
+        Launch();
+        ASSERT_TRUE(
+            StepUntil([] { return Body()->velocity().y < 0 && Player()->transform()->position().y < 1.5f; }, 400));
+        for (int f = 0; f < 40; ++f) {
+            if (f == tapAt) TapField();
+            else Step();
+        }
+        ASSERT_NE(Player(), nullptr);
+        const Vector3 at = Player()->transform()->position();
+        const bool resting = std::abs(at.y - kRestY) < 0.05f && std::abs(Body()->velocity().y) < 0.2f;
+        EXPECT_FALSE(resting) << "rests on the tile at " << at.x << ", " << at.z;
+    }
+}
+
 TEST_F(JumpSplashTest, OneSlamPerBounce) {
     Launch();
     ASSERT_TRUE(UntilLanded());

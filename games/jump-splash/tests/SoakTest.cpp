@@ -1,0 +1,122 @@
+// Whole runs played headless over many seeds by careless, purposeful and random players, from the first
+// tap to the fall. The watch judges what a player relies on; the game over's numbers are checked against
+// what the run showed and the store.
+#include <random>
+
+#include "games/jump-splash/tests/JumpSplashFixture.h"
+#include "platform/core/Random.h"
+#include "platform/physics3d/Rigidbody.h"
+#include "shell/GlobalValue.h"
+#include "shell/testing/Soak.h"
+
+namespace jump_splash::test {
+namespace {
+
+using namespace platform;
+
+enum class Policy { Careless, Purposeful, Random };
+
+class JumpSplashSoak : public JumpSplashTest {
+protected:
+    std::string Label(const std::string& path) {
+        GameObject* go = Active(path);
+        auto* t = go ? go->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    static long long Progress() {
+        playerScript* p = Player();
+        if (!p) return 0;
+        const Vector3 at = p->transform()->position();
+        return ((static_cast<long long>(at.x * 100) * 10007 + static_cast<long long>(at.y * 100)) * 10007 +
+                static_cast<long long>(at.z * 100)) *
+                   1000 +
+               p->scoreInt;
+    }
+
+    // While the ball may slam: true when a slam now lands on the next paint tile's centre.
+    static bool AimedAtTheNextTile() {
+        playerScript* p = Player();
+        GameObject* target = p && p->playerState ? NextPaintTile() : nullptr;
+        if (!target) return false;
+        const Vector3 land = SlamLanding(), t = target->transform()->position();
+        return (t.x - land.x) * p->xForce + (t.z - land.z) * p->zForce <= 0.05f;
+    }
+
+    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch) {
+        Store::DeleteAll();
+        shell::GlobalValue::SetVideoAppear(seed % 2);
+        shell::GlobalValue::SetCommentAppear(seed % 2);
+        const int storedBest = seed % 3 == 0 ? 0 : 6;
+        Store::SetInt("highScore", storedBest);
+        Random::InitState(seed);
+        std::mt19937 rng(seed);
+        auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng) == 0; };
+        LoadGame();
+        TapField();
+        std::string lastShown = "0";
+        int slams = 0;
+        for (int frame = 0; frame < 60 * 240 && !Active("Canvas/gameOverMenu"); ++frame) {
+            playerScript* p = Player();
+            watch.Frame(p && p->enabled(), Progress());
+            if (Active("Canvas/gameMenu")) lastShown = Label("Canvas/gameMenu/score");
+            if (!p) {
+                Step();
+                continue;
+            }
+            switch (policy) {
+                case Policy::Careless:
+                    if (chance(30)) TapField();
+                    else Step();
+                    break;
+                case Policy::Purposeful:
+                    // Slams when the slam would bring the ball down on the next tile's centre; tires
+                    // after forty slams.
+                    if (slams < 40 && AimedAtTheNextTile()) {
+                        ++slams;
+                        TapField();
+                    } else {
+                        Step();
+                    }
+                    break;
+                case Policy::Random:
+                    if (chance(10))
+                        Tap(std::uniform_real_distribution<float>(10, 710)(rng),
+                            std::uniform_real_distribution<float>(200, 1100)(rng));
+                    else Step();
+                    break;
+            }
+        }
+        if (!Active("Canvas/gameOverMenu")) return;  // never ended: the watch says so
+        Step(2);
+        const std::string k = "Canvas/gameOverMenu/Card/";
+        const int score = Store::GetInt("score", -1), best = Store::GetInt("highScore", -1);
+        // A paint tile grazed on the way down scores in the frame the run ends: the count only grows.
+        if (std::atoi(Label(k + "score").c_str()) < std::atoi(lastShown.c_str()))
+            watch.Fail("game over shows " + Label(k + "score") + ", the run showed " + lastShown);
+        if (Label(k + "score") != std::to_string(score)) watch.Fail("game over score differs from the store");
+        if (Label(k + "Hscore") != std::to_string(best)) watch.Fail("game over best differs from the store");
+        if (best != std::max(storedBest, score))
+            watch.Fail("stored best " + std::to_string(best) + " for a run of " + std::to_string(score));
+        watch.Ended();
+    }
+};
+
+// Every run ends, the ball keeps moving while it is in play, and the game over agrees with the store.
+TEST_F(JumpSplashSoak, WholeRunsOverManySeeds) {
+    shell::testing::SoakReport report;
+    const int seeds = shell::testing::SoakSeeds(40);
+    for (int s = 0; s < seeds; ++s)
+        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
+            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p));
+            shell::testing::SoakWatch watch(8.f);
+            Play(p, seed, watch);
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            report.Add(watch);
+        }
+    report.Print("jump-splash");
+    EXPECT_EQ(report.failed, 0);
+}
+
+}  // namespace
+}  // namespace jump_splash::test
