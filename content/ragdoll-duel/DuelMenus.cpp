@@ -52,16 +52,16 @@ Transform* StageArt(Transform* image, int choice, Vector2 size) {
     Piece(p, size, "Sky", {0, 0}, {1, 1}, StageSky(stage));
     Piece(p, size, "Sun", {0.12f, 0.3f}, {0.12f, 0.22f}, Color::FromRGBA8(255, 236, 150), kit::kCircle);
     // Laid out as the stage's opening view shows it: walls close to the middle, a low wide mound, a thin
-    // plate across the middle, ledges out from the walls.
+    // plate across the middle, ledges or shelves out from the walls.
     if (stage == 2) Piece(p, size, "Mound", {0, -0.2f}, {0.5f, 0.07f}, ground, kit::kCircle);
     Piece(p, size, "Floor", {0, -0.35f}, {1, 0.3f}, ground);
     if (stage == 1) Piece(p, size, "Step", {0, -0.19f}, {0.33f, 0.025f}, ground);
     Piece(p, size, "WallLeft", {-0.31f, 0}, {0.1f, 1}, ground);
     Piece(p, size, "WallRight", {0.31f, 0}, {0.1f, 1}, ground);
-    if (stage == 3) {
-        Piece(p, size, "LedgeLeft", {-0.2f, 0.22f}, {0.12f, 0.05f}, ground);
-        Piece(p, size, "LedgeRight", {0.2f, 0.22f}, {0.12f, 0.05f}, ground);
-    }
+    // The snow stage's ledges stand higher than the meadow's and the desert's shelves.
+    const float ledge = stage == 3 ? 0.22f : 0.16f;
+    Piece(p, size, "LedgeLeft", {-0.2f, ledge}, {0.12f, 0.05f}, ground);
+    Piece(p, size, "LedgeRight", {0.2f, ledge}, {0.12f, 0.05f}, ground);
     return p;
 }
 
