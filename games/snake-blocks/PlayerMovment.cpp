@@ -29,7 +29,8 @@ namespace {
 constexpr float kTextAhead = 2.9f;
 // Lifted above the blocks' top faces, so a row coming in passes under the counter, never over it.
 constexpr float kTextLift = 1.2f;
-constexpr float kSkin = 0.01f;  // gap kept to a wall when a drag is stopped at it
+constexpr float kSkin = 0.01f;       // gap kept to a wall when a drag is stopped at it
+constexpr float kBreakReach = 0.1f;  // ahead of the head's front: a block it rests against, not quite touching
 
 void SetText(const Ref<Text>& t, const std::string& s) {
     if (t) t->text = s;
@@ -347,10 +348,9 @@ void PlayerMovment::_Continue() {
     // Only while the revive is on offer: a video answer that arrives after the countdown ran out (the
     // result already shown and paid) must not bring the snake back a second time.
     if (!_Relife || !_Relife->activeSelf()) return;
-    // The head stays where it died, against the block that stopped it: that block breaks now.
-    if (NormalBlock* block = _StopBlock.get();
-        block && block->GetComponent<BoxCollider>() && block->GetComponent<BoxCollider>()->enabled())
-        block->Break();
+    // The head stays where it died, against the block that stopped it (and, at a seam, its neighbour):
+    // they break now, or a count above the parts given would end the revive at once.
+    BreakBlocksAtHead();
     _StopBlock = nullptr;
     for (int i = 0; i < beginsize - 1; ++i) AddBodyPart();
     FollowHead();
@@ -368,6 +368,26 @@ void PlayerMovment::_Continue() {
     _isPlay = _isStart = true;
     _TimeCountSpeed = 0;
     if (CameraMove* cm = CameraOf(_Camera)) cm->_isStop = false;
+}
+
+void PlayerMovment::BreakBlocksAtHead() {
+    std::vector<NormalBlock*> blocks;
+    if (_StopBlock) blocks.push_back(_StopBlock.get());
+    // Any other standing block in the head's column right ahead: at a seam the head presses two.
+    if (Transform* h = head()) {
+        const Vector3 at = h->position();
+        const float r = PartRadius() * std::fabs(h->lossyScale().x);
+        for (NormalBlock* b : GameObject::FindObjectsOfType<NormalBlock>()) {
+            auto* box = b->GetComponent<BoxCollider>();
+            if (!box || !box->enabled() || !b->gameObject()->activeInHierarchy()) continue;
+            const Bounds w = box->bounds();
+            if (w.min().x < at.x + r && w.max().x > at.x - r && w.min().z < at.z + r + kBreakReach &&
+                w.max().z > at.z - r)
+                blocks.push_back(b);
+        }
+    }
+    for (NormalBlock* b : blocks)
+        if (auto* box = b->GetComponent<BoxCollider>(); box && box->enabled()) b->Break();
 }
 
 void PlayerMovment::ShowGameOver() {

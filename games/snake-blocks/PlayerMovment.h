@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "games/snake-blocks/NormalBlock.h"
+#include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/UI.h"
 
@@ -121,6 +121,7 @@ public:
     // The stored ownership read as six entries, skin 0 always owned.
     static std::vector<int> LoadUnlocks();
 
+    void BreakBlocksAtHead();
     platform::Transform* head() const { return BodyPart.empty() ? nullptr : BodyPart.front().get(); }
 
 private:

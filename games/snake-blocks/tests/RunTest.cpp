@@ -624,29 +624,38 @@ namespace snake_blocks::test {
 // with a watched video, the revive breaks that block, play goes on for seconds with the score kept, and
 // the next loss ends the game.
 TEST_F(SnakeTest, ARevivePlaysOnPastTheBlockThatStoppedTheHead) {
-    for (int video : {0, 1}) {
-        SCOPED_TRACE(video ? "paid with a video" : "paid with coins");
+    struct Case {
+        int video;
+        std::vector<float> blocksX;  // counting 40 each, in the head's path
+    };
+    for (const Case& c : {Case{0, {0}}, Case{1, {0}}, Case{0, {-0.6f, 0.6f}}, Case{1, {-0.6f, 0.6f}}}) {
+        SCOPED_TRACE(std::string(c.video ? "paid with a video" : "paid with coins") +
+                     (c.blocksX.size() > 1 ? ", at a seam" : ""));
         TearDown();
         SetUp();
-        shell::GlobalValue::SetVideoAppear(video);
+        shell::GlobalValue::SetVideoAppear(c.video);
         Store::SetInt("Coin", 230);
         LoadEmptyRun();
-        Script({9, 3});  // the draw as it is created
-        GameObject* block =
-            Instantiate(Templates::Get("snake-blocks/NormalBlock"), Vector3(0, 0.5f, 4), Quat::identity);
-        auto* nb = block->GetComponent<NormalBlock>();
-        Script({40, 4});  // the start draw: a count of 40, as the later bands draw
+        std::vector<NormalBlock*> blocks;
+        for (float x : c.blocksX) {
+            Script({9, 3});  // the draw as it is created
+            GameObject* block =
+                Instantiate(Templates::Get("snake-blocks/NormalBlock"), Vector3(x, 0.5f, 4), Quat::identity);
+            blocks.push_back(block->GetComponent<NormalBlock>());
+        }
+        std::deque<int> draws;
+        for (size_t i = 0; i < blocks.size(); ++i) draws.insert(draws.end(), {40, 4});  // as the later bands draw
+        Script(draws);
         Step(1);
-        ASSERT_EQ(nb->_Count, 40);
+        for (NormalBlock* nb : blocks) ASSERT_EQ(nb->_Count, 40);
         ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
         const int parts = pm()->beginsize;
         ASSERT_TRUE(StepUntil([&] { return ActiveSelf("Relife"); }, 60 * 20));
         EXPECT_EQ(pm()->_Score, parts);
-        EXPECT_EQ(nb->_Count, 40 - parts);
 
         ASSERT_TRUE(TapObject("Canvas/Relife/RelifeBtn"));
         Step(1);
-        if (video) {
+        if (c.video) {
             EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "8"));
             HostAnswer("GetVideoCallback", "true");
             Step(1);
@@ -654,8 +663,10 @@ TEST_F(SnakeTest, ARevivePlaysOnPastTheBlockThatStoppedTheHead) {
             EXPECT_EQ(Store::GetInt("Coin"), 30);
         }
         ASSERT_TRUE(pm()->_isPlay);
-        EXPECT_FALSE(block->GetComponent<BoxCollider>()->enabled());
-        EXPECT_FALSE(nb->_TextCount->activeSelf());
+        for (NormalBlock* nb : blocks) {
+            EXPECT_FALSE(nb->GetComponent<BoxCollider>()->enabled());
+            EXPECT_FALSE(nb->_TextCount->activeSelf());
+        }
         const float z = pm()->head()->position().z;
         Seconds(3);
         EXPECT_TRUE(pm()->_isPlay);

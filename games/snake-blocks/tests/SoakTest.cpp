@@ -1,0 +1,213 @@
+// A soak player: whole games from the start menu to the result over many seeds, steered carelessly, on
+// purpose or at random (to both edges too), the revive paid with coins (short and enough) or a video,
+// or declined. It asserts what a player relies on: in play the snake runs or scores, a revive taken
+// gives real play, every game ends, and the stored best and coins are what the screens last showed.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "games/snake-blocks/IncreseBlock.h"
+#include "games/snake-blocks/NormalBlock.h"
+#include "games/snake-blocks/tests/SnakeFixture.h"
+#include "platform/core/Random.h"
+#include "platform/physics3d/Collider.h"
+#include "platform/render/Camera.h"
+#include "shell/testing/Soak.h"
+
+namespace snake_blocks::test {
+
+using namespace platform;
+
+namespace {
+
+enum class Policy { Careless, Purposeful, Random };
+const char* PolicyName(Policy p) {
+    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
+}
+
+// The player's own dice, apart from the game's.
+struct Dice {
+    uint64_t s;
+    uint32_t Next() {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(s >> 33);
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() % 10001) / 10000.f; }
+    bool Chance(float p) { return Range(0, 1) < p; }
+};
+
+constexpr int kMaxFrames = 60 * 60 * 15;  // a quarter of an hour of play
+
+}  // namespace
+
+class SnakeSoakTest : public SnakeTest {
+protected:
+    // The world column the purposeful player heads for: in the nearest row ahead, a pickup if there is
+    // one, else the block with the lowest count.
+    static float Goal(float headX, float headZ) {
+        float rowZ = std::numeric_limits<float>::max();
+        const auto ahead = [&](Transform* t) { return t->position().z > headZ + 0.6f; };
+        // Alongside a row's standing blocks, a sideways move would run into one's side: keep the column.
+        for (NormalBlock* b : GameObject::FindObjectsOfType<NormalBlock>()) {
+            auto* box = b->GetComponent<BoxCollider>();
+            if (b->gameObject()->activeInHierarchy() && box && box->enabled() &&
+                std::fabs(b->transform()->position().z - headZ) < 1.f)
+                return headX;
+        }
+        for (NormalBlock* b : GameObject::FindObjectsOfType<NormalBlock>())
+            if (b->gameObject()->activeInHierarchy() && ahead(b->transform()))
+                rowZ = std::min(rowZ, b->transform()->position().z);
+        float best = std::numeric_limits<float>::max(), x = headX;
+        for (IncreseBlock* p : GameObject::FindObjectsOfType<IncreseBlock>()) {
+            Transform* t = p->transform();
+            if (!p->gameObject()->activeInHierarchy() || !ahead(t) || t->position().z > rowZ + 0.5f) continue;
+            if (-p->_Count < best) best = -p->_Count, x = t->position().x;
+        }
+        for (NormalBlock* b : GameObject::FindObjectsOfType<NormalBlock>()) {
+            Transform* t = b->transform();
+            auto* box = b->GetComponent<BoxCollider>();
+            if (!b->gameObject()->activeInHierarchy() || !ahead(t) || std::fabs(t->position().z - rowZ) > 0.5f)
+                continue;
+            const int count = box && box->enabled() ? b->_Count : 0;
+            if (count < best) best = count, x = t->position().x;
+        }
+        return x;
+    }
+
+    void PlayOne(int seed, Policy policy, shell::testing::SoakWatch& watch) {
+        Dice dice{static_cast<uint64_t>(seed) * 104729u + static_cast<uint64_t>(policy)};
+        Random::InitState(seed);
+        shell::GlobalValue::SetVideoAppear(seed % 2);
+        const int startCoins = seed % 3 == 0 ? 50 : 400;  // short of the revive's 200, or enough
+        Store::SetInt("Coin", startCoins);
+        Store::SetInt("_HighScore", seed % 4 == 0 ? 0 : 30);
+        const int storedBest = Store::GetInt("_HighScore");
+        ASSERT_TRUE(Load("Snake"));
+        Step(2);
+        if (!TapObject("Canvas/MainMenu/_StartGame")) return watch.Fail("no start button");
+        Step(1);
+        Camera* cam = Camera::main();
+        const float unitsPerPixel = cam->orthographicSize * 2 / 1280.0f;
+        const bool takeRevive = policy == Policy::Purposeful || (policy == Policy::Random && dice.Chance(0.5f));
+        bool pressed = false;
+        int quietFrames = 0;
+        Vector2 finger(360, 300);
+        float goalX = 0;
+        int holdFrames = 0;
+        const auto frame = [&] {
+            Step();
+            const bool inPlay = pm()->_isPlay && !ActiveSelf("Relife") && !ActiveSelf("GameOver");
+            const float z = pm()->head() ? pm()->head()->position().z : 0.f;
+            // The run forward and the points: what the player sees move.
+            watch.Frame(inPlay, pm()->_Score * 1000000LL + static_cast<long long>(std::floor(z * 10)));
+        };
+        while (watch.frames() < kMaxFrames) {
+            if (ActiveSelf("GameOver")) break;
+            if (ActiveSelf("Relife")) {
+                if (pressed) {
+                    runner().Release();
+                    pressed = false;
+                }
+                for (int i = 0; i < 20; ++i) frame();
+                if (takeRevive && ActiveSelf("Relife")) {
+                    const int coins = Store::GetInt("Coin");
+                    TapObject("Canvas/Relife/RelifeBtn");
+                    frame();
+                    if (shell::GlobalValue::VideoAppear() == 1) {
+                        HostAnswer("GetVideoCallback", "true");
+                        frame();
+                    } else if (coins < PlayerMovment::kRevivePrice) {
+                        if (Store::GetInt("Coin") != coins || pm()->_isPlay)
+                            watch.Fail("a revive short of coins changed the game");
+                    } else if (Store::GetInt("Coin") != coins - PlayerMovment::kRevivePrice) {
+                        watch.Fail("the coin revive took " + std::to_string(coins - Store::GetInt("Coin")));
+                    }
+                    if (pm()->_isPlay) {
+                        watch.ReviveTaken();
+                        quietFrames = 150;  // a moment to take in the board again, the finger off
+                    }
+                }
+                // Declined, or short of coins: the countdown runs out.
+                for (int i = 0; i < 60 * 7 && ActiveSelf("Relife"); ++i) frame();
+                continue;
+            }
+            // Steering: the drag is relative, so the finger moves by the head's way to the goal.
+            Transform* head = pm()->head();
+            if (!pm()->_isPlay || !head) {
+                frame();
+                continue;
+            }
+            if (quietFrames > 0) {
+                --quietFrames;
+                if (pressed) {
+                    runner().Release();
+                    pressed = false;
+                }
+                frame();
+                continue;
+            }
+            if (--holdFrames <= 0) {
+                holdFrames = static_cast<int>(dice.Range(20, 90));
+                if (policy == Policy::Purposeful) {
+                    goalX = Goal(head->position().x, head->position().z);
+                } else if (dice.Chance(0.35f)) {
+                    goalX = dice.Chance(0.5f) ? -10.f : 10.f;  // hard against an edge
+                } else {
+                    goalX = dice.Range(-3.f, 3.f);
+                }
+                if (pressed && (policy == Policy::Random || dice.Chance(0.3f))) {
+                    runner().Release();
+                    pressed = false;
+                }
+            }
+            if (!pressed && (policy != Policy::Careless || dice.Chance(0.05f))) {
+                finger = Vector2(dice.Range(200, 520), dice.Range(220, 420));
+                runner().Press(finger);
+                pressed = true;
+            } else if (pressed) {
+                const float dx = std::clamp((goalX - head->position().x) / unitsPerPixel, -40.f, 40.f);
+                finger.x = std::clamp(finger.x + dx, 0.f, 720.f);
+                runner().Move(finger);
+            }
+            frame();
+        }
+        if (pressed) runner().Release();
+        if (!ActiveSelf("GameOver")) return watch.Fail("no result after " + std::to_string(watch.frames()) + " frames");
+        watch.Ended();
+        for (int i = 0; i < 30; ++i) frame();
+        // What the result shows is what was stored.
+        const int score = pm()->_Score;
+        if (LabelText("Canvas/GameOver/_ScoreTextOnOver") != std::to_string(score))
+            watch.Fail("the result shows " + LabelText("Canvas/GameOver/_ScoreTextOnOver") + ", the score is " +
+                       std::to_string(score));
+        if (Store::GetInt("_HighScore") != std::max(storedBest, score))
+            watch.Fail("best " + std::to_string(Store::GetInt("_HighScore")) + " stored after " +
+                       std::to_string(score));
+        if (LabelText("Canvas/GameOver/CoinText") != "金币 : " + std::to_string(Store::GetInt("Coin")))
+            watch.Fail("the result shows " + LabelText("Canvas/GameOver/CoinText") + ", the store holds " +
+                       std::to_string(Store::GetInt("Coin")));
+        // Back from the result, the start menu shows the same balance.
+        TapObject("Canvas/GameOver/BackToMap");
+        for (int i = 0; i < 3; ++i) Step();
+        if (!HasText("金币 : " + std::to_string(Store::GetInt("Coin"))))
+            watch.Fail("the start menu does not show the stored " + std::to_string(Store::GetInt("Coin")) + " coins");
+    }
+};
+
+TEST_F(SnakeSoakTest, WholeGamesPlayedEveryWay) {
+    shell::testing::SoakReport report;
+    const int seeds = shell::testing::SoakSeeds(24);
+    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random})
+        for (int seed = 1; seed <= seeds; ++seed) {
+            TearDown();
+            SetUp();
+            shell::testing::SoakWatch watch(8.f);
+            PlayOne(seed, policy, watch);
+            EXPECT_TRUE(watch.ok()) << PolicyName(policy) << ", seed " << seed << ": " << watch.Why();
+            report.Add(watch);
+        }
+    report.Print("snake-blocks");
+    EXPECT_EQ(report.revivesPlayed, report.revivesTaken);
+}
+
+}  // namespace snake_blocks::test
