@@ -30,11 +30,12 @@ const Color kOpaquePanel = Color(kPanel.r, kPanel.g, kPanel.b);
 const Color kGrey = Color::FromRGBA8(110, 110, 130);
 
 void Arena() {
-    Part(nullptr, {.name = "Floor",
-                   .pos = {0, -0.5f, 11},
-                   .scale = {32, 1, 72},
-                   .color = Color::FromRGBA8(226, 200, 150),
-                   .solid = true});
+    // The floor holds the fighters; what shows of it is the sand between the two team zones, so no
+    // pixel of the ground is filled twice.
+    GameObject* floor = Part(nullptr, {.name = "Floor", .pos = {0, -0.5f, 11}, .scale = {32, 1, 72}, .solid = true});
+    floor->GetComponent<MeshRenderer>()->setEnabled(false);
+    Part(nullptr,
+         {.name = "Sand", .pos = {0, -0.5f, 11}, .scale = {32, 1, 16}, .color = Color::FromRGBA8(226, 200, 150)});
     Part(nullptr, {.name = "Team1Zone",
                    .pos = {0, 0.01f, -11},
                    .scale = {32, 0.02f, 28},

@@ -65,6 +65,15 @@ protected:
         Input::PointerMove(0, to);
         f.at = to;
     }
+    // How far the hero's facing is from the way the stick points (degrees).
+    static float OffHeading(Controll* hero, Vector2 stickAt) {
+        const Vector2 d = stickAt - kStick;
+        const float want = std::atan2(d.x, d.y) * 57.29578f;
+        float off = std::fmod(hero->transform()->eulerAngles().y - want, 360.f);
+        if (off > 180) off -= 360;
+        if (off < -180) off += 360;
+        return std::fabs(off);
+    }
     static Vector2 StickAt(float dx, float dy) {
         const float len = std::sqrt(dx * dx + dy * dy);
         if (len < 1e-3f) return kStick;
@@ -195,14 +204,15 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
                 // The finger.
                 if (inPlay) {
                     if (finger.down && frame >= finger.until) {
-                        // A second's drag moves the hero unless a wall stops him.
+                        // A second's drag turns the hero the stick's way and walks him, unless a wall,
+                        // a block or another fighter stops him.
                         if (finger.steering && hero && hero == finger.who.get() && frame - finger.begun >= 60) {
-                            const Vector3 p = hero->transform()->position();
-                            const bool nearWall = std::fabs(finger.from.x) > 13 || finger.from.z < -22 ||
-                                                  finger.from.z > 44 || std::fabs(p.x) > 13 || p.z < -22 || p.z > 44;
-                            if (!nearWall && glm::length(p - finger.from) < 1)
+                            const float moved = glm::length(hero->transform()->position() - finger.from);
+                            const float off = OffHeading(hero, finger.at);
+                            if (moved < 1 && off > 20)
                                 watch.Fail("the stick held " + std::to_string(frame - finger.begun) +
-                                           " frames moved the hero " + std::to_string(glm::length(p - finger.from)));
+                                           " frames moved the hero " + std::to_string(moved) + " and left him " +
+                                           std::to_string(off) + " degrees off its way");
                         }
                         Lift(finger);  // lifting throws
                         nextGesture = frame + Random::Range(5, 40);
