@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cheese-tower/CheeseContent.h"
+#include "content/kit/Icons.h"
 #include "content/kit/Kit.h"
 #include "games/cheese-tower/AdManager.h"
 #include "games/cheese-tower/Background_Color_Change.h"
@@ -362,24 +363,35 @@ void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, S
         Button* slot = kit::Button(slots->transform(), {.name = "CharacterButton" + std::to_string(i),
                                                         .pos = pos,
                                                         .size = {170, 170},
-                                                        .color = Color(0.35f, 0.35f, 0.4f),
+                                                        .color = Color(0.85f, 0.85f, 0.88f),
                                                         .sprite = SkinSprite(i)});
         slot->gameObject()->AddComponent<Character_Shop>()->price = SkinPrice(i);
-        // The lock covers the slot and takes its taps until bought; its label shows the price.
+        // The lock covers the slot and takes its taps until bought: the skin shows through it dimmed,
+        // under a padlock, with the price on a plate of its own.
         Button* lock = kit::Button(slot->transform(), {.name = "LockButton",
                                                        .size = {170, 170},
                                                        .label = "0",
-                                                       .fontSize = 44,
+                                                       .fontSize = 38,
                                                        .labelColor = kDiamondBlue,
-                                                       .color = Color(0.05f, 0.05f, 0.08f, 0.7f)});
+                                                       .color = Color(0.05f, 0.05f, 0.08f, 0.4f)});
+        Image* plate = kit::Image(lock->transform(), {.name = "PricePlate",
+                                                      .pos = {0, -50},
+                                                      .size = {150, 50},
+                                                      .color = Color(0.05f, 0.05f, 0.08f, 0.92f),
+                                                      .raycastTarget = false});
+        plate->transform()->SetAsFirstSibling();  // under the price
+        auto* price = static_cast<RectTransform*>(lock->transform()->Find("Text"));
+        price->setAnchoredPosition({-18, -50});
+        price->setSizeDelta({110, 50});
         // The price's currency: the diamond picture of the balance, right of the number.
-        static_cast<RectTransform*>(lock->transform()->GetChild(0))->setAnchoredPosition({-18, 0});
         kit::Image(lock->transform(), {.name = "PriceIcon",
-                                       .pos = {52, 0},
-                                       .size = {26, 34},
+                                       .pos = {52, -50},
+                                       .size = {22, 30},
                                        .color = kDiamondBlue,
                                        .sprite = kit::kCircle,
                                        .raycastTarget = false});
+        kit::Icon(lock->transform(),
+                  {.name = "LockIcon", .kind = kit::IconKind::Lock, .pos = {0, 28}, .size = {60, 60}});
         manager->CharacterSprites.push_back(SkinSprite(i));
     }
     Image* ring = kit::Image(slots->transform()->GetChild(0), {.name = "selectionCircle",

@@ -11,7 +11,7 @@ using EndlessManager::Game_Controller;
 
 void Character_Shop::Start() {
     Transform* lock = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
-    Transform* label = lock && lock->childCount() > 0 ? lock->GetChild(0) : nullptr;
+    Transform* label = lock ? lock->Find("Text") : nullptr;
     priceText = label ? label->gameObject()->GetComponent<Text>() : nullptr;
     if (priceText) {
         priceText->text = std::to_string(price);

@@ -7,6 +7,7 @@
 
 #include "content/cheese-tower/CheeseContent.h"
 #include "games/cheese-tower/tests/CheeseFixture.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/GlobalValue.h"
@@ -75,7 +76,7 @@ TEST_P(ShopPriceTest, ATwentyFiveSkinIsBoughtOnlyWithTwentyFiveOrMore) {
     EXPECT_EQ(Store::GetInt("SHOP1"), b.bought ? 1 : 0);
     GameObject* lock = Active(Lock(1));
     EXPECT_EQ(lock == nullptr, b.bought);
-    if (lock) EXPECT_EQ(lock->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text, "25");
+    if (lock) EXPECT_EQ(lock->transform()->Find("Text")->gameObject()->GetComponent<Text>()->text, "25");
     // A tap on the slot chooses the skin once it is owned; while locked the lock takes it.
     ASSERT_TRUE(TapObject(Slot(1)));
     EXPECT_EQ(Find<SpriteRenderer>("Ball")->sprite(), b.bought ? "cheese-tower/skin1" : "cheese-tower/skin0");
@@ -106,9 +107,47 @@ TEST_F(ShopTest, EachLockShowsItsSlotsPrice) {
     for (int i = 1; i < content::kSkins; ++i) {
         GameObject* lock = Active(Lock(i));
         ASSERT_NE(lock, nullptr) << i;
-        auto* label = lock->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
+        auto* label = lock->transform()->Find("Text")->gameObject()->GetComponent<Text>();
         ASSERT_NE(label, nullptr) << i;
         EXPECT_EQ(label->text, std::to_string(content::SkinPrice(i))) << i;
+    }
+}
+
+// A locked skin shows through its lock, dimmed, under a padlock: each channel drawn at least a third
+// of what the owned skin shows, the price readable on its plate.
+TEST_F(ShopTest, LockedSkinsShowDimmedUnderAPadlock) {
+    auto drawnSlot = [&](int i) -> Color {
+        for (const DrawQuad& q : Graphics::frame().quads)
+            if (q.sprite == content::SkinSprite(i)) return q.color;
+        ADD_FAILURE() << "slot " << i << " is not drawn";
+        return Color(0, 0, 0, 0);
+    };
+    OpenShop();
+    std::vector<Color> locked;
+    for (int i = 1; i < content::kSkins; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* lock = Active(Lock(i));
+        ASSERT_NE(lock, nullptr);
+        EXPECT_TRUE(Active(Lock(i) + "/LockIcon"));
+        const float cover = lock->GetComponent<Image>()->color.a;
+        const Color c = drawnSlot(i);
+        locked.push_back(Color(c.r * (1 - cover), c.g * (1 - cover), c.b * (1 - cover), 1));
+    }
+    std::vector<std::string> findings;
+    std::string error;
+    ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+    EXPECT_TRUE(findings.empty()) << findings.front();
+
+    for (int i = 0; i < content::kSkins; ++i) Store::SetInt("SHOP" + std::to_string(i), 1);
+    OpenShop();
+    for (int i = 1; i < content::kSkins; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(Active(Lock(i)));
+        const Color owned = drawnSlot(i), was = locked[static_cast<size_t>(i - 1)];
+        EXPECT_GE(was.r, owned.r / 3 - 1e-4f);
+        EXPECT_GE(was.g, owned.g / 3 - 1e-4f);
+        EXPECT_GE(was.b, owned.b / 3 - 1e-4f);
+        EXPECT_LT(was.r + was.g + was.b, owned.r + owned.g + owned.b);  // dimmed all the same
     }
 }
 
@@ -165,7 +204,7 @@ TEST_P(ShopAffordTest, PricesShowTheDiamondAndLookShortWhenTheBalanceIs) {
             GameObject* lock = Active(Lock(i));
             ASSERT_NE(lock, nullptr);
             EXPECT_TRUE(Active(Lock(i) + "/PriceIcon"));
-            const Color c = lock->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->color;
+            const Color c = lock->transform()->Find("Text")->gameObject()->GetComponent<Text>()->color;
             const Color icon = Active(Lock(i) + "/PriceIcon")->GetComponent<Image>()->color;
             const bool same = std::abs(c.r - icon.r) < 0.01f && std::abs(c.g - icon.g) < 0.01f;
             EXPECT_EQ(same, coins >= content::SkinPrice(i)) << coins;

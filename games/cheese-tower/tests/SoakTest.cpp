@@ -52,6 +52,8 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
             Vector2 at(360, 640);
             int nextMove = Random::Range(5, 40), upAt = 0;
             float sweep = 0;
+            bool left = false;
+            int paused = 0;
             // The careful player turns one way, a little at a time, until a gap comes; after a minute or
             // so it plays as carelessly as anyone.
             const float way = Random::value() < 0.5f ? -1.f : 1.f;
@@ -60,6 +62,19 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                 if (Game_Controller::gameState == State::GAMEOVER) {
                     watch.Ended();
                     break;
+                }
+                if (Game_Controller::gameState == State::MENU) {
+                    left = true;  // a random tap paused the run and then went to the menu
+                    watch.Ended();
+                    break;
+                }
+                if (Game_Controller::gameState == State::PAUSE && gc()->canClick && ++paused > 30) {
+                    // A random tap found the pause button: the player reads the pause screen, then resumes.
+                    if (down) Input::PointerUp(0, at);
+                    down = false;
+                    paused = 0;
+                    EXPECT_TRUE(TapObject(Path("[PAUSE]", "SetGameFromPause")));
+                    continue;
                 }
                 const bool inPlay = Game_Controller::gameState == State::GAME;
                 if (frame >= nextMove) {
@@ -87,7 +102,7 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                             Game_Controller::SCORE * 100000LL + static_cast<long long>(tower->eulerAngles().y * 10));
             }
             if (down) Input::PointerUp(0, at);
-            if (watch.ended()) {
+            if (watch.ended() && !left) {
                 Step(2);
                 const int score = Game_Controller::SCORE;
                 const int best = Store::GetInt("BESTSCORE");
