@@ -1,0 +1,161 @@
+// Whole levels played headless over many seeds by careless, purposeful and random players, from the
+// level's start to its win or the pen's end, then the shop with coins short or enough. The watch judges
+// what a player relies on; the coins and stars shown are checked against the store.
+#include <algorithm>
+#include <random>
+
+#include "games/pen-levels/BezierSpline.h"
+#include "games/pen-levels/CharacterInfoN.h"
+#include "games/pen-levels/CharacterScrollerN.h"
+#include "games/pen-levels/tests/PenFixture.h"
+#include "platform/core/Random.h"
+#include "shell/GlobalValue.h"
+#include "shell/testing/Soak.h"
+
+namespace pen_levels::test {
+namespace {
+
+using namespace platform;
+
+enum class Policy { Careless, Purposeful, Random };
+
+// The centre line's x where it crosses z (the track runs along +z).
+float TrackX(const BezierSpline& spline, float z) {
+    if (z <= spline.GetPoint(0).z) return spline.GetPoint(0).x;
+    if (z >= spline.GetPoint(1).z) return spline.GetPoint(1).x;
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        const float mid = (lo + hi) / 2;
+        (spline.GetPoint(mid).z < z ? lo : hi) = mid;
+    }
+    return spline.GetPoint(lo).x;
+}
+// Which side of the centre line the level's blocks stand on (+1 right, -1 left, 0 none).
+int BlockSide() {
+    GameObject* path = GameObject::Find("Path");
+    if (!path) return 0;
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("Obstacle")) {
+        Transform* piece = g->transform()->parent();
+        if (piece && piece->parent() == path->transform()) return g->transform()->localPosition().x > 0 ? 1 : -1;
+    }
+    return 0;
+}
+
+class PenSoak : public PenTest {
+protected:
+    static long long Progress() {
+        Pen* p = ThePen();
+        if (!p) return 0;
+        const Vector3 at = p->transform()->position();
+        return (static_cast<long long>(at.z * 100) * 100003 + static_cast<long long>(at.x * 100)) * 1000 +
+               static_cast<long long>(p->health);
+    }
+
+    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch) {
+        Store::DeleteAll();
+        const int coins = seed % 2 ? 5 : 500;  // short of the cheapest pen's price, or enough
+        Store::SetInt("TotalCoins", coins);
+        VarnelGames::CoinManagerN::Instance = nullptr;
+        shell::GlobalValue::SetVideoAppear(seed % 3 == 0);
+        Random::InitState(seed);
+        std::mt19937 rng(seed);
+        auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng) == 0; };
+        const std::string level = "PX" + std::to_string(1 + seed % ButtonCanvasN::kLevels);
+        LoadLive(level);
+        Pen* pen = ThePen();
+        auto* spline = GameObject::Find("Path")->GetComponent<BezierSpline>();
+        const float side = static_cast<float>(-BlockSide());
+        const Vector2 pressAt(360, 300);
+        bool pressed = false;
+        float drift = 0;
+        for (int frame = 0; frame < 60 * 60 && pen && !pen->dead && !pen->win; ++frame) {
+            watch.Frame(Canvas()->start && !pen->dead && !pen->win, Progress());
+            const Vector3 p = pen->transform()->position();
+            switch (policy) {
+                case Policy::Purposeful: {
+                    if (!pressed) runner().Press(pressAt), pressed = true;
+                    const float want = TrackX(*spline, p.z + pen->forwardSpeed * 0.1f) + side * 1.3f;
+                    runner().Move(Vector2(pressAt.x + std::clamp((want - p.x) * 60.0f, -340.0f, 340.0f), pressAt.y));
+                    break;
+                }
+                case Policy::Careless:
+                    // Steers roughly, late and too far, now and then letting go.
+                    if (chance(20)) drift = std::uniform_real_distribution<float>(-200, 200)(rng);
+                    if (!pressed && chance(10)) runner().Press(pressAt), pressed = true;
+                    else if (pressed && chance(90)) runner().Release(), pressed = false;
+                    if (pressed) {
+                        const float want = TrackX(*spline, p.z) + drift / 100;
+                        runner().Move(
+                            Vector2(pressAt.x + std::clamp((want - p.x) * 30.0f + drift, -340.0f, 340.0f), pressAt.y));
+                    }
+                    break;
+                case Policy::Random:
+                    if (chance(8)) {
+                        const Vector2 at(std::uniform_real_distribution<float>(20, 700)(rng),
+                                         std::uniform_real_distribution<float>(100, 900)(rng));
+                        if (pressed) runner().Move(at);
+                        else runner().Press(at), pressed = true;
+                    } else if (pressed && chance(20)) {
+                        runner().Release(), pressed = false;
+                    }
+                    break;
+            }
+            Step();
+            pen = ThePen();
+        }
+        if (pressed) runner().Release();
+        if (!pen || (!pen->dead && !pen->win)) return;  // never ended: the watch says so
+        const bool won = pen->win;
+        Seconds(2);
+        // The coins shown are the coins stored; a win stores the level open and its stars.
+        const int stored = Store::GetInt("TotalCoins", -1);
+        if (Canvas() && Canvas()->coinText && Canvas()->coinText->text != std::to_string(stored) + "     ")
+            watch.Fail("coins shown \"" + Canvas()->coinText->text + "\", stored " + std::to_string(stored));
+        if (VarnelGames::CoinManagerN::Instance && VarnelGames::CoinManagerN::Instance->Coins() != stored)
+            watch.Fail("the coin manager holds other coins than the store");
+        if (stored < coins) watch.Fail("coins fell during a level");
+        if (won && Store::GetInt(level, 0) != 1) watch.Fail("a won level is not stored open");
+        if (won && Store::GetInt(level + "stars", 0) != Store::GetInt("CurrentStars", 0))
+            watch.Fail("stars stored " + std::to_string(Store::GetInt(level + "stars", 0)));
+        watch.Ended();
+        // The shop: the next pen bought with coins enough, refused when short.
+        Canvas()->Shop();
+        Step(3);
+        GameObject* row = GameObject::Find("CharacterScroller");
+        auto* scroller = row ? row->GetComponent<CharacterScrollerN>() : nullptr;
+        if (!scroller || !Active("Canvas/unlockButton")) {
+            if (!scroller) watch.Fail("no shop row");
+            return;
+        }
+        CharacterInfoN* info = scroller->CurrentInfo();
+        const int before = Store::GetInt("TotalCoins", -1), price = info ? info->characterPrice : 0;
+        TapObject("Canvas/unlockButton");
+        Step();
+        const bool bought = before >= price;
+        if (Store::GetInt("TotalCoins", -1) != (bought ? before - price : before))
+            watch.Fail("coins " + std::to_string(Store::GetInt("TotalCoins", -1)) + " after a buy at " +
+                       std::to_string(price) + " from " + std::to_string(before));
+        if (LabelAt("Canvas/CoinBar/totalCoinsTxt") != std::to_string(Store::GetInt("TotalCoins", -1)))
+            watch.Fail("shop shows " + LabelAt("Canvas/CoinBar/totalCoinsTxt") + " coins");
+    }
+};
+
+// Every level ends, the pen keeps moving while in play, and the coins and stars agree with the store.
+TEST_F(PenSoak, WholeLevelsOverManySeeds) {
+    shell::testing::SoakReport report;
+    const int seeds = shell::testing::SoakSeeds(20);
+    for (int s = 0; s < seeds; ++s)
+        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
+            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p));
+            shell::testing::SoakWatch watch(8.f);
+            Play(p, seed, watch);
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            report.Add(watch);
+        }
+    report.Print("pen-levels");
+    EXPECT_EQ(report.failed, 0);
+}
+
+}  // namespace
+}  // namespace pen_levels::test
