@@ -293,9 +293,15 @@ bool Execute(const ScriptCommand& c, Runner& run, host::ScriptedHost& host, std:
         run.Key(Input::KeyFromName(a[0]));
     } else if (n == "host") {
         // The answer arrives at the start of the next frame, which this command runs.
+        const int dropped = host::Bridge::DroppedAnswers();
         if (a.size() == 2) host::Bridge::Answer("Main Camera", a[0], a[1]);
         else host::Bridge::Answer("Main Camera", a[0]);
         run.Step(1);
+        // An answer that reaches nobody tests nothing: a typo in a callback's name fails here.
+        if (host::Bridge::DroppedAnswers() != dropped) {
+            found = "the answer reached no callback: " + host::Bridge::LastDropped();
+            return false;
+        }
     } else if (n == "scene") {
         SceneManager::LoadScene(a[0]);
     } else if (n == "set-int") {

@@ -16,17 +16,29 @@ std::shared_ptr<Bridge>& current() {
     return b;
 }
 
+int dropped = 0;
+std::string& lastDropped() {
+    static std::string s;
+    return s;
+}
+
+void Drop(const std::string& why) {
+    ++dropped;
+    lastDropped() = why;
+    Log::Warn(why);
+}
+
 void Deliver(const std::string& objectName, const std::string& method, const MethodArg& arg, bool hasArg) {
     std::string shown = hasArg ? " (\"" + Printable(std::get<std::string>(arg)) + "\")" : std::string();
     GameObject* go = GameObject::Find(objectName);
     if (!go) {
-        Log::Warn("host answer ", Printable(method), shown, " dropped: no active object \"", Printable(objectName),
-                  "\"");
+        Drop("host answer \"" + Printable(method) + "\"" + shown + " dropped: no active object \"" +
+             Printable(objectName) + "\"");
         return;
     }
     if (!go->SendMessage(method, arg))
-        Log::Warn("host answer ", Printable(method), shown, " dropped: \"", Printable(objectName),
-                  "\" has no component taking it");
+        Drop("host answer \"" + Printable(method) + "\"" + shown + " dropped: \"" + Printable(objectName) +
+             "\" has no component taking it");
 }
 
 }  // namespace
@@ -38,6 +50,9 @@ std::string HostCall::ArgText() const {
 }
 
 Bridge& Bridge::Current() { return *current(); }
+
+int Bridge::DroppedAnswers() { return dropped; }
+const std::string& Bridge::LastDropped() { return lastDropped(); }
 
 void Bridge::Install(std::shared_ptr<Bridge> bridge) {
     if (!bridge) {
@@ -89,6 +104,13 @@ size_t Utf8Length(const std::string& text, size_t i) {
     return len;
 }
 
+// U+200B, U+202A-202E, U+2066-2069 and U+FEFF at text[i] (a whole three-byte sequence).
+bool IsFormatCharacter(const std::string& text, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned cp = ((at(0) & 0x0Fu) << 12) | ((at(1) & 0x3Fu) << 6) | (at(2) & 0x3Fu);
+    return cp == 0x200B || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
 void Escape(std::string& out, unsigned char c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "\\x%02x", c);
@@ -111,9 +133,11 @@ std::string Printable(const std::string& text, size_t maxBytes) {
             Escape(out, c);
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (size_t len = Utf8Length(text, i);
-                   len > 0 && i + len <= n && !(c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
-            // Whole characters pass, except the C1 controls (U+0080 to U+009F), escaped byte by byte.
+        } else if (size_t len = Utf8Length(text, i); len > 0 && i + len <= n &&
+                                                     !(c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) &&
+                                                     !(len == 3 && IsFormatCharacter(text, i))) {
+            // Whole characters pass, except the C1 controls (U+0080 to U+009F) and the format
+            // characters, escaped byte by byte.
             out.append(text, i, len);
             i += len - 1;
         } else {

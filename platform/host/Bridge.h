@@ -31,13 +31,19 @@ public:
     // absent object or method is logged and dropped.
     static void Answer(const std::string& objectName, const std::string& method);
     static void Answer(const std::string& objectName, const std::string& method, const std::string& arg);
+    // Answers dropped so far (absent object or method) and why the last one was: a script's answer
+    // that reached nobody fails its line.
+    static int DroppedAnswers();
+    static const std::string& LastDropped();
 };
 
 // The phone's back key, as both front ends deliver it: the engine sees Escape down for one frame,
 // and the host sends "GameExit" (no argument) to "Main Camera" at the start of the next tick.
 void BackKey();
 
-// Untrusted text made safe for one log line: control bytes escaped, long text cut.
+// Untrusted text made safe for one log line: control bytes, and the format characters that reorder
+// or hide what a terminal shows (bidirectional embeddings, overrides and isolates, the zero-width
+// space, the byte-order mark), escaped; long text cut.
 std::string Printable(const std::string& text, size_t maxBytes = 80);
 
 }  // namespace platform::host

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -339,6 +340,8 @@ size_t PendingCount() {
 
 std::string Changes(size_t n) { return std::to_string(n) + (n == 1 ? " change" : " changes"); }
 
+constexpr int kCloseBusyMilliseconds = 1000;
+
 // `force` retries a failing disk at once (Close).
 void Commit(bool force = false) {
     State& s = S();
@@ -348,7 +351,11 @@ void Commit(bool force = false) {
         return;
     }
     if (s.writeFailing && !force && --s.untilRetry > 0) return;
+    // A frame never waits for another process's write lock: it finds it taken, keeps its changes
+    // and retries on the schedule below. The last commit, at close, may wait a moment for it.
+    if (force) sqlite3_busy_timeout(s.db, kCloseBusyMilliseconds);
     bool ok = Run(s.st.begin);
+    if (force) sqlite3_busy_timeout(s.db, 0);
     if (ok && s.clearAll) ok = Run(s.st.eraseAll);
     for (size_t i = 0; ok && i < s.dirty.size(); ++i) ok = WriteRow(*s.dirty[i]);
     if (ok) ok = Run(s.st.commit);
@@ -649,6 +656,32 @@ OpenError CheckWholePages(sqlite3* db, const std::string& path) {
                                   std::to_string(page) + "-byte pages"};
 }
 
+// The table as this store makes it (SQLite keeps the text without "IF NOT EXISTS").
+constexpr const char* kCreateTable =
+    "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
+
+// SQL compared as SQLite reads it: case and runs of white space do not matter.
+std::string Normalized(const std::string& sql) {
+    std::string out;
+    for (char c : sql) {
+        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (space) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        // No space is needed around punctuation.
+        if ((c == '(' || c == ')' || c == ',') && !out.empty() && out.back() == ' ') out.pop_back();
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    std::string tight;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == ' ' && i > 0 && (out[i - 1] == '(' || out[i - 1] == ',')) continue;
+        tight += out[i];
+    }
+    return tight;
+}
+
 // A file holding anything but our table (and the index of its key, if it has one) is not ours to
 // write into: a trigger, a view or another index may make every write fail or change what it does.
 // SQLite's own tables (statistics) are left alone.
@@ -670,6 +703,32 @@ OpenError CheckSchema(sqlite3* db, bool& hasTable) {
         if (std::find(columns.begin(), columns.end(), need) == columns.end()) {
             return {Outcome::Corrupt, std::string("unexpected schema (kv has no '") + need + "')"};
         }
+    }
+    // The right names are not enough: a column of another type turns every value into one that reads
+    // as absent, and an extra NOT NULL column or a CHECK fails every write. The table must be the one
+    // this store makes, column by column and then as a whole (constraints, collations).
+    std::vector<std::string> layout;
+    err = Query(db, "SELECT name || ' ' || upper(type) FROM pragma_table_xinfo('kv')", layout);
+    if (err.outcome != Outcome::Ok) return err;
+    const std::vector<std::string> want = {"key TEXT", "type INTEGER", "ival INTEGER", "fval REAL", "sval TEXT"};
+    for (const std::string& column : layout) {
+        const std::string name = column.substr(0, column.find(' '));
+        const auto it = std::find_if(want.begin(), want.end(),
+                                     [&](const std::string& w) { return w.substr(0, w.find(' ')) == name; });
+        if (it == want.end()) return {Outcome::Corrupt, "unexpected schema (kv has an extra column '" + name + "')"};
+        if (*it != column) {
+            return {Outcome::Corrupt, "unexpected schema (kv's '" + name + "' is " + column.substr(name.size() + 1) +
+                                          ", not " + it->substr(name.size() + 1) + ")"};
+        }
+    }
+    std::vector<std::string> sql;
+    err = Query(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'kv'", sql);
+    if (err.outcome != Outcome::Ok) return err;
+    // A table with row ids (the same columns, not WITHOUT ROWID) works the same.
+    const std::string made = Normalized(kCreateTable), withRowIds = made.substr(0, made.rfind(')') + 1);
+    if (sql.size() != 1 || (Normalized(sql[0]) != made && Normalized(sql[0]) != withRowIds)) {
+        const std::string shown = sql.empty() ? std::string() : sql[0].substr(0, 160);
+        return {Outcome::Corrupt, "unexpected schema (kv is not the table this store makes: " + shown + ")"};
     }
     return {};
 }
@@ -777,9 +836,7 @@ OpenError Setup(sqlite3* db, const std::string& path, Statements& st, Values& va
     err = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
     if (err.outcome != Outcome::Ok) return err;
     if (!hasTable) {
-        err = Exec(db,
-                   "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, "
-                   "fval REAL, sval TEXT) WITHOUT ROWID");
+        err = Exec(db, kCreateTable);
         if (err.outcome == Outcome::Ok) err = PrepareAll(db, st);
         if (err.outcome != Outcome::Ok) return err;
     }
@@ -815,6 +872,7 @@ OpenError TryOpen(const std::string& path) {
         s.path = path;
         err = Setup(db, path, s.st, s.values);
         if (err.outcome == Outcome::Ok) {
+            sqlite3_busy_timeout(db, 0);  // frames do not wait for a lock (Commit)
             sqlite3_wal_hook(db, OnLogWritten, nullptr);
             // Without the thread, commits checkpoint inline (OnLogWritten).
             s.checkpointer.Start(path);

@@ -225,9 +225,38 @@ TEST_F(ScriptTest, ExpectShareChecksTheLatestSharesFields) {
     Share::ResetForTests();
 }
 
-TEST_F(ScriptTest, HostAnswerToAbsentObjectDoesNotStopTheScript) {
-    ScriptResult r = RunText("scene second\nframes 1\nhost GetUIType 4\nexpect-missing ui\n");
-    EXPECT_TRUE(r.passed) << r.message;
+// An answer that reaches no callback tests nothing: its line fails, naming the callback and why.
+TEST_F(ScriptTest, HostAnswerThatReachesNoCallbackFailsItsLineNamingIt) {
+    struct Case {
+        std::string script;
+        std::string says;  // empty: passes
+    };
+    const std::string taking = "\" has no component taking it";
+    const Case cases[] = {
+        {"frames 1\nhost GetUIType \"2\"\nexpect-int ui 2\n", ""},
+        {"frames 1\nhost NoSuchCallback 1\n",
+         "journey.txt:2: host NoSuchCallback 1: the answer reached no callback: host answer \"NoSuchCallback\" "
+         "(\"1\") dropped: \"Main Camera" +
+             taking},
+        {"frames 1\nhost \"\" 1\n",
+         "journey.txt:2: host \"\" 1: the answer reached no callback: host answer \"\" (\"1\") dropped"},
+        {"frames 1\nhost \"Get Video Callback\" true\n",
+         "journey.txt:2: host \"Get Video Callback\" true: the answer reached no callback: host answer \"Get Video "
+         "Callback\" (\"true\") dropped"},
+        {"frames 1\nhost NoArgument\n",
+         "journey.txt:2: host NoArgument: the answer reached no callback: host answer \"NoArgument\" dropped"},
+        {"scene second\nframes 1\nhost GetUIType 4\nexpect-missing ui\n",
+         "journey.txt:3: host GetUIType 4: the answer reached no callback: host answer \"GetUIType\" (\"4\") "
+         "dropped: \"Main Camera" +
+             taking},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        SceneManager::LoadImmediately("first");
+        ScriptResult r = RunText(c.script);
+        EXPECT_EQ(r.passed, c.says.empty()) << r.message;
+        if (!c.says.empty()) EXPECT_EQ(r.message.rfind(c.says, 0), 0u) << r.message;
+    }
 }
 
 // A canvas with a play button that shows a label and records the click in the store.
@@ -313,6 +342,14 @@ TEST_F(ScriptUiTest, MessagesEchoTheScriptCutAndEscaped) {
         {"tap-object \"Canvas/caf\xE9" + huge + "\"\n", true, "no object at \"Canvas/caf\\xe9AAAA"},
         {"touch 1 \"" + huge + "\xE9\"\n", false, "touch: \"AAAA"},
         {"jump\xE9 1\n", false, "unknown command \"jump\\xe9\""},
+        // The line's own backslashes and escaped quotes, exactly as written.
+        {"frames 1\nexpect-text \"a\\\\b \\\"c\\\"\"\n", true,
+         "ui.txt:2: expect-text \"a\\\\b \\\"c\\\"\": texts on screen:"},
+        {"frames 1\nexpect-int \"k\\\\\\\"\" 3\n", true, "ui.txt:2: expect-int \"k\\\\\\\"\" 3: found "},
+        // A right-to-left override or a zero-width space in a word reaches no terminal raw.
+        {"jump\u202Eabc 1\n", false, "unknown command \"jump\\xe2\\x80\\xaeabc\""},
+        {"frames 1\nexpect-text \"a\u200Bb\u2066c\uFEFF\"\n", true,
+         "ui.txt:2: expect-text \"a\\xe2\\x80\\x8bb\\xe2\\x81\\xa6c\\xef\\xbb\\xbf\": texts on screen:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -227,6 +227,19 @@ TEST(Printable, EscapesControlsAndBytesThatAreNotWholeCharacters) {
         {"\xc2\x9b[2J", "\\xc2\\x9b[2J"},              // a C1 control (CSI)
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
         {"ab金", "ab...", 4},  // no cut inside a character
+        // Format characters that reorder or hide what a terminal shows.
+        {"a\u202Ab", "a\\xe2\\x80\\xaab"},                    // left-to-right embedding
+        {"a\u202Bb", "a\\xe2\\x80\\xabb"},                    // right-to-left embedding
+        {"a\u202Cb", "a\\xe2\\x80\\xacb"},                    // pop directional formatting
+        {"a\u202Db", "a\\xe2\\x80\\xadb"},                    // left-to-right override
+        {"evil\u202Etxt.exe", "evil\\xe2\\x80\\xaetxt.exe"},  // right-to-left override
+        {"a\u2066b", "a\\xe2\\x81\\xa6b"},                    // isolates
+        {"a\u2067b", "a\\xe2\\x81\\xa7b"},
+        {"a\u2068b", "a\\xe2\\x81\\xa8b"},
+        {"a\u2069b", "a\\xe2\\x81\\xa9b"},
+        {"a\u200Bb", "a\\xe2\\x80\\x8bb"},                                     // zero-width space
+        {"a\uFEFFb", "a\\xef\\xbb\\xbfb"},                                     // byte-order mark
+        {"\u2029\u2065\u206A\u202F\u200C", "\u2029\u2065\u206A\u202F\u200C"},  // neighbours pass
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::Printable(c.in, c.max), c.out) << c.out;

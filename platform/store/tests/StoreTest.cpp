@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <thread>
 #include <variant>
 
 #include "platform/store/Store.h"
@@ -437,6 +440,53 @@ TEST_F(StoreBadFileTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStarts) {
         {"kv of another layout", [](const fs::path& f) { Sql(f, "CREATE TABLE kv(key TEXT PRIMARY KEY, value)"); }},
         {"kv without a unique key",
          [](const fs::path& f) { Sql(f, "CREATE TABLE kv(key TEXT, type INTEGER, ival, fval, sval)"); }},
+        // The right names, other types: every value would read as absent. Other constraints: every
+        // write would fail. Either is moved aside before anything is written.
+        {"kv with ival TEXT",
+         [](const fs::path& f) {
+             Sql(f, "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival TEXT, fval REAL, sval TEXT)");
+         },
+         "unexpected schema (kv's 'ival' is TEXT, not INTEGER)"},
+        {"kv with type TEXT",
+         [](const fs::path& f) {
+             Sql(f, "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, ival INTEGER, fval REAL, sval TEXT)");
+         },
+         "unexpected schema (kv's 'type' is TEXT, not INTEGER)"},
+        {"kv with sval INTEGER",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, "
+                 "sval INTEGER)");
+         },
+         "unexpected schema (kv's 'sval' is INTEGER, not TEXT)"},
+        {"kv with an extra NOT NULL column",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, "
+                 "sval TEXT, owner TEXT NOT NULL)");
+         },
+         "unexpected schema (kv has an extra column 'owner')"},
+        {"kv with a CHECK",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER CHECK(ival > 0), "
+                 "fval REAL, sval TEXT) WITHOUT ROWID");
+         },
+         "unexpected schema (kv is not the table this store makes: CREATE TABLE kv("},
+        {"kv whose keys ignore case",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY COLLATE NOCASE, type INTEGER NOT NULL, ival INTEGER, "
+                 "fval REAL, sval TEXT) WITHOUT ROWID");
+         },
+         "unexpected schema (kv is not the table this store makes"},
+        {"kv with a NOT NULL value column",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER NOT NULL, fval REAL, "
+                 "sval TEXT) WITHOUT ROWID");
+         },
+         "unexpected schema (kv is not the table this store makes"},
         {"damaged, with a write-ahead log",
          [](const fs::path& f) {
              // Leave committed frames in the log (no checkpoint), then damage the main file: the log
@@ -734,6 +784,50 @@ TEST_F(StoreFileTest, FailedWritesKeepEveryChangeUntilACommitSucceeds) {
     EXPECT_EQ(Store::GetString("kept"), "new");
     EXPECT_FALSE(Store::HasKey("before"));
     EXPECT_EQ(QuickCheck(path_), "ok");
+}
+
+// Another process holding the write lock for seconds: no frame waits for it (a frame blocked by the
+// busy timeout would take a second), every change is kept, and they all land once the lock is free.
+TEST_F(StoreFileTest, AHeldWriteLockStallsNoFrameAndTheChangesLandAfter) {
+    Store::SetInt("before", 1);
+    Store::CommitFrame();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    int frame = 0;
+    auto frames = [&](double seconds, const std::function<bool()>& done) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end && !done()) {
+            Store::SetInt("frame", ++frame);
+            const auto t0 = Clock::now();
+            Store::CommitFrame();
+            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - t0).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    };
+    ::testing::internal::CaptureStderr();
+    frames(3.0, [] { return false; });
+    EXPECT_LT(longest, 0.05) << "a frame waited for the lock";
+    EXPECT_GT(Store::Unsaved(), 0u);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int held = frame;
+    // Retries come at most about a second of frames apart.
+    frames(3.0, [] { return Store::Unsaved() == 0; });
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Store::Unsaved(), 0u) << log;
+    EXPECT_GT(frame, held);
+    EXPECT_NE(log.find("works again"), std::string::npos) << log;
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT ival FROM kv WHERE key = 'frame'", -1, &read, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(read, 0), frame) << "the last change reached the file";
+    sqlite3_finalize(read);
+    sqlite3_close(other);
+    Reopen();
+    EXPECT_EQ(Store::GetInt("frame"), frame);
+    EXPECT_EQ(Store::GetInt("before"), 1);
 }
 
 }  // namespace
