@@ -6,6 +6,7 @@
 #include "games/ball-shooter/BShopHandler.h"
 #include "games/ball-shooter/BShopItem.h"
 #include "games/ball-shooter/ScoreHandler.h"
+#include "platform/core/IntMath.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -43,7 +44,8 @@ void BShopGUI::Refresh() {
     if (priceNoteText) {
         std::string note = "已拥有";
         if (cannotPay)
-            note = "积分不足：现有 " + std::to_string(points) + "，还差 " + std::to_string(item->price - points);
+            note = "积分不足：现有 " + std::to_string(points) + "，还差 " +
+                   std::to_string(platform::AddSaturated(item->price, -static_cast<long long>(points)));
         else if (!item->unlocked) note = "现有积分 " + std::to_string(points);
         if (priceNoteText->text != note) priceNoteText->text = note;
         priceNoteText->color = cannotPay ? priceShortColor : noteColor_;

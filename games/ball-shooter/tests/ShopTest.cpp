@@ -1,5 +1,6 @@
 // The skin shop: buying, choosing, stored names, the carousel and the balls' skins.
 #include <cmath>
+#include <limits>
 
 #include "content/kit/Kit.h"
 #include "games/ball-shooter/BScrollHandler.h"
@@ -148,6 +149,30 @@ TEST_F(BallShopTest, ABalanceBelowAtAndAboveThePrice) {
             TearDown();
             SetUp();
         }
+}
+
+// A stored balance at the int limits: what is missing saturates, a purchase takes the price.
+TEST_F(BallShopTest, ABalanceAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int points;
+        const char* note;
+        int left;
+    };
+    for (Case c : {Case{kMin, "积分不足：现有 -2147483648，还差 2147483647", kMin},
+                   Case{kMax, "现有积分 2147483647", kMax - 5}}) {
+        SCOPED_TRACE(c.points);
+        TearDown();
+        SetUp();
+        Store::SetInt("SPECIALPOINTS", c.points);
+        OpenShop();
+        Select("Ruby");  // priced 5
+        EXPECT_TRUE(DrawnHas(c.note));
+        ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
+        Step();
+        EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), c.left);
+        EXPECT_EQ(Label("GUIs/ShopGUI/CoinText"), std::to_string(c.left));
+    }
 }
 
 TEST_F(BallShopTest, BuyingPaysStoresAndShowsPlayAtOnce) {
