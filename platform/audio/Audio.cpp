@@ -48,16 +48,25 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
 AudioClip::AudioClip(std::string name, const ClipSpec& desc)
     : name_(std::move(name)),
       pending_(std::make_shared<const ClipSpec>(desc)),
-      rendered_(std::make_shared<std::once_flag>()) {}
+      rendered_(std::make_shared<std::once_flag>()),
+      count_(SampleCount(desc)) {}
 
 ClipPtr AudioClip::Synthesize(const std::string& name, const ClipSpec& in) {
     return std::make_shared<AudioClip>(name, Render(in));
 }
 
+namespace {
+constexpr float kMaxSeconds = 30.0f;
+float ClipDuration(const ClipSpec& in) { return std::clamp(Finite(in.duration, 0.0f), 0.0f, kMaxSeconds); }
+}  // namespace
+
+int AudioClip::SampleCount(const ClipSpec& in) {
+    return static_cast<int>(std::lround(ClipDuration(in) * static_cast<float>(kSampleRate)));
+}
+
 std::vector<float> AudioClip::Render(const ClipSpec& in) {
-    constexpr float kMaxSeconds = 30.0f;
     const float sr = static_cast<float>(kSampleRate);
-    float duration = std::clamp(Finite(in.duration, 0.0f), 0.0f, kMaxSeconds);
+    float duration = ClipDuration(in);
     float f0 = std::clamp(Finite(in.frequency, 440.0f), 1.0f, 20000.0f);
     float f1 =
         in.frequencyEnd < 0 || !std::isfinite(in.frequencyEnd) ? f0 : std::clamp(in.frequencyEnd, 1.0f, 20000.0f);
@@ -72,7 +81,7 @@ std::vector<float> AudioClip::Render(const ClipSpec& in) {
     for (float m : in.arpeggio)
         if (std::isfinite(m) && m > 0) arp.push_back(std::min(m, 16.0f));
 
-    const int n = static_cast<int>(std::lround(duration * sr));
+    const int n = SampleCount(in);
     std::vector<float> out(static_cast<size_t>(n));
     double phase = 0, phase2 = 0;
     uint64_t rng = in.noiseSeed ? in.noiseSeed : 1;

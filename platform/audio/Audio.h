@@ -43,12 +43,16 @@ public:
     // Renders a clip description; bad values (negative, NaN, absurd lengths) are clamped so this never fails.
     static std::shared_ptr<AudioClip> Synthesize(const std::string& name, const ClipSpec& desc);
     static std::vector<float> Render(const ClipSpec& desc);
+    // How many samples Render gives for `desc`, without rendering them.
+    static int SampleCount(const ClipSpec& desc);
 
     const std::string& name() const { return name_; }
     float length() const { return sampleRate_ > 0 ? static_cast<float>(samples().size()) / sampleRate_ : 0.0f; }
     int frequency() const { return sampleRate_; }
     int sampleRate() const { return sampleRate_; }
-    int samplesCount() const { return static_cast<int>(samples().size()); }
+    // From the description while the clip is not rendered: playback advances by the count, so a clip
+    // played where nothing mixes (headless runs) is never synthesised; a mixer reading samples() is.
+    int samplesCount() const { return pending_ ? count_ : static_cast<int>(samples_.size()); }
     int channels() const { return 1; }
     const std::vector<float>& samples() const {
         if (pending_)
@@ -66,6 +70,7 @@ private:
     std::shared_ptr<std::once_flag> rendered_;
     mutable std::vector<float> samples_;
     mutable std::atomic<bool> done_{false};
+    int count_ = 0;  // SampleCount of the pending description
     int sampleRate_ = kSampleRate;
 };
 

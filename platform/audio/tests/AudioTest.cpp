@@ -115,3 +115,36 @@ TEST(Audio, PlayOnAwakeAndSafeCalls) {
     auto* a = GameObject::Find("Auto")->GetComponent<AudioSource>();
     EXPECT_TRUE(a->isPlaying());
 }
+
+// Playback runs on the clip's sample count: a registered clip played through (main and one-shot) is
+// synthesised only when something reads its samples, and then matches a clip rendered at once.
+TEST(Audio, PlayingARegisteredClipSynthesisesItOnlyWhenItsSamplesAreRead) {
+    const struct {
+        float seconds;
+        int samples;
+    } cases[] = {{0.3f, 13230}, {0.0f, 0}, {NAN, 0}, {1e9f, 30 * 44100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        ClipSpec spec;
+        spec.duration = c.seconds;
+        auto clip = std::make_shared<AudioClip>("lazy", spec);
+        EXPECT_EQ(clip->samplesCount(), c.samples);
+        EXPECT_EQ(AudioClip::SampleCount(spec), c.samples);
+        EXPECT_FALSE(clip->rendered());
+    }
+    ClipSpec spec;
+    spec.duration = 0.3f;
+    ClipPtr clip = AudioClips::Register("lazy/played", spec);
+    auto* src = GameObject::Create("Player")->AddComponent<AudioSource>();
+    src->setClip(clip);
+    src->Play();
+    src->PlayOneShot(clip);
+    Frames(2);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(AudioMixerFeed::ActiveVoices().size(), 2u);
+    Frames(5);  // 0.35 s: both have run out by the count alone
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_FALSE(clip->rendered());
+    EXPECT_EQ(clip->samples(), AudioClip::Synthesize("now", spec)->samples());
+    EXPECT_EQ(clip->samplesCount(), 13230);
+}
