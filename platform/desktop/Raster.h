@@ -79,7 +79,40 @@ struct EdgeStep {
     }
 };
 
-// ConvexRows for a triangle: the long edge against the two short ones.
+// The rows of a triangle between rows y and yEnd: the long edge against the short one, the short
+// edge restarted at yMid. The edges are values here, not references, so the row loop keeps them in
+// registers instead of storing them back every row.
+template <bool kClampX, bool kLongLeft, class Row>
+[[gnu::always_inline]] inline void TriangleWalk(const int64_t* x, const int64_t* y3, int y, int yMid, int yEnd,
+                                                const SDL_Rect& clip, const Row& row) {
+    EdgeStep longEdge, shortEdge;
+    longEdge.Start(x[0], y3[0], x[2], y3[2], y, yEnd - y);
+    const int cx0 = clip.x, cx1 = clip.x + clip.w;
+    auto rows = [&](int to) __attribute__((always_inline)) {
+        EdgeStep a = longEdge, b = shortEdge;
+        for (; y < to; ++y) {
+            int l = kLongLeft ? a.x : b.x, r = kLongLeft ? b.x : a.x;
+            if constexpr (kClampX) {
+                l = std::max(l, cx0);
+                r = std::min(r, cx1);
+            }
+            if (l < r) row(y, l, r);
+            a.Step();
+            b.Step();
+        }
+        longEdge = a;
+    };
+    if (y < yMid) {
+        shortEdge.Start(x[0], y3[0], x[1], y3[1], y, std::min(yMid, yEnd) - y);
+        rows(std::min(yMid, yEnd));
+    }
+    if (y < yEnd) {
+        shortEdge.Start(x[1], y3[1], x[2], y3[2], y, yEnd - y);
+        rows(yEnd);
+    }
+}
+
+// ConvexRows for a triangle.
 template <bool kClampX, class Row>
 [[gnu::always_inline]] inline void TriangleRows(const int32_t* X, const int32_t* Y, const SDL_Rect& clip,
                                                 const Row& row) {
@@ -87,38 +120,15 @@ template <bool kClampX, class Row>
     if (Y[i1] < Y[i0]) std::swap(i0, i1);
     if (Y[i2] < Y[i1]) std::swap(i1, i2);
     if (Y[i1] < Y[i0]) std::swap(i0, i1);
-    const int64_t x0 = X[i0], y0 = Y[i0], x1 = X[i1], y1 = Y[i1], x2 = X[i2], y2 = Y[i2];
+    const int64_t x[3] = {X[i0], X[i1], X[i2]}, y3[3] = {Y[i0], Y[i1], Y[i2]};
     // Positive: the middle corner lies right of the long edge (rows run down).
-    const int64_t cross = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0);
+    const int64_t cross = (x[1] - x[0]) * (y3[2] - y3[0]) - (y3[1] - y3[0]) * (x[2] - x[0]);
     if (cross == 0) return;
-    int y = std::max(FirstCentreAtOrAfter(Y[i0]), clip.y);
+    const int y = std::max(FirstCentreAtOrAfter(Y[i0]), clip.y);
     const int yMid = FirstCentreAtOrAfter(Y[i1]), yEnd = std::min(FirstCentreAtOrAfter(Y[i2]), clip.y + clip.h);
     if (y >= yEnd) return;
-    EdgeStep longEdge, shortEdge;
-    longEdge.Start(x0, y0, x2, y2, y, yEnd - y);
-    const EdgeStep& left = cross > 0 ? longEdge : shortEdge;
-    const EdgeStep& right = cross > 0 ? shortEdge : longEdge;
-    const int cx0 = clip.x, cx1 = clip.x + clip.w;
-    auto rows = [&](int to) __attribute__((always_inline)) {
-        for (; y < to; ++y) {
-            int l = left.x, r = right.x;
-            if constexpr (kClampX) {
-                l = std::max(l, cx0);
-                r = std::min(r, cx1);
-            }
-            if (l < r) row(y, l, r);
-            longEdge.Step();
-            shortEdge.Step();
-        }
-    };
-    if (y < yMid) {
-        shortEdge.Start(x0, y0, x1, y1, y, std::min(yMid, yEnd) - y);
-        rows(std::min(yMid, yEnd));
-    }
-    if (y < yEnd) {
-        shortEdge.Start(x1, y1, x2, y2, y, yEnd - y);
-        rows(yEnd);
-    }
+    if (cross > 0) TriangleWalk<kClampX, true>(x, y3, y, yMid, yEnd, clip, row);
+    else TriangleWalk<kClampX, false>(x, y3, y, yMid, yEnd, clip, row);
 }
 
 // Calls row(y, x0, x1) for each row y of the clip where the pixels x0 <= x < x1 are covered by
@@ -160,17 +170,24 @@ template <bool kClampX, class Row>
         return false;
     };
     const int cx0 = clip.x, cx1 = clip.x + clip.w;
-    for (; y < yEnd; ++y) {
+    while (y < yEnd) {
         if (chains[0].endRow <= y && !advance(chains[0])) return;
         if (chains[1].endRow <= y && !advance(chains[1])) return;
-        int x0 = std::min(chains[0].edge.x, chains[1].edge.x), x1 = std::max(chains[0].edge.x, chains[1].edge.x);
-        if constexpr (kClampX) {
-            x0 = std::max(x0, cx0);
-            x1 = std::min(x1, cx1);
+        // Rows on which neither chain turns a corner, with both edges held as values.
+        const int to = std::min({chains[0].endRow, chains[1].endRow, yEnd});
+        EdgeStep a = chains[0].edge, b = chains[1].edge;
+        for (; y < to; ++y) {
+            int x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+            if constexpr (kClampX) {
+                x0 = std::max(x0, cx0);
+                x1 = std::min(x1, cx1);
+            }
+            if (x0 < x1) row(y, x0, x1);
+            a.Step();
+            b.Step();
         }
-        if (x0 < x1) row(y, x0, x1);
-        chains[0].edge.Step();
-        chains[1].edge.Step();
+        chains[0].edge = a;
+        chains[1].edge = b;
     }
 }
 
