@@ -121,6 +121,10 @@ BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain, "Main", 180, false)->Unit(benc
 BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain3D, "Main", 180, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump, "JumpJump", 180, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump3D, "JumpJump", 180, true)->Unit(benchmark::kMillisecond);
+// 2D scenes, drawn whole: the span fill and the text blits.
+BENCHMARK_CAPTURE(BM_SceneFrame, DuelStage, "S3-1", 180, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, KnifePlay, "TGame2", 180, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, Snake, "Snake", 180, false)->Unit(benchmark::kMillisecond);
 
 // Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*RenderFrames*`
 // with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache: the 300-mesh frame, or
@@ -154,7 +158,9 @@ int main(int argc, char** argv) {
             play->Step(180);
             list = Graphics::frame();
         } else {
-            list = MeshScene(300, 200);
+            // RENDER_BENCH_MESHES=n: n meshes under the 200 UI elements (0: a 2D frame alone).
+            const char* meshes = std::getenv("RENDER_BENCH_MESHES");
+            list = MeshScene(meshes ? std::atoi(meshes) : 300, 200);
         }
         desktop::OffscreenFrame frame;
         frame.Render(list);
