@@ -67,8 +67,7 @@ Transform* StageArt(Transform* image, int choice, Vector2 size) {
 
 // Character n standing, in its look: head, torso, both leg parts and the round sole they stand on. The
 // sole, a chest stripe and a head band wear the side's colour, as the fighter does on the stage.
-Transform* FigureArt(Transform* image, int character, Vector2 size, Color side) {
-    Transform* p = Picture(image, "Figure" + std::to_string(character));
+void FigurePieces(Transform* p, int character, Vector2 size, Color side) {
     Color legs = LookLegs(character);
     Piece(p, size, "Plate", {0, 0}, {1, 1}, Color::FromRGBA8(200, 210, 230), kit::kRounded);
     Piece(p, size, "Sole", {0, -0.34f}, {0.2f, 0.2f}, side, kit::kCircle);
@@ -79,6 +78,10 @@ Transform* FigureArt(Transform* image, int character, Vector2 size, Color side) 
     Piece(p, size, "Stripe", {0, 0.17f}, {0.28f, 0.07f}, side);
     Piece(p, size, "Head", {0, 0.33f}, {0.2f, 0.2f}, kSkin, kit::kCircle);
     Piece(p, size, "Band", {0, 0.36f}, {0.17f, 0.035f}, side);
+}
+Transform* FigureArt(Transform* image, int character, Vector2 size, Color side) {
+    Transform* p = Picture(image, "Figure" + std::to_string(character));
+    FigurePieces(p, character, size, side);
     return p;
 }
 
@@ -354,9 +357,10 @@ void BuildPombleMainMenu() {
     for (auto [name, character, x, side] :
          {std::tuple{"BlueFighter", 1, 130.0f, kBlue}, std::tuple{"RedFighter", 2, -130.0f, kRed}}) {
         const Vector2 size{180, 180};
+        // The pieces straight under one empty node: the title never swaps its figures.
         Image* holder = kit::Image(
             canvas, {.name = name, .pos = {x, 90}, .size = size, .color = Color(1, 1, 1, 0), .raycastTarget = false});
-        FigureArt(holder->transform(), character, size, side);
+        FigurePieces(holder->transform(), character, size, side);
     }
     kit::Button(canvas, {.name = "OnePlayerMode",
                          .pos = {0, -120},
