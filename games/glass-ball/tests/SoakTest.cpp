@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "games/glass-ball/tests/GlassBallFixture.h"
+#include "platform/input/Input.h"
+#include "shell/testing/Soak.h"
+
+namespace glass_ball::testing {
+
+namespace {
+enum class Policy { Careless, Purposeful, Random };
+const char* Name(Policy p) {
+    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
+}
+}  // namespace
+
+// Whole levels from their opening to the win or the retry, as people play them: the solution's drops
+// a little off, drops anywhere at any pace, presses and drags anywhere (the pause button too).
+TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill) {
+    shell::testing::SoakReport report;
+    const int seeds = shell::testing::SoakSeeds(25);
+    const int levels = content::LevelCount();
+    int wins = 0;
+    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const int level = 1 + (seed * 7 + static_cast<int>(policy) * 3) % levels;
+            SCOPED_TRACE(::testing::Message() << Name(policy) << " seed " << seed << " level " << level);
+            Store::DeleteAll();
+            Random::InitState(static_cast<uint64_t>(seed) * 86028121u + static_cast<uint64_t>(policy));
+            const int scene = 1000 + level;
+            const int starsBefore = seed % 3 == 0 ? 2 : 0;
+            Store::SetInt(ButtonCanvas::StarKey(scene), starsBefore);
+            ASSERT_TRUE(Open(level));
+            const std::vector<float>& solution = content::Levels()[static_cast<size_t>(level - 1)].solution;
+            shell::testing::SoakWatch watch(8.f);
+            bool down = false, won = false;
+            Vector2 at;
+            Ref<BallManager> balls = bm();  // hidden, not gone, once the level is won
+            int next = 60, upAt = 0, drop = 0, paused = 0;
+            for (int frame = 0; frame < 60 * 90; ++frame) {
+                if (Completed() || Active("ButtonCanvas/retryBtn")) {
+                    won = Completed();
+                    watch.Ended();
+                    break;
+                }
+                if (Active("ButtonCanvas/pausePanel") && ++paused > 30) {
+                    // A stray press found the pause button: the player reads the panel, then goes on.
+                    if (down) Input::PointerUp(0, at);
+                    down = false;
+                    paused = 0;
+                    EXPECT_TRUE(TapObject("ButtonCanvas/pausePanel/Box/ClosePausepanel"));
+                    continue;
+                }
+                BallManager* b = balls.get();
+                ASSERT_NE(b, nullptr);
+                const bool inPlay = !b->balls.empty() && !Active("ButtonCanvas/pausePanel");
+                bool pressed = false;
+                if (frame >= next && !b->balls.empty()) {
+                    if (!down) {
+                        pressed = true;
+                        float x = Random::Range(-2.5f, 2.5f);
+                        if (policy == Policy::Purposeful && drop < static_cast<int>(solution.size()))
+                            x = solution[static_cast<size_t>(drop)] + Random::Range(-0.01f, 0.01f);
+                        at = policy == Policy::Random ? Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 1280.f))
+                                                      : ScreenOf({0, content::kBallY});
+                        Input::PointerDown(0, at);
+                        down = true;
+                        const Vector2 target = policy == Policy::Random ? Vector2(Random::Range(0.f, 720.f), at.y)
+                                                                        : ScreenOf({x, content::kBallY});
+                        // The drag goes there over a quarter second, then lets go.
+                        upAt = frame + 15;
+                        at = target;
+                        ++drop;
+                    }
+                }
+                if (down && !pressed) {
+                    if (frame >= upAt) {
+                        Input::PointerUp(0, at);
+                        down = false;
+                        next = frame + (policy == Policy::Purposeful ? static_cast<int>(content::kSolutionGap * 60)
+                                        : policy == Policy::Careless ? Random::Range(20, 180)
+                                                                     : Random::Range(1, 240));
+                    } else {
+                        Input::PointerMove(0, at);
+                    }
+                }
+                Step(1);
+                const GameObject* ball = b->activeBall.get();
+                watch.Frame(inPlay, GlassesLeft() * 100000LL + static_cast<long long>(b->balls.size()) * 10000LL +
+                                        (ball ? static_cast<long long>(ball->transform()->position().x * 100) : 0));
+            }
+            if (down) Input::PointerUp(0, at);
+            if (watch.ended()) {
+                if (won) {
+                    ASSERT_TRUE(balls);
+                    const int left = static_cast<int>(balls->balls.size());
+                    const int stars = left <= 3 ? std::max(starsBefore, left) : starsBefore;
+                    EXPECT_EQ(Store::GetInt(ButtonCanvas::StarKey(scene)), stars);
+                    EXPECT_EQ(Store::GetInt(ButtonCanvas::LevelKey(scene)), 1);
+                    int yellow = 0;
+                    for (int i = 0; i < 3; ++i)
+                        yellow += Active("ButtonCanvas/LevelCompletePanel/Box/YellowStar" + std::to_string(i)) ? 1 : 0;
+                    EXPECT_EQ(yellow, std::min(left, 3));
+                } else {
+                    EXPECT_EQ(Store::GetInt(ButtonCanvas::StarKey(scene)), starsBefore);
+                    EXPECT_GT(GlassesLeft(), 0);
+                }
+            }
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            wins += won ? 1 : 0;
+            report.Add(watch);
+        }
+    }
+    report.Print("glass-ball");
+    std::printf("soak glass-ball: levels won %d\n", wins);
+}
+
+}  // namespace glass_ball::testing
