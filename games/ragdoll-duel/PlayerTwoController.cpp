@@ -1,8 +1,6 @@
 #include "games/ragdoll-duel/PlayerTwoController.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "platform/core/IntMath.h"
 #include "platform/store/Store.h"
 
 namespace ragdoll_duel {
@@ -10,8 +8,7 @@ namespace ragdoll_duel {
 using namespace platform;
 
 int PlayerTwoController::LookIndex() const {
-    if (Store::GetInt("mode", 1) == 2)
-        return std::max(Store::GetInt("CurrentPlayerTwo", 1), std::numeric_limits<int>::min() + 1) - 1;
+    if (Store::GetInt("mode", 1) == 2) return AddSaturated(Store::GetInt("CurrentPlayerTwo", 1), -1);
     return Random::Range(0, kComputerLooks);  // clamped to the lists when worn
 }
 

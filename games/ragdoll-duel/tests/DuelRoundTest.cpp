@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "games/ragdoll-duel/AiController.h"
 #include "games/ragdoll-duel/CharacaterSelection.h"
@@ -6,6 +7,7 @@
 #include "games/ragdoll-duel/GameOverDetect.h"
 #include "games/ragdoll-duel/KVPlayerController.h"
 #include "games/ragdoll-duel/PlayerTwoController.h"
+#include "games/ragdoll-duel/ScoringSystem.h"
 #include "games/ragdoll-duel/SlowTimeHandler.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
 #include "platform/anim/ParticleSystem.h"
@@ -380,6 +382,44 @@ TEST_F(RoundTest, AFallWhileTheOtherFighterIsAHairFromTheForegroundIsADraw) {
         EXPECT_EQ(Int("PlayerOneScore"), 0) << c.gap;
         EXPECT_EQ(Int("PlayerTwoScore"), c.two) << c.gap;
     }
+}
+
+}  // namespace ragdoll_duel::test
+
+namespace ragdoll_duel::test {
+
+TEST_F(RoundTest, StoredNumbersAtTheIntLimitsDressClampAndScoreWithoutWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    for (int v : {kMax, kMin}) {
+        SetInt("CurrentPlayerOne", v);
+        SetInt("CurrentPlayerTwo", v);
+        SetInt("PlayerOneScore", v);
+        SetInt("PlayerTwoScore", v);
+        SetInt("GameCourse", v);
+        TwoPlayerStage();
+        auto* looks = OnCamera<CharacaterSelection>();
+        const std::string& worn =
+            One()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite();
+        EXPECT_EQ(worn, v == kMax ? looks->UpBody.back() : looks->UpBody.front()) << v;
+        const std::string& red =
+            Two()->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->sprite();
+        EXPECT_EQ(red, v == kMax ? looks->UpBody.back() : looks->UpBody.front()) << v;
+        Global::GameStart = false;
+        OnCamera<ScoringSystem>()->PlayerOneWinRound();
+        Step();
+        // At the top the score stays there and the match ends; at the bottom it climbs by one.
+        EXPECT_EQ(Int("PlayerOneScore"), v == kMax ? kMax : kMin + 1) << v;
+        EXPECT_EQ(Shown("Canvas/P1Won"), v == kMax) << v;
+        EXPECT_EQ(Int("GameCourse"), v) << v;
+    }
+    // The menu's start counts the matches without wrapping.
+    SetInt("CurrentPlayerOne", 1);
+    SetInt("GameCourse", kMax);
+    Open("1PlayerModeMenu");
+    ASSERT_TRUE(TapObject("Canvas/StartGameButton"));
+    Step(2);
+    EXPECT_EQ(Int("GameCourse"), kMax);
+    EXPECT_EQ(Scene().rfind("S", 0), 0u);
 }
 
 }  // namespace ragdoll_duel::test
