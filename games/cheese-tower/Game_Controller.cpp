@@ -57,11 +57,13 @@ void Game_Controller::Update() {
         UpdateTexts();
         previousScore = SCORE;
     }
-    if (COINS != previousCoins) {
+    if (!coinsSeen_ || COINS != previousCoins) {
         UpdateTexts();
         // Stored at once: diamonds and rewards held only in memory were lost to a reload or a killed app.
-        if (previousCoins >= 0) SaveCoins();
+        // The first pass only shows what was loaded; a stored balance below zero is a balance too.
+        if (coinsSeen_) SaveCoins();
         previousCoins = COINS;
+        coinsSeen_ = true;
     }
     if (gameoverTrigger) {
         SetGameover();

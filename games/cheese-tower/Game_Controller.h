@@ -34,7 +34,8 @@ public:
     platform::Ref<platform::GameObject> B_Replay;
     platform::Ref<platform::GameObject> ShopVideoBtn;
     platform::Ref<platform::CanvasGroup> MENU, GAME, GAMEOVER, PAUSE, SHOP;
-    int previousScore = -1, previousCoins = -1;
+    int previousScore = -1, previousCoins = 0;
+    bool coinsSeen_ = false;  // the loaded balance was shown once
     platform::Ref<platform::Text> ScoreText, BestScoreText, BestScoreText1, GameoverText, CoinsMenuText, CoinsGameText,
         CoinsShop, PauseBestText, MenuScoreText;
     std::string androidRateLink, facebookLink;
