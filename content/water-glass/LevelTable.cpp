@@ -170,8 +170,9 @@ constexpr LevelDef kTable[kLevels] = {
 // clang-format on
 
 constexpr float kPi = 3.14159265f;
-constexpr float kClear = 0.12f;    // a support's top under the hint line (the line settles onto it)
-constexpr float kTapAbove = 1.1f;  // the tap over the line where the water lands
+constexpr float kClear = 0.12f;     // a support's top under the hint line (the line settles onto it)
+constexpr float kTapAbove = 1.1f;   // the tap over the line where the water lands
+constexpr float kPostHalf = 0.13f;  // half a post's width
 
 // Builds one layout: the hint line from its upper end down to a point over the glass's mouth, and
 // the pieces placed against it.
@@ -182,7 +183,7 @@ struct Builder {
     void Line(float upperX, float slopeDeg) {
         x0 = upperX;
         x1 = L.glass.x + 0.4f;
-        y1 = L.glass.y + kGlassSize.y + 0.35f;
+        y1 = L.glass.y + kGlassSize.y + 0.25f;  // low over the mouth: less splash over the far rim
         t = std::tan(slopeDeg * kPi / 180.0f);
         L.hint = {{x0, Y(x0)}, {(x0 + x1) * 0.5f, Y((x0 + x1) * 0.5f)}, {x1, y1}};
     }
@@ -194,7 +195,7 @@ struct Builder {
     }
     // A post from `floor` up to just under the line at x (under its lower corner, as the line falls).
     void Post(float x, float floor = kGroundTop) {
-        Box(PieceKind::Support, x - 0.13f, floor, x + 0.13f, Y(x + 0.13f) - kClear);
+        Box(PieceKind::Support, x - kPostHalf, floor, x + kPostHalf, Y(x + kPostHalf) - kClear);
     }
     void TapOver(float x) { L.tap = {x, Y(x) + kTapAbove}; }
     void HotFloor(float l, float r) { Box(PieceKind::Hot, l, kGroundTop, r, kGroundTop + 0.3f); }
