@@ -483,7 +483,12 @@ int Run(const Options& o, const Environment& env) {
     }
     guard.armed = false;
     platform::headless::Engine::Shutdown();
-    if (size_t lost = platform::Store::Unsaved(); lost > 0) {
+    if (platform::Store::FileReplaced()) {
+        const size_t lost = platform::Store::Unsaved();
+        err << kProgram << ": the store " << Q(eo.storeFile) << " was removed or replaced while running; " << lost
+            << (lost == 1 ? " change was" : " changes were") << " not saved\n";
+        if (code == 0) code = 1;
+    } else if (size_t lost = platform::Store::Unsaved(); lost > 0) {
         err << kProgram << ": " << lost << (lost == 1 ? " change" : " changes") << " could not be saved to "
             << Q(eo.storeFile) << "\n";
         if (code == 0) code = 1;

@@ -13,6 +13,7 @@
 #include "platform/desktop/TextRenderer.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/Input.h"
+#include "platform/services/Paths.h"
 #include "platform/services/Services.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UI.h"
@@ -38,6 +39,16 @@ struct LateReader : Behaviour {
     int frames = 0;
     void Update() override {
         if (++frames == 90) lateSeen = Store::GetInt("level7", 3);
+    }
+};
+
+// Removes the data folder under the running app, then saves.
+struct FolderRemover : Behaviour {
+    int frames = 0;
+    void Update() override {
+        ++frames;
+        if (frames == 3) fs::remove_all(Paths::DataDir());
+        if (frames == 5) Store::SetInt("coins", 9);
     }
 };
 
@@ -68,6 +79,7 @@ void RegisterTestScenes() {
         };
         g->AddComponent<Shrink>();
     });
+    SceneManager::Register("vanishing", [] { GameObject::Create("Main Camera")->AddComponent<FolderRemover>(); });
     SceneManager::Register("filled", [] {
         if (!Store::HasKey("gift")) Store::SetInt("gift", 5);
         giftSeen = Store::GetInt("gift");
@@ -195,7 +207,7 @@ TEST(AppOptions, ParsesEveryOption) {
 
 TEST_F(AppRun, ListsScenesInBuildOrder) {
     EXPECT_EQ(Run({"--list-scenes"}), 0);
-    EXPECT_EQ(out.str(), "firstScene\nother\nswitches\nshrinking\nfilled\n");
+    EXPECT_EQ(out.str(), "firstScene\nother\nswitches\nshrinking\nvanishing\nfilled\n");
     EXPECT_EQ(built, 0);
 }
 
@@ -306,6 +318,17 @@ TEST_F(AppRun, FillIntsPutsEveryIntTheCodeReadsAtTheLimitAndLeavesTheStoreAlone)
         Store::OpenInMemory();
         EXPECT_EQ(Run({"--script", check, "--data-dir", Data()}), 0) << err.str();
     }
+}
+
+// The data folder removed under a running app: the run says so in one line and fails.
+TEST_F(AppRun, AStoreRemovedWhileRunningFailsTheRunSayingSo) {
+    EXPECT_EQ(Run({"--headless", "--scene", "vanishing", "--frames", "10", "--data-dir", Data()}), 1) << err.str();
+    EXPECT_NE(err.str().find("casual-games: the store \"" + Data() +
+                             "/store.db\" was removed or replaced while "
+                             "running; 1 change was not saved\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(Data())) << "nothing made the folder again";
 }
 
 TEST_F(AppRun, SwitchesAreStoredBeforeTheSceneLoads) {

@@ -1,6 +1,7 @@
 #include "platform/store/Store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -255,6 +256,10 @@ struct State {
     size_t unsaved = 0;  // changes the last Close could not write
     std::function<void(const std::string&)> onWriteFailure;
     bool exitHookInstalled = false;
+    // The open file's identity, to notice the path no longer naming it (removed, renamed, replaced).
+    dev_t fileDevice = 0;
+    ino_t fileInode = 0;
+    bool fileGone = false;
     std::optional<int> fillIntReads;
     std::set<std::string> intKeysRead;
 };
@@ -342,6 +347,17 @@ std::string Changes(size_t n) { return std::to_string(n) + (n == 1 ? " change" :
 
 constexpr int kCloseBusyMilliseconds = 1000;
 
+// False, once and for all, when the path no longer names the open file: a player removed the folder
+// or moved the file away. Its changes stay pending, so they count as unsaved.
+bool StillAtPath() {
+    State& s = S();
+    struct stat st {};
+    if (::stat(s.path.c_str(), &st) == 0 && st.st_dev == s.fileDevice && st.st_ino == s.fileInode) return true;
+    s.fileGone = true;
+    Log(s.path + " was removed or replaced while the store was open; changes from now on are not saved");
+    return false;
+}
+
 // `force` retries a failing disk at once (Close).
 void Commit(bool force = false) {
     State& s = S();
@@ -350,6 +366,7 @@ void Commit(bool force = false) {
         ForgetPending();
         return;
     }
+    if (s.fileGone || !StillAtPath()) return;  // nothing goes into a file nobody will open again
     if (s.writeFailing && !force && --s.untilRetry > 0) return;
     // A frame never waits for another process's write lock: it finds it taken, keeps its changes
     // and retries on the schedule below. The last commit, at close, may wait a moment for it.
@@ -873,6 +890,11 @@ OpenError TryOpen(const std::string& path) {
         err = Setup(db, path, s.st, s.values);
         if (err.outcome == Outcome::Ok) {
             sqlite3_busy_timeout(db, 0);  // frames do not wait for a lock (Commit)
+            struct stat st {};
+            if (::stat(path.c_str(), &st) == 0) {
+                s.fileDevice = st.st_dev;
+                s.fileInode = st.st_ino;
+            }
             sqlite3_wal_hook(db, OnLogWritten, nullptr);
             // Without the thread, commits checkpoint inline (OnLogWritten).
             s.checkpointer.Start(path);
@@ -997,8 +1019,10 @@ std::vector<std::string> Store::Keys() {
 
 size_t Store::Unsaved() {
     const State& s = S();
-    return s.db && s.writeFailing ? PendingCount() : s.unsaved;
+    return s.db && (s.writeFailing || s.fileGone) ? PendingCount() : s.unsaved;
 }
+
+bool Store::FileReplaced() { return S().fileGone; }
 
 void Store::OnWriteFailure(std::function<void(const std::string& reason)> callback) {
     S().onWriteFailure = std::move(callback);
@@ -1008,7 +1032,8 @@ void Store::Close() {
     State& s = S();
     Commit(/*force=*/true);
     if (!s.db) return;
-    if (s.writeFailing) {
+    if (!s.fileGone) StillAtPath();
+    if (s.writeFailing || s.fileGone) {
         s.unsaved = PendingCount();
         Log(Changes(s.unsaved) + " could not be written to " + s.path + " and are lost");
     }
@@ -1018,6 +1043,7 @@ void Store::Close() {
 void Store::OpenInMemory() {
     Close();
     Clear();
+    S().fileGone = false;
     S().unsaved = 0;
 }
 
@@ -1025,6 +1051,7 @@ bool Store::OpenFile(const std::string& path) {
     Close();
     Clear();
     State& s = S();
+    s.fileGone = false;
     s.unsaved = 0;
     if (!s.exitHookInstalled) {
         s.exitHookInstalled = true;

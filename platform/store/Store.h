@@ -38,6 +38,10 @@ public:
     // Changes that never reached the file: while writes fail, those pending; after Close, those it
     // could not write. While writes fail, commits retry at growing intervals and keep every change.
     static size_t Unsaved();
+    // True when the path stopped naming the open file while it was open (the folder removed, the file
+    // moved away or replaced): from then on nothing is written, and what changed counts as unsaved.
+    // Stays so after Close, until the next OpenFile or OpenInMemory.
+    static bool FileReplaced();
     // Called once when writes start failing (with SQLite's reason), not again until they succeed.
     static void OnWriteFailure(std::function<void(const std::string& reason)> callback);
     // All keys, sorted.

@@ -830,4 +830,75 @@ TEST_F(StoreFileTest, AHeldWriteLockStallsNoFrameAndTheChangesLandAfter) {
     EXPECT_EQ(Store::GetInt("before"), 1);
 }
 
+// The store's path stops naming the open file while it runs (the folder removed, the file moved or
+// replaced): nothing more goes into the orphan, the store says so once and every later change counts
+// as unsaved; the file now at the path is left as it is.
+TEST_F(StoreFileTest, AFileRemovedOrReplacedWhileOpenIsNoticedAndItsChangesCountAsUnsaved) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& dir)> act;
+    };
+    const Case cases[] = {
+        {"nothing happens", [](const fs::path&, const fs::path&) {}},
+        {"the file removed",
+         [](const fs::path& f, const fs::path&) {
+             fs::remove(f);
+             fs::remove(f.string() + "-wal");
+         }},
+        {"the folder removed", [](const fs::path& f, const fs::path&) { fs::remove_all(f.parent_path()); }},
+        {"the file moved away", [](const fs::path& f, const fs::path& dir) { fs::rename(f, dir / "moved.db"); }},
+        {"another file moved over it",
+         [](const fs::path& f, const fs::path& dir) {
+             WriteBytes(dir / "other", "not ours");
+             fs::rename(dir / "other", f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / std::to_string(&c - cases);
+        const fs::path folder = dir / "data", file = folder / "store.db";
+        fs::create_directories(folder);
+        ASSERT_TRUE(Store::OpenFile(file.string()));
+        Store::SetInt("before", 1);
+        Store::CommitFrame();
+        c.act(file, dir);
+        const bool gone = &c != cases;
+        const std::string atPath = fs::exists(file) ? ReadBytes(file) : "";
+        ::testing::internal::CaptureStderr();
+        Store::SetInt("after", 2);
+        Store::CommitFrame();
+        Store::SetInt("later", 3);
+        Store::CommitFrame();
+        EXPECT_EQ(Store::FileReplaced(), gone);
+        EXPECT_EQ(Store::Unsaved(), gone ? 2u : 0u);
+        Store::Close();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Store::FileReplaced(), gone) << "still known after the close";
+        EXPECT_EQ(Store::Unsaved(), gone ? 2u : 0u);
+        if (!gone) {
+            EXPECT_EQ(log, "");
+            continue;
+        }
+        const std::vector<std::string> lines = Lines(log);
+        ASSERT_EQ(lines.size(), 2u) << log;
+        EXPECT_NE(lines[0].find(file.string() + " was removed or replaced while the store was open"), std::string::npos)
+            << lines[0];
+        EXPECT_NE(lines[1].find("2 changes could not be written"), std::string::npos) << lines[1];
+        if (fs::exists(file)) EXPECT_TRUE(ReadBytes(file) == atPath) << "the file now at the path was written";
+        if (fs::exists(dir / "moved.db")) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open((dir / "moved.db").c_str(), &db), SQLITE_OK);
+            // A row found aborts the query.
+            EXPECT_NE(sqlite3_exec(
+                          db, "SELECT 1 FROM kv WHERE key = 'after'", [](void*, int, char**, char**) { return 1; },
+                          nullptr, nullptr),
+                      SQLITE_ABORT)
+                << "nothing after the move went into the moved file";
+            sqlite3_close(db);
+        }
+        ASSERT_TRUE(Store::OpenFile((dir / "fresh" / "store.db").string()));
+        EXPECT_FALSE(Store::FileReplaced());
+    }
+}
+
 }  // namespace
