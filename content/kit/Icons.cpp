@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace kit {
@@ -194,34 +195,65 @@ const char* IconName(IconKind kind) {
     return "Icon";
 }
 
+namespace {
+
+// The icon drawn as one sprite per look and size: its parts in the unit square of the rect, rims
+// first. Built once; later icons of the same look share it.
+std::string BakedSprite(const IconDef& d, Color body, Color detail, Color rim) {
+    char key[160];
+    auto hex = [](Color c) {
+        auto b = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
+    };
+    std::snprintf(key, sizeof key, "kit/icon/%s/%gx%g/%08x-%08x-%08x%s", IconName(d.kind), d.size.x, d.size.y,
+                  hex(body), hex(detail), hex(rim), d.outline ? "" : "/bare");
+    if (Sprites::Exists(key)) return key;
+    Sprite sprite;
+    sprite.size = d.size / 100.0f;
+    const float side = std::min(d.size.x, d.size.y);
+    const std::vector<Piece> pieces = Pieces(d.kind);
+    auto place = [&](const Piece& p, Color color) {
+        QuadPart part;
+        const Sprite* shape = Sprites::Get(SpriteFor(p.shape));
+        part.shape = shape ? shape->shape : p.shape;
+        part.color = shape ? color * shape->color : color;
+        const float a = p.turn * kPi / 180, cs = std::cos(a), sn = std::sin(a);
+        const Vector2 half = p.size * side * 0.5f, centre = p.at * side;
+        const Vector2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 v = local[i];
+            const Vector2 at = centre + Vector2(v.x * cs - v.y * sn, v.x * sn + v.y * cs);
+            part.corners[i] = {at.x / d.size.x + 0.5f, at.y / d.size.y + 0.5f};
+        }
+        sprite.parts.push_back(part);
+    };
+    if (d.size.x > 0 && d.size.y > 0) {
+        if (d.outline) {
+            std::vector<Piece> rims;
+            for (const Piece& p : pieces)
+                if (p.tone == Tone::Body) AddRims(p, rims);
+            for (const Piece& r : rims) place(r, rim);
+        }
+        for (const Piece& p : pieces) place(p, p.tone == Tone::Body ? body : detail);
+    }
+    Sprites::Register(key, std::move(sprite));
+    return key;
+}
+
+}  // namespace
+
 GameObject* Icon(Transform* parent, const IconDef& d) {
-    GameObject* root = Rect(
-        parent, {.name = d.name.empty() ? IconName(d.kind) : d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size});
     const Color body = d.color.a < 0 ? BodyColor(d.kind) : d.color;
     const Color detail = d.detail.a < 0 ? DetailColor(d.kind, body) : d.detail;
     const Color rim = d.rim.a < 0 ? (Luminance(body) > 0.4f ? Shade(body, 0.34f) : Tint(body, 0.7f)) : d.rim;
-    const float side = std::min(d.size.x, d.size.y);
-
-    const std::vector<Piece> pieces = Pieces(d.kind);
-    auto place = [&](const Piece& p, const char* name, Color color) {
-        platform::Image* img = Image(root->transform(), {.name = name,
-                                                         .pos = p.at * side,
-                                                         .size = p.size * side,
-                                                         .color = color,
-                                                         .sprite = SpriteFor(p.shape),
-                                                         .raycastTarget = false});
-        if (p.turn != 0) img->transform()->setLocalEulerAngles({0, 0, p.turn});
-    };
-    if (d.outline) {
-        std::vector<Piece> rims;
-        for (const Piece& p : pieces)
-            if (p.tone == Tone::Body) AddRims(p, rims);
-        for (const Piece& r : rims) place(r, "Rim", rim);
-    }
-    for (const Piece& p : pieces)
-        place(p, p.tone == Tone::Body ? "Body" : "Detail", p.tone == Tone::Body ? body : detail);
-    if (!d.active) root->SetActive(false);
-    return root;
+    platform::Image* img = Image(parent, {.name = d.name.empty() ? IconName(d.kind) : d.name,
+                                          .anchor = d.anchor,
+                                          .pos = d.pos,
+                                          .size = d.size,
+                                          .sprite = BakedSprite(d, body, detail, rim),
+                                          .raycastTarget = false,
+                                          .active = d.active});
+    return img->gameObject();
 }
 
 platform::GameObject* IconBeside(Transform* parent, Text* label, IconKind kind, Vector2 size) {

@@ -1,7 +1,8 @@
 #pragma once
 // Small pictures that tell what they stand for by their shape, not their colour: a video's play
-// triangle, a coin, a lock, a star, a speaker, a trophy, a fighter and a small character. Each is a few
-// UI images (the kit's shared shapes, some turned) under one rect, drawn inside that rect:
+// triangle, a coin, a lock, a star, a speaker, a trophy, a fighter and a small character. Each is one
+// UI image whose sprite, made once per look and size, holds a few of the kit's shapes (some turned),
+// drawn inside the image's rect:
 //
 //   kit::Icon(button, {.kind = kit::IconKind::Video, .pos = {-90, 0}, .size = {64, 64}});
 //
@@ -33,7 +34,7 @@ struct IconDef {
     bool outline = true;
     bool active = true;
 };
-// The icon's rect with its images as children ("Rim" outlines first, then "Body" and "Detail" parts).
+// The icon's image: its parts are the outlines first, then the body and the detail marks.
 platform::GameObject* Icon(Transform* parent, const IconDef& d);
 
 // An icon a little smaller than `size` to the left of `label` (none: the icon alone), the two centred

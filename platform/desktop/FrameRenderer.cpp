@@ -762,6 +762,21 @@ void FrameRenderer::RenderQuad(const platform::DrawQuad& q) {
     const Vector2* c = q.corners;
     float w = glm::length(c[1] - c[0]), h = glm::length(c[3] - c[0]);
     if (!(w > 0) || !(h > 0)) return;
+    if (q.parts) {
+        // Each part as a quad of its own, mapped into this one, under this item's owner.
+        platform::DrawQuad part;
+        for (const QuadPart& p : *q.parts) {
+            for (int i = 0; i < 4; ++i) {
+                const Vector2 uv = p.corners[i];
+                const Vector2 bottom = c[0] + (c[1] - c[0]) * uv.x, top = c[3] + (c[2] - c[3]) * uv.x;
+                part.corners[i] = bottom + (top - bottom) * uv.y;
+            }
+            part.shape = p.shape;
+            part.color = q.color * p.color;
+            RenderQuad(part);
+        }
+        return;
+    }
     pieces_.clear();
     if (q.shape == SpriteShape::Custom && q.outline && q.outline->size() >= 3) {
         // The outline lies in [-0.5, 0.5]^2 of the rect; the pieces in its unit square.

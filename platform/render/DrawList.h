@@ -92,6 +92,14 @@ struct DrawText {
     Vector2 clipMin{0, 0}, clipMax{0, 0};
 };
 
+// One shape of a composite picture, placed in the unit square of the image's rect (u right, v up,
+// 0..1): its corners (bottom-left, bottom-right, top-right, top-left, turned as it is drawn).
+struct QuadPart {
+    SpriteShape shape = SpriteShape::Rect;
+    Vector2 corners[4];
+    Color color{1, 1, 1, 1};  // times the image's colour
+};
+
 struct DrawQuad {        // UI image in screen space
     Vector2 corners[4];  // bottom-left, bottom-right, top-right, top-left (rotation applied)
     Color color{1, 1, 1, 1};
@@ -103,6 +111,8 @@ struct DrawQuad {        // UI image in screen space
     float cornerRadius = 0.1f, ringWidth = 0.15f;   // as for DrawSprite
     const std::vector<Vector2>* outline = nullptr;  // Custom: polygon in [-0.5, 0.5]^2 of the rect
     std::shared_ptr<const void> keepAlive;
+    // A composite picture: these shapes in order (one item, one owner) in place of `shape`.
+    const std::vector<QuadPart>* parts = nullptr;
     std::string sprite;                 // the sprite name (empty: plain)
     const Component* source = nullptr;  // the Image that drew it
     // Under a RectMask2D: drawn whole (corners, fill) and cut straight at this box's edges (logical

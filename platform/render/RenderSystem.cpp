@@ -212,7 +212,10 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
                     float side = std::max(1e-6f, std::min(s->size.x, s->size.y));
                     q.cornerRadius = s->cornerRadius / side;
                     q.ringWidth = s->ringWidth / side;
-                    if (s->shape == SpriteShape::Custom) {
+                    if (!s->parts.empty()) {
+                        q.parts = &s->parts;
+                        q.keepAlive = s;
+                    } else if (s->shape == SpriteShape::Custom) {
                         // Outline points in sprite units; the desktop maps them by the sprite size.
                         q.outline = &s->outline;
                         q.keepAlive = s;

@@ -16,6 +16,9 @@ struct Sprite {
     float cornerRadius = 0.1f;     // RoundedRect, in sprite units
     float ringWidth = 0.15f;       // Ring, in sprite units
     std::vector<Vector2> outline;  // Custom: a closed polygon in sprite units, centred on the pivot
+    // A UI image of this sprite draws these shapes, in order, in place of `shape`: a picture of
+    // several shapes is one image to lay out and walk, not one per shape.
+    std::vector<QuadPart> parts;
 
     // The sprite's outline as a closed polygon (centred on the pivot, sprite units), for any shape;
     // circles and rings give `segments` points. Physics builds polygon colliders from it.
