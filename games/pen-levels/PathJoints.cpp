@@ -15,6 +15,8 @@ using namespace platform;
 namespace {
 
 constexpr float kLedge = 0.1f;
+// The ramp behind a piece's start: its drop (more than the piece's bounce of 0.2) and its slope.
+constexpr float kRampDrop = 0.3f, kRampSlope = 0.3f;
 
 // A slab between two joints (left and right corners of its top, in the world), in the slab's space:
 // its top, its two sides and its start face. The end face looks away from the camera behind the pen
@@ -33,7 +35,13 @@ std::shared_ptr<Mesh> SlabMesh(Transform* slab, const Vector3 (&start)[2], const
     for (int i = 0; i < 4; ++i) v.push_back(v[static_cast<size_t>(i)] - down);
     const Vector3 up(0, 1, 0), back = v[0] + v[1] - v[2] - v[3], left = v[0] + v[2] - v[1] - v[3];
     const Vector3 ledge = -glm::normalize(back) * kLedge;
-    for (const Vector3& p : {v[0] - hair, v[1] - hair, v[0] - hair + ledge, v[1] - hair + ledge}) v.push_back(p);
+    // Behind the start, a gentle ramp down under the piece before: while this piece bounces up, the
+    // ramp, lit almost as the top is, fills the step above the piece before instead of the dark start
+    // face. Deep enough for the whole bounce.
+    const Vector3 ramp = glm::normalize(back) * (kRampDrop / kRampSlope) - Vector3(0, kRampDrop, 0);
+    for (const Vector3& p :
+         {v[0] - hair, v[1] - hair, v[0] - hair + ledge, v[1] - hair + ledge, v[0] - hair + ramp, v[1] - hair + ramp})
+        v.push_back(p);
     // Each face wound to face `out`.
     auto quad = [&](int a, int b, int c, int d, Vector3 out) {
         for (const auto& t : {std::array<int, 3>{a, b, c}, std::array<int, 3>{a, c, d}}) {
@@ -47,6 +55,7 @@ std::shared_ptr<Mesh> SlabMesh(Transform* slab, const Vector3 (&start)[2], const
     quad(1, 3, 7, 5, -left);
     quad(8, 9, 5, 4, back);
     quad(8, 9, 11, 10, up);
+    quad(8, 9, 13, 12, up + glm::normalize(back) * kRampSlope);
     return m;
 }
 

@@ -129,6 +129,44 @@ TEST_F(PenTest, TheRoadShowsNoLonePixelsWhileTheCameraFollows) {
     EXPECT_GT(ThePen()->transform()->position().z, 30) << "the pen ran along the road";
 }
 
+// As the pen paints the road each piece it passes bounces up and back: no dark row (a piece's start
+// face lit from the side) may cross the painted road at the joint above the piece before, in any frame.
+TEST_F(PenTest, ThePaintedRoadShowsNoDarkRowAtTheJointsAsPiecesBounce) {
+    LoadLive("PX1");
+    ThePen()->decreaseFactor = 0;  // ink for the whole stretch
+    runner().Press(Vector2(360, 300));
+    desktop::OffscreenFrame out;
+    ASSERT_TRUE(out.ok());
+    int worst = 0, painted = 0;
+    for (int i = 0; i < 90; ++i) {
+        Step();
+        ASSERT_TRUE(out.Render(Graphics::frame(), nullptr));
+        const int w = out.width(), h = out.height();
+        // The painted top is the most common colour low on the screen; a row pixel is one clearly
+        // darker than it with the painted top both 6 pixels above and 6 below.
+        const uint32_t top = out.PixelRGB(w / 2 - 150, h - 60);
+        auto lum = [](uint32_t c) { return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255); };
+        // The road's own shades (a coin's gold is not one).
+        auto blue = [](uint32_t c) { return (c & 255) > ((c >> 16) & 255) + 60 && (c & 255) > ((c >> 8) & 255); };
+        auto rowPixel = [&](int x, int y) {
+            const uint32_t c = out.PixelRGB(x, y);
+            return out.PixelRGB(x, y - 6) == top && out.PixelRGB(x, y + 6) == top && lum(c) * 10 < lum(top) * 8 &&
+                   blue(c);
+        };
+        // A row: three such pixels side by side (a pixel of a joint that rounding leaves to neither top
+        // is no line).
+        int dark = 0;
+        for (int y = h / 2; y + 6 < h; ++y)
+            for (int x = 1; x + 1 < w; ++x)
+                if (rowPixel(x - 1, y) && rowPixel(x, y) && rowPixel(x + 1, y)) ++dark;
+        if (((top & 255) > 200) && ((top >> 16) & 255) < 80) ++painted;
+        worst = std::max(worst, dark);
+    }
+    runner().Release();
+    EXPECT_GT(painted, 30) << "the road under the pen was painted";
+    EXPECT_EQ(worst, 0);
+}
+
 // The ground under the run is one flat colour as drawn: no tile shows a darker face, which would cross the
 // sky as a thin line at the horizon while the camera follows the pen.
 TEST_F(PenTest, TheGroundShowsNoDarkLineAtTheHorizon) {
