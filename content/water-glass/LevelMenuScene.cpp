@@ -16,6 +16,8 @@ using namespace platform;
 namespace {
 constexpr int kColumns = 5;
 constexpr float kCell = 124;
+const Color kTile = Color(0.13f, 0.35f, 0.60f);
+const Color kLockedTint = Color(0.6f, 0.6f, 0.6f, 1);
 }  // namespace
 
 void BuildLevelMenu() {
@@ -53,8 +55,10 @@ void BuildLevelMenu() {
     for (int i = 0; i < kLevels; ++i) {
         int row = i / kColumns, col = i % kColumns;
         Vector2 pos{(col - (kColumns - 1) * 0.5f) * kCell, -(row + 0.5f) * kCell - 10};
-        Button* b = kit::Button(grid->transform(),
-                                {.name = std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = pos, .size = {108, 108}});
+        Button* b = kit::Button(
+            grid->transform(),
+            {.name = std::to_string(i + 1), .anchor = {0.5f, 1}, .pos = pos, .size = {108, 108}, .color = kTile});
+        b->colors.disabledColor = kLockedTint;  // opaque and dark: the half-clear number of a locked tile reads on it
         Transform* bt = b->transform();
         Text* label = kit::Label(bt, {.name = "Text", .pos = {0, 8}, .size = {150, 100}, .fontSize = 75});
         label->transform()->setLocalScale({0.6f, 0.6f, 1});  // the label's size 75 drawn to fit the cell

@@ -34,6 +34,7 @@ const Color kWall = Color::FromRGBA8(78, 92, 110);
 const Color kPlank = Color::FromRGBA8(176, 128, 78);
 const Color kHot = Color::FromRGBA8(230, 80, 40);
 const Color kCrate = Color::FromRGBA8(200, 150, 70);
+const Color kPlate = Color::FromRGBA8(250, 252, 255);
 const Color kPanel = Color(0.10f, 0.14f, 0.22f);  // opaque: the level stays out of the win card
 
 void Music() {
@@ -116,6 +117,14 @@ void Field(const LevelLayout& L, GameManager2* gm) {
 void Hud(GameManager2* gm) {
     GameObject* canvas = kit::Canvas(nullptr);
     Transform* c = canvas->transform();
+    // Light plates under the HUD's dark texts: a line drawn up into the HUD's band passes under them.
+    kit::Image(c, {.name = "LevelTextPlate",
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -50},
+                   .size = {250, 64},
+                   .color = kPlate,
+                   .sprite = kit::kRounded,
+                   .raycastTarget = false});
     Text* title = kit::Label(c, {.name = "LevelText",
                                  .anchor = {0.5f, 1},
                                  .pos = {0, -50},
@@ -127,6 +136,13 @@ void Hud(GameManager2* gm) {
     Slider* ink = kit::Slider(c, {.name = "PenCapacity", .anchor = {0.5f, 1}, .pos = {-10, -120}, .size = {300, 30}});
     ink->setInteractable(false);
     gm->PenCapacity = ink;
+    kit::Image(c, {.name = "PenPercentPlate",
+                   .anchor = {0.5f, 1},
+                   .pos = {215, -120},
+                   .size = {112, 48},
+                   .color = kPlate,
+                   .sprite = kit::kRounded,
+                   .raycastTarget = false});
     gm->PenPercent = kit::Label(c, {.name = "PenPercent",
                                     .anchor = {0.5f, 1},
                                     .pos = {215, -120},

@@ -267,3 +267,35 @@ TEST_F(WaterGlassTest, LockedTilesShowAPadlockAndStarsAreStars) {
 }
 
 }  // namespace water_glass::testing
+
+namespace water_glass::testing {
+
+// A line drawn along the HUD's texts passes under them: they stay readable over it while it is drawn.
+TEST_F(WaterGlassTest, HudTextsStayReadableOverALine) {
+    auto readable = [] {
+        std::vector<std::string> findings;
+        std::string error;
+        EXPECT_TRUE(headless::ui::Readable(findings, error)) << error;
+        return findings.empty() ? std::string() : findings.front();
+    };
+    ASSERT_TRUE(Load("5"));
+    Step(2);
+    // Through the title, then through the ink percentage, judged while the finger still draws.
+    const std::pair<Vector2, Vector2> strokes[] = {{{200, 1232}, {520, 1226}}, {{690, 1162}, {500, 1158}}};
+    for (auto [from, to] : strokes) {
+        SCOPED_TRACE(from.y);
+        runner().Press(from);
+        Step(2);
+        for (int k = 1; k <= 30; ++k) {
+            runner().Move(from + (to - from) * (k / 30.0f));
+            Step();
+        }
+        Step(3);
+        EXPECT_NE(gm()->currentLine.get(), nullptr);
+        EXPECT_EQ(readable(), "");
+        runner().Release();
+        Step(3);
+    }
+}
+
+}  // namespace water_glass::testing
