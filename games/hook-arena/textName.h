@@ -11,7 +11,8 @@ namespace hook_arena {
 // A fighter's name label: leaves the fighter's hierarchy and follows it, gone with it. After the camera
 // has moved, the label of a fighter on screen that would reach past the screen's edge is nudged back
 // inside, so a fighter near the edge keeps its whole name; the label of a fighter out of sight shows
-// only while it is wholly on screen. Where fighters crowd, `NameTagCrowd` then moves labels apart.
+// only while it is wholly on screen. Its plate is widened to a name longer than the plate. Where
+// fighters crowd, `NameTagCrowd` then moves labels apart.
 class textName : public platform::Behaviour {
 public:
     platform::Ref<platform::GameObject> Player;

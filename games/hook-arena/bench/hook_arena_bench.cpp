@@ -1,5 +1,6 @@
 // The round scene in steady play: ten fighters walking and throwing, hooks out, both ranking boards
-// and the HUD; one headless frame per iteration (3D physics step and draw list included).
+// and the HUD; one headless frame per iteration (3D physics step and draw list included); and the
+// same round left alone.
 #include <benchmark/benchmark.h>
 
 #include "bench/SceneBench.h"
@@ -39,6 +40,17 @@ void BM_HookArenaSteadyFrame(benchmark::State& state) {
     state.counters["hooks_out"] = hooks;
 }
 BENCHMARK(BM_HookArenaSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// The round left alone: bots walk and throw on their own timers, the human stands.
+void BM_HookArenaUntouchedFrame(benchmark::State& state) {
+    bench::SceneInPlay play("game");
+    auto* m = hook_arena::SceneManager_hook::_instance.get();
+    if (!play.ok() || !m) return state.SkipWithError("no round in play");
+    m->gameTimer = 1e6f;
+    play.Step(120);
+    for (auto _ : state) play.Step();
+}
+BENCHMARK(BM_HookArenaUntouchedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
