@@ -1,8 +1,11 @@
 #include "app/lib/App.h"
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -116,7 +119,9 @@ bool PrepareDataDir(const std::string& dir, std::string& error) {
 }
 
 // A screenshot that could not be written at the end would waste the whole run: its folder must exist.
-bool ScreenshotFolderUsable(const std::string& file, std::string& error) {
+// Known before the run: a screenshot that could not be written, or whose writing would wait for a
+// reader, fails before anything runs.
+bool ScreenshotTargetUsable(const std::string& file, std::string& error) {
     fs::path dir = fs::path(file).parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
@@ -128,7 +133,39 @@ bool ScreenshotFolderUsable(const std::string& file, std::string& error) {
         error = "the folder is not writable";
         return false;
     }
-    return true;
+    struct stat link {
+    }, st{};
+    if (::lstat(file.c_str(), &link) != 0) return true;  // a new file
+    if (::stat(file.c_str(), &st) != 0) {
+        error = "it is a link to nothing";
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) error = "it is a folder";
+    else if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
+        error = "it is neither a file nor a device (a pipe or a socket would wait for a reader)";
+    return error.empty();
+}
+
+// A killed run leaves the image it was writing beside the target ("NAME.part-PID"): removed at the
+// next start once that process is gone.
+void RemoveStaleParts(const std::string& file) {
+    const fs::path target(file);
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = target.filename().string() + ".part-";
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::string pidText = rest.substr(0, rest.find('-'));
+        long pid = 0;
+        auto [end2, bad] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+        if (bad != std::errc() || end2 != pidText.data() + pidText.size() || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still writing
+        std::error_code rm;
+        if (it->is_regular_file(rm)) fs::remove(it->path(), rm);
+    }
 }
 
 void RegisterOnce(const Environment& env) {
@@ -367,8 +404,11 @@ int Run(const Options& o, const Environment& env) {
         if (!platform::headless::ParseScript(text, o.script, script, why)) return usageError(why);
     }
 
-    if (std::string why; !o.screenshot.empty() && !ScreenshotFolderUsable(o.screenshot, why))
+    if (std::string why; !o.screenshot.empty() && !ScreenshotTargetUsable(o.screenshot, why))
         return failure("cannot write the screenshot " + Q(o.screenshot) + ": " + why);
+    if (!o.screenshot.empty()) RemoveStaleParts(o.screenshot);
+    for (const auto& c : script.commands)
+        if (c.name == "screenshot" && !c.args.empty()) RemoveStaleParts(c.args[0]);
 
     std::string dir = o.dataDir, why;
     if (dir.empty()) dir = DefaultDataDir(why);

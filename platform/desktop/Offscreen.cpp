@@ -118,9 +118,10 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes, std::string& why)
     return true;
 }
 
-// A device or a pipe (as /dev/null) takes the bytes as they come: nothing to replace.
+// A character device (as /dev/null) takes the bytes as they come: nothing to replace. Opened
+// without blocking: a device that would wait fails instead of stopping the run.
 bool WriteInto(const std::string& path, const std::vector<unsigned char>& bytes, std::string& why) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;
@@ -195,8 +196,14 @@ bool WriteRgbPng(const std::string& path, int w, int h, const uint8_t* rgb, int 
         if (exists && S_ISDIR(st.st_mode)) {
             why = "it is a folder";
             ok = false;
+        } else if (!exists && fs::is_symlink(path, ec)) {
+            why = "it is a link to nothing";  // a file in its place would undo the link
+            ok = false;
+        } else if (exists && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
+            why = "it is neither a file nor a device (a pipe or a socket would wait for a reader)";
+            ok = false;
         } else {
-            ok = exists && !S_ISREG(st.st_mode) ? WriteInto(target, png, why) : ReplaceFile(target, png, why);
+            ok = exists && S_ISCHR(st.st_mode) ? WriteInto(target, png, why) : ReplaceFile(target, png, why);
         }
     }
     if (!ok) Log::Error("capture: \"", host::Printable(path, 200), "\" could not be written: ", why);
