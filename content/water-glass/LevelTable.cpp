@@ -1,6 +1,7 @@
 // The 150 levels as data: one row per level (its kind of puzzle, two settings, mirroring, extra heat),
-// and per kind how its tap, glass, pieces and hint stand. The settings grow along the table, so the
-// lines get longer, the slopes shallower and the heat more common as the player goes on.
+// and per kind how its tap, glass, pieces and hint stand. The first setting grows along the table
+// (steeper, faster water, glasses higher up, taller terraces) and extra heat comes more often, so
+// a stray drop is lost more surely as the player goes on.
 #include <algorithm>
 #include <cmath>
 

@@ -81,6 +81,23 @@ TEST_F(WaterGlassTest, NeighbourLevelsAreOtherPuzzles) {
     }
 }
 
+// Later levels are harder: their settings rise and more of them carry extra heat, stretch by stretch.
+TEST_F(WaterGlassTest, LaterLevelsAskMore) {
+    float lastSetting = -1;
+    int lastHot = -1;
+    for (int from = 1; from <= content::kLevels; from += 50) {
+        float setting = 0;
+        int hot = 0;
+        for (int level = from; level < from + 50; ++level) {
+            setting += static_cast<float>(content::Def(level).a) / 50;
+            hot += content::Def(level).hot ? 1 : 0;
+        }
+        EXPECT_GT(setting, lastSetting) << from;
+        EXPECT_GT(hot, lastHot) << from;
+        lastSetting = setting, lastHot = hot;
+    }
+}
+
 // What the player sees of neighbour levels differs over a good part of the field: counted in cells of
 // 40 px, a cell differing when a tenth of its pixels do, so thin posts weigh as much as big blocks.
 TEST_F(WaterGlassTest, NeighbourLevelsLookUnalike) {
