@@ -90,6 +90,16 @@ protected:
                 if (!TapObject("Canvas/HomePanel/OnRelive")) break;
                 Step();
                 if (r.video == 1) {
+                    // Some players close the first video early: no relive, the home panel stays, and
+                    // the second video brings the run back.
+                    if (seed % 4 == 1) {
+                        HostAnswer("GetVideoCallback", "false");
+                        Step(3);
+                        if (!Active("Canvas/HomePanel") || Active("Canvas/InGamePanel"))
+                            watch.Fail("a closed video relived the run");
+                        if (!TapObject("Canvas/HomePanel/OnRelive")) break;
+                        Step();
+                    }
                     HostAnswer("GetVideoCallback", "true");
                 } else if (coins < 200) {
                     if (!host().HasCall("showToast", "金币不足")) watch.Fail("a relive short of coins said nothing");
