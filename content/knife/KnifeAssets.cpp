@@ -51,6 +51,23 @@ void RegisterAssets() {
     blade.shape = SpriteShape::Custom;
     blade.outline = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.15f}, {0, 0.5f}, {-0.5f, 0.15f}};
     Sprites::Register("knife/ui/knifeicon", blade);
+    // The counter's guard and handle in one image (18 x 16 px under the blade): the guard across the
+    // top quarter, the handle below it, each in its own colour.
+    Sprite hilt;
+    hilt.size = {0.18f, 0.16f};
+    auto part = [](SpriteShape shape, Vector2 lo, Vector2 hi, Color color) {
+        QuadPart q;
+        q.shape = shape;
+        q.corners[0] = {lo.x, lo.y};
+        q.corners[1] = {hi.x, lo.y};
+        q.corners[2] = {hi.x, hi.y};
+        q.corners[3] = {lo.x, hi.y};
+        q.color = color;
+        return q;
+    };
+    hilt.parts = {part(SpriteShape::Rect, {0, 0.75f}, {1, 1}, Color(0.62f, 0.64f, 0.70f)),
+                  part(SpriteShape::RoundedRect, {5.5f / 18, 0}, {12.5f / 18, 0.75f}, Color(0.72f, 0.46f, 0.24f))};
+    Sprites::Register("knife/ui/knifehilt", hilt);
 
     Clip("knife/btn", Waveform::Square, 880, 660, 0.06f, 0.3f);
     Clip("knife/timer", Waveform::Sine, 1200, -1, 0.34f, 0.25f);

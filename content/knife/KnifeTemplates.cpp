@@ -237,22 +237,16 @@ void RegisterTemplates() {
         });
 
     // A small knife: the blade is the icon's own image, which the counter colours (left or used); the
-    // guard and the handle under it keep their colours, so a used knife still reads as a knife.
+    // hilt under it (guard and handle, one image) keeps its colours, so a used knife still reads as a knife.
     Templates::Register("Knife/KnifeIcon", [] {
         GameObject* go = kit::Rect(nullptr, {.name = "KnifeIcon", .pos = Vector2(0, 0), .size = Vector2(12, 30)});
         auto* img = go->AddComponent<Image>();
         img->sprite = "knife/ui/knifeicon";
         img->raycastTarget = false;
-        kit::Image(go->transform(), {.name = "Guard",
-                                     .pos = Vector2(0, -16),
-                                     .size = Vector2(18, 4),
-                                     .color = Color(0.62f, 0.64f, 0.70f),
-                                     .raycastTarget = false});
-        kit::Image(go->transform(), {.name = "Handle",
-                                     .pos = Vector2(0, -24),
-                                     .size = Vector2(7, 12),
-                                     .color = Color(0.72f, 0.46f, 0.24f),
-                                     .sprite = "knife/ui/rounded",
+        kit::Image(go->transform(), {.name = "Hilt",
+                                     .pos = Vector2(0, -22),
+                                     .size = Vector2(18, 16),
+                                     .sprite = "knife/ui/knifehilt",
                                      .raycastTarget = false});
         return go;
     });
