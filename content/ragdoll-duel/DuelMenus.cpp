@@ -67,22 +67,48 @@ Transform* StageArt(Transform* image, int choice, Vector2 size) {
 
 // Character n standing, in its look: head, torso, both leg parts and the round sole they stand on. The
 // sole, a chest stripe and a head band wear the side's colour, as the fighter does on the stage.
-void FigurePieces(Transform* p, int character, Vector2 size, Color side) {
+// The figure's pieces, each handed to `place(name, at, extent, colour, sprite)` in fractions of its size.
+template <class Place>
+void FigurePieces(int character, Color side, Place place) {
     Color legs = LookLegs(character);
-    Piece(p, size, "Plate", {0, 0}, {1, 1}, Color::FromRGBA8(200, 210, 230), kit::kRounded);
-    Piece(p, size, "Sole", {0, -0.34f}, {0.2f, 0.2f}, side, kit::kCircle);
-    Piece(p, size, "UpLeg", {0, -0.2f}, {0.12f, 0.22f}, legs, kit::kRounded);
-    Piece(p, size, "DownLeg", {0, -0.35f}, {0.1f, 0.14f}, legs);
-    Piece(p, size, "UpBody", {0, 0.07f}, {0.28f, 0.34f}, LookBody(character), kit::kRounded);
+    place("Plate", Vector2{0, 0}, Vector2{1, 1}, Color::FromRGBA8(200, 210, 230), kit::kRounded);
+    place("Sole", Vector2{0, -0.34f}, Vector2{0.2f, 0.2f}, side, kit::kCircle);
+    place("UpLeg", Vector2{0, -0.2f}, Vector2{0.12f, 0.22f}, legs, kit::kRounded);
+    place("DownLeg", Vector2{0, -0.35f}, Vector2{0.1f, 0.14f}, legs, kit::kSquare);
+    place("UpBody", Vector2{0, 0.07f}, Vector2{0.28f, 0.34f}, LookBody(character), kit::kRounded);
     // High on the chest, so the torso's own colour still shows below it.
-    Piece(p, size, "Stripe", {0, 0.17f}, {0.28f, 0.07f}, side);
-    Piece(p, size, "Head", {0, 0.33f}, {0.2f, 0.2f}, kSkin, kit::kCircle);
-    Piece(p, size, "Band", {0, 0.36f}, {0.17f, 0.035f}, side);
+    place("Stripe", Vector2{0, 0.17f}, Vector2{0.28f, 0.07f}, side, kit::kSquare);
+    place("Head", Vector2{0, 0.33f}, Vector2{0.2f, 0.2f}, kSkin, kit::kCircle);
+    place("Band", Vector2{0, 0.36f}, Vector2{0.17f, 0.035f}, side, kit::kSquare);
 }
 Transform* FigureArt(Transform* image, int character, Vector2 size, Color side) {
     Transform* p = Picture(image, "Figure" + std::to_string(character));
-    FigurePieces(p, character, size, side);
+    FigurePieces(character, side,
+                 [&](const char* name, Vector2 at, Vector2 extent, Color color, const std::string& sprite) {
+                     Piece(p, size, name, at, extent, color, sprite);
+                 });
     return p;
+}
+
+// The title's figure as one sprite of several shapes: one image to lay out and walk, not a tree of them.
+std::string FigureSprite(int character, Color side) {
+    const std::string key = "ragdoll-duel/title-figure" + std::to_string(character);
+    if (Sprites::Exists(key)) return key;
+    Sprite sprite;
+    FigurePieces(character, side, [&](const char*, Vector2 at, Vector2 extent, Color color, const std::string& name) {
+        QuadPart part;
+        const Sprite* shape = Sprites::Get(name);
+        part.shape = shape ? shape->shape : SpriteShape::Rect;
+        part.color = shape ? color * shape->color : color;
+        const Vector2 lo = at + Vector2{0.5f, 0.5f} - extent * 0.5f, hi = lo + extent;
+        part.corners[0] = {lo.x, lo.y};
+        part.corners[1] = {hi.x, lo.y};
+        part.corners[2] = {hi.x, hi.y};
+        part.corners[3] = {lo.x, hi.y};
+        sprite.parts.push_back(part);
+    });
+    Sprites::Register(key, std::move(sprite));
+    return key;
 }
 
 // Every choice's picture under the chooser's image; the one its sprite names shows.
@@ -357,10 +383,11 @@ void BuildPombleMainMenu() {
     for (auto [name, character, x, side] :
          {std::tuple{"BlueFighter", 1, 130.0f, kBlue}, std::tuple{"RedFighter", 2, -130.0f, kRed}}) {
         const Vector2 size{180, 180};
-        // The pieces straight under one empty node: the title never swaps its figures.
-        Image* holder = kit::Image(
-            canvas, {.name = name, .pos = {x, 90}, .size = size, .color = Color(1, 1, 1, 0), .raycastTarget = false});
-        FigurePieces(holder->transform(), character, size, side);
+        kit::Image(canvas, {.name = name,
+                            .pos = {x, 90},
+                            .size = size,
+                            .sprite = FigureSprite(character, side),
+                            .raycastTarget = false});
     }
     kit::Button(canvas, {.name = "OnePlayerMode",
                          .pos = {0, -120},
