@@ -1,4 +1,5 @@
-// One frame of a level in steady play: two taps have poured about 240 drops, three lines are drawn,
+// One frame of a level in steady play (level 24: a ramp over a hot block): two taps have poured about
+// 240 drops, three lines are drawn,
 // the HUD shows and the time-out is held off so the level stays put. The two lines drawn in the air
 // fall onto the first and end up wedged with drops against the glass, a heap that never comes to
 // rest; the water that misses the lines evaporates on the hot block. Timing starts once that has
@@ -32,7 +33,7 @@ void DrawLine(bench::SceneInPlay& play, Vector2 a, Vector2 b) {
 }
 
 void BM_WaterGlassLevelSteadyFrame(benchmark::State& state) {
-    bench::SceneInPlay play("12");
+    bench::SceneInPlay play("24");
     if (!play.ok()) return state.SkipWithError("no level scene");
     // A second tap beside the first.
     GameObject* tap = GameObject::FindWithTag("Interactive");
@@ -40,7 +41,7 @@ void BM_WaterGlassLevelSteadyFrame(benchmark::State& state) {
     Vector3 p = tap->transform()->position();
     GameObject* second = Instantiate(tap, Vector3(p.x + 0.3f, p.y, 0), Quaternion(1, 0, 0, 0));
     if (auto* gm = water_glass::GameManager2::Instance.get()) gm->waterTap.emplace_back(second);
-    auto hint = water_glass::content::Layout(12).hint;
+    auto hint = water_glass::content::Layout(24).hint;
     DrawLine(play, hint.front(), hint.back());
     DrawLine(play, {-1.5f, 1.5f}, {0.5f, 1.8f});
     DrawLine(play, {0.8f, 2.2f}, {2.2f, 1.6f});
