@@ -1,9 +1,9 @@
-// One frame of a level in steady play (level 24: a ramp over a hot block): two taps have poured about
-// 240 drops, three lines are drawn,
-// the HUD shows and the time-out is held off so the level stays put. The two lines drawn in the air
-// fall onto the first and end up wedged with drops against the glass, a heap that never comes to
-// rest; the water that misses the lines evaporates on the hot block. Timing starts once that has
-// settled (12 s after the lines), so the figure hardly depends on how long the benchmark runs.
+// One frame of a level in steady play (level 24: a ramp over a hot block): two taps have poured
+// about 240 drops, three lines are drawn, the HUD shows and the time-out is held off so the level
+// stays put. The two lines drawn in the air fall onto the first and end up wedged with drops against
+// the glass, a heap that never comes to rest; the water that misses the lines evaporates on the hot
+// block. Timing starts once that has settled (12 s after the lines), so the figure hardly depends on
+// how long the benchmark runs.
 #include <benchmark/benchmark.h>
 
 #include "bench/SceneBench.h"
