@@ -55,8 +55,20 @@ TEST_F(KnifeTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
             Store::SetInt("Coin", offer == Offer::CoinsShort ? 150 : 500);
             const bool video = offer == Offer::Video || offer == Offer::VideoClosed;
             Store::SetInt("videoAppear", video ? 1 : 0);
-            ASSERT_TRUE(Load("TGame2"));
+            // The shop first: a random knife drawn with apples short of its price or enough.
+            const int apples = seed % 2 ? 100 : 600;
+            shell::GlobalValue::SetApple(apples);  // as the game stores them, so the kept corner follows
+            ASSERT_TRUE(Load("Home2"));
             Step(2);
+            ASSERT_TRUE(TapObject("Canvas/ShopBtn"));
+            ASSERT_TRUE(TapObject("GeneralFunction/ShopUI/ParentBG/UnlockRandomBtn"));
+            Seconds(5);  // the draw runs its rounds
+            EXPECT_EQ(Store::GetInt("apple", 0), apples >= 250 ? apples - 250 : apples);
+            EXPECT_EQ(LabelText("GeneralFunction/TopRightCorner/Text"), std::to_string(Store::GetInt("apple", 0)));
+            ASSERT_TRUE(TapObject("GeneralFunction/ShopUI/ParentBG/CloseBtn"));
+            ASSERT_TRUE(TapObject("Canvas/PlayBtn"));
+            Step(3);
+            ASSERT_EQ(SceneManager::GetActiveScene().name, "TGame2");
             SoakWatch watch(8.f);
             int coinsBefore = Store::GetInt("Coin", 0);
             int nextTap = 10, held = 0;
