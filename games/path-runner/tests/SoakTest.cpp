@@ -18,7 +18,8 @@ const char* Name(Policy p) {
 }  // namespace
 
 // Whole runs from the play button to the game over, as people play them: drags to both edges and
-// back, steering after the path, taps and drags at any moment anywhere, with coins stored or none.
+// back, steering after the path, taps and drags at any moment anywhere, after a shop visit with coins
+// short of a character or enough.
 TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
     shell::testing::SoakReport report;
     const int seeds = shell::testing::SoakSeeds(25);
@@ -27,9 +28,21 @@ TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
             SCOPED_TRACE(testing::Message() << Name(policy) << " seed " << seed);
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 32452843u + static_cast<uint64_t>(policy));
-            const int coinsBefore = seed % 2 ? 0 : 75;
-            Store::SetInt(VarnelGames::CoinManager::PPK_COINS, coinsBefore);
+            const int coinsStored = seed % 2 ? 20 : 75;
+            Store::SetInt(VarnelGames::CoinManager::PPK_COINS, coinsStored);
             Store::SetInt(VarnelGames::ScoreManager::BESTSCORE1, seed % 3 == 0 ? 6 : 0);
+            // The shop first: the fifty-coin character with coins short of it or enough.
+            Store::SetInt("VARNEL_CURRENT_CHARACTER", 1);
+            ASSERT_TRUE(Load("Character"));
+            Step(2);
+            if (Coins()) Coins()->Reset();  // the coin store is kept across runs; it reads the store again
+            Step(1);
+            ASSERT_TRUE(TapObject("Canvas/unlockButton"));
+            Step(1);
+            const int coinsBefore = coinsStored >= 50 ? coinsStored - 50 : coinsStored;
+            EXPECT_EQ(Store::GetInt(VarnelGames::CoinManager::PPK_COINS), coinsBefore);
+            EXPECT_EQ(LabelText("Canvas/totalCoinsTxt"), std::to_string(coinsBefore));
+            EXPECT_EQ(Store::GetInt("PATH-RUNNER/RUBY"), coinsStored >= 50 ? 1 : 0);
             // After a game over the scene comes back playing at once; else its play button starts.
             LoadGameplay();
             if (Manager()->GameState() != GameState1::Playing) {
@@ -37,7 +50,6 @@ TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                 Step(1);
             }
             ASSERT_EQ(Manager()->GameState(), GameState1::Playing);
-            if (Coins()) Coins()->Reset();
             shell::testing::SoakWatch watch(8.f);
             bool down = false;
             Vector2 at(360, 400);
