@@ -470,7 +470,8 @@ void Gather(Frame& f, const std::function<bool(const std::string&)>& want) {
     for (TextItem& t : f.texts) {
         t.mine.assign(t.cov.a.size(), 0);
         std::map<size_t, int> over;
-        const Box on = t.ink.Intersect(screen);
+        // Ink beyond the text's mask is never drawn: nothing painted there covers it.
+        const Box on = t.ink.Intersect(TextArea(*t.d));
         for (int y = on.y0; y < on.y1; ++y)
             for (int x = on.x0; x < on.x1; ++x) {
                 const size_t idx = static_cast<size_t>(y - t.cov.y) * t.cov.w + (x - t.cov.x);
