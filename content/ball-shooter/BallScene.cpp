@@ -253,9 +253,14 @@ void BuildBall() {
     ballsMesh->characterSize = 0.2f;
     ballsMesh->anchor = TextAnchor::MiddleLeft;
     ballsMesh->color = Color::white();
-    ballsMesh->sortingOrder = 6;
+    ballsMesh->sortingOrder = 7;
     ballsMesh->text = "x1";
-    ballsText->AddComponent<AvailableBallsText>();
+    auto* ballsCount = ballsText->AddComponent<AvailableBallsText>();
+    // A plate of the board's colour under the count and over the balls: a ball flying home passes
+    // behind the count instead of under its white glyphs. The count fits it to itself.
+    GameObject* ballsPlate = GameObject::Create("CountPlate", figure->transform());
+    ballsPlate->transform()->setLocalPosition(Vector3(0, 0.7f, -0.05f));
+    ballsCount->plate = Picture(ballsPlate, "ball-shooter/square", kBoard, 6);
 
     GameObject* touch = GameObject::Create("TouchPoint");
     touch->transform()->setPosition(Vector3(0, 0, -1));

@@ -5,6 +5,7 @@
 #include "games/ball-shooter/BGameBounds.h"
 #include "games/ball-shooter/BallsContainer.h"
 #include "games/ball-shooter/ShootHandler.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 
 namespace ball_shooter {
@@ -50,6 +51,21 @@ void AvailableBallsText::LateUpdate() {
     p.x = right ? sideOffset_ : -sideOffset_;
     transform()->setLocalPosition(p);
     text->anchor = right ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
+
+    // The plate follows the count as drawn: its side, its size, its fold.
+    if (!plate) return;
+    const bool shown = text->enabled() && !text->text.empty();
+    if (plate->enabled() != shown) plate->setEnabled(shown);
+    if (!shown) return;
+    constexpr float kMargin = 0.08f;         // world units of plate around the glyphs
+    constexpr float kInkToEstimate = 1.35f;  // bold glyphs run wider than the text's estimated box
+    const Bounds b = text->bounds();
+    const float from = right ? b.min().x - kMargin : b.max().x + kMargin;  // the count's near edge
+    const float plateWidth = b.size().x * kInkToEstimate + 2 * kMargin;
+    Transform* pt = plate->transform();
+    const Vector3 holder = pt->parent() ? pt->parent()->lossyScale() : Vector3(1, 1, 1);
+    pt->setPosition(Vector3(from + (right ? plateWidth : -plateWidth) / 2, b.center.y, pt->position().z));
+    pt->setLocalScale(Vector3(plateWidth / holder.x, (b.size().y + kMargin) / holder.y, 1));
 }
 
 void AvailableBallsText::Hide() {

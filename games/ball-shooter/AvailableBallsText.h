@@ -4,8 +4,9 @@
 #include "platform/Engine.h"
 
 namespace platform {
+class SpriteRenderer;
 class TextMesh;
-}
+}  // namespace platform
 
 namespace ball_shooter {
 
@@ -14,6 +15,7 @@ class AvailableBallsText : public platform::Behaviour {
 public:
     static inline platform::Ref<AvailableBallsText> instance;
     platform::Ref<platform::TextMesh> text;
+    platform::Ref<platform::SpriteRenderer> plate;  // under the count, over the balls flying home
     platform::Vector2 originalScale{1, 1};
     bool isHidden = false;
     std::string textToShow;

@@ -8,6 +8,7 @@
 #include "games/ball-shooter/tests/BallFixture.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 
 namespace ball_shooter::test {
@@ -226,6 +227,39 @@ TEST_F(BallTest, BallCountIsAtFullSizeSoonAfterTheLastBallIsBack) {
         EXPECT_FLOAT_EQ(DrawnCountHeight(), full);
         EXPECT_EQ(AvailableBallsText::instance->text->text, "x" + std::to_string(shooter()->ammos));
     }
+}
+
+}  // namespace ball_shooter::test
+
+namespace ball_shooter::test {
+
+// Balls flying home pass behind the count: a plate of the board's colour lies over them and under
+// the count, around its ink, on whichever side of the launcher the count stands.
+TEST_F(BallTest, BallCountStandsOnAPlateOverTheBalls) {
+    StartPlaying();
+    GameObject* plateObject = GameObject::Find("Character/CountPlate");
+    ASSERT_TRUE(plateObject && RestingBallSprite());
+    auto* plate = plateObject->GetComponent<SpriteRenderer>();
+    auto* ballSprite = RestingBallSprite()->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(plate && ballSprite);
+    EXPECT_GT(plate->sortingOrder, ballSprite->sortingOrder);
+    EXPECT_LT(plate->sortingOrder, AvailableBallsText::instance->text->sortingOrder);
+    for (float x : {-3.0f, 0.0f, 3.85f})
+        for (int balls : {1, 12, 150}) {
+            SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
+            Vector3 p = pointer()->transform()->position();
+            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
+            shooter()->ammos = balls;
+            Step(2);
+            Ink ink = CountInk();
+            ASSERT_LE(ink.left, ink.right) << "not drawn";
+            ASSERT_TRUE(plate->enabled());
+            const Rect under = ScreenBox(plate->gameObject());
+            EXPECT_LE(under.xMin(), ink.left);
+            EXPECT_GE(under.xMax(), ink.right + 1);
+            // Clear of the resting ball.
+            EXPECT_FALSE(Overlap(under, ScreenBox(RestingBallSprite())));
+        }
 }
 
 }  // namespace ball_shooter::test
