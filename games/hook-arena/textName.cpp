@@ -55,17 +55,26 @@ bool textName::LabelBox(Camera* cam, float& x0, float& y0, float& x1, float& y1,
         }
         return true;
     };
+    // A text within the plate's world box projects within the plate's screen box: only the plate is
+    // projected then (a box's inside lies in front of the camera when its corners do).
+    Bounds plateBounds;
+    bool withinPlate = false;
+    if (withPlate && plate && plate->activeInHierarchy())
+        if (auto* r = plate->GetComponent<Renderer>()) {
+            plateBounds = r->bounds();
+            if (!add(plateBounds)) return false;
+            withinPlate = true;
+        }
     bool behind = false;
     ForTexts([&](TextMesh* tm) {
         if (behind || tm->text.empty()) return;
         Bounds b = tm->bounds();
         centre = b.center;
         any = true;
+        if (withinPlate && plateBounds.Contains(b.min()) && plateBounds.Contains(b.max())) return;
         behind = !add(b);
     });
     if (behind) return false;
-    if (withPlate && plate && plate->activeInHierarchy())
-        if (auto* r = plate->GetComponent<Renderer>(); r && !add(r->bounds())) return false;
     return any && x0 <= x1;
 }
 
