@@ -333,22 +333,27 @@ void BuildBall() {
                      .raycastTarget = false});
     Caption(hud, "ScoreCaption", {-250, 600}, "击中", 26);
     Text* scoreText = kit::Label(
-        hud, {.name = "ScoreText", .pos = {-250, 545}, .size = {200, 60}, .text = "0", .fontSize = 46, .bold = true});
+        hud, {.name = "ScoreText", .pos = {-250, 545}, .size = {160, 60}, .text = "0", .fontSize = 46, .bold = true});
     scoreText->gameObject()->AddComponent<ScoreText>();
     Caption(hud, "HighScoreCaption", {-60, 600}, "最佳", 26);
     Text* best = kit::Label(
         hud,
-        {.name = "HighScoreText", .pos = {-60, 545}, .size = {200, 60}, .text = "0", .fontSize = 46, .bold = true});
+        {.name = "HighScoreText", .pos = {-60, 545}, .size = {160, 60}, .text = "0", .fontSize = 46, .bold = true});
     best->gameObject()->AddComponent<HighScoreText>();
     Caption(hud, "CoinCaption", {130, 600}, "积分", 26);
     Text* coin = kit::Label(hud, {.name = "CoinText",
                                   .pos = {130, 545},
-                                  .size = {200, 60},
+                                  .size = {160, 60},
                                   .text = "0",
                                   .fontSize = 46,
                                   .color = kit::colors::gold,
                                   .bold = true});
     coin->gameObject()->AddComponent<CoinText>();
+    // Stored numbers can run to ten digits: each column's number shrinks to its own box.
+    for (Text* number : {scoreText, best, coin}) {
+        number->resizeTextForBestFit = true;
+        number->resizeTextMinSize = 16;
+    }
     kit::Button(hud, {.name = "OnPauseButtonClick",
                       .anchor = {0.5f, 1},
                       .pos = kPauseButtonPos,
