@@ -67,13 +67,17 @@ Text* HubKit::CoinBadge(Transform* parent, const std::string& labelName, Vector2
                                     .color = Color::FromRGBA8(255, 204, 51),
                                     .sprite = "shell/Coin"})
         ->raycastTarget = false;
-    return kit::Label(badge->transform(), {.name = labelName,
-                                           .pos = {25, 0},
-                                           .size = {140, 60},
-                                           .text = "0",
-                                           .fontSize = 34,
-                                           .color = Color::white(),
-                                           .align = TextAnchor::MiddleLeft});
+    Text* count = kit::Label(badge->transform(), {.name = labelName,
+                                                  .pos = {25, 0},
+                                                  .size = {140, 60},
+                                                  .text = "0",
+                                                  .fontSize = 34,
+                                                  .color = Color::white(),
+                                                  .align = TextAnchor::MiddleLeft});
+    // A balance of ten digits shrinks to stay on the badge.
+    count->resizeTextForBestFit = true;
+    count->resizeTextMinSize = 18;
+    return count;
 }
 
 GameObject* HubKit::AudioControllerObject() {

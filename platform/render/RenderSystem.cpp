@@ -252,7 +252,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             d.position = e.rect->position();
             d.text = tx->text;
             float sy = glm::length(Vector3(e.rect->localToWorldMatrix()[1]));
-            d.fontSize = tx->fontSize * sy;
+            d.fontSize = static_cast<float>(tx->FittedSize(e.rect->rect().size())) * sy;
             d.color = c;
             AlignOf(tx->alignment, d.alignH, d.alignV);
             d.bold = tx->fontStyle == FontStyle::Bold || tx->fontStyle == FontStyle::BoldAndItalic;

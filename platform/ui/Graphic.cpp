@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
@@ -84,6 +86,20 @@ Vector2 Text::EstimateSize(const std::string& s, int fontSize) {
     widest = std::max(widest, line);
     return {widest, lines * em * 1.15f};
 }
+int Text::FittedSize(Vector2 box) const {
+    if (!resizeTextForBestFit) return fontSize;
+    const int floor = std::max(1, std::min(resizeTextMinSize, fontSize));
+    if (fit_.from == fontSize && fit_.min == floor && fit_.box == box && fit_.text == text) return fit_.size;
+    int size = fontSize;
+    while (size > floor) {
+        const Vector2 need = Measure(text, size);
+        if (need.x <= box.x && need.y * lineSpacing <= box.y) break;
+        --size;
+    }
+    fit_ = {text, fontSize, floor, size, box};
+    return size;
+}
+
 float Text::preferredWidth() const { return Measure(text, fontSize).x; }
 float Text::preferredHeight() const { return Measure(text, fontSize).y * lineSpacing; }
 
