@@ -16,6 +16,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -852,6 +853,15 @@ OpenError Setup(sqlite3* db, const std::string& path, Statements& st, Values& va
     // only a power cut may lose the last commits, and neither corrupts the file.
     err = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
     if (err.outcome != Outcome::Ok) return err;
+    // The store's own name in the file's header (ForeignLog): set once, for new and older files.
+    std::vector<std::string> id;
+    err = Query(db, "PRAGMA application_id", id);
+    if (err.outcome == Outcome::Ok && (id.empty() || id[0] == "0")) {
+        std::random_device random;
+        const std::int32_t name = static_cast<std::int32_t>(random() | 1u);
+        err = Exec(db, ("PRAGMA application_id = " + std::to_string(name)).c_str());
+    }
+    if (err.outcome != Outcome::Ok) return err;
     if (!hasTable) {
         err = Exec(db, kCreateTable);
         if (err.outcome == Outcome::Ok) err = PrepareAll(db, st);
@@ -907,6 +917,48 @@ OpenError TryOpen(const std::string& path) {
     }
     Clear();
     return err;
+}
+
+// Each store names itself in its file's header (the application id, set when it is made). A log
+// copied from another store carries that store's first page, naming the other one: SQLite would
+// replay it onto this file. Only valid frames (the log's own salt) count; a file that names no store
+// (made before the id, or not yet checkpointed) cannot tell.
+std::uint32_t BigEndian(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+bool ForeignLog(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char header[100];
+    const bool whole = std::fread(header, 1, sizeof header, file) == sizeof header;
+    std::fclose(file);
+    if (!whole || std::memcmp(header, "SQLite format 3", 16) != 0) return false;
+    const std::uint32_t own = BigEndian(header + 68);
+    if (own == 0) return false;
+    std::FILE* log = std::fopen((path + "-wal").c_str(), "rb");
+    if (!log) return false;
+    bool foreign = false;
+    unsigned char logHeader[32];
+    if (std::fread(logHeader, 1, sizeof logHeader, log) == sizeof logHeader &&
+        (BigEndian(logHeader) & 0xFFFFFFFEu) == 0x377F0682u) {
+        const std::uint32_t pageSize = BigEndian(logHeader + 8);
+        if (pageSize >= 512 && pageSize <= 65536) {
+            for (long at = 32;; at += 24 + static_cast<long>(pageSize)) {
+                unsigned char frame[24 + 72];
+                if (std::fseek(log, at, SEEK_SET) != 0 || std::fread(frame, 1, sizeof frame, log) != sizeof frame)
+                    break;
+                if (std::memcmp(frame + 8, logHeader + 16, 8) != 0) break;  // past the valid frames
+                if (BigEndian(frame) == 1 && BigEndian(frame + 24 + 68) != own) {
+                    foreign = true;
+                    break;
+                }
+            }
+        }
+    }
+    std::fclose(log);
+    return foreign;
 }
 
 // Renames the file (and the journal files that belong to it, which would otherwise be replayed into
@@ -1066,6 +1118,14 @@ bool Store::OpenFile(const std::string& path) {
     if (std::error_code ec; !dir.empty() && (fs::create_directories(dir, ec), ec)) {
         Log("cannot create folder " + dir.string() + " for " + path + ": " + ec.message() + memoryOnly);
         return false;
+    }
+    if (ForeignLog(path)) {
+        // The file is whole without the log; the log is kept beside it for whoever copied it there.
+        const std::string aside = path + "-wal.foreign-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        std::error_code ec;
+        fs::rename(path + "-wal", aside, ec);
+        if (!ec) fs::remove(path + "-shm", ec);
+        Log(path + "-wal belongs to another store; moved it to " + aside + " and opened " + path + " without it");
     }
     OpenError err = TryOpen(path);
     if (err.outcome == Outcome::Ok) return true;

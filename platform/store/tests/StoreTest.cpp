@@ -901,4 +901,58 @@ TEST_F(StoreFileTest, AFileRemovedOrReplacedWhileOpenIsNoticedAndItsChangesCount
     }
 }
 
+// A log copied from another store beside this one is not replayed onto it: the log names another
+// store in its first page, so it is moved aside and the file opens with its own values. The store's
+// own log, first page and all, opens as always.
+TEST_F(StoreBadFileTest, ALogOfAnotherStoreIsMovedAsideAndTheFileKeepsItsValues) {
+    // Rows committed to the log only, as a killed process leaves them, with the first page in it.
+    const auto leaveInLog = [](const fs::path& f, const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, ("PRAGMA wal_autocheckpoint=0; " + sql).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+        ASSERT_TRUE(fs::exists(f.string() + "-wal"));
+    };
+    const fs::path mine = dir_ / "mine" / "store.db", other = dir_ / "other" / "store.db";
+    fs::create_directories(mine.parent_path());
+    fs::create_directories(other.parent_path());
+    MakeStoreFile(mine);
+    MakeStoreFile(other);
+    leaveInLog(other, "PRAGMA application_id = 77; UPDATE kv SET sval = 'Bob' WHERE key = 'playerName'");
+    fs::copy_file(other.string() + "-wal", mine.string() + "-wal");
+    const std::string copied = ReadBytes(mine.string() + "-wal");
+
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Store::OpenFile(mine.string()));
+    const std::vector<std::string> log = Lines(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(
+        log[0].find(mine.string() + "-wal belongs to another store; moved it to " + mine.string() + "-wal.foreign-"),
+        std::string::npos)
+        << log[0];
+    EXPECT_EQ(Store::GetString("playerName"), "Ann");
+    EXPECT_EQ(Store::GetInt("allSoundPlay"), 1);
+    Store::Close();
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(mine.parent_path()))
+        if (e.path().filename().string().rfind("store.db-wal.foreign-", 0) == 0) {
+            ++aside;
+            EXPECT_TRUE(ReadBytes(e.path()) == copied) << "the log moved aside differs";
+        }
+    EXPECT_EQ(aside, 1);
+
+    // The store's own log with its first page in it is its own.
+    const fs::path own = dir_ / "own" / "store.db";
+    fs::create_directories(own.parent_path());
+    MakeStoreFile(own);
+    leaveInLog(own, "PRAGMA user_version = 5; UPDATE kv SET sval = 'Cy' WHERE key = 'playerName'");
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Store::OpenFile(own.string()));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Store::GetString("playerName"), "Cy");
+    Store::Close();
+}
+
 }  // namespace
