@@ -39,26 +39,6 @@ struct Running {
 };
 Running* running = nullptr;
 
-// Preferred sizes of UI texts from the fonts that draw them.
-void InstallTextMeasurer() {
-    Text::SetMeasurer([](const std::string& utf8, int fontSize) -> Vector2 {
-        FontSet& fonts = FontSet::Get();
-        if (!fonts.any()) return Text::EstimateSize(utf8, fontSize);
-        int px = std::clamp(fontSize, 1, 400);
-        float w = 0, h = 0;
-        size_t start = 0;
-        while (start <= utf8.size()) {
-            size_t end = utf8.find('\n', start);
-            if (end == std::string::npos) end = utf8.size();
-            int lh = 0;
-            w = std::max(w, static_cast<float>(fonts.MeasureLine(utf8.substr(start, end - start), px, false, &lh)));
-            h += static_cast<float>(lh);
-            start = end + 1;
-        }
-        return {w, h};
-    });
-}
-
 // Fits the window to the display's usable height, keeping its shape.
 void FitToDisplay(int& w, int& h) {
     SDL_Rect usable;
@@ -101,6 +81,25 @@ void RemoveWindowServices() {
 }
 
 }  // namespace
+
+void InstallTextMeasurer() {
+    Text::SetMeasurer([](const std::string& utf8, int fontSize) -> Vector2 {
+        FontSet& fonts = FontSet::Get();
+        if (!fonts.any()) return Text::EstimateSize(utf8, fontSize);
+        int px = std::clamp(fontSize, 1, 400);
+        float w = 0, h = 0;
+        size_t start = 0;
+        while (start <= utf8.size()) {
+            size_t end = utf8.find('\n', start);
+            if (end == std::string::npos) end = utf8.size();
+            int lh = 0;
+            w = std::max(w, static_cast<float>(fonts.MeasureLine(utf8.substr(start, end - start), px, false, &lh)));
+            h += static_cast<float>(lh);
+            start = end + 1;
+        }
+        return {w, h};
+    });
+}
 
 bool DisplayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");

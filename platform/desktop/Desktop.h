@@ -27,6 +27,9 @@ bool DisplayAvailable();
 // Installs the software PNG writer used by headless capture (Graphics::WritePng) and the text
 // measurer backed by the same fonts. Needs no display.
 void InstallPngWriter();
+// Installs only the text measurer backed by the fonts (as the app has it), so that what measures text
+// (best fit, preferred sizes) agrees with what the frame draws; tests may call it. Needs no display.
+void InstallTextMeasurer();
 
 // Desktop stand-ins for phone feedback: a short shake of the window, and a banner notice (e.g. the
 // file a share wrote). Without a window they only log.

@@ -128,3 +128,16 @@ TEST(DesktopSound, VoicesKeepTheirCursorAcrossBuffersAndPauseSilences) {
     mixer.Mix({v}, true, out.data(), 1000);
     for (float s : out) EXPECT_EQ(s, 0.0f);
 }
+
+// Best fit and preferred sizes measure with the fonts the frame draws with once the measurer is in.
+TEST(DesktopText, TheInstalledMeasurerMeasuresWithTheDrawingFonts) {
+    if (!FontSet::Get().any()) GTEST_SKIP() << "no fonts on this machine";
+    Text::SetMeasurer({});
+    InstallTextMeasurer();
+    for (const char* s : {"ABCDEFGHIJKLMN", "2147483647", "金币 200"}) {
+        SCOPED_TRACE(s);
+        EXPECT_FLOAT_EQ(Text::Measure(s, 40).x, static_cast<float>(FontSet::Get().MeasureLine(s, 40, false)));
+    }
+    EXPECT_GT(Text::Measure("ABCDEFGHIJKLMN", 40).x, Text::EstimateSize("ABCDEFGHIJKLMN", 40).x * 1.05f);
+    Text::SetMeasurer({});
+}
