@@ -591,6 +591,7 @@ void Physics2DWorld::Step(float dt) {
     // NeedsContinuous); a refiltered contact keeps it in, as that contact can wake bodies in the step.
     world->SetContinuousPhysics(refiltered_ || NeedsContinuous(dt));
     refiltered_ = false;
+    solved_ = false;
     world->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
     for (b2Contact* c : restingSkipped_) c->SetEnabled(true);
     restingSkipped_.clear();
@@ -686,7 +687,37 @@ namespace {
 constexpr float kRestingShare = 0.05f;
 }  // namespace
 
+// A sub-step of the continuous pass for a bullet takes every dynamic body touching it, up to Box2D's
+// limit, and its position fix moves only the two bodies of the impact: all the others count as fixed.
+// A heavy bullet under a heap at rest is then pushed by each overlap of the heap as if it weighed
+// nothing, pressed into its supports (or, with them left out past the limit, moved without them) and
+// thrown off them. So in the pass (Box2D updates a contact for a sub-step after the discrete solve,
+// which reports through PostSolve), a contact of a bullet with a dynamic body is left out of the
+// sub-step when both bodies rest: each one's speed moves it under the same share of the thinner
+// shape's half thickness as above in a step. A body that moves fast enough to matter keeps its impact.
+void Physics2DWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (!solved_ || !contact->IsTouching()) return;
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    b2Body* ba = fa->GetBody();
+    b2Body* bb = fb->GetBody();
+    if (ba->GetType() != b2_dynamicBody || bb->GetType() != b2_dynamicBody) return;
+    if (!ba->IsBullet() && !bb->IsBullet()) return;
+    const float limit = kRestingShare * std::min(HalfThickness(fa->GetShape()), HalfThickness(fb->GetShape()));
+    for (const b2Body* b : {ba, bb}) {
+        float speed = b->GetLinearVelocity().Length();
+        if (speed * dt_ >= limit) return;
+        float turn = std::fabs(b->GetAngularVelocity());
+        if (turn > 0) speed += turn * Reach(b);
+        if (speed * dt_ >= limit) return;
+    }
+    contact->SetEnabled(false);
+    restingSkipped_.push_back(contact);
+}
+
 void Physics2DWorld::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+    solved_ = true;
     if (!contact->IsTouching() || !contact->IsEnabled()) return;
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();

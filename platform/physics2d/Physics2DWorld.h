@@ -51,6 +51,7 @@ public:
 
     // b2ContactListener
     void BeginContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -105,6 +106,7 @@ private:
     bool dispatching_ = false;
     bool used_ = false;
     bool refiltered_ = false;  // contacts flagged for filtering since the last step
+    bool solved_ = false;      // this step's discrete solve has reported: contacts updated now are the pass's
     // Half the thinnest solid shape of the world (a bound from below: a removed shape may still count).
     float minThickness_ = 1e30f;
     bool thicknessStale_ = false;  // a shape went: recount before the next use
