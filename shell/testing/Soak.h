@@ -10,6 +10,8 @@
 //   at the game over or a level's win: watch.Ended();
 //   EXPECT_FALSE(watch.frozen()) << watch.Why();
 //   report.Add(watch); ... report.Print("ball-shooter");
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -96,8 +98,8 @@ struct SoakReport {
         revivesPlayed += w.revivesPlayed();
     }
     void Print(const std::string& what) const {
-        std::printf("soak %s: runs %d, ended %d, frozen %d, failed %d, revives taken %d, played %d\n",
-                    what.c_str(), runs, ended, frozen, failed, revivesTaken, revivesPlayed);
+        std::printf("soak %s: runs %d, ended %d, frozen %d, failed %d, revives taken %d, played %d\n", what.c_str(),
+                    runs, ended, frozen, failed, revivesTaken, revivesPlayed);
     }
 };
 
@@ -113,6 +115,44 @@ inline int SoakSeeds(int byDefault) {
 #else
     return byDefault;
 #endif
+}
+
+// The ways most soak players play: wildly, with care, or at random moments and places.
+enum class SoakPolicy { Careless, Purposeful, Random };
+inline constexpr SoakPolicy kSoakPolicies[] = {SoakPolicy::Careless, SoakPolicy::Purposeful, SoakPolicy::Random};
+inline const char* SoakPolicyName(SoakPolicy p) {
+    return p == SoakPolicy::Careless ? "careless" : p == SoakPolicy::Purposeful ? "purposeful" : "random";
+}
+
+// The player's own dice, apart from the game's random numbers, so a policy's choices do not move the
+// game's draws.
+struct SoakDice {
+    uint64_t s;
+    uint32_t Next() {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(s >> 33);
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() % 10001) / 10000.f; }
+    bool Chance(float p) { return Range(0, 1) < p; }
+};
+
+// Plays every policy over `rounds` rounds, each run on a fresh watch with its own seed (1, 2, 3, ...):
+// play(policy, round, seed, watch). Each run must be ok; prints the tally and returns it.
+template <class Play>
+SoakReport SoakOverSeeds(const std::string& game, int rounds, float freezeSeconds, Play&& play) {
+    SoakReport report;
+    for (int round = 0; round < rounds; ++round)
+        for (SoakPolicy p : kSoakPolicies) {
+            const uint32_t seed = static_cast<uint32_t>(round * 3 + static_cast<int>(p) + 1);
+            SCOPED_TRACE(::testing::Message() << game << ", " << SoakPolicyName(p) << ", seed " << seed);
+            SoakWatch watch(freezeSeconds);
+            play(p, round, seed, watch);
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            report.Add(watch);
+        }
+    report.Print(game);
+    EXPECT_EQ(report.failed, 0);
+    return report;
 }
 
 }  // namespace shell::testing

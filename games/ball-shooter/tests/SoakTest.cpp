@@ -14,21 +14,10 @@ namespace ball_shooter::test {
 
 namespace {
 
-enum class Policy { Careless, Purposeful, Random };
-const char* PolicyName(Policy p) {
-    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
-}
+using Policy = shell::testing::SoakPolicy;
+const char* PolicyName(Policy p) { return shell::testing::SoakPolicyName(p); }
 
-// The player's own dice, apart from the game's.
-struct Dice {
-    uint64_t s;
-    uint32_t Next() {
-        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(s >> 33);
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() % 10001) / 10000.f; }
-    bool Chance(float p) { return Range(0, 1) < p; }
-};
+using Dice = shell::testing::SoakDice;
 
 constexpr int kVolleyBoundFrames = 60 * 180;
 constexpr int kMaxVolleys = 400;

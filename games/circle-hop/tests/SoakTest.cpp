@@ -7,10 +7,8 @@
 namespace circle_hop::test {
 
 namespace {
-enum class Policy { Careless, Purposeful, Random };
-const char* Name(Policy p) {
-    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
-}
+using Policy = shell::testing::SoakPolicy;
+const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 int Earned() {
     int n = 0;
     for (const char* name : {"Chick", "Frog", "Piggy", "Owl", "Bunny"})

@@ -9,10 +9,8 @@
 namespace glass_ball::testing {
 
 namespace {
-enum class Policy { Careless, Purposeful, Random };
-const char* Name(Policy p) {
-    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
-}
+using Policy = shell::testing::SoakPolicy;
+const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 }  // namespace
 
 // Whole levels from their opening to the win or the retry, as people play them: the solution's drops

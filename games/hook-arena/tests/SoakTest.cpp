@@ -17,10 +17,8 @@ using shell::testing::SoakWatch;
 
 namespace {
 
-enum class Policy { Careless, Purposeful, Random };
-const char* Name(Policy p) {
-    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
-}
+using Policy = shell::testing::SoakPolicy;
+const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 
 const Vector2 kStick(360, 210);  // the stick's centre on the screen
 constexpr float kStickReach = 130;

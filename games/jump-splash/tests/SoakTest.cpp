@@ -14,7 +14,7 @@ namespace {
 
 using namespace platform;
 
-enum class Policy { Careless, Purposeful, Random };
+using Policy = shell::testing::SoakPolicy;
 
 class JumpSplashSoak : public JumpSplashTest {
 protected:
@@ -103,19 +103,9 @@ protected:
 
 // Every run ends, the ball keeps moving while it is in play, and the game over agrees with the store.
 TEST_F(JumpSplashSoak, WholeRunsOverManySeeds) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(40);
-    for (int s = 0; s < seeds; ++s)
-        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p));
-            shell::testing::SoakWatch watch(8.f);
-            Play(p, seed, watch);
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    report.Print("jump-splash");
-    EXPECT_EQ(report.failed, 0);
+    shell::testing::SoakOverSeeds(
+        "jump-splash", shell::testing::SoakSeeds(40), 8.f,
+        [&](Policy p, int, uint32_t seed, shell::testing::SoakWatch& watch) { Play(p, seed, watch); });
 }
 
 }  // namespace

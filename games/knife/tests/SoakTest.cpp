@@ -17,10 +17,8 @@ using shell::testing::SoakWatch;
 
 namespace {
 
-enum class Policy { Careless, Purposeful, Random };
-const char* Name(Policy p) {
-    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
-}
+using Policy = shell::testing::SoakPolicy;
+const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 
 // How a continue offer is answered: coins (enough or short), a watched video, a closed video, declined.
 enum class Offer { Coins, CoinsShort, Video, VideoClosed, Decline };

@@ -11,10 +11,8 @@ namespace path_runner::test {
 using namespace platform;
 
 namespace {
-enum class Policy { Careless, Purposeful, Random };
-const char* Name(Policy p) {
-    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
-}
+using Policy = shell::testing::SoakPolicy;
+const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 }  // namespace
 
 // Whole runs from the play button to the game over, as people play them: drags to both edges and

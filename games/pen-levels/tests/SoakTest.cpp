@@ -17,7 +17,7 @@ namespace {
 
 using namespace platform;
 
-enum class Policy { Careless, Purposeful, Random };
+using Policy = shell::testing::SoakPolicy;
 
 // The centre line's x where it crosses z (the track runs along +z).
 float TrackX(const BezierSpline& spline, float z) {
@@ -142,19 +142,9 @@ protected:
 
 // Every level ends, the pen keeps moving while in play, and the coins and stars agree with the store.
 TEST_F(PenSoak, WholeLevelsOverManySeeds) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(20);
-    for (int s = 0; s < seeds; ++s)
-        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p));
-            shell::testing::SoakWatch watch(8.f);
-            Play(p, seed, watch);
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    report.Print("pen-levels");
-    EXPECT_EQ(report.failed, 0);
+    shell::testing::SoakOverSeeds(
+        "pen-levels", shell::testing::SoakSeeds(20), 8.f,
+        [&](Policy p, int, uint32_t seed, shell::testing::SoakWatch& watch) { Play(p, seed, watch); });
 }
 
 }  // namespace

@@ -11,10 +11,8 @@ namespace platform_jump::test {
 using namespace platform;
 
 namespace {
-enum class Policy { Careless, Purposeful, Random };
-const char* Name(Policy p) {
-    return p == Policy::Careless ? "careless" : p == Policy::Purposeful ? "purposeful" : "random";
-}
+using Policy = shell::testing::SoakPolicy;
+const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 // How the revive offer is answered.
 enum class Offer { Coins, CoinsShort, Video, VideoClosed, Decline };
 }  // namespace

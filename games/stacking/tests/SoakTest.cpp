@@ -15,7 +15,7 @@ namespace {
 
 using namespace platform;
 
-enum class Policy { Careless, Purposeful, Random };
+using Policy = shell::testing::SoakPolicy;
 
 class StackingSoak : public StackingTest {
 protected:
@@ -95,19 +95,9 @@ protected:
 
 // Every game ends, the block keeps sliding while in play, and the game over agrees with the store.
 TEST_F(StackingSoak, WholeGamesOverManySeeds) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(30);
-    for (int s = 0; s < seeds; ++s)
-        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p));
-            shell::testing::SoakWatch watch(8.f);
-            Play(p, seed, watch);
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    report.Print("stacking");
-    EXPECT_EQ(report.failed, 0);
+    shell::testing::SoakOverSeeds(
+        "stacking", shell::testing::SoakSeeds(30), 8.f,
+        [&](Policy p, int, uint32_t seed, shell::testing::SoakWatch& watch) { Play(p, seed, watch); });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace stick_bridge::test {
 namespace {
 
-enum class Policy { Careless, Purposeful, Random };
+using Policy = shell::testing::SoakPolicy;
 
 struct SoakRun {
     Policy policy;
@@ -156,21 +156,13 @@ protected:
 // Every run reaches its game over, the game answers while in play, a relive gives real play, and the
 // game over's score and best agree with the store.
 TEST_F(StickBridgeSoak, WholeGamesOverManySeeds) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(40);
-    for (int s = 0; s < seeds; ++s)
-        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-            const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
-            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p) << " video "
-                                              << r.video << " coins " << r.coins << " relive " << r.takeRelive);
-            shell::testing::SoakWatch watch(8.f);
-            Play(r, seed, watch);
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    report.Print("stick-bridge");
-    EXPECT_EQ(report.failed, 0);
+    shell::testing::SoakOverSeeds("stick-bridge", shell::testing::SoakSeeds(40), 8.f,
+                                  [&](Policy p, int s, uint32_t seed, shell::testing::SoakWatch& watch) {
+                                      const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
+                                      SCOPED_TRACE(::testing::Message() << "video " << r.video << " coins " << r.coins
+                                                                        << " relive " << r.takeRelive);
+                                      Play(r, seed, watch);
+                                  });
 }
 
 }  // namespace stick_bridge::test

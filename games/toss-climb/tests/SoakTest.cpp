@@ -16,7 +16,7 @@ namespace {
 using namespace platform;
 using ragdoll_duel::Global;
 
-enum class Policy { Careless, Purposeful, Random };
+using Policy = shell::testing::SoakPolicy;
 
 class TossSoak : public TossTest {
 protected:
@@ -104,19 +104,9 @@ protected:
 
 // Every climb ends, the character keeps moving while it is in play, and the result agrees with the store.
 TEST_F(TossSoak, WholeClimbsOverManySeeds) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(30);
-    for (int s = 0; s < seeds; ++s)
-        for (Policy p : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-            const uint32_t seed = static_cast<uint32_t>(s * 3 + static_cast<int>(p) + 1);
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " policy " << static_cast<int>(p));
-            shell::testing::SoakWatch watch(8.f);
-            Play(p, seed, watch);
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    report.Print("toss-climb");
-    EXPECT_EQ(report.failed, 0);
+    shell::testing::SoakOverSeeds(
+        "toss-climb", shell::testing::SoakSeeds(30), 8.f,
+        [&](Policy p, int, uint32_t seed, shell::testing::SoakWatch& watch) { Play(p, seed, watch); });
 }
 
 }  // namespace
