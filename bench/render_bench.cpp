@@ -93,19 +93,21 @@ BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui_Owners)->Unit(benchmark::kMillisecond
 
 // A scene's draw list after `frames` of play from its load; `worldOnly` keeps its cameras' items
 // (meshes, sprites, lines, world texts) and leaves out the UI.
+// The cameras' items of a draw list (meshes, sprites, lines, world texts), without the UI.
+void KeepWorld(DrawList& list) {
+    std::vector<DrawItem> kept;
+    for (const DrawItem& it : list.order)
+        if (it.kind != DrawItem::Kind::Quad && (it.kind != DrawItem::Kind::Text || list.texts[it.index].camera >= 0))
+            kept.push_back(it);
+    list.order = std::move(kept);
+}
+
 void BM_SceneFrame(benchmark::State& state, const char* scene, int frames, bool worldOnly) {
     bench::SceneInPlay play(scene);
     if (!play.ok()) return state.SkipWithError("scene not built");
     play.Step(frames);
     DrawList list = Graphics::frame();
-    if (worldOnly) {
-        std::vector<DrawItem> kept;
-        for (const DrawItem& it : list.order)
-            if (it.kind != DrawItem::Kind::Quad &&
-                (it.kind != DrawItem::Kind::Text || list.texts[it.index].camera >= 0))
-                kept.push_back(it);
-        list.order = std::move(kept);
-    }
+    if (worldOnly) KeepWorld(list);
     desktop::OffscreenFrame frame;
     frame.Render(list);
     for (auto _ : state) {
@@ -128,17 +130,38 @@ BENCHMARK_CAPTURE(BM_SceneFrame, Snake, "Snake", 180, false)->Unit(benchmark::kM
 
 // Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*RenderFrames*`
 // with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache: the 300-mesh frame, or
-// with RENDER_BENCH_SCENE=name that scene's whole frame after 180 frames of play.
+// with RENDER_BENCH_SCENE=name that scene's whole frame after 180 frames of play (its world alone
+// with RENDER_BENCH_WORLD=1).
 [[gnu::noinline]] void RenderFrames(desktop::OffscreenFrame& frame, const DrawList& list, int n) {
     for (int i = 0; i < n; ++i) frame.Render(list);
 }
 
 }  // namespace
 
-// RENDER_BENCH_PNG=prefix writes a few benchmark frames as PNG, so a change to the rasteriser can
-// be checked byte for byte against the frames from before it.
+// The draw list of a scene after 180 frames of play from its load (its world alone when
+// RENDER_BENCH_WORLD is set), as the scene benchmarks draw it.
+bool SceneList(const char* scene, std::unique_ptr<bench::SceneInPlay>& play, DrawList& list) {
+    play = std::make_unique<bench::SceneInPlay>(scene);
+    if (!play->ok()) return false;
+    play->Step(180);
+    list = Graphics::frame();
+    if (std::getenv("RENDER_BENCH_WORLD")) KeepWorld(list);
+    return true;
+}
+
+// RENDER_BENCH_PNG=prefix writes a few benchmark frames as PNG (with RENDER_BENCH_SCENE, that
+// scene's frame), so a change to the rasteriser can be checked byte for byte against the frames
+// from before it.
 int main(int argc, char** argv) {
     if (const char* prefix = std::getenv("RENDER_BENCH_PNG")) {
+        if (const char* scene = std::getenv("RENDER_BENCH_SCENE")) {
+            std::unique_ptr<bench::SceneInPlay> play;
+            DrawList list;
+            if (!SceneList(scene, play, list)) return 1;
+            desktop::OffscreenFrame frame;
+            frame.Render(list);
+            return frame.WritePng(std::string(prefix) + scene + ".png") ? 0 : 1;
+        }
         desktop::OffscreenFrame frame;
         const int sizes[][2] = {{300, 200}, {60, 40}, {300, 0}, {0, 200}};
         for (auto& s : sizes) {
@@ -153,10 +176,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<bench::SceneInPlay> play;
         DrawList list;
         if (scene) {
-            play = std::make_unique<bench::SceneInPlay>(scene);
-            if (!play->ok()) return 1;
-            play->Step(180);
-            list = Graphics::frame();
+            if (!SceneList(scene, play, list)) return 1;
         } else {
             // RENDER_BENCH_MESHES=n: n meshes under the 200 UI elements (0: a 2D frame alone).
             const char* meshes = std::getenv("RENDER_BENCH_MESHES");

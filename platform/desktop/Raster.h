@@ -215,7 +215,16 @@ struct SpanPaint {
                 return;
             }
             const __m128i c = _mm_set1_epi32(static_cast<int>(opaque));
-            for (int i = 0; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), c);
+            // Backgrounds fill whole rows: sixteen pixels per turn of the loop.
+            int i = 0;
+            for (; i + 16 < n; i += 16) {
+                __m128i* p = reinterpret_cast<__m128i*>(px + i);
+                _mm_storeu_si128(p, c);
+                _mm_storeu_si128(p + 1, c);
+                _mm_storeu_si128(p + 2, c);
+                _mm_storeu_si128(p + 3, c);
+            }
+            for (; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), c);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(px + n - 4), c);
 #else
             std::fill_n(px, n, opaque);
@@ -318,6 +327,44 @@ struct DepthPaint {
             return;
         }
         int i = 0;
+        if constexpr (!kBlend) {
+            // Long rows (floors, walls) mostly pass whole: sixteen pixels per test of all four
+            // groups, each group on its own where any pixel fails. The depths are stepped group by
+            // group as below, so every lane holds the same value.
+            for (; i + 16 <= n; i += 16) {
+                const __m128 d1 = _mm_add_ps(d, aStep), d2 = _mm_add_ps(d1, aStep), d3 = _mm_add_ps(d2, aStep);
+                const __m128 z0 = _mm_loadu_ps(zb + i), z1 = _mm_loadu_ps(zb + i + 4);
+                const __m128 z2 = _mm_loadu_ps(zb + i + 8), z3 = _mm_loadu_ps(zb + i + 12);
+                const __m128 all = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(d, z0), _mm_cmpge_ps(d1, z1)),
+                                              _mm_and_ps(_mm_cmpge_ps(d2, z2), _mm_cmpge_ps(d3, z3)));
+                if (_mm_movemask_ps(all) == 15) {
+                    __m128i* p = reinterpret_cast<__m128i*>(px + i);
+                    _mm_storeu_si128(p, colour);
+                    _mm_storeu_si128(p + 1, colour);
+                    _mm_storeu_si128(p + 2, colour);
+                    _mm_storeu_si128(p + 3, colour);
+                    if constexpr (kWrite) {
+                        _mm_storeu_ps(zb + i, d);
+                        _mm_storeu_ps(zb + i + 4, d1);
+                        _mm_storeu_ps(zb + i + 8, d2);
+                        _mm_storeu_ps(zb + i + 12, d3);
+                    }
+                    if constexpr (kOwner) {
+                        __m128i* o = reinterpret_cast<__m128i*>(at(i));
+                        _mm_storeu_si128(o, ownerLanes);
+                        _mm_storeu_si128(o + 1, ownerLanes);
+                        _mm_storeu_si128(o + 2, ownerLanes);
+                        _mm_storeu_si128(o + 3, ownerLanes);
+                    }
+                } else {
+                    Full(px + i, zb + i, at(i), d);
+                    Full(px + i + 4, zb + i + 4, at(i + 4), d1);
+                    Full(px + i + 8, zb + i + 8, at(i + 8), d2);
+                    Full(px + i + 12, zb + i + 12, at(i + 12), d3);
+                }
+                d = _mm_add_ps(d3, aStep);
+            }
+        }
         for (; i + 4 <= n; i += 4, d = _mm_add_ps(d, aStep)) Full(px + i, zb + i, at(i), d);
         if (i >= n) return;
         if (kRoom || x + i + 4 <= rowWidth) {
