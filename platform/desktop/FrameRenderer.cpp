@@ -447,6 +447,49 @@ void FrameRenderer::ResetDepth() {
         for (int y = y0; y < y1; ++y, row += w) ZeroFloats(row, cols);
 }
 
+void FrameRenderer::ProjectMeshVertices(const DrawMesh& m, const CameraInfo& cam, MeshVertices& v) const {
+    const std::vector<Vector3>& verts = v.source;
+    const Matrix4x4 mvp = cam.viewProj * m.world;
+    const size_t nv = verts.size();
+    v.worldPts.resize(nv);
+    v.screenPts.resize(nv);
+    v.clipPts.resize(nv);
+    v.outcodes.resize(nv);
+    v.z.resize(nv);
+    v.fixed.resize(2 * nv);
+    for (size_t i = 0; i < nv; ++i) {
+        Vector4 p{verts[i], 1.0f};
+        v.worldPts[i] = Vector3(m.world * p);
+        Vector4 clip;
+        if (m.curve != 0) {
+            // Curved world: farther vertices sink, as the level shaders bend the track over the horizon.
+            float depth = glm::dot(v.worldPts[i] - cam.position, cam.forward);
+            v.worldPts[i].y -= m.curve * depth * depth;
+            clip = cam.viewProj * Vector4{v.worldPts[i], 1.0f};
+        } else {
+            clip = mvp * p;
+        }
+        v.clipPts[i] = clip;
+        v.outcodes[i] = Outcode(clip, !cam.ortho);
+        if (v.outcodes[i] == 0) {
+            float nx = clip.x / clip.w, ny = clip.y / clip.w;
+            v.screenPts[i] = {cam.vx + (nx * 0.5f + 0.5f) * cam.vw, height_ - (cam.vy + (ny * 0.5f + 0.5f) * cam.vh)};
+            v.z[i] = DepthKey(clip, cam.ortho);
+            // A corner that does not project (not finite) leaves its faces out.
+            if (!std::isfinite(v.screenPts[i].x) || !std::isfinite(v.screenPts[i].y)) v.outcodes[i] = 0x80;
+            // Snapped once for all its faces; one out of the snapping range leaves them to Snapped().
+            const SDL_FPoint q = v.screenPts[i];
+            if (std::fabs(q.x) <= raster::kMaxCoord && std::fabs(q.y) <= raster::kMaxCoord) {
+                v.fixed[2 * i] = raster::ToFixed(q.x);
+                v.fixed[2 * i + 1] = raster::ToFixed(q.y);
+                v.screenPts[i] = {raster::Snap(q.x), raster::Snap(q.y)};
+            } else {
+                v.outcodes[i] |= 0x40;
+            }
+        }
+    }
+}
+
 void FrameRenderer::AddMeshTris(const DrawMesh& m) {
     if (m.camera < 0 || m.camera >= static_cast<int>(cameras_.size())) return;
     const CameraInfo& cam = cameras_[m.camera];
@@ -469,55 +512,45 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         idx = &md->indices;
         twoSided = md->twoSided;
     }
-    Matrix4x4 mvp = cam.viewProj * m.world;
     float det = glm::determinant(glm::mat3(m.world));
     if (det == 0 || !std::isfinite(det)) return;
     float flip = det < 0 ? -1.0f : 1.0f;
     size_t nv = verts->size();
-    worldPts_.resize(nv);
-    screenPts_.resize(nv);
-    clipPts_.resize(nv);
-    outcodes_.resize(nv);
-    vertexZ_.resize(nv);
-    vertexFixed_.resize(2 * nv);
-    for (size_t i = 0; i < nv; ++i) {
-        Vector4 p{(*verts)[i], 1.0f};
-        worldPts_[i] = Vector3(m.world * p);
-        Vector4 clip;
-        if (m.curve != 0) {
-            // Curved world: farther vertices sink, as the level shaders bend the track over the horizon.
-            float depth = glm::dot(worldPts_[i] - cam.position, cam.forward);
-            worldPts_[i].y -= m.curve * depth * depth;
-            clip = cam.viewProj * Vector4{worldPts_[i], 1.0f};
-        } else {
-            clip = mvp * p;
-        }
-        clipPts_[i] = clip;
-        outcodes_[i] = Outcode(clip, !cam.ortho);
-        if (outcodes_[i] == 0) {
-            float nx = clip.x / clip.w, ny = clip.y / clip.w;
-            screenPts_[i] = {cam.vx + (nx * 0.5f + 0.5f) * cam.vw, height_ - (cam.vy + (ny * 0.5f + 0.5f) * cam.vh)};
-            vertexZ_[i] = DepthKey(clip, cam.ortho);
-            // A corner that does not project (not finite) leaves its faces out.
-            if (!std::isfinite(screenPts_[i].x) || !std::isfinite(screenPts_[i].y)) outcodes_[i] = 0x80;
-            // Snapped once for all its faces; one out of the snapping range leaves them to Snapped().
-            const SDL_FPoint q = screenPts_[i];
-            if (std::fabs(q.x) <= raster::kMaxCoord && std::fabs(q.y) <= raster::kMaxCoord) {
-                vertexFixed_[2 * i] = raster::ToFixed(q.x);
-                vertexFixed_[2 * i + 1] = raster::ToFixed(q.y);
-                screenPts_[i] = {raster::Snap(q.x), raster::Snap(q.y)};
-            } else {
-                outcodes_[i] |= 0x40;
-            }
-        }
+    // The n-th mesh of the frame keeps its corners from the frame before while nothing they are
+    // worked out from has changed (compared bit for bit): still scenery under a still camera.
+    if (meshOrdinal_ >= meshVertices_.size()) meshVertices_.resize(meshOrdinal_ + 1);
+    MeshVertices& mv = meshVertices_[meshOrdinal_++];
+    auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+    const bool kept = mv.source.size() == nv && same(mv.world, m.world) && same(mv.viewProj, cam.viewProj) &&
+                      same(mv.curve, m.curve) && mv.ortho == cam.ortho && mv.height == height_ &&
+                      same(mv.viewport, Vector4{cam.vx, cam.vy, cam.vw, cam.vh}) &&
+                      (m.curve == 0 || (same(mv.position, cam.position) && same(mv.forward, cam.forward))) &&
+                      (nv == 0 || std::memcmp(mv.source.data(), verts->data(), nv * sizeof(Vector3)) == 0);
+    if (!kept) {
+        mv.source.assign(verts->begin(), verts->end());
+        mv.world = m.world;
+        mv.viewProj = cam.viewProj;
+        mv.curve = m.curve;
+        mv.ortho = cam.ortho;
+        mv.height = height_;
+        mv.viewport = Vector4{cam.vx, cam.vy, cam.vw, cam.vh};
+        mv.position = cam.position;
+        mv.forward = cam.forward;
+        ProjectMeshVertices(m, cam, mv);
     }
+    const std::vector<Vector3>& worldPts = mv.worldPts;
+    const std::vector<SDL_FPoint>& screenPts = mv.screenPts;
+    const std::vector<Vector4>& clipPts = mv.clipPts;
+    const std::vector<uint8_t>& outcodes = mv.outcodes;
+    const std::vector<float>& vertexZ = mv.z;
+    const std::vector<int32_t>& vertexFixed = mv.fixed;
     size_t subMesh = 0;
     for (size_t t = 0; t + 2 < idx->size(); t += 3) {
         int ia = (*idx)[t], ib = (*idx)[t + 1], ic = (*idx)[t + 2];
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(std::max({ia, ib, ic})) >= nv) continue;
-        const uint8_t oa = outcodes_[ia], ob = outcodes_[ib], oc = outcodes_[ic];
+        const uint8_t oa = outcodes[ia], ob = outcodes[ib], oc = outcodes[ic];
         if ((oa & ob & oc & 0x3F) || ((oa | ob | oc) & 0x80)) continue;
-        const Vector3 &a = worldPts_[ia], &b = worldPts_[ib], &c = worldPts_[ic];
+        const Vector3 &a = worldPts[ia], &b = worldPts[ib], &c = worldPts[ic];
         Vector3 n = glm::cross(b - a, c - a) * flip;
         float len = glm::length(n);
         if (!(len > 1e-12f)) continue;
@@ -539,14 +572,14 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         if (color.a == 0) continue;
         const float depth = glm::dot(centre - cam.position, cam.forward);
         if (((oa | ob | oc) & 0x3F) == 0) {
-            const SDL_FPoint pts[3] = {screenPts_[ia], screenPts_[ib], screenPts_[ic]};
-            const float z[3] = {vertexZ_[ia], vertexZ_[ib], vertexZ_[ic]};
+            const SDL_FPoint pts[3] = {screenPts[ia], screenPts[ib], screenPts[ic]};
+            const float z[3] = {vertexZ[ia], vertexZ[ib], vertexZ[ic]};
             if (direct_ && color.a == 255 && !((oa | ob | oc) & 0x40)) {
                 // Opaque, on the surface, its corners snapped: straight to the rows.
                 const int corners[3] = {ia, ib, ic};
                 for (int k = 0; k < 3; ++k) {
-                    fixedX_[k] = vertexFixed_[2 * corners[k]];
-                    fixedY_[k] = vertexFixed_[2 * corners[k] + 1];
+                    fixedX_[k] = vertexFixed[2 * corners[k]];
+                    fixedY_[k] = vertexFixed[2 * corners[k] + 1];
                 }
                 DrawOpaqueFace(pts, z, 3, color);
             } else {
@@ -555,7 +588,7 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
             continue;
         }
         // Crossing the near plane or the guard band: the part in front, as one convex polygon.
-        const Vector4 corners[3] = {clipPts_[ia], clipPts_[ib], clipPts_[ic]};
+        const Vector4 corners[3] = {clipPts[ia], clipPts[ib], clipPts[ic]};
         if (ClipAndProject(cam, corners, 3))
             AddFace(clipper_.points().data(), clipper_.depths().data(), static_cast<int>(clipper_.points().size()),
                     color, depth);
@@ -965,6 +998,7 @@ void FrameRenderer::Render(const DrawList& list) {
     for (auto& cam : list.cameras) PrepareCamera(cam);
     currentCamera_ = -2;
     nextClear_ = 0;
+    meshOrdinal_ = 0;
     SetClip(nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

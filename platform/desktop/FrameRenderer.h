@@ -103,6 +103,8 @@ private:
     bool Project(const CameraInfo& c, const Vector3& world, SDL_FPoint& out, float* w = nullptr) const;
     float PixelsPerUnit(const CameraInfo& c, const Vector3& world) const;
     void AddMeshTris(const DrawMesh& m);
+    struct MeshVertices;
+    void ProjectMeshVertices(const DrawMesh& m, const CameraInfo& cam, MeshVertices& v) const;
     // Cuts a convex clip-space polygon to the near plane (perspective) and the guard band, and
     // projects what is left into clipper_'s points and depths; false when nothing is left.
     bool ClipAndProject(const CameraInfo& c, const Vector4* clip, int n);
@@ -184,14 +186,29 @@ private:
     Clipper clipper_;
     std::vector<uint8_t> has3D_;  // per camera: whether it draws meshes this frame
     std::vector<uint64_t> sortKeys_, sortScratch_;
-    std::vector<Vector3> worldPts_;
     std::vector<SDL_FPoint> screenPts_;
     std::vector<Vector4> clipPts_;
-    std::vector<uint8_t> outcodes_;
-    std::vector<float> vertexZ_;
+    // A mesh's corners (in the world, clip space and on the screen, with their outcodes, depths and
+    // snapped fixed-point places, x and y in turn) and what they were worked out from.
+    struct MeshVertices {
+        std::vector<Vector3> source;
+        Matrix4x4 world{0.0f}, viewProj{0.0f};
+        Vector4 viewport{0, 0, 0, 0};
+        Vector3 position{0, 0, 0}, forward{0, 0, 0};
+        float curve = 0;
+        int height = -1;
+        bool ortho = false;
+        std::vector<Vector3> worldPts;
+        std::vector<SDL_FPoint> screenPts;
+        std::vector<Vector4> clipPts;
+        std::vector<uint8_t> outcodes;
+        std::vector<float> z;
+        std::vector<int32_t> fixed;
+    };
+    std::vector<MeshVertices> meshVertices_;  // one per mesh drawn, in the frame's order
+    size_t meshOrdinal_ = 0;
     std::vector<SDL_FPoint> snapped_{16};
-    bool snapCut_ = false;              // whether Snapped() last cut the polygon to its range
-    std::vector<int32_t> vertexFixed_;  // a mesh's snapped corners, x and y in turn
+    bool snapCut_ = false;  // whether Snapped() last cut the polygon to its range
     std::vector<int32_t> fixedX_ = std::vector<int32_t>(16), fixedY_ = std::vector<int32_t>(16);
     std::vector<Polygon> pieces_;
 };
