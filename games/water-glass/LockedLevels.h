@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/ui/Text.h"
 
 namespace water_glass {
 
