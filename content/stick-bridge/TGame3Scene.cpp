@@ -406,6 +406,12 @@ void BuildTGame3() {
         kit::Label(scoreParent->transform(), {.name = "score", .fill = true, .text = "0", .fontSize = 96});
     GameObject* appleParent =
         kit::Rect(g, {.name = "AppleParent", .anchor = {1, 1}, .pos = {-120, -60}, .size = {200, 70}});
+    // A light plate under the count: a long stick swings down behind this corner.
+    kit::Image(appleParent->transform(), {.name = "Back",
+                                          .fill = true,
+                                          .color = Color(1, 1, 1, 0.75f),
+                                          .sprite = kit::kRounded,
+                                          .raycastTarget = false});
     kit::Image(appleParent->transform(), {.name = "AppleIcon",
                                           .pos = {-68, 0},
                                           .size = {50, 50},
