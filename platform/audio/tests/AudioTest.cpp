@@ -125,16 +125,16 @@ TEST(Audio, PlayingARegisteredClipSynthesisesItOnlyWhenItsSamplesAreRead) {
     } cases[] = {{0.3f, 13230}, {0.0f, 0}, {NAN, 0}, {1e9f, 30 * 44100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        ClipSpec spec;
-        spec.duration = c.seconds;
-        auto clip = std::make_shared<AudioClip>("lazy", spec);
+        ClipSpec sound;
+        sound.duration = c.seconds;
+        auto clip = std::make_shared<AudioClip>("lazy", sound);
         EXPECT_EQ(clip->samplesCount(), c.samples);
-        EXPECT_EQ(AudioClip::SampleCount(spec), c.samples);
+        EXPECT_EQ(AudioClip::SampleCount(sound), c.samples);
         EXPECT_FALSE(clip->rendered());
     }
-    ClipSpec spec;
-    spec.duration = 0.3f;
-    ClipPtr clip = AudioClips::Register("lazy/played", spec);
+    ClipSpec sound;
+    sound.duration = 0.3f;
+    ClipPtr clip = AudioClips::Register("lazy/played", sound);
     auto* src = GameObject::Create("Player")->AddComponent<AudioSource>();
     src->setClip(clip);
     src->Play();
@@ -145,6 +145,6 @@ TEST(Audio, PlayingARegisteredClipSynthesisesItOnlyWhenItsSamplesAreRead) {
     Frames(5);  // 0.35 s: both have run out by the count alone
     EXPECT_FALSE(src->isPlaying());
     EXPECT_FALSE(clip->rendered());
-    EXPECT_EQ(clip->samples(), AudioClip::Synthesize("now", spec)->samples());
+    EXPECT_EQ(clip->samples(), AudioClip::Synthesize("now", sound)->samples());
     EXPECT_EQ(clip->samplesCount(), 13230);
 }
