@@ -50,7 +50,7 @@ TEST(ModuleClash, EveryKindOfNameIsRefusedFromASecondModuleAndKeptForTheFirst) {
     Sprite red;
     red.color = Color(1, 0, 0);
     Sprites::Register("shared/sprite", red);
-    AudioClips::Register("shared/clip", ClipSpec{});
+    AudioClips::Register("shared/clip", ClipRecipe{});
     Templates::Register("Prefab/Shared", [] { return GameObject::Create("A"); });
     shell::Module::AddVideoReward(shell::BridgeKind::Service, 40, [](shell::ServiceBase&) {});
     shell::Module::AddSceneLookup("SharedScene", "x", [](shell::ServiceBase&) {});
@@ -62,7 +62,7 @@ TEST(ModuleClash, EveryKindOfNameIsRefusedFromASecondModuleAndKeptForTheFirst) {
     Sprite blue;
     blue.color = Color(0, 0, 1);
     Sprites::Register("shared/sprite", blue);
-    AudioClips::Register("shared/clip", ClipSpec{});
+    AudioClips::Register("shared/clip", ClipRecipe{});
     Templates::Register("Prefab/Shared", [] { return GameObject::Create("B"); });
     shell::Module::AddVideoReward(shell::BridgeKind::Service, 40, [](shell::ServiceBase&) {});
     shell::Module::AddSceneLookup("SharedScene", "x", [](shell::ServiceBase&) {});
@@ -161,7 +161,7 @@ TEST_F(Boundary, LeavingAModulePutsBackTheValuesInForceWhenItWasEntered) {
 }
 
 TEST(LazyClips, RegisteringAClipRendersNothingUntilItIsUsed) {
-    ClipSpec tone;
+    ClipRecipe tone;
     tone.duration = 0.5f;
     ClipPtr c = AudioClips::Register("lazy/tone", tone);
     ASSERT_TRUE(c);

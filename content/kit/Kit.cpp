@@ -171,7 +171,7 @@ void Shape(const ShapeDef& d) {
 }
 
 void Clip(const ClipDef& d) {
-    ClipSpec c;
+    ClipRecipe c;
     c.waveform = d.wave;
     c.frequency = d.frequency;
     c.frequencyEnd = d.frequencyEnd;

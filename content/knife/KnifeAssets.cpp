@@ -17,7 +17,7 @@ void Shape(const std::string& name, SpriteShape shape, Vector2 size, Color color
     Sprites::Register(name, s);
 }
 void Clip(const std::string& name, Waveform w, float f0, float f1, float dur, float vol) {
-    ClipSpec c;
+    ClipRecipe c;
     c.waveform = w;
     c.frequency = f0;
     c.frequencyEnd = f1;

@@ -284,7 +284,7 @@ void ShellScenes::RegisterClips() {
     coin.shape = SpriteShape::Circle;
     Sprites::Register("shell/Coin", coin);
 
-    ClipSpec bgm;
+    ClipRecipe bgm;
     bgm.waveform = Waveform::Triangle;
     bgm.frequency = 262;
     bgm.duration = 4.0f;
@@ -293,22 +293,22 @@ void ShellScenes::RegisterClips() {
     bgm.release = 0.2f;
     bgm.arpeggio = {1.0f, 1.25f, 1.5f, 2.0f, 1.5f, 1.25f, 1.0f, 0.75f};
     AudioClips::Register("shell/bgm", bgm);
-    ClipSpec click;
+    ClipRecipe click;
     click.waveform = Waveform::Square;
     click.frequency = 880;
     click.duration = 0.06f;
     click.volume = 0.3f;
     AudioClips::Register("shell/click", click);
-    ClipSpec tick = click;
+    ClipRecipe tick = click;
     tick.frequency = 1320;
     tick.duration = 0.04f;
     AudioClips::Register("shell/tick", tick);
-    ClipSpec start;
+    ClipRecipe start;
     start.frequency = 523;
     start.frequencyEnd = 1046;
     start.duration = 0.3f;
     AudioClips::Register("shell/start", start);
-    ClipSpec fail;
+    ClipRecipe fail;
     fail.waveform = Waveform::Saw;
     fail.frequency = 330;
     fail.frequencyEnd = 110;
@@ -317,12 +317,12 @@ void ShellScenes::RegisterClips() {
     AudioClips::Register("shell/fail", fail);
     const float combo[] = {660, 784, 988};
     for (int i = 0; i < 3; ++i) {
-        ClipSpec s;
+        ClipRecipe s;
         s.frequency = combo[i];
         s.duration = 0.18f;
         AudioClips::Register("shell/combo" + std::to_string(i + 1), s);
     }
-    ClipSpec charge;
+    ClipRecipe charge;
     charge.frequency = 200;
     charge.frequencyEnd = 600;
     charge.duration = 0.8f;

@@ -25,7 +25,7 @@ void RegisterAssets() {
     Shape("stacking/hill", SpriteShape::Circle, {1, 1});
     Shape("stacking/ui/rounded", SpriteShape::RoundedRect, {1, 1});
 
-    ClipSpec music;
+    ClipRecipe music;
     music.waveform = Waveform::Triangle;
     music.frequency = 196;
     music.duration = 6.4f;
@@ -36,7 +36,7 @@ void RegisterAssets() {
                       1.0f, 1.26f, 1.5f,  1.68f, 1.5f, 1.26f, 1.12f, 1.0f};
     AudioClips::Register("stacking/bgm", music);
 
-    ClipSpec drop;  // a short bell; its pitch climbs along a run of perfect drops
+    ClipRecipe drop;  // a short bell; its pitch climbs along a run of perfect drops
     drop.waveform = Waveform::Sine;
     drop.frequency = 880;
     drop.secondFrequency = 1320;
@@ -48,7 +48,7 @@ void RegisterAssets() {
     drop.release = 0.15f;
     AudioClips::Register("stacking/drop", drop);
 
-    ClipSpec wrong;  // a dull thud with a cut
+    ClipRecipe wrong;  // a dull thud with a cut
     wrong.waveform = Waveform::Noise;
     wrong.frequency = 500;
     wrong.frequencyEnd = 120;

@@ -45,26 +45,26 @@ bool hookInstalled = false;
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate) {}
 
-AudioClip::AudioClip(std::string name, const ClipSpec& desc)
+AudioClip::AudioClip(std::string name, const ClipRecipe& desc)
     : name_(std::move(name)),
-      pending_(std::make_shared<const ClipSpec>(desc)),
+      pending_(std::make_shared<const ClipRecipe>(desc)),
       rendered_(std::make_shared<std::once_flag>()),
       count_(SampleCount(desc)) {}
 
-ClipPtr AudioClip::Synthesize(const std::string& name, const ClipSpec& in) {
+ClipPtr AudioClip::Synthesize(const std::string& name, const ClipRecipe& in) {
     return std::make_shared<AudioClip>(name, Render(in));
 }
 
 namespace {
 constexpr float kMaxSeconds = 30.0f;
-float ClipDuration(const ClipSpec& in) { return std::clamp(Finite(in.duration, 0.0f), 0.0f, kMaxSeconds); }
+float ClipDuration(const ClipRecipe& in) { return std::clamp(Finite(in.duration, 0.0f), 0.0f, kMaxSeconds); }
 }  // namespace
 
-int AudioClip::SampleCount(const ClipSpec& in) {
+int AudioClip::SampleCount(const ClipRecipe& in) {
     return static_cast<int>(std::lround(ClipDuration(in) * static_cast<float>(kSampleRate)));
 }
 
-std::vector<float> AudioClip::Render(const ClipSpec& in) {
+std::vector<float> AudioClip::Render(const ClipRecipe& in) {
     const float sr = static_cast<float>(kSampleRate);
     float duration = ClipDuration(in);
     float f0 = std::clamp(Finite(in.frequency, 440.0f), 1.0f, 20000.0f);
@@ -122,7 +122,7 @@ std::vector<float> AudioClip::Render(const ClipSpec& in) {
     return out;
 }
 
-ClipPtr AudioClips::Register(const std::string& name, const ClipSpec& desc) {
+ClipPtr AudioClips::Register(const std::string& name, const ClipRecipe& desc) {
     if (!Registrations::Claim("clip", name)) return ClipRegistry()[name];
     auto c = std::make_shared<AudioClip>(name, desc);
     ClipRegistry()[name] = c;

@@ -14,7 +14,7 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
 // A small description of a synthesized sound. Content registers these by name; the engine renders
 // them once into mono float samples at 44100 Hz.
-struct ClipSpec {
+struct ClipRecipe {
     Waveform waveform = Waveform::Sine;
     float frequency = 440.0f;      // Hz at the start
     float frequencyEnd = -1.0f;    // Hz at the end (linear sweep); < 0 keeps `frequency`
@@ -38,13 +38,13 @@ public:
     AudioClip() = default;
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
     // A clip rendered from its description on first use (start-up then costs no synthesis).
-    AudioClip(std::string name, const ClipSpec& desc);
+    AudioClip(std::string name, const ClipRecipe& desc);
 
     // Renders a clip description; bad values (negative, NaN, absurd lengths) are clamped so this never fails.
-    static std::shared_ptr<AudioClip> Synthesize(const std::string& name, const ClipSpec& desc);
-    static std::vector<float> Render(const ClipSpec& desc);
+    static std::shared_ptr<AudioClip> Synthesize(const std::string& name, const ClipRecipe& desc);
+    static std::vector<float> Render(const ClipRecipe& desc);
     // How many samples Render gives for `desc`, without rendering them.
-    static int SampleCount(const ClipSpec& desc);
+    static int SampleCount(const ClipRecipe& desc);
 
     const std::string& name() const { return name_; }
     float length() const { return sampleRate_ > 0 ? static_cast<float>(samples().size()) / sampleRate_ : 0.0f; }
@@ -66,7 +66,7 @@ public:
 
 private:
     std::string name_;
-    std::shared_ptr<const ClipSpec> pending_;  // set for clips rendered on first use
+    std::shared_ptr<const ClipRecipe> pending_;  // set for clips rendered on first use
     std::shared_ptr<std::once_flag> rendered_;
     mutable std::vector<float> samples_;
     mutable std::atomic<bool> done_{false};
@@ -80,7 +80,7 @@ using ClipPtr = std::shared_ptr<AudioClip>;
 // unknown names.
 class AudioClips {
 public:
-    static ClipPtr Register(const std::string& name, const ClipSpec& desc);
+    static ClipPtr Register(const std::string& name, const ClipRecipe& desc);
     static void Add(ClipPtr clip);
     static ClipPtr Get(const std::string& name);
     static bool Exists(const std::string& name);

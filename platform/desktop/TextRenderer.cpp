@@ -12,14 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FaceSpec {
+struct FaceChoice {
     std::vector<const char*> files;  // first found wins
     const char* script;              // script it is preferred for ("" for none)
     bool syntheticBold;
 };
 
-const std::vector<FaceSpec>& RegularSpecs() {
-    static const std::vector<FaceSpec> s = {
+const std::vector<FaceChoice>& RegularFaces() {
+    static const std::vector<FaceChoice> s = {
         {{"DejaVuSans.ttf"}, "", false},
         {{"wqy-microhei.ttc", "wqy-zenhei.ttc", "NotoSansCJK-Regular.ttc"}, "Hani", false},
         {{"NotoSansArabicUI-Regular.ttf", "NotoSansArabic-Regular.ttf"}, "Arab", false},
@@ -28,8 +28,8 @@ const std::vector<FaceSpec>& RegularSpecs() {
     };
     return s;
 }
-const std::vector<FaceSpec>& BoldSpecs() {
-    static const std::vector<FaceSpec> s = {
+const std::vector<FaceChoice>& BoldFaces() {
+    static const std::vector<FaceChoice> s = {
         {{"DejaVuSans-Bold.ttf"}, "", false},
         {{"wqy-microhei.ttc", "wqy-zenhei.ttc", "NotoSansCJK-Bold.ttc"}, "Hani", false},
         {{"NotoSansArabicUI-Bold.ttf", "NotoSansArabic-Bold.ttf"}, "Arab", false},
@@ -169,12 +169,12 @@ FontSet::FontSet() {
         return;
     }
     std::vector<std::string> wanted;
-    for (auto* specs : {&RegularSpecs(), &BoldSpecs()})
-        for (auto& s : *specs)
+    for (auto* faces : {&RegularFaces(), &BoldFaces()})
+        for (auto& s : *faces)
             for (auto* f : s.files) wanted.emplace_back(f);
     auto found = FindFonts(wanted);
-    auto build = [&](const std::vector<FaceSpec>& specs, std::vector<Face>& chain, bool bold) {
-        for (auto& s : specs) {
+    auto build = [&](const std::vector<FaceChoice>& faces, std::vector<Face>& chain, bool bold) {
+        for (auto& s : faces) {
             Face face;
             face.file = s.files[0];
             for (auto* f : s.files)
@@ -190,8 +190,8 @@ FontSet::FontSet() {
             chain.push_back(face);
         }
     };
-    build(RegularSpecs(), regular_, false);
-    build(BoldSpecs(), bold_, true);
+    build(RegularFaces(), regular_, false);
+    build(BoldFaces(), bold_, true);
     if (!available_) Log::Error("text: no font found in the font folders; texts are not drawn");
 }
 
@@ -217,7 +217,7 @@ int FontSet::FaceFor(uint32_t cp, bool bold) {
     uint64_t key = (static_cast<uint64_t>(bold) << 32) | cp;
     if (auto it = glyphFace_.find(key); it != glyphFace_.end()) return it->second;
     auto& chain = bold ? bold_ : regular_;
-    auto& specs = bold ? BoldSpecs() : RegularSpecs();
+    auto& faces = bold ? BoldFaces() : RegularFaces();
     const char* script = ScriptOf(cp);
     int pick = -1;
     auto has = [&](int i) {
@@ -226,7 +226,7 @@ int FontSet::FaceFor(uint32_t cp, bool bold) {
     };
     // A font made for the character's script goes first (it shapes that script best).
     for (int i = 0; script && pick < 0 && i < static_cast<int>(chain.size()); ++i)
-        if (std::string_view(specs[i].script) == script && has(i)) pick = i;
+        if (std::string_view(faces[i].script) == script && has(i)) pick = i;
     for (int i = 0; pick < 0 && i < static_cast<int>(chain.size()); ++i)
         if (has(i)) pick = i;
     if (pick < 0)

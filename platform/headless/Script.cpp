@@ -87,14 +87,14 @@ bool EndsWithPng(const std::string& path) {
 // Argument kinds checked by the reader.
 enum class Arg { Word, Count, Duration, Coord, Int, Float, Key, TouchId, TouchPhase, Png, Scene };
 
-struct Spec {
+struct CommandShape {
     const char* name;
     std::vector<Arg> required;
     std::vector<Arg> optional;
 };
 
-const std::vector<Spec>& Specs() {
-    static const std::vector<Spec> specs = {
+const std::vector<CommandShape>& CommandShapes() {
+    static const std::vector<CommandShape> shapes = {
         {"frames", {Arg::Count}, {}},
         {"seconds", {Arg::Duration}, {}},
         {"tap", {Arg::Coord, Arg::Coord}, {}},
@@ -134,7 +134,7 @@ const std::vector<Spec>& Specs() {
         {"screenshot", {Arg::Png}, {}},
         {"dump", {}, {}},
     };
-    return specs;
+    return shapes;
 }
 
 // Empty when the word fits the kind, else the problem.
@@ -173,8 +173,8 @@ std::string CheckArg(Arg kind, const std::string& w) {
 }
 
 std::string CheckCommand(const ScriptCommand& c) {
-    const Spec* shape = nullptr;
-    for (auto& s : Specs())
+    const CommandShape* shape = nullptr;
+    for (auto& s : CommandShapes())
         if (c.name == s.name) shape = &s;
     if (!shape) return "unknown command " + Quoted(c.name);
     size_t lo = shape->required.size(), hi = lo + shape->optional.size();

@@ -7,7 +7,7 @@ using namespace platform;
 
 namespace {
 ClipPtr Beep(float seconds) {
-    ClipSpec s;
+    ClipRecipe s;
     s.duration = seconds;
     return AudioClip::Synthesize("beep", s);
 }
@@ -17,7 +17,7 @@ void Frames(int n, float dt = 0.05f) {
 }  // namespace
 
 TEST(Audio, SynthesizedClipHasLengthAndBoundedSamples) {
-    ClipSpec s;
+    ClipRecipe s;
     s.waveform = Waveform::Square;
     s.duration = 0.5f;
     s.volume = 0.8f;
@@ -32,7 +32,7 @@ TEST(Audio, SynthesizedClipHasLengthAndBoundedSamples) {
     EXPECT_GT(peak, 0.3f);
     EXPECT_LE(peak, 0.8f + 1e-5f);
     // Untrusted content values never produce a huge or broken clip.
-    ClipSpec bad;
+    ClipRecipe bad;
     bad.duration = 1e9f;
     bad.frequency = NAN;
     bad.volume = -4;
@@ -100,7 +100,7 @@ TEST(Audio, FeedGainFollowsVolumesMuteAndListener) {
 }
 
 TEST(Audio, PlayOnAwakeAndSafeCalls) {
-    AudioClips::Register("ding", ClipSpec{});
+    AudioClips::Register("ding", ClipRecipe{});
     EXPECT_EQ(AudioClips::Get("nope"), nullptr);
     auto* go = GameObject::Create("P");
     auto* src = go->AddComponent<AudioSource>();
@@ -125,14 +125,14 @@ TEST(Audio, PlayingARegisteredClipSynthesisesItOnlyWhenItsSamplesAreRead) {
     } cases[] = {{0.3f, 13230}, {0.0f, 0}, {NAN, 0}, {1e9f, 30 * 44100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        ClipSpec sound;
+        ClipRecipe sound;
         sound.duration = c.seconds;
         auto clip = std::make_shared<AudioClip>("lazy", sound);
         EXPECT_EQ(clip->samplesCount(), c.samples);
         EXPECT_EQ(AudioClip::SampleCount(sound), c.samples);
         EXPECT_FALSE(clip->rendered());
     }
-    ClipSpec sound;
+    ClipRecipe sound;
     sound.duration = 0.3f;
     ClipPtr clip = AudioClips::Register("lazy/played", sound);
     auto* src = GameObject::Create("Player")->AddComponent<AudioSource>();
