@@ -136,6 +136,12 @@ void FrameRenderer::SyncRenderer() {
     rendererPending_ = false;
 }
 
+void FrameRenderer::RunQueue() {
+    if (!direct_ || queue_.empty()) return;
+    queue_.Run({static_cast<Uint8*>(direct_->pixels), static_cast<size_t>(direct_->pitch), depth_.data(),
+                owners_ ? owners_->owner.data() : nullptr, width_, height_});
+}
+
 void FrameRenderer::FillConvex(const SDL_FPoint* pts, int n, SDL_Color color) {
     if (n < 3 || color.a == 0) return;
     if (direct_) {
@@ -163,74 +169,26 @@ void FrameRenderer::FillConvex(const SDL_FPoint* pts, int n, SDL_Color color) {
 
 void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane, bool writeDepth) {
     SyncRenderer();
-    const raster::SpanPaint paint(color);
     const bool owns = owners_ && color.a >= kCoveringAlpha;
-    if (!plane) {
-        if (owns) {
-            uint32_t* const owner = owners_->owner.data();
-            const size_t w = static_cast<size_t>(width_);
-            const uint32_t id = paintOwner_;
-            SpanWalk(
-                pts, n, [&paint, owner, w, id ](Uint8 * r, int y, int x0, int x1) __attribute__((always_inline)) {
-                    paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
-                    std::fill_n(owner + static_cast<size_t>(y) * w + x0, x1 - x0, id);
-                });
-            return;
-        }
-        SpanWalk(
-            pts, n, [&paint](Uint8 * r, int, int x0, int x1) __attribute__((always_inline)) {
-                paint.Row(reinterpret_cast<Uint32*>(r) + x0, x1 - x0);
-            });
-        return;
-    }
-    auto spans = [&](auto blend, auto owner) {
-        constexpr bool kBlend = decltype(blend)::value, kOwner = decltype(owner)::value;
-        if (writeDepth) DepthSpans<kBlend, true, kOwner>(pts, n, paint, *plane);
-        else DepthSpans<kBlend, false, kOwner>(pts, n, paint, *plane);
-    };
-    if (paint.blend) {
-        if (owns) spans(std::true_type{}, std::true_type{});
-        else spans(std::true_type{}, std::false_type{});
-    } else {
-        if (owns) spans(std::false_type{}, std::true_type{});
-        else spans(std::false_type{}, std::false_type{});
-    }
+    if (!plane) queue_.Fill(fixedX_.data(), fixedY_.data(), n, clip_, color, owns, paintOwner_);
+    else DepthSpans(pts, n, color, *plane, writeDepth, owns);
 }
 
-template <bool kBlend, bool kWrite, bool kOwner, class Paint>
-void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane) {
-    // Values, not references, so the row loop keeps them in registers.
-    const raster::DepthPaint<kBlend, kWrite, kOwner> depthPaint(paint, width_, plane.a, paintOwner_);
-    uint32_t* const owners = kOwner ? owners_->owner.data() : nullptr;
+void FrameRenderer::DepthSpans(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane& plane, bool writeDepth,
+                               bool owns) {
     // The plane's depth at the centre of pixel (0, 0), so a row's start costs two products.
     const float zOrigin = plane.z0 + plane.a * (0.5f - plane.x0) + plane.b * (0.5f - plane.y0);
-    const float a = plane.a, b = plane.b;
-    float* const depth = depth_.data();
-    const size_t w = static_cast<size_t>(width_);
-    Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
-    const size_t pitch = static_cast<size_t>(direct_->pitch);
     // `inside`: the face lies a pixel within the clip's sides and at least eight before the row's
     // end, so no row needs clamping or room checks (its ends lie within its corners' columns).
-    auto walk = [&](auto inside) __attribute__((always_inline)) {
-        constexpr bool kInside = decltype(inside)::value;
-        raster::ConvexRows<!kInside>(
-            fixedX_.data(), fixedY_.data(), n, clip_, [&](int y, int x0, int x1) __attribute__((always_inline)) {
-                const float z0 = zOrigin + b * static_cast<float>(y) + a * static_cast<float>(x0);
-                const size_t at = static_cast<size_t>(y) * w + static_cast<size_t>(x0);
-                depthPaint.template Row<kInside>(
-                    reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(y) * pitch) + x0, depth + at,
-                    kOwner ? owners + at : nullptr, x0, x1 - x0, z0);
-            });
-    };
     float xMin = pts[0].x, xMax = pts[0].x;
     for (int i = 1; i < n; ++i) {
         xMin = std::min(xMin, pts[i].x);
         xMax = std::max(xMax, pts[i].x);
     }
-    if (xMin >= static_cast<float>(clip_.x + 1) &&
-        xMax <= static_cast<float>(std::min(clip_.x + clip_.w - 1, width_ - 8)))
-        walk(std::true_type{});
-    else walk(std::false_type{});
+    const bool inside = xMin >= static_cast<float>(clip_.x + 1) &&
+                        xMax <= static_cast<float>(std::min(clip_.x + clip_.w - 1, width_ - 8));
+    queue_.DepthFill(fixedX_.data(), fixedY_.data(), n, clip_, color, zOrigin, plane.a, plane.b, writeDepth, inside,
+                     owns, paintOwner_);
 }
 
 const SDL_FPoint* FrameRenderer::Snapped(const SDL_FPoint* pts, int& n) {
@@ -261,17 +219,6 @@ const SDL_FPoint* FrameRenderer::Snapped(const SDL_FPoint* pts, int& n) {
     return n >= 3 ? out : nullptr;
 }
 
-template <class RowOp>
-void FrameRenderer::SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row) {
-    Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
-    const size_t pitch = static_cast<size_t>(direct_->pitch);
-    (void)pts;
-    raster::ConvexRows<true>(
-        fixedX_.data(), fixedY_.data(), n, clip_, [&](int y, int x0, int x1) __attribute__((always_inline)) {
-            row(pixels + static_cast<size_t>(y) * pitch, y, x0, x1);
-        });
-}
-
 void FrameRenderer::ClearCamera(int index) {
     Flush();
     const CameraInfo& c = cameras_[index];
@@ -282,13 +229,18 @@ void FrameRenderer::ClearCamera(int index) {
         SyncRenderer();
         Uint8 r, g, b, a;
         SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-        SDL_Rect area = c.clip;
-        SDL_FillRect(direct_, &area, SDL_MapRGBA(direct_->format, r, g, b, 255));
+        // As a fill of the surface would: its colour inside the surface's clip, the owners on it.
         const SDL_Rect full{0, 0, width_, height_};
-        if (owners_ && SDL_IntersectRect(&area, &full, &area))
-            for (int y = area.y; y < area.y + area.h; ++y)
-                std::fill_n(owners_->owner.data() + static_cast<size_t>(y) * width_ + area.x, area.w,
-                            PixelOwners::kNone);
+        SDL_Rect painted, owned;
+        const bool paint = SDL_IntersectRect(&c.clip, &direct_->clip_rect, &painted);
+        const bool own = owners_ && SDL_IntersectRect(&c.clip, &full, &owned);
+        const Uint32 argb = SDL_MapRGBA(direct_->format, r, g, b, 255);
+        if (paint && own && SDL_RectEquals(&painted, &owned)) {
+            queue_.Rect(painted, argb, true, true);
+        } else {
+            if (paint) queue_.Rect(painted, argb, true, false);
+            if (own) queue_.Rect(owned, 0, false, true);
+        }
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -322,23 +274,6 @@ void FrameRenderer::Flush() {
 }
 
 namespace {
-
-// Zeros `n` floats with plain vector stores (a long memset goes through a string instruction
-// whose every byte a profiler counts).
-inline void ZeroFloats(float* p, size_t n) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128 z = _mm_setzero_ps();
-    for (; i + 16 <= n; i += 16) {
-        _mm_storeu_ps(p + i, z);
-        _mm_storeu_ps(p + i + 4, z);
-        _mm_storeu_ps(p + i + 8, z);
-        _mm_storeu_ps(p + i + 12, z);
-    }
-    for (; i + 4 <= n; i += 4) _mm_storeu_ps(p + i, z);
-#endif
-    for (; i < n; ++i) p[i] = 0.0f;
-}
 
 bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b);
 
@@ -427,8 +362,7 @@ void FrameRenderer::DrawOpaqueFace(const SDL_FPoint* pts, const float* z, int n,
         }
 #endif
         SyncRenderer();
-        if (owners_) DepthSpans<false, true, true>(pts, n, raster::SpanPaint(color), plane);
-        else DepthSpans<false, true, false>(pts, n, raster::SpanPaint(color), plane);
+        DepthSpans(pts, n, color, plane, true, owners_ != nullptr);
     }
 }
 
@@ -440,11 +374,7 @@ void FrameRenderer::ResetDepth() {
     const int y0 = std::max(0, static_cast<int>(b[1]) - 1), y1 = std::min(height_, static_cast<int>(-b[3]) + 2);
     depthBox_[0] = depthBox_[1] = depthBox_[2] = depthBox_[3] = kNoBox;
     if (!direct_ || x0 >= x1 || y0 >= y1) return;
-    const size_t w = static_cast<size_t>(width_), cols = static_cast<size_t>(x1 - x0);
-    float* row = depth_.data() + static_cast<size_t>(y0) * w + static_cast<size_t>(x0);
-    if (cols == w) ZeroFloats(row, w * static_cast<size_t>(y1 - y0));
-    else
-        for (int y = y0; y < y1; ++y, row += w) ZeroFloats(row, cols);
+    queue_.ResetDepth({x0, y0, x1 - x0, y1 - y0});
 }
 
 void FrameRenderer::ProjectMeshVertices(const DrawMesh& m, const CameraInfo& cam, MeshVertices& v) const {
@@ -833,70 +763,6 @@ void FrameRenderer::RenderQuad(const platform::DrawQuad& q) {
     }
 }
 
-namespace {
-// x * y / 255 as the renderer's blits round it.
-inline Uint32 MulDiv255(Uint32 x, Uint32 y) {
-    const Uint32 t = x * y + 1;
-    return ((t >> 8) + t) >> 8;
-}
-}  // namespace
-
-template <bool kMod, bool kDepth, bool kOwner>
-void FrameRenderer::BlendText(const TextRenderer::Block& b, int x, int y, SDL_Color c, bool ink, float depth) {
-    const int x0 = std::max(x, clip_.x), x1 = std::min(x + b.w, clip_.x + clip_.w);
-    const int y0 = std::max(y, clip_.y), y1 = std::min(y + b.h, clip_.y + clip_.h);
-    if (x0 >= x1 || y0 >= y1 || b.alpha.size() != static_cast<size_t>(b.w) * b.h) return;
-    // Per coverage value: what is left of the pixel under it, and the glyph's premultiplied colour.
-    // White unmodulated glyphs blend as (255 a >> 8) + (d (255 - a) >> 8) per channel; modulated
-    // ones take the colour and alpha through x y / 255 first.
-    Uint32 keep[256], add[256];
-    for (Uint32 a = 0; a < 256; ++a) {
-        if constexpr (kMod) {
-            const Uint32 sa = c.a == 255 ? a : MulDiv255(a, c.a);
-            Uint32 r = c.r, g = c.g, bl = c.b;
-            if (sa < 255) r = MulDiv255(r, sa), g = MulDiv255(g, sa), bl = MulDiv255(bl, sa);
-            keep[a] = 255 - sa;
-            add[a] = r << 16 | g << 8 | bl;
-        } else {
-            keep[a] = 255 - a;
-            const Uint32 v = (255 * a) >> 8;
-            add[a] = v << 16 | v << 8 | v;
-        }
-    }
-    Uint8* const pixels = static_cast<Uint8*>(direct_->pixels);
-    const size_t pitch = static_cast<size_t>(direct_->pitch), w = static_cast<size_t>(width_);
-    const uint32_t id = paintOwner_;
-    for (int row = y0; row < y1; ++row) {
-        const uint8_t* cover = b.alpha.data() + static_cast<size_t>(row - y) * b.w;
-        Uint32* px = reinterpret_cast<Uint32*>(pixels + static_cast<size_t>(row) * pitch);
-        const float* zb = kDepth ? depth_.data() + static_cast<size_t>(row) * w : nullptr;
-        uint32_t* ow = kOwner ? owners_->owner.data() + static_cast<size_t>(row) * w : nullptr;
-        for (int col = x0; col < x1; ++col) {
-            const Uint32 a = cover[col - x];
-            if (a == 0) continue;
-            if constexpr (kDepth)
-                if (!(depth >= zb[col])) continue;
-            Uint32 out;
-            if (!kMod && a == 255) {
-                out = 0xFFFFFFu;
-            } else {
-                const Uint32 d = px[col], k = keep[a];
-                if constexpr (kMod) {
-                    out = (MulDiv255(k, (d >> 16) & 255) << 16 | MulDiv255(k, (d >> 8) & 255) << 8 |
-                           MulDiv255(k, d & 255)) +
-                          add[a];
-                } else {
-                    out = (((d >> 16) & 255) * k >> 8) << 16 | (((d >> 8) & 255) * k >> 8) << 8 | ((d & 255) * k >> 8);
-                    out += add[a];
-                }
-            }
-            px[col] = 0xFF000000u | out;
-            if constexpr (kOwner)
-                if (ink && a >= 128) ow[col] = id;
-        }
-    }
-}
-
 void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1, float y1, float size, Color c,
                            int alignH, int alignV, bool bold, bool wrap, const float* depth) {
     if (text.empty() || !(size >= 1.0f) || !std::isfinite(size) || c.a <= 0.0f) return;
@@ -921,24 +787,11 @@ void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1
     if (direct_ && textScale_ == 1.0f && std::fabs(x) < 1e8f && std::fabs(y) < 1e8f) {
         // Drawn here rather than copied by the renderer, so the depth test and the owners apply.
         SyncRenderer();
-        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-        const bool mod = !(col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255);
-        const bool ink = c.a > 0.01f;
-        const float z = depth ? *depth : 0.0f;
-        auto blend = [&](auto m, auto d) {
-            constexpr bool kMod = decltype(m)::value, kDepth = decltype(d)::value;
-            if (owners_) BlendText<kMod, kDepth, true>(b, ix, iy, col, ink, z);
-            else BlendText<kMod, kDepth, false>(b, ix, iy, col, ink, z);
-        };
-        if (mod) {
-            if (depth) blend(std::true_type{}, std::true_type{});
-            else blend(std::true_type{}, std::false_type{});
-        } else {
-            if (depth) blend(std::false_type{}, std::true_type{});
-            else blend(std::false_type{}, std::false_type{});
-        }
+        queue_.Text(b, static_cast<int>(x), static_cast<int>(y), clip_, col, c.a > 0.01f, depth != nullptr,
+                    depth ? *depth : 0.0f, owners_ != nullptr, paintOwner_);
         return;
     }
+    RunQueue();  // what was drawn before it lands first
     SDL_SetTextureColorMod(b.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(b.texture, col.a);
     SDL_FRect dst{x, y, bw, bh};
@@ -978,11 +831,13 @@ void FrameRenderer::FillShape(SpriteShape shape, Vector2 min, Vector2 max, Color
     q.shape = shape;
     q.color = c;
     RenderQuad(q);
+    if (!list_) RunQueue();
 }
 
 void FrameRenderer::DrawTextIn(const std::string& text, Vector2 min, Vector2 max, float size, Color c, int alignH,
                                int alignV, bool bold) {
     TextAt(text, min.x, height_ - max.y, max.x, height_ - min.y, size, c, alignH, alignV, bold, true);
+    if (!list_) RunQueue();
 }
 
 void FrameRenderer::Render(const DrawList& list) {
@@ -990,7 +845,9 @@ void FrameRenderer::Render(const DrawList& list) {
     if (owners_) {
         owners_->width = width_;
         owners_->height = height_;
-        owners_->owner.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), PixelOwners::kNone);
+        owners_->owner.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        if (direct_) queue_.Rect({0, 0, width_, height_}, 0, false, true);
+        else std::fill(owners_->owner.begin(), owners_->owner.end(), PixelOwners::kNone);
     }
     paintOwner_ = PixelOwners::kNone;
     depthCamera_ = -3;
@@ -1009,7 +866,7 @@ void FrameRenderer::Render(const DrawList& list) {
         // The first camera's clear paints every pixel anyway.
     } else if (direct_) {
         SyncRenderer();
-        SDL_FillRect(direct_, nullptr, SDL_MapRGBA(direct_->format, 0, 0, 0, 255));
+        queue_.Rect(direct_->clip_rect, SDL_MapRGBA(direct_->format, 0, 0, 0, 255), true, false);
     } else {
         SDL_RenderClear(renderer_);
     }
@@ -1104,6 +961,7 @@ void FrameRenderer::Render(const DrawList& list) {
     UseCamera(-1);
     Flush();
     SyncRenderer();
+    RunQueue();
     paintOwner_ = PixelOwners::kNone;
     list_ = nullptr;
 }

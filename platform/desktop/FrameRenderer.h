@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/desktop/Clipper.h"
+#include "platform/desktop/RasterQueue.h"
 #include "platform/desktop/Shapes.h"
 #include "platform/desktop/TextRenderer.h"
 #include "platform/render/DrawList.h"
@@ -130,10 +131,6 @@ private:
     void RenderText(const platform::DrawText& t, bool depthTested = false);
     void TextAt(const std::string& text, float sdlX0, float sdlY0, float sdlX1, float sdlY1, float size, Color c,
                 int alignH, int alignV, bool bold, bool wrap, const float* depth = nullptr);
-    // Blends a text block's glyph coverage into the surface at (x, y), clipped, with the colour
-    // and alpha modulation of the renderer's own copy (so the pixels match it exactly).
-    template <bool kMod, bool kDepth, bool kOwner>
-    void BlendText(const TextRenderer::Block& b, int x, int y, SDL_Color c, bool ink, float depth);
     // A convex polygon in SDL pixel coordinates (y down), one colour.
     void FillConvex(const SDL_FPoint* pts, int n, SDL_Color color);
     void AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
@@ -141,14 +138,8 @@ private:
     // buffer, which takes the plane's depth when `writeDepth`.
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
                   bool writeDepth = false);
-    // SpanFill's depth-tested rows, for one kind of paint.
-    template <bool kBlend, bool kWrite, bool kOwner, class Paint>
-    void DepthSpans(const SDL_FPoint* pts, int n, const Paint& paint, const DepthPlane& plane);
-    // Calls row(rowPointer, y, x0, x1) for each covered run of pixels of a convex polygon, clipped.
-    // The rows are cut from fixedX_/fixedY_, so `pts` must be what Snapped() returned last (as for
-    // SpanFill and DepthSpans).
-    template <class RowOp>
-    void SpanWalk(const SDL_FPoint* pts, int n, const RowOp& row);
+    // SpanFill's depth-tested rows; `owns`: the owner buffer takes the face where it paints.
+    void DepthSpans(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane& plane, bool writeDepth, bool owns);
     // The corners snapped to the rasteriser's grid, as floats and in fixedX_/fixedY_ (n updated;
     // nullptr when nothing is left).
     const SDL_FPoint* Snapped(const SDL_FPoint* pts, int& n);
@@ -159,12 +150,14 @@ private:
     bool BeginMask(Vector2 min, Vector2 max);
     void EndMask();
     void SyncRenderer();  // runs queued renderer commands before touching the surface
+    void RunQueue();      // writes the pixel work recorded so far into the surface
 
     SDL_Renderer* renderer_;
     int width_, height_;
     PixelOwners* owners_ = nullptr;
     uint32_t paintOwner_ = PixelOwners::kNone;  // the item being drawn, as the buffer records it
     const DrawList* list_ = nullptr;            // during Render
+    RasterQueue queue_;                         // the surface's pixel work, written at the frame's end
     int depthCamera_ = -3;                      // whose pass the depth buffer holds
     SDL_Surface* direct_;
     SDL_Rect clip_{0, 0, 0, 0};

@@ -1,0 +1,89 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/TextRenderer.h"
+
+namespace platform::desktop {
+
+// What a frame's rows are written into: the ARGB surface, the depth buffer beside it and, when a
+// layout check asks, the owner buffer (each width * height, rows down).
+struct RasterTarget {
+    Uint8* pixels = nullptr;
+    size_t pitch = 0;
+    float* depth = nullptr;
+    uint32_t* owners = nullptr;  // null: no owners recorded
+    int width = 0, height = 0;
+};
+
+// The pixel work of a frame, recorded in the order the frame draws and then written band by band:
+// each band of rows takes every operation that reaches it, in that order, while its colour, depth
+// and owners stay in the core's cache, and bands go to worker threads side by side. A pixel sees
+// the same operations in the same order as when drawn one by one, and every row is cut from the
+// same exact edge bounds and depths whichever band it falls in, so the picture is the same to the
+// bit.
+class RasterQueue {
+public:
+    // `bandRows`: rows per band (a test may draw one frame in several band heights).
+    explicit RasterQueue(int bandRows = kBandRows) : bandRows_(bandRows > 0 ? bandRows : kBandRows) {}
+    RasterQueue(const RasterQueue&) = delete;
+    RasterQueue& operator=(const RasterQueue&) = delete;
+
+    // A convex polygon of `n` fixed-point corners (Raster.h) in one colour, cut to `clip`; the
+    // owner buffer takes `owner` where it paints when `writeOwner`.
+    void Fill(const int32_t* x, const int32_t* y, int n, const SDL_Rect& clip, SDL_Color color, bool writeOwner,
+              uint32_t owner);
+    // The same against the depth buffer: a pixel is painted where zOrigin + a x + b y (its centre)
+    // is at least the buffer's, which takes it when `writeDepth`. `inside`: the polygon lies a
+    // pixel within the clip's sides and eight before the row's end (no column needs clamping).
+    void DepthFill(const int32_t* x, const int32_t* y, int n, const SDL_Rect& clip, SDL_Color color, float zOrigin,
+                   float a, float b, bool writeDepth, bool inside, bool writeOwner, uint32_t owner);
+    // A text block's glyph coverage blended in at (x, y), cut to `clip`, with the colour and alpha
+    // modulation of the renderer's own copy; with `depthTested`, only where `depth` is as near as
+    // the buffer. The owner buffer takes `owner` under its ink when `writeOwner` and `ink`. The
+    // block must live until Run.
+    void Text(const TextRenderer::Block& block, int x, int y, const SDL_Rect& clip, SDL_Color color, bool ink,
+              bool depthTested, float depth, bool writeOwner, uint32_t owner);
+    // A rectangle set to one ARGB value (when `paint`) and its owners to none (when `clearOwners`).
+    void Rect(const SDL_Rect& area, Uint32 argb, bool paint, bool clearOwners);
+    // A rectangle of the depth buffer set to the farthest depth (0).
+    void ResetDepth(const SDL_Rect& area);
+
+    bool empty() const { return ops_.empty(); }
+    // Writes everything recorded into `target` and empties the queue.
+    void Run(const RasterTarget& target);
+
+    // Rows per band: a band's colour, depth and owners fit a core's cache.
+    static constexpr int kBandRows = 64;
+
+private:
+    enum class Kind : uint8_t { Fill, Depth, Text, Rect, ResetDepth };
+    struct Op {
+        Kind kind;
+        bool writeOwner, writeDepth, inside, blend, ink, depthTested, paint;
+        SDL_Rect clip;  // rows and columns it may write
+        SDL_Color color;
+        uint32_t owner;
+        Uint32 argb;        // Rect
+        uint32_t first, n;  // corners in xs_/ys_
+        float zOrigin, a, b;
+        const TextRenderer::Block* block;
+        int x, y;     // Text: where the block's top-left lands
+        float depth;  // Text
+    };
+    // Rows [y0, y1) of the op's clip are all it may touch; files it in the bands they cross.
+    void Add(const Op& op, int y0, int y1);
+    void Polygon(Op& op, const int32_t* x, const int32_t* y, int n);
+    void RunBand(const RasterTarget& target, int band) const;
+    void RunOp(const RasterTarget& target, const Op& op, const SDL_Rect& clip) const;
+
+    std::vector<Op> ops_;
+    std::vector<int32_t> xs_, ys_;
+    std::vector<std::vector<uint32_t>> bands_;  // per band, the ops that reach it, in order
+    int bandRows_;
+    int usedBands_ = 0;
+};
+
+}  // namespace platform::desktop
