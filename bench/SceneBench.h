@@ -9,6 +9,8 @@
 //       ... bring the scene into play ...
 //       for (auto _ : state) play.Step();
 //   }
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 
@@ -48,5 +50,14 @@ private:
     platform::headless::Runner runner_;
     bool ok_ = false;
 };
+
+// The benchmarks' own main, for a bench whose main first offers a measuring mode of its own.
+inline int RunBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace bench

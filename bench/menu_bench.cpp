@@ -54,9 +54,5 @@ int main(int argc, char** argv) {
         MeasuredFrames(play, frames ? std::atoi(frames) : 100);
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -91,8 +91,6 @@ void BM_SoftwareFrame_300Meshes_200Ui_Owners(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui_Owners)->Unit(benchmark::kMillisecond);
 
-// A scene's draw list after `frames` of play from its load; `worldOnly` keeps its cameras' items
-// (meshes, sprites, lines, world texts) and leaves out the UI.
 // The cameras' items of a draw list (meshes, sprites, lines, world texts), without the UI.
 void KeepWorld(DrawList& list) {
     std::vector<DrawItem> kept;
@@ -102,6 +100,8 @@ void KeepWorld(DrawList& list) {
     list.order = std::move(kept);
 }
 
+// A scene's draw list after `frames` of play from its load; `worldOnly` keeps its cameras' items
+// and leaves out the UI.
 void BM_SceneFrame(benchmark::State& state, const char* scene, int frames, bool worldOnly) {
     bench::SceneInPlay play(scene);
     if (!play.ok()) return state.SkipWithError("scene not built");
@@ -187,9 +187,5 @@ int main(int argc, char** argv) {
         RenderFrames(frame, list, std::atoi(frames));
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -81,9 +81,5 @@ int main(int argc, char** argv) {
         SteadyFrames(play, std::atoi(frames));
         return Game_Controller::gameState == Game_Controller::GameState::GAME ? 0 : 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }
