@@ -155,4 +155,21 @@ SoakReport SoakOverSeeds(const std::string& game, int rounds, float freezeSecond
     return report;
 }
 
+// Plays each policy in turn over seeds 1..seeds, each run on a fresh watch: play(policy, seed, watch),
+// which seeds the game from the two. Each run must be ok; prints the tally and returns it.
+template <class Play>
+SoakReport SoakPoliciesInTurn(const std::string& game, int seeds, float freezeSeconds, Play&& play) {
+    SoakReport report;
+    for (SoakPolicy p : kSoakPolicies)
+        for (int seed = 1; seed <= seeds; ++seed) {
+            SCOPED_TRACE(::testing::Message() << game << ", " << SoakPolicyName(p) << ", seed " << seed);
+            SoakWatch watch(freezeSeconds);
+            play(p, seed, watch);
+            EXPECT_TRUE(watch.ok()) << watch.Why();
+            report.Add(watch);
+        }
+    report.Print(game);
+    return report;
+}
+
 }  // namespace shell::testing

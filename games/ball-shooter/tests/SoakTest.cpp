@@ -15,7 +15,6 @@ namespace ball_shooter::test {
 namespace {
 
 using Policy = shell::testing::SoakPolicy;
-const char* PolicyName(Policy p) { return shell::testing::SoakPolicyName(p); }
 
 using Dice = shell::testing::SoakDice;
 
@@ -173,18 +172,13 @@ protected:
 };
 
 TEST_F(BallSoakTest, WholeGamesPlayedEveryWay) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(16);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random})
-        for (int seed = 1; seed <= seeds; ++seed) {
-            TearDown();
-            SetUp();
-            shell::testing::SoakWatch watch(30.f);
-            PlayOne(seed, policy, watch);
-            EXPECT_TRUE(watch.ok()) << PolicyName(policy) << ", seed " << seed << ": " << watch.Why();
-            report.Add(watch);
-        }
-    report.Print("ball-shooter");
+    const shell::testing::SoakReport report =
+        shell::testing::SoakPoliciesInTurn("ball-shooter", shell::testing::SoakSeeds(16), 30.f,
+                                           [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+                                               TearDown();
+                                               SetUp();
+                                               PlayOne(seed, policy, watch);
+                                           });
     std::printf("soak ball-shooter: longest volley %.1f s\n", longest / 60.0);
     EXPECT_EQ(report.revivesPlayed, report.revivesTaken);
 }

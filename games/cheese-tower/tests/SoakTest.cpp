@@ -11,18 +11,15 @@ using namespace platform;
 
 namespace {
 using Policy = shell::testing::SoakPolicy;
-const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 }  // namespace
 
 // Whole runs from the menu's play button to the game over, as people play them: the shop tried first
 // with diamonds short of a skin or enough, then sweeping drags, short careful turns, or taps and drags
 // anywhere at any moment.
 TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(6);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-        for (int seed = 1; seed <= seeds; ++seed) {
-            SCOPED_TRACE(testing::Message() << Name(policy) << " seed " << seed);
+    shell::testing::SoakPoliciesInTurn(
+        "cheese-tower", shell::testing::SoakSeeds(6), 8.f,
+        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 49979687u + static_cast<uint64_t>(policy));
             const int diamonds = seed % 2 ? 10 : 40;  // the first skin costs 25
@@ -44,7 +41,6 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
             ASSERT_TRUE(TapObject(Path("[MENU]", "SetGame")));
             ASSERT_EQ(Game_Controller::gameState, State::GAME);
 
-            shell::testing::SoakWatch watch(8.f);
             Transform* tower = spawner()->transform();
             bool down = false;
             Vector2 at(360, 640);
@@ -110,11 +106,7 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                 EXPECT_EQ(Store::GetInt("COINS"), Game_Controller::COINS);
                 EXPECT_GE(Game_Controller::COINS, afterShop);
             }
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    }
-    report.Print("cheese-tower");
+        });
 }
 
 }  // namespace cheese_tower::test

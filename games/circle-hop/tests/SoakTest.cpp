@@ -8,7 +8,6 @@ namespace circle_hop::test {
 
 namespace {
 using Policy = shell::testing::SoakPolicy;
-const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 int Earned() {
     int n = 0;
     for (const char* name : {"Chick", "Frog", "Piggy", "Owl", "Bunny"})
@@ -20,18 +19,15 @@ int Earned() {
 // Whole runs from the first hop to the end panel, as people play them: taps at any moment, anywhere
 // (buttons too), hops kept to the middle of the screen, with acorns short of a character and enough.
 TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(30);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-        for (int seed = 1; seed <= seeds; ++seed) {
-            SCOPED_TRACE(testing::Message() << Name(policy) << " seed " << seed);
+    shell::testing::SoakPoliciesInTurn(
+        "circle-hop", shell::testing::SoakSeeds(30), 8.f,
+        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 104729u + static_cast<uint64_t>(policy));
             Store::SetInt("SessionCount", 1);
             Store::SetInt("acorns", seed % 2 ? 40 : 260);
             Store::SetInt("BestScore", seed % 3 == 0 ? 5 : 0);
             LoadGame();
-            shell::testing::SoakWatch watch(8.f);
             const int earnedBefore = Earned();
             int nextTap = Random::Range(10, 60), held = 0;
             // Even a careful player stops after a while; the run must then end by itself.
@@ -89,11 +85,7 @@ TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
                           std::to_string(Store::GetInt("acorns") + 100 * unlocked) + "/100");
                 EXPECT_EQ(Active("Canvas/PanelEnd/btnNewCharacter") != nullptr, unlocked > 0);
             }
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    }
-    report.Print("circle-hop");
+        });
 }
 
 }  // namespace circle_hop::test

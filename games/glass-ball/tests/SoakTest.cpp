@@ -10,20 +10,18 @@ namespace glass_ball::testing {
 
 namespace {
 using Policy = shell::testing::SoakPolicy;
-const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 }  // namespace
 
 // Whole levels from their opening to the win or the retry, as people play them: the solution's drops
 // a little off, drops anywhere at any pace, presses and drags anywhere (the pause button too).
 TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(25);
     const int levels = content::LevelCount();
     int wins = 0;
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-        for (int seed = 1; seed <= seeds; ++seed) {
+    shell::testing::SoakPoliciesInTurn(
+        "glass-ball", shell::testing::SoakSeeds(25), 8.f,
+        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
             const int level = 1 + (seed * 7 + static_cast<int>(policy) * 3) % levels;
-            SCOPED_TRACE(::testing::Message() << Name(policy) << " seed " << seed << " level " << level);
+            SCOPED_TRACE(::testing::Message() << "level " << level);
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 86028121u + static_cast<uint64_t>(policy));
             const int scene = 1000 + level;
@@ -31,7 +29,6 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
             Store::SetInt(ButtonCanvas::StarKey(scene), starsBefore);
             ASSERT_TRUE(Open(level));
             const std::vector<float>& solution = content::Levels()[static_cast<size_t>(level - 1)].solution;
-            shell::testing::SoakWatch watch(8.f);
             bool down = false, won = false;
             Vector2 at;
             Ref<BallManager> balls = bm();  // hidden, not gone, once the level is won
@@ -105,12 +102,8 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
                     EXPECT_GT(GlassesLeft(), 0);
                 }
             }
-            EXPECT_TRUE(watch.ok()) << watch.Why();
             wins += won ? 1 : 0;
-            report.Add(watch);
-        }
-    }
-    report.Print("glass-ball");
+        });
     std::printf("soak glass-ball: levels won %d\n", wins);
 }
 

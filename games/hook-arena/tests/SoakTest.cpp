@@ -18,7 +18,6 @@ using shell::testing::SoakWatch;
 namespace {
 
 using Policy = shell::testing::SoakPolicy;
-const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 
 const Vector2 kStick(360, 210);  // the stick's centre on the screen
 constexpr float kStickReach = 130;
@@ -77,6 +76,17 @@ protected:
         if (len < 1e-3f) return kStick;
         return kStick + Vector2(dx / len, dy / len) * kStickReach;
     }
+    // A video offer answered: taken, the ad `ad` asked of the host and watched to the end, or declined.
+    void AnswerOffer(bool take, const std::string& yes, const std::string& no, const char* ad) {
+        if (take) {
+            host().Clear();
+            ASSERT_TRUE(TapObject(yes));
+            EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", ad));
+            HostAnswer("GetVideoCallback", "true");
+        } else {
+            ASSERT_TRUE(TapObject(no));
+        }
+    }
     // The nearest enemy of the hero, or null.
     static Controll* NearestEnemy(const Vector3& at) {
         Controll* best = nullptr;
@@ -94,16 +104,14 @@ protected:
 }  // namespace
 
 TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
-    SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(4);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-        for (int seed = 1; seed <= seeds; ++seed) {
+    const SoakReport report = shell::testing::SoakPoliciesInTurn(
+        "hook-arena", shell::testing::SoakSeeds(4), 8.f, [&](Policy policy, int seed, SoakWatch& watch) {
             const int video = seed % 2;
             const bool goldShort = seed % 3 == 0;
             const bool hurry = seed % 3 == 1;     // respawn now, else the countdown is waited out
             const bool takeOffer = seed % 4 < 2;  // the video offers taken, else declined
-            SCOPED_TRACE(testing::Message() << Name(policy) << " seed " << seed << " video " << video << " gold "
-                                            << (goldShort ? "short" : "enough") << (takeOffer ? ", offers taken" : ""));
+            SCOPED_TRACE(testing::Message() << "video " << video << " gold " << (goldShort ? "short" : "enough")
+                                            << (takeOffer ? ", offers taken" : ""));
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 7919u + static_cast<uint64_t>(policy));
             Store::SetInt("firstStart", 1);
@@ -119,7 +127,6 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
             else ASSERT_TRUE(Load("menu"));
             ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && menu(); }, 200));
             Step(2);
-            SoakWatch watch(8.f);
 
             // The shop: a skin bought when the gold is there, nothing when it is short.
             const int goldAtMenu = Store::GetInt("Gold");
@@ -138,14 +145,8 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
             Step(2);
             if (video == 1) {
                 Step(100);  // the offer's decline shows after a moment
-                if (takeOffer) {
-                    host().Clear();
-                    ASSERT_TRUE(TapObject("Canvas/rewardPanle/Box/ButtonYes"));
-                    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "33"));
-                    HostAnswer("GetVideoCallback", "true");
-                } else {
-                    ASSERT_TRUE(TapObject("Canvas/rewardPanle/Box/ButtonNo"));
-                }
+                ASSERT_NO_FATAL_FAILURE(AnswerOffer(takeOffer, "Canvas/rewardPanle/Box/ButtonYes",
+                                                    "Canvas/rewardPanle/Box/ButtonNo", "33"));
             }
             ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "game" && manager(); }, 60));
             Step(2);
@@ -173,15 +174,9 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
                     if (offerSeen < 0) offerSeen = frame;
                     if (frame - offerSeen > 100) {
                         offerAnswered = true;
-                        if (takeOffer) {
-                            host().Clear();
-                            ASSERT_TRUE(TapObject("Canvas/extraTime/Box/ClickTime"));
-                            EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "34"));
-                            HostAnswer("GetVideoCallback", "true");
-                            watch.ReviveTaken();
-                        } else {
-                            ASSERT_TRUE(TapObject("Canvas/extraTime/Box/ClickOver"));
-                        }
+                        ASSERT_NO_FATAL_FAILURE(AnswerOffer(takeOffer, "Canvas/extraTime/Box/ClickTime",
+                                                            "Canvas/extraTime/Box/ClickOver", "34"));
+                        if (takeOffer) watch.ReviveTaken();
                     }
                 }
 
@@ -282,24 +277,14 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
                 EXPECT_GE(shown, 70);
                 EXPECT_LE(shown, 120);
                 const int before = Store::GetInt("Gold");
-                if (video == 1 && takeOffer) {
-                    host().Clear();
-                    ASSERT_TRUE(TapObject("Canvas/finishedPanal/ButtonRestart"));
-                    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "32"));
-                    HostAnswer("GetVideoCallback", "true");
-                } else {
-                    ASSERT_TRUE(TapObject("Canvas/finishedPanal/ButtonMenu"));
-                }
+                ASSERT_NO_FATAL_FAILURE(AnswerOffer(video == 1 && takeOffer, "Canvas/finishedPanal/ButtonRestart",
+                                                    "Canvas/finishedPanal/ButtonMenu", "32"));
                 ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu"; }, 60));
                 Step(5);
                 EXPECT_EQ(Store::GetInt("Gold"), before + (video == 1 && takeOffer ? 2 * shown : 0));
                 EXPECT_EQ(LabelText("t_gold"), std::to_string(Store::GetInt("Gold")));
             }
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    }
-    report.Print("hook-arena");
+        });
     EXPECT_EQ(report.ended, report.runs);
     EXPECT_EQ(report.frozen, 0);
     EXPECT_EQ(report.revivesPlayed, report.revivesTaken);

@@ -12,13 +12,11 @@
 namespace knife::test {
 
 using namespace platform;
-using shell::testing::SoakReport;
 using shell::testing::SoakWatch;
 
 namespace {
 
 using Policy = shell::testing::SoakPolicy;
-const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 
 // How a continue offer is answered: coins (enough or short), a watched video, a closed video, declined.
 enum class Offer { Coins, CoinsShort, Video, VideoClosed, Decline };
@@ -41,13 +39,10 @@ bool ClearBelow(Circle* c, float degrees) {
 // Whole games from the first throw to the result, as people play them: throws at any moment or only
 // at a knife that waits, taps anywhere on the screen, every way of answering the continue offer.
 TEST_F(KnifeTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
-    SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(20);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-        for (int seed = 1; seed <= seeds; ++seed) {
+    shell::testing::SoakPoliciesInTurn(
+        "knife", shell::testing::SoakSeeds(20), 8.f, [&](Policy policy, int seed, SoakWatch& watch) {
             const Offer offer = static_cast<Offer>(seed % 5);
-            SCOPED_TRACE(testing::Message()
-                         << Name(policy) << " seed " << seed << " offer " << static_cast<int>(offer));
+            SCOPED_TRACE(testing::Message() << "offer " << static_cast<int>(offer));
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 7919u + static_cast<uint64_t>(policy));
             Store::SetInt("Coin", offer == Offer::CoinsShort ? 150 : 500);
@@ -67,7 +62,6 @@ TEST_F(KnifeTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
             ASSERT_TRUE(TapObject("Canvas/PlayBtn"));
             Step(3);
             ASSERT_EQ(SceneManager::GetActiveScene().name, "TGame2");
-            SoakWatch watch(8.f);
             int coinsBefore = Store::GetInt("Coin", 0);
             int nextTap = 10, held = 0;
             bool answered = false, videoAsked = false;
@@ -158,11 +152,7 @@ TEST_F(KnifeTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
                 EXPECT_GE(Store::GetInt("Player's HighScore", 0), score);
                 EXPECT_TRUE(HasText("获得奖励：" + std::to_string(score) + "金币"));
             }
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    }
-    report.Print("knife");
+        });
 }
 
 }  // namespace knife::test

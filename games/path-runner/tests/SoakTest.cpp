@@ -12,18 +12,15 @@ using namespace platform;
 
 namespace {
 using Policy = shell::testing::SoakPolicy;
-const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 }  // namespace
 
 // Whole runs from the play button to the game over, as people play them: drags to both edges and
 // back, steering after the path, taps and drags at any moment anywhere, after a shop visit with coins
 // short of a character or enough.
 TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(25);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-        for (int seed = 1; seed <= seeds; ++seed) {
-            SCOPED_TRACE(testing::Message() << Name(policy) << " seed " << seed);
+    shell::testing::SoakPoliciesInTurn(
+        "path-runner", shell::testing::SoakSeeds(25), 8.f,
+        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 32452843u + static_cast<uint64_t>(policy));
             const int coinsStored = seed % 2 ? 20 : 75;
@@ -48,7 +45,6 @@ TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                 Step(1);
             }
             ASSERT_EQ(Manager()->GameState(), GameState1::Playing);
-            shell::testing::SoakWatch watch(8.f);
             bool down = false;
             Vector2 at(360, 400);
             int nextMove = Random::Range(5, 40), upAt = 0;
@@ -118,11 +114,7 @@ TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                 EXPECT_EQ(Screens()->bestScoreTxt->text, std::to_string(best));
                 EXPECT_GE(Coins()->Coins(), coinsBefore);
             }
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    }
-    report.Print("path-runner");
+        });
 }
 
 }  // namespace path_runner::test

@@ -12,7 +12,6 @@ using namespace platform;
 
 namespace {
 using Policy = shell::testing::SoakPolicy;
-const char* Name(Policy p) { return shell::testing::SoakPolicyName(p); }
 // How the revive offer is answered.
 enum class Offer { Coins, CoinsShort, Video, VideoClosed, Decline };
 }  // namespace
@@ -20,13 +19,11 @@ enum class Offer { Coins, CoinsShort, Video, VideoClosed, Decline };
 // Whole runs from the first stage to the result, as people play them: holds of any length at any
 // moment (in flight too), aimed holds a little off, every way of answering the revive offer.
 TEST_F(JumpTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(15);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random}) {
-        for (int seed = 1; seed <= seeds; ++seed) {
+    shell::testing::SoakPoliciesInTurn(
+        "platform-jump", shell::testing::SoakSeeds(15), 8.f,
+        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
             const Offer offer = static_cast<Offer>(seed % 5);
-            SCOPED_TRACE(testing::Message()
-                         << Name(policy) << " seed " << seed << " offer " << static_cast<int>(offer));
+            SCOPED_TRACE(testing::Message() << "offer " << static_cast<int>(offer));
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 15485863u + static_cast<uint64_t>(policy));
             const int coinsBefore = offer == Offer::CoinsShort ? 120 : 600;
@@ -35,7 +32,6 @@ TEST_F(JumpTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
             UseVideo(offer == Offer::Video || offer == Offer::VideoClosed);
             StartRun();
             Player* p = player();
-            shell::testing::SoakWatch watch(8.f);
             int nextHold = Random::Range(10, 60), holdLeft = 0, carefulUntil = 0, videoWait = 0, paid = 0;
             bool answered = false;
             for (int frame = 0; frame < 60 * 180; ++frame) {
@@ -113,11 +109,7 @@ TEST_F(JumpTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
                 EXPECT_GE(Store::GetInt("TheBestScore"), score);
                 EXPECT_EQ(Store::GetInt("Coin"), coinsBefore - paid + score);
             }
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    }
-    report.Print("platform-jump");
+        });
 }
 
 }  // namespace platform_jump::test

@@ -21,7 +21,6 @@ using namespace platform;
 namespace {
 
 using Policy = shell::testing::SoakPolicy;
-const char* PolicyName(Policy p) { return shell::testing::SoakPolicyName(p); }
 
 using Dice = shell::testing::SoakDice;
 
@@ -184,18 +183,13 @@ protected:
 };
 
 TEST_F(SnakeSoakTest, WholeGamesPlayedEveryWay) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(24);
-    for (Policy policy : {Policy::Careless, Policy::Purposeful, Policy::Random})
-        for (int seed = 1; seed <= seeds; ++seed) {
-            TearDown();
-            SetUp();
-            shell::testing::SoakWatch watch(8.f);
-            PlayOne(seed, policy, watch);
-            EXPECT_TRUE(watch.ok()) << PolicyName(policy) << ", seed " << seed << ": " << watch.Why();
-            report.Add(watch);
-        }
-    report.Print("snake-blocks");
+    const shell::testing::SoakReport report =
+        shell::testing::SoakPoliciesInTurn("snake-blocks", shell::testing::SoakSeeds(24), 8.f,
+                                           [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+                                               TearDown();
+                                               SetUp();
+                                               PlayOne(seed, policy, watch);
+                                           });
     EXPECT_EQ(report.revivesPlayed, report.revivesTaken);
 }
 
