@@ -13,30 +13,6 @@ namespace {
 
 using namespace platform;
 
-// The centre line's x where it crosses z (the track runs along +z, so z grows with the parameter).
-float TrackX(const BezierSpline& spline, float z) {
-    float lo = 0, hi = 1;
-    if (z <= spline.GetPoint(0).z) return spline.GetPoint(0).x;
-    if (z >= spline.GetPoint(1).z) return spline.GetPoint(1).x;
-    for (int i = 0; i < 40; ++i) {
-        const float mid = (lo + hi) / 2;
-        (spline.GetPoint(mid).z < z ? lo : hi) = mid;
-    }
-    return spline.GetPoint(lo).x;
-}
-
-// Which side of the centre line a level's blocks stand on (+1 right, -1 left, 0 none), read from the
-// laid pieces.
-int BlockSide() {
-    GameObject* path = GameObject::Find("Path");
-    if (!path) return 0;
-    for (GameObject* g : GameObject::FindGameObjectsWithTag("Obstacle")) {
-        Transform* piece = g->transform()->parent();
-        if (piece && piece->parent() == path->transform()) return g->transform()->localPosition().x > 0 ? 1 : -1;
-    }
-    return 0;
-}
-
 struct RunResult {
     bool won = false, dead = false;
     int stars = 0;

@@ -2,6 +2,7 @@
 // The pen game's tests: the shell and this game on a fresh engine, with handles on a level's parts.
 #include <string>
 
+#include "games/pen-levels/BezierSpline.h"
 #include "games/pen-levels/ButtonCanvasN.h"
 #include "games/pen-levels/CoinManagerN.h"
 #include "games/pen-levels/Module.h"
@@ -11,6 +12,30 @@
 #include "shell/testing/GameTest.h"
 
 namespace pen_levels::test {
+
+// The centre line's x where it crosses z (the track runs along +z, so z grows with the parameter).
+inline float TrackX(const BezierSpline& spline, float z) {
+    if (z <= spline.GetPoint(0).z) return spline.GetPoint(0).x;
+    if (z >= spline.GetPoint(1).z) return spline.GetPoint(1).x;
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        const float mid = (lo + hi) / 2;
+        (spline.GetPoint(mid).z < z ? lo : hi) = mid;
+    }
+    return spline.GetPoint(lo).x;
+}
+
+// Which side of the centre line a level's blocks stand on (+1 right, -1 left, 0 none), read from the
+// laid pieces.
+inline int BlockSide() {
+    platform::GameObject* path = platform::GameObject::Find("Path");
+    if (!path) return 0;
+    for (platform::GameObject* g : platform::GameObject::FindGameObjectsWithTag("Obstacle")) {
+        platform::Transform* piece = g->transform()->parent();
+        if (piece && piece->parent() == path->transform()) return g->transform()->localPosition().x > 0 ? 1 : -1;
+    }
+    return 0;
+}
 
 class PenTest : public shell::testing::GameTest<&pen_levels::RegisterModule> {
 protected:

@@ -19,28 +19,6 @@ using namespace platform;
 
 using Policy = shell::testing::SoakPolicy;
 
-// The centre line's x where it crosses z (the track runs along +z).
-float TrackX(const BezierSpline& spline, float z) {
-    if (z <= spline.GetPoint(0).z) return spline.GetPoint(0).x;
-    if (z >= spline.GetPoint(1).z) return spline.GetPoint(1).x;
-    float lo = 0, hi = 1;
-    for (int i = 0; i < 40; ++i) {
-        const float mid = (lo + hi) / 2;
-        (spline.GetPoint(mid).z < z ? lo : hi) = mid;
-    }
-    return spline.GetPoint(lo).x;
-}
-// Which side of the centre line the level's blocks stand on (+1 right, -1 left, 0 none).
-int BlockSide() {
-    GameObject* path = GameObject::Find("Path");
-    if (!path) return 0;
-    for (GameObject* g : GameObject::FindGameObjectsWithTag("Obstacle")) {
-        Transform* piece = g->transform()->parent();
-        if (piece && piece->parent() == path->transform()) return g->transform()->localPosition().x > 0 ? 1 : -1;
-    }
-    return 0;
-}
-
 class PenSoak : public PenTest {
 protected:
     static long long Progress() {
