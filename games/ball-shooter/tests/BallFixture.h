@@ -78,6 +78,13 @@ protected:
         ASSERT_TRUE(StepUntil([] { return RowsManager::instance->rows.size() == 1; }, 10));
         Seconds(1);
     }
+    // The launcher resting at x with `balls` for the next volley, and the frames that place the count.
+    void RestLauncherAt(float x, int balls) {
+        const Vector3 p = pointer()->transform()->position();
+        pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
+        shooter()->ammos = balls;
+        Step(2);
+    }
     // A downward drag from the middle of the field; dx turns the aim (positive: to the left).
     void Shoot(float dx = 0) { runner().Drag(Vector2(360, 800), Vector2(360 - dx, 500), 0.3f); }
     bool WaitVolleyOver(int frames = 3000) {

@@ -164,10 +164,7 @@ TEST_F(BallTest, BallCountStaysInsideTheBoardBesideTheLauncher) {
     for (float x : {-3.85f, -3.0f, -1.5f, 0.0f, 1.5f, 2.8f, 3.2f, 3.5f, 3.85f}) {
         for (int balls : {1, 12, 150}) {
             SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
-            Vector3 p = pointer()->transform()->position();
-            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
-            shooter()->ammos = balls;
-            Step(2);
+            RestLauncherAt(x, balls);
             ASSERT_EQ(AvailableBallsText::instance->text->text, "x" + std::to_string(balls));
             Ink ink = CountInk();
             ASSERT_LE(ink.left, ink.right) << "not drawn";
@@ -193,10 +190,7 @@ TEST_F(BallTest, BallCountRestsAsCloseToTheLauncherOnEitherSide) {
     for (float x : {-3.0f, 0.0f, 3.85f}) {
         for (int balls : {1, 12}) {
             SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
-            Vector3 p = pointer()->transform()->position();
-            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
-            shooter()->ammos = balls;
-            Step(2);
+            RestLauncherAt(x, balls);
             Ink ink = CountInk();
             ASSERT_LE(ink.left, ink.right) << "not drawn";
             // From the resting ball's edge to the count's near edge.
@@ -247,10 +241,7 @@ TEST_F(BallTest, BallCountStandsOnAPlateOverTheBalls) {
     for (float x : {-3.0f, 0.0f, 3.85f})
         for (int balls : {1, 12, 150}) {
             SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
-            Vector3 p = pointer()->transform()->position();
-            pointer()->transform()->setPosition(Vector3(x, p.y, p.z));
-            shooter()->ammos = balls;
-            Step(2);
+            RestLauncherAt(x, balls);
             Ink ink = CountInk();
             ASSERT_LE(ink.left, ink.right) << "not drawn";
             ASSERT_TRUE(plate->enabled());
