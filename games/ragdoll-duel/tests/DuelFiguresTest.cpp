@@ -69,16 +69,21 @@ protected:
         }
     }
 
+    // A match on the stage choice under `seed`, started from the mode's menu after `menuFrames` there;
+    // its first frame has run.
+    void StartMatch(const std::string& menu, int choice, uint64_t seed, int menuFrames = 0) {
+        Random::InitState(seed);
+        SetInt("CurrentScene", choice);
+        Open(menu);
+        Step(menuFrames);
+        global()->StartGameButton();
+        Step();
+    }
     // One one-player match on the stage choice under `seed`; `policy` runs every frame of the match and may
     // push player one. Returns true when player one won; `seconds` is the match's length in real time.
     template <class Policy>
     bool Match(int choice, uint64_t seed, Policy policy, float& seconds, int menuFrames = 0) {
-        Random::InitState(seed);
-        SetInt("CurrentScene", choice);
-        Open("1PlayerModeMenu");
-        Step(menuFrames);
-        global()->StartGameButton();
-        Step();
+        StartMatch("1PlayerModeMenu", choice, seed, menuFrames);
         int frames = 0;
         auto over = [] { return Int("PlayerOneScore") >= 5 || Int("PlayerTwoScore") >= 5; };
         while (!over() && frames < kMatchCapFrames) {
@@ -309,11 +314,7 @@ TEST_F(FiguresTest, MirroredPlayOverConsecutiveRoundsScoresForNobody) {
     for (int choice = 1; choice <= 3; ++choice)
         for (float rhythm : {0.3f, 0.5f, 1.0f})
             for (int seed = 1; seed <= 8; ++seed) {
-                Random::InitState(static_cast<uint64_t>(seed));
-                SetInt("CurrentScene", choice);
-                Open("2PlayerModeMenu");
-                global()->StartGameButton();
-                Step();
+                StartMatch("2PlayerModeMenu", choice, static_cast<uint64_t>(seed));
                 const int period = static_cast<int>(rhythm * 60 + 0.5f);
                 std::string stage = Scene();
                 seen.insert(stage);
@@ -321,15 +322,7 @@ TEST_F(FiguresTest, MirroredPlayOverConsecutiveRoundsScoresForNobody) {
                     GameObject* one = Active("Canvas/Push");
                     GameObject* two = Active("Canvas/ButtonPlayerTwo");
                     if (frame % period == 0 && one && two) {
-                        Vector2 a, b;
-                        std::string error;
-                        ASSERT_TRUE(headless::ui::ScreenCenter(one, a, error)) << error;
-                        ASSERT_TRUE(headless::ui::ScreenCenter(two, b, error)) << error;
-                        Input::PointerDown(0, a);
-                        Input::PointerDown(1, b);
-                        Step();
-                        Input::PointerUp(0, a);
-                        Input::PointerUp(1, b);
+                        ASSERT_NO_FATAL_FAILURE(PushBoth(one, two));
                     }
                     Step();
                     if (Scene() != stage) {
@@ -425,11 +418,7 @@ TEST_F(FiguresTest, TheBeatenFighterSlumpsWithinASecondOfTheRoundsEnd) {
     float highest = -1e9f;
     for (int choice = 1; choice <= 3; ++choice)
         for (int seed = 1; seed <= 5; ++seed) {
-            Random::InitState(static_cast<uint64_t>(seed));
-            SetInt("CurrentScene", choice);
-            Open("1PlayerModeMenu");
-            global()->StartGameButton();
-            Step();
+            StartMatch("1PlayerModeMenu", choice, static_cast<uint64_t>(seed));
             std::mt19937 delays(static_cast<unsigned>(seed));
             bool kicking = false;
             int due = -1;

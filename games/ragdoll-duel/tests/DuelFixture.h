@@ -7,6 +7,8 @@
 #include "games/ragdoll-duel/Module.h"
 #include "platform/Engine.h"
 #include "platform/headless/ProcessValues.h"
+#include "platform/headless/ScriptUi.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Renderer.h"
@@ -45,6 +47,18 @@ protected:
     static T* OnCamera() {
         platform::GameObject* cam = platform::GameObject::Find("Main Camera");
         return cam ? cam->GetComponent<T>() : nullptr;
+    }
+    // Both players press their buttons in one frame and let go in the next.
+    void PushBoth(platform::GameObject* one, platform::GameObject* two) {
+        platform::Vector2 a, b;
+        std::string error;
+        ASSERT_TRUE(platform::headless::ui::ScreenCenter(one, a, error)) << error;
+        ASSERT_TRUE(platform::headless::ui::ScreenCenter(two, b, error)) << error;
+        platform::Input::PointerDown(0, a);
+        platform::Input::PointerDown(1, b);
+        Step();
+        platform::Input::PointerUp(0, a);
+        platform::Input::PointerUp(1, b);
     }
     // Own active flag of a scene object found by path (inactive ones too).
     bool Shown(const std::string& path) {

@@ -278,15 +278,7 @@ TEST_F(RoundTest, TheComputersLookStaysInsideShortSpriteLists) {
 
 TEST_F(RoundTest, TwoPlayersPushAtOnce) {
     TwoPlayerStage();
-    Vector2 a, b;
-    std::string error;
-    ASSERT_TRUE(headless::ui::ScreenCenter(GameObject::Find("Canvas/Push"), a, error));
-    ASSERT_TRUE(headless::ui::ScreenCenter(GameObject::Find("Canvas/ButtonPlayerTwo"), b, error));
-    Input::PointerDown(0, a);
-    Input::PointerDown(1, b);
-    Step();
-    Input::PointerUp(0, a);
-    Input::PointerUp(1, b);
+    ASSERT_NO_FATAL_FAILURE(PushBoth(GameObject::Find("Canvas/Push"), GameObject::Find("Canvas/ButtonPlayerTwo")));
     Step();
     EXPECT_EQ(One()->UpperLegJoint->limits().min, -40.0f);
     EXPECT_EQ(Two()->UpperLegJoint->limits().min, 40.0f);
