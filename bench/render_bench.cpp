@@ -2,9 +2,14 @@
 // the heaviest 3D scenes in steady play (their whole frame, and their 3D pass alone).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/lib/Modules.h"
 #include "bench/SceneBench.h"
@@ -149,10 +154,41 @@ bool SceneList(const char* scene, std::unique_ptr<bench::SceneInPlay>& play, Dra
     return true;
 }
 
+// RENDER_BENCH_EVERY_3D=1 times the drawn frame of every scene whose list has meshes, after 180
+// frames of play from its load: the median of 7 rounds of 30 frames, one line a scene, slowest last.
+int TimeEvery3DScene() {
+    std::vector<std::string> names;
+    {
+        bench::SceneInPlay first("firstScene");
+        names = SceneManager::SceneNames();
+    }
+    std::vector<std::pair<double, std::string>> rows;
+    for (const std::string& name : names) {
+        std::unique_ptr<bench::SceneInPlay> play;
+        DrawList list;
+        if (!SceneList(name.c_str(), play, list) || list.meshes.empty()) continue;
+        desktop::OffscreenFrame frame;
+        frame.Render(list);
+        std::vector<double> rounds;
+        for (int r = 0; r < 7; ++r) {
+            const auto t0 = std::chrono::steady_clock::now();
+            RenderFrames(frame, list, 30);
+            rounds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+                             30.0);
+        }
+        std::sort(rounds.begin(), rounds.end());
+        rows.emplace_back(rounds[3], name + " (" + std::to_string(list.meshes.size()) + " meshes)");
+    }
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [ms, name] : rows) std::printf("%8.3f ms  %s\n", ms, name.c_str());
+    return rows.empty() ? 1 : 0;
+}
+
 // RENDER_BENCH_PNG=prefix writes a few benchmark frames as PNG (with RENDER_BENCH_SCENE, that
 // scene's frame), so a change to the rasteriser can be checked byte for byte against the frames
 // from before it.
 int main(int argc, char** argv) {
+    if (std::getenv("RENDER_BENCH_EVERY_3D")) return TimeEvery3DScene();
     if (const char* prefix = std::getenv("RENDER_BENCH_PNG")) {
         if (const char* scene = std::getenv("RENDER_BENCH_SCENE")) {
             std::unique_ptr<bench::SceneInPlay> play;
