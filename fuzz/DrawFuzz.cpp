@@ -8,6 +8,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/desktop/Offscreen.h"
+#include "platform/desktop/RasterQueue.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -365,6 +366,7 @@ void AddItem(fuzz::Input& in, DrawList& list, Owners& owners) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SetUpEngine();
+    desktop::RasterQueue::SetThreaded(false);
     return 0;
 }
 

@@ -19,6 +19,8 @@
 namespace platform::desktop {
 namespace {
 
+std::atomic<bool> threaded{true};
+
 // Worker threads that take a frame's bands side by side with the thread that drew it. One set
 // for the process: frames are drawn one at a time, on the main thread.
 class BandWorkers {
@@ -390,10 +392,16 @@ void RasterQueue::RunBand(const RasterTarget& t, int band) const {
     }
 }
 
+void RasterQueue::SetThreaded(bool on) { threaded.store(on, std::memory_order_relaxed); }
+
 void RasterQueue::Run(const RasterTarget& target) {
-    if (!ops_.empty())
-        BandWorkers::Get().Run(std::min(usedBands_, (target.height + bandRows_ - 1) / bandRows_),
-                               [&](int band) { RunBand(target, band); });
+    const int bands = std::min(usedBands_, (target.height + bandRows_ - 1) / bandRows_);
+    if (ops_.empty()) {
+    } else if (threaded.load(std::memory_order_relaxed)) {
+        BandWorkers::Get().Run(bands, [&](int band) { RunBand(target, band); });
+    } else {
+        for (int band = 0; band < bands; ++band) RunBand(target, band);
+    }
     ops_.clear();
     xs_.clear();
     ys_.clear();

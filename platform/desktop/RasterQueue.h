@@ -55,6 +55,10 @@ public:
     // Writes everything recorded into `target` and empties the queue.
     void Run(const RasterTarget& target);
 
+    // Whether bands may go to worker threads (on by default). A coverage-guided fuzzer turns them
+    // off: every thread bumping the same coverage counters makes each run several times slower.
+    static void SetThreaded(bool on);
+
     // Rows per band: a band's colour, depth and owners fit a core's cache.
     static constexpr int kBandRows = 64;
 

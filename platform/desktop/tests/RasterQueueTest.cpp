@@ -107,6 +107,12 @@ TEST(RasterQueue, AFrameWrittenInBandsIsTheFrameWrittenInOnePass) {
             << rows << " rows a band";
         EXPECT_EQ(banded.owners, whole.owners) << rows << " rows a band";
     }
+    // With the worker threads turned off, the bands are written one after another.
+    RasterQueue::SetThreaded(false);
+    const Buffers serial = Drawn(7, block);
+    RasterQueue::SetThreaded(true);
+    EXPECT_EQ(serial.pixels, whole.pixels);
+    EXPECT_EQ(serial.owners, whole.owners);
 }
 
 TEST(RasterQueue, NothingIsWrittenOutsideAnOpsClipOrBeforeRun) {
