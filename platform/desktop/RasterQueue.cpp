@@ -198,6 +198,17 @@ void BlendText(const RasterTarget& t, const TextRenderer::Block& b, int x, int y
     }
 }
 
+// Calls f with a std::bool_constant for each flag, in order, so a row loop is compiled for each mix.
+template <class F>
+void WithFlags(const F& f) {
+    f();
+}
+template <class F, class... Rest>
+void WithFlags(const F& f, bool first, Rest... rest) {
+    if (first) WithFlags([&](auto... later) { f(std::true_type{}, later...); }, rest...);
+    else WithFlags([&](auto... later) { f(std::false_type{}, later...); }, rest...);
+}
+
 // Rows [y0, y1) of `clip` that lie in rows [from, to).
 SDL_Rect Rows(const SDL_Rect& clip, int from, int to) {
     const int y0 = std::max(clip.y, from), y1 = std::min(clip.y + clip.h, to);
@@ -236,30 +247,24 @@ void RasterQueue::Polygon(Op& op, const int32_t* x, const int32_t* y, int n) {
 
 void RasterQueue::Fill(const int32_t* x, const int32_t* y, int n, const SDL_Rect& clip, SDL_Color color,
                        bool writeOwner, uint32_t owner) {
-    Op op{};
-    op.kind = Kind::Fill;
-    op.clip = clip;
-    op.color = color;
-    op.writeOwner = writeOwner;
-    op.owner = owner;
+    Op op{.kind = Kind::Fill, .writeOwner = writeOwner, .clip = clip, .color = color, .owner = owner};
     Polygon(op, x, y, n);
 }
 
 void RasterQueue::DepthFill(const int32_t* x, const int32_t* y, int n, const SDL_Rect& clip, SDL_Color color,
                             float zOrigin, float a, float b, bool writeDepth, bool inside, bool writeOwner,
                             uint32_t owner) {
-    Op op{};
-    op.kind = Kind::Depth;
-    op.clip = clip;
-    op.color = color;
-    op.blend = color.a != 255;
-    op.zOrigin = zOrigin;
-    op.a = a;
-    op.b = b;
-    op.writeDepth = writeDepth;
-    op.inside = inside;
-    op.writeOwner = writeOwner;
-    op.owner = owner;
+    Op op{.kind = Kind::Depth,
+          .writeOwner = writeOwner,
+          .writeDepth = writeDepth,
+          .inside = inside,
+          .blend = color.a != 255,
+          .clip = clip,
+          .color = color,
+          .owner = owner,
+          .zOrigin = zOrigin,
+          .a = a,
+          .b = b};
     Polygon(op, x, y, n);
 }
 
@@ -268,37 +273,28 @@ void RasterQueue::Text(const TextRenderer::Block& block, int x, int y, const SDL
     if (block.alpha.size() != static_cast<size_t>(block.w) * static_cast<size_t>(block.h)) return;
     const int x0 = std::max(x, clip.x), x1 = std::min(x + block.w, clip.x + clip.w);
     if (x0 >= x1) return;
-    Op op{};
-    op.kind = Kind::Text;
-    op.clip = clip;
-    op.color = color;
-    op.block = &block;
-    op.x = x;
-    op.y = y;
-    op.ink = ink;
-    op.depthTested = depthTested;
-    op.depth = depth;
-    op.writeOwner = writeOwner;
-    op.owner = owner;
-    Add(op, y, y + block.h);
+    Add({.kind = Kind::Text,
+         .writeOwner = writeOwner,
+         .ink = ink,
+         .depthTested = depthTested,
+         .clip = clip,
+         .color = color,
+         .owner = owner,
+         .block = &block,
+         .x = x,
+         .y = y,
+         .depth = depth},
+        y, y + block.h);
 }
 
 void RasterQueue::Rect(const SDL_Rect& area, Uint32 argb, bool paint, bool clearOwners) {
     if (!paint && !clearOwners) return;
-    Op op{};
-    op.kind = Kind::Rect;
-    op.clip = area;
-    op.argb = argb;
-    op.paint = paint;
-    op.writeOwner = clearOwners;
-    Add(op, area.y, area.y + area.h);
+    Add({.kind = Kind::Rect, .writeOwner = clearOwners, .paint = paint, .clip = area, .argb = argb}, area.y,
+        area.y + area.h);
 }
 
 void RasterQueue::ResetDepth(const SDL_Rect& area) {
-    Op op{};
-    op.kind = Kind::ResetDepth;
-    op.clip = area;
-    Add(op, area.y, area.y + area.h);
+    Add({.kind = Kind::ResetDepth, .clip = area}, area.y, area.y + area.h);
 }
 
 void RasterQueue::RunOp(const RasterTarget& t, const Op& op, const SDL_Rect& clip) const {
@@ -327,38 +323,23 @@ void RasterQueue::RunOp(const RasterTarget& t, const Op& op, const SDL_Rect& cli
         case Kind::Depth: {
             const int32_t *xs = xs_.data() + op.first, *ys = ys_.data() + op.first;
             const int n = static_cast<int>(op.n);
-            auto rows = [&](auto blend, auto write, auto owner) {
-                DepthRows<decltype(blend)::value, decltype(write)::value, decltype(owner)::value>(
-                    t, xs, ys, n, clip, op.color, op.zOrigin, op.a, op.b, op.inside, op.owner);
-            };
-            auto byOwner = [&](auto blend, auto write) {
-                if (op.writeOwner) rows(blend, write, std::true_type{});
-                else rows(blend, write, std::false_type{});
-            };
-            auto byWrite = [&](auto blend) {
-                if (op.writeDepth) byOwner(blend, std::true_type{});
-                else byOwner(blend, std::false_type{});
-            };
-            if (op.blend) byWrite(std::true_type{});
-            else byWrite(std::false_type{});
+            WithFlags(
+                [&](auto blend, auto write, auto owner) {
+                    DepthRows<decltype(blend)::value, decltype(write)::value, decltype(owner)::value>(
+                        t, xs, ys, n, clip, op.color, op.zOrigin, op.a, op.b, op.inside, op.owner);
+                },
+                op.blend, op.writeDepth, op.writeOwner);
             return;
         }
         case Kind::Text: {
             const SDL_Color c = op.color;
             const bool mod = !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
-            auto blend = [&](auto m, auto d) {
-                constexpr bool kMod = decltype(m)::value, kDepth = decltype(d)::value;
-                if (op.writeOwner)
-                    BlendText<kMod, kDepth, true>(t, *op.block, op.x, op.y, clip, c, op.ink, op.depth, op.owner);
-                else BlendText<kMod, kDepth, false>(t, *op.block, op.x, op.y, clip, c, op.ink, op.depth, op.owner);
-            };
-            if (mod) {
-                if (op.depthTested) blend(std::true_type{}, std::true_type{});
-                else blend(std::true_type{}, std::false_type{});
-            } else {
-                if (op.depthTested) blend(std::false_type{}, std::true_type{});
-                else blend(std::false_type{}, std::false_type{});
-            }
+            WithFlags(
+                [&](auto tinted, auto tested, auto owner) {
+                    BlendText<decltype(tinted)::value, decltype(tested)::value, decltype(owner)::value>(
+                        t, *op.block, op.x, op.y, clip, c, op.ink, op.depth, op.owner);
+                },
+                mod, op.depthTested, op.writeOwner);
             return;
         }
         case Kind::Rect: {

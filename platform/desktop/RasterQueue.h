@@ -65,17 +65,18 @@ public:
 private:
     enum class Kind : uint8_t { Fill, Depth, Text, Rect, ResetDepth };
     struct Op {
-        Kind kind;
-        bool writeOwner, writeDepth, inside, blend, ink, depthTested, paint;
-        SDL_Rect clip;  // rows and columns it may write
-        SDL_Color color;
-        uint32_t owner;
-        Uint32 argb;        // Rect
-        uint32_t first, n;  // corners in xs_/ys_
-        float zOrigin, a, b;
-        const TextRenderer::Block* block;
-        int x, y;     // Text: where the block's top-left lands
-        float depth;  // Text
+        Kind kind = Kind::Fill;
+        bool writeOwner = false, writeDepth = false, inside = false, blend = false, ink = false, depthTested = false,
+             paint = false;
+        SDL_Rect clip{0, 0, 0, 0};  // rows and columns it may write
+        SDL_Color color{0, 0, 0, 0};
+        uint32_t owner = 0;
+        Uint32 argb = 0;            // Rect
+        uint32_t first = 0, n = 0;  // corners in xs_/ys_
+        float zOrigin = 0, a = 0, b = 0;
+        const TextRenderer::Block* block = nullptr;
+        int x = 0, y = 0;  // Text: where the block's top-left lands
+        float depth = 0;   // Text
     };
     // Rows [y0, y1) of the op's clip are all it may touch; files it in the bands they cross.
     void Add(const Op& op, int y0, int y1);

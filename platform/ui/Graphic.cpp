@@ -89,14 +89,16 @@ Vector2 Text::EstimateSize(const std::string& s, int fontSize) {
 int Text::FittedSize(Vector2 box) const {
     if (!resizeTextForBestFit) return fontSize;
     const int floor = std::max(1, std::min(resizeTextMinSize, fontSize));
-    if (fit_.from == fontSize && fit_.min == floor && fit_.box == box && fit_.text == text) return fit_.size;
+    if (fit_.from == fontSize && fit_.min == floor && fit_.spacing == lineSpacing && fit_.box == box &&
+        fit_.text == text)
+        return fit_.size;
     int size = fontSize;
     while (size > floor) {
         const Vector2 need = Measure(text, size);
         if (need.x <= box.x && need.y * lineSpacing <= box.y) break;
         --size;
     }
-    fit_ = {text, fontSize, floor, size, box};
+    fit_ = {text, fontSize, floor, size, lineSpacing, box};
     return size;
 }
 

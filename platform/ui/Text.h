@@ -24,7 +24,7 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
     // The size the text is drawn at in a rect of `box` (canvas units): fontSize, or with best fit the
-    // fitted size, measured again only when the text, the sizes or the box change.
+    // fitted size, measured again only when the text, the sizes, the line spacing or the box change.
     int FittedSize(Vector2 box) const;
 
     // The desktop installs a measurer backed by its fonts. The default estimate: Latin and other narrow
@@ -38,6 +38,7 @@ private:
     struct Fit {
         std::string text;
         int from = -1, min = -1, size = 0;
+        float spacing = -1;
         Vector2 box{-1, -1};
     };
     mutable Fit fit_;
