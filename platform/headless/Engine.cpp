@@ -17,6 +17,8 @@ bool Engine::Init(const EngineOptions& options) {
         hooksInstalled = true;
         Input::InstallFrameHook();
         World::Get().AddHook(Phase::AfterFrame, [] { Store::CommitFrame(); });
+        // A frame stream is written a few times a second; leaving a scene writes at once.
+        World::Get().AddHook(Phase::SceneUnloading, [] { Store::Save(); });
         ProcessValues::InstallBoundary();
     }
     if (options.seed) {

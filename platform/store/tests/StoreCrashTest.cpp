@@ -18,7 +18,7 @@ using namespace storetest;
 std::string Payload(int frame) { return std::string(static_cast<size_t>(frame * 37 % 300), char('a' + frame % 26)); }
 
 // The child: one frame after another, each a set of keys that only make sense together, telling the
-// parent after every CommitFrame which frame is now committed.
+// parent after every Save which frame is now committed.
 // Appending rather than "k" + to_string(): GCC 12 warns falsely (-Wrestrict) on the latter.
 std::string Key(int i) {
     std::string k = "k";
@@ -37,7 +37,7 @@ std::string Key(int i) {
         } else {
             Store::DeleteKey("odd");
         }
-        Store::CommitFrame();
+        Store::Save();
         if (write(reportFd, &frame, sizeof frame) != sizeof frame) _exit(4);
     }
 }

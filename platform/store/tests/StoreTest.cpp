@@ -106,7 +106,7 @@ TEST_F(StoreFileTest, ReadsOfAnotherTypeGetTheDefaultAndASetReplacesTheType) {
         for (int to = 0; to < 3; ++to) {
             const std::string key = std::string("BestScore.") + names[from] + "." + names[to];
             Set(key, canonical[from]);
-            Store::CommitFrame();  // the earlier type reaches the file before it is replaced
+            Store::Save();  // the earlier type reaches the file before it is replaced
             Set(key, canonical[to]);
             expected.emplace_back(key, canonical[to]);
         }
@@ -241,6 +241,7 @@ TEST_F(StoreFileTest, CommitWritesOnlyWhenSomethingChanged) {
         const long long before = observer.Version();
         c.frame();
         EXPECT_EQ(observer.Version(), before) << "written before the commit";
+        PassCommitWindow();
         c.commit();
         EXPECT_EQ(observer.Version() != before, c.writes);
     }
@@ -281,10 +282,10 @@ TEST_F(StoreFileTest, LargeFramesCommitWholeAndSoDoTheFramesAfterThem) {
     int n = 0;
     for (const Case& c : cases) {
         c.frame();
-        Store::CommitFrame();
+        Store::Save();
         EXPECT_EQ(Store::Unsaved(), 0u) << c.name;
         Store::SetInt("after", ++n);
-        Store::CommitFrame();
+        Store::Save();
     }
     Reopen();
     for (const Case& c : cases) {
@@ -352,17 +353,6 @@ void Clobber(const fs::path& file, size_t offset, size_t count) {
     ASSERT_GE(bytes.size(), offset + count);
     for (size_t i = 0; i < count; ++i) bytes[offset + i] = static_cast<char>(0xA5 ^ i);
     WriteBytes(file, bytes);
-}
-
-// A file as the store leaves it after a run: two pages, no log beside it.
-void MakeStoreFile(const fs::path& file) {
-    ASSERT_TRUE(Store::OpenFile(file.string()));
-    Store::SetInt("allSoundPlay", 1);
-    Store::SetString("playerName", "Ann");
-    Store::SetFloat("volume", 0.5f);
-    Store::Close();
-    ASSERT_EQ(fs::file_size(file), 8192u);
-    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
 }
 
 void CutShort(const fs::path& file, std::uintmax_t bytes) { fs::resize_file(file, fs::file_size(file) - bytes); }
@@ -801,6 +791,7 @@ TEST_F(StoreFileTest, AHeldWriteLockStallsNoFrameAndTheChangesLandAfter) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
         while (Clock::now() < end && !done()) {
             Store::SetInt("frame", ++frame);
+            PassCommitWindow();
             const auto t0 = Clock::now();
             Store::CommitFrame();
             longest = std::max(longest, std::chrono::duration<double>(Clock::now() - t0).count());
@@ -866,8 +857,10 @@ TEST_F(StoreFileTest, AFileRemovedOrReplacedWhileOpenIsNoticedAndItsChangesCount
         const std::string atPath = fs::exists(file) ? ReadBytes(file) : "";
         ::testing::internal::CaptureStderr();
         Store::SetInt("after", 2);
+        PassCommitWindow();
         Store::CommitFrame();
         Store::SetInt("later", 3);
+        PassCommitWindow();
         Store::CommitFrame();
         EXPECT_EQ(Store::FileReplaced(), gone);
         EXPECT_EQ(Store::Unsaved(), gone ? 2u : 0u);
@@ -884,7 +877,9 @@ TEST_F(StoreFileTest, AFileRemovedOrReplacedWhileOpenIsNoticedAndItsChangesCount
         EXPECT_NE(lines[0].find(file.string() + " was removed or replaced while the store was open"), std::string::npos)
             << lines[0];
         EXPECT_NE(lines[1].find("2 changes could not be written"), std::string::npos) << lines[1];
-        if (fs::exists(file)) EXPECT_TRUE(ReadBytes(file) == atPath) << "the file now at the path was written";
+        if (fs::exists(file)) {
+            EXPECT_TRUE(ReadBytes(file) == atPath) << "the file now at the path was written";
+        }
         if (fs::exists(dir / "moved.db")) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open((dir / "moved.db").c_str(), &db), SQLITE_OK);
@@ -899,60 +894,6 @@ TEST_F(StoreFileTest, AFileRemovedOrReplacedWhileOpenIsNoticedAndItsChangesCount
         ASSERT_TRUE(Store::OpenFile((dir / "fresh" / "store.db").string()));
         EXPECT_FALSE(Store::FileReplaced());
     }
-}
-
-// A log copied from another store beside this one is not replayed onto it: the log names another
-// store in its first page, so it is moved aside and the file opens with its own values. The store's
-// own log, first page and all, opens as always.
-TEST_F(StoreBadFileTest, ALogOfAnotherStoreIsMovedAsideAndTheFileKeepsItsValues) {
-    // Rows committed to the log only, as a killed process leaves them, with the first page in it.
-    const auto leaveInLog = [](const fs::path& f, const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, ("PRAGMA wal_autocheckpoint=0; " + sql).c_str(), nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(db);
-        ASSERT_TRUE(fs::exists(f.string() + "-wal"));
-    };
-    const fs::path mine = dir_ / "mine" / "store.db", other = dir_ / "other" / "store.db";
-    fs::create_directories(mine.parent_path());
-    fs::create_directories(other.parent_path());
-    MakeStoreFile(mine);
-    MakeStoreFile(other);
-    leaveInLog(other, "PRAGMA application_id = 77; UPDATE kv SET sval = 'Bob' WHERE key = 'playerName'");
-    fs::copy_file(other.string() + "-wal", mine.string() + "-wal");
-    const std::string copied = ReadBytes(mine.string() + "-wal");
-
-    ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(Store::OpenFile(mine.string()));
-    const std::vector<std::string> log = Lines(::testing::internal::GetCapturedStderr());
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(
-        log[0].find(mine.string() + "-wal belongs to another store; moved it to " + mine.string() + "-wal.foreign-"),
-        std::string::npos)
-        << log[0];
-    EXPECT_EQ(Store::GetString("playerName"), "Ann");
-    EXPECT_EQ(Store::GetInt("allSoundPlay"), 1);
-    Store::Close();
-    int aside = 0;
-    for (const auto& e : fs::directory_iterator(mine.parent_path()))
-        if (e.path().filename().string().rfind("store.db-wal.foreign-", 0) == 0) {
-            ++aside;
-            EXPECT_TRUE(ReadBytes(e.path()) == copied) << "the log moved aside differs";
-        }
-    EXPECT_EQ(aside, 1);
-
-    // The store's own log with its first page in it is its own.
-    const fs::path own = dir_ / "own" / "store.db";
-    fs::create_directories(own.parent_path());
-    MakeStoreFile(own);
-    leaveInLog(own, "PRAGMA user_version = 5; UPDATE kv SET sval = 'Cy' WHERE key = 'playerName'");
-    ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(Store::OpenFile(own.string()));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(Store::GetString("playerName"), "Cy");
-    Store::Close();
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/store/Store.h"
+#include "platform/store/StoreState.h"
 
 namespace storetest {
 
@@ -62,10 +67,44 @@ inline std::string QuickCheck(const fs::path& file) {
     return result;
 }
 
+// Commits of a frame stream are coalesced by a clock; in the tests it moves only when a test says so.
+inline std::chrono::steady_clock::time_point fakeNow = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+inline std::chrono::steady_clock::time_point FakeNow() { return fakeNow; }
+// Lets the next CommitFrame write what is pending.
+inline void PassCommitWindow() { fakeNow += std::chrono::seconds(1); }
+
+// A file as the store leaves it after a run: two pages, no log beside it.
+inline void MakeStoreFile(const fs::path& file) {
+    ASSERT_TRUE(platform::Store::OpenFile(file.string()));
+    platform::Store::SetInt("allSoundPlay", 1);
+    platform::Store::SetString("playerName", "Ann");
+    platform::Store::SetFloat("volume", 0.5f);
+    platform::Store::Close();
+    ASSERT_EQ(fs::file_size(file), 8192u);
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+}
+
+// A run of the store in a child that ends without closing it, as a killed run does: its log keeps
+// what it committed.
+inline void KilledRun(const fs::path& file, const std::function<void()>& play) {
+    platform::Store::Close();  // a connection must not cross fork()
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!platform::Store::OpenFile(file.string())) _exit(3);
+        play();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 // A private folder per test; the store goes back to memory before the folder is removed.
 class StoreDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::store::S().now = FakeNow;
         std::string tmpl = ::testing::TempDir() + "store-test-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;

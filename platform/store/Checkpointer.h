@@ -1,0 +1,33 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace platform::store {
+
+// Copies the log back into the file on its own thread and connection, so that the syncs a checkpoint
+// needs never stall a frame. PASSIVE never blocks the writer; SQLite keeps the file consistent
+// whenever either process dies mid-checkpoint.
+class Checkpointer {
+public:
+    bool Start(const std::string& path);
+    void Stop();
+    bool Running() const { return db_ != nullptr; }
+    void Wake();
+
+private:
+    void Run();
+
+    sqlite3* db_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool wake_ = false;
+    bool stop_ = false;
+};
+
+}  // namespace platform::store
