@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -81,14 +82,34 @@ void BM_StoreGetFloatOfIntKey(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreGetFloatOfIntKey);
 
-void BM_StoreFrameCommit10Keys(benchmark::State& state) {
+// One commit of ten changed ints (Save: a commit at once, whatever the window).
+void BM_StoreCommit10Keys(benchmark::State& state) {
     TempDir dir;
     if (!Store::OpenFile(dir.File("store.db"))) {
         state.SkipWithError("cannot open a store file");
         return;
     }
     const std::vector<std::string> keys = FillKeys(1000);
-    Store::CommitFrame();
+    Store::Save();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < 10; ++i) Store::SetInt(keys[static_cast<size_t>(i * 3)], frame * 10 + i);
+        Store::Save();
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(BM_StoreCommit10Keys)->Unit(benchmark::kMicrosecond);
+
+// A frame stream: ten ints change every frame and CommitFrame writes them a few times a second.
+void BM_StoreFrameStream10Keys(benchmark::State& state) {
+    TempDir dir;
+    if (!Store::OpenFile(dir.File("store.db"))) {
+        state.SkipWithError("cannot open a store file");
+        return;
+    }
+    const std::vector<std::string> keys = FillKeys(1000);
+    Store::Save();
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -97,11 +118,10 @@ void BM_StoreFrameCommit10Keys(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 10);
 }
-BENCHMARK(BM_StoreFrameCommit10Keys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreFrameStream10Keys)->Unit(benchmark::kMicrosecond);
 
-// The same with a pause between frames, as a game has. wal_mb is how far the log grew: small when the
-// background checkpoints keep up with the disk, up to ~66 MB when commits had to copy it back.
-void BM_StoreFrameCommit10KeysPaced(benchmark::State& state) {
+// Commits with a pause between them, as a game's frames have. wal_mb is how far the log grew.
+void BM_StoreCommit10KeysPaced(benchmark::State& state) {
     TempDir dir;
     const std::string file = dir.File("store.db");
     if (!Store::OpenFile(file)) {
@@ -109,12 +129,12 @@ void BM_StoreFrameCommit10KeysPaced(benchmark::State& state) {
         return;
     }
     const std::vector<std::string> keys = FillKeys(1000);
-    Store::CommitFrame();
+    Store::Save();
     int frame = 0;
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < 10; ++i) Store::SetInt(keys[static_cast<size_t>(i * 3)], frame * 10 + i);
-        Store::CommitFrame();
+        Store::Save();
         state.PauseTiming();
         usleep(2000);
         state.ResumeTiming();
@@ -122,7 +142,33 @@ void BM_StoreFrameCommit10KeysPaced(benchmark::State& state) {
     std::error_code ec;
     state.counters["wal_mb"] = static_cast<double>(std::filesystem::file_size(file + "-wal", ec)) / 1e6;
 }
-BENCHMARK(BM_StoreFrameCommit10KeysPaced)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+BENCHMARK(BM_StoreCommit10KeysPaced)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+// The log's size over ten minutes of frames at 60 a second, every frame a commit (Save: more than
+// the frame stream ever writes): log_max_mb is the largest it grew, store_mb the file beside it.
+void BM_StoreLogSizeOverTenMinutesOfCommits(benchmark::State& state) {
+    TempDir dir;
+    const std::string file = dir.File("store.db");
+    if (!Store::OpenFile(file)) {
+        state.SkipWithError("cannot open a store file");
+        return;
+    }
+    const std::vector<std::string> keys = FillKeys(1000);
+    for (int i = 0; i < 1000; ++i) Store::SetString("filler" + std::to_string(i), std::string(1200, 'f'));
+    Store::Save();
+    std::uintmax_t largest = 0;
+    std::error_code ec;
+    for (auto _ : state) {
+        for (int frame = 1; frame <= 10 * 60 * 60; ++frame) {
+            for (int i = 0; i < 10; ++i) Store::SetInt(keys[static_cast<size_t>((frame * 7 + i * 31) % 1000)], frame);
+            Store::Save();
+            largest = std::max(largest, std::filesystem::file_size(file + "-wal", ec));
+        }
+    }
+    state.counters["log_max_mb"] = static_cast<double>(largest) / 1e6;
+    state.counters["store_mb"] = static_cast<double>(std::filesystem::file_size(file, ec)) / 1e6;
+}
+BENCHMARK(BM_StoreLogSizeOverTenMinutesOfCommits)->Unit(benchmark::kSecond)->Iterations(1);
 
 // One frame that writes a 1 MB string: its log is far larger than one write the file layer takes.
 void BM_StoreFrameCommit1MBString(benchmark::State& state) {

@@ -43,6 +43,7 @@ void Checkpointer::Run() {
         if (stop_) return;
         wake_ = false;
         lock.unlock();
+        std::unique_lock pass(pass_);
         // The log starts over only once a pass copied all of it. A pass copies what was there when
         // it began; frames committed meanwhile leave a short tail, so a few more passes run while
         // the log keeps growing.
@@ -52,6 +53,7 @@ void Checkpointer::Run() {
                 break;
             }
         }
+        pass.unlock();
         lock.lock();
         if (stop_) return;
     }

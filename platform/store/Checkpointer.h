@@ -18,6 +18,12 @@ public:
     void Stop();
     bool Running() const { return db_ != nullptr; }
     void Wake();
+    // Runs `copy` once no pass is running, keeping the next one from starting until it returns.
+    template <typename F>
+    void BetweenPasses(F copy) {
+        std::lock_guard pass(pass_);
+        copy();
+    }
 
 private:
     void Run();
@@ -25,6 +31,7 @@ private:
     sqlite3* db_ = nullptr;
     std::thread thread_;
     std::mutex mutex_;
+    std::mutex pass_;  // held by a pass
     std::condition_variable cv_;
     bool wake_ = false;
     bool stop_ = false;

@@ -25,9 +25,8 @@ constexpr int kMaxRetryGap = 64;
 constexpr int kCloseBusyMilliseconds = 1000;
 
 // Log size (pages) from which the background checkpoint runs; a commit is a few pages.
-constexpr int kCheckpointPages = 128;
-// Commits outpacing the disk would keep the log from ever being fully copied and so from being
-// restarted; past this size the commit copies it itself, which lets the log start over.
+constexpr int kCheckpointPages = 256;
+// Past this size a commit copies the log itself (OnLogWritten).
 constexpr int kForceCheckpointPages = 4 * kCheckpointPages;
 
 void ForgetPending() {
@@ -210,9 +209,12 @@ int OnLogWritten(void*, sqlite3* db, const char*, int pages) {
     if (pages < kCheckpointPages) {
         s.nextWake = kCheckpointPages;  // the log started over
     } else if (pages >= kForceCheckpointPages || !s.checkpointer.Running()) {
-        // Busy while the background pass runs; that pass ends without being woken again, so a later
-        // commit gets its turn.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // Commits outpacing the background passes leave each of them a tail, so the log would never
+        // be copied whole and never start over: this commit waits for the pass in progress, then
+        // copies the rest itself: no reader is left to keep it from completing, so the next commit starts
+        // the log over.
+        s.checkpointer.BetweenPasses(
+            [db] { sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); });
     } else if (pages >= s.nextWake) {
         // Waking the thread costs the commit a syscall: once per stretch of log, not per commit.
         s.checkpointer.Wake();

@@ -124,7 +124,7 @@ OpenError CreateAndName(sqlite3* db) {
 }
 
 // The log restarts once a checkpoint copied all of it; past this size it is cut back to it then.
-constexpr int kLogSizeLimitBytes = 512 * 1024;
+constexpr int kLogSizeLimitBytes = 1024 * 1024;
 
 OpenError Setup(sqlite3* db, const std::string& path, Statements& st, Values& values, std::uint32_t& commitNumber) {
     if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Failed, "the file is read-only"};
