@@ -564,6 +564,21 @@ TEST_F(StoreBadFileTest, SoundFilesOpenSilentlyWithTheirValues) {
                  "INSERT INTO kv VALUES('allSoundPlay', 1, 1, NULL, NULL)");
          },
          1},
+        // SQLite's names are blind to ASCII case: these are the store's own table and columns.
+        {"its table named KV",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE KV(key TEXT PRIMARY KEY, type INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT) "
+                 "WITHOUT ROWID; INSERT INTO KV VALUES('allSoundPlay', 1, 1, NULL, NULL)");
+         },
+         1},
+        {"its columns in capitals",
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE Kv(KEY TEXT PRIMARY KEY, Type INTEGER NOT NULL, IVAL INTEGER, fVal REAL, SVAL TEXT) "
+                 "WITHOUT ROWID; INSERT INTO Kv VALUES('allSoundPlay', 1, 1, NULL, NULL)");
+         },
+         1},
         {"statistics of the table",
          [](const fs::path& f) {
              MakeStoreFile(f);
@@ -894,6 +909,62 @@ TEST_F(StoreFileTest, AFileRemovedOrReplacedWhileOpenIsNoticedAndItsChangesCount
         ASSERT_TRUE(Store::OpenFile((dir / "fresh" / "store.db").string()));
         EXPECT_FALSE(Store::FileReplaced());
     }
+}
+
+// Switching to a memory store starts clean: no replaced file and nothing unsaved carried over.
+TEST_F(StoreFileTest, AMemoryStoreForgetsThatTheFileWasReplaced) {
+    Store::SetInt("before", 1);
+    Store::Save();
+    fs::remove(path_);
+    Store::SetInt("after", 2);
+    ::testing::internal::CaptureStderr();
+    Store::Save();
+    Store::OpenInMemory();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Store::FileReplaced());
+    EXPECT_EQ(Store::Unsaved(), 0u);
+}
+
+// A frame stream is written once a window, not every frame; Save writes at once, and what a frame
+// changed last lands at the first frame after the window without anything else changing.
+TEST_F(StoreFileTest, AFrameStreamIsWrittenOnceAWindowAndSaveWritesAtOnce) {
+    Store::SetInt("gift", 0);
+    Store::Save();
+    Observer observer(path_);
+    auto written = [&, last = observer.Version()]() mutable {
+        const long long now = observer.Version();
+        const bool moved = now != last;
+        last = now;
+        return moved;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> frame;
+        bool passWindow;
+        bool writes;
+    };
+    const Step steps[] = {
+        {"a change after a quiet while", [] { Store::SetInt("gift", 1); }, true, true},
+        {"the next frame's change", [] { Store::SetInt("gift", 2); }, false, false},
+        {"and the next", [] { Store::SetInt("gift", 3); }, false, false},
+        {"a frame without changes, the window not past", [] {}, false, false},
+        {"a frame without changes once the window passed", [] {}, true, true},
+        {"nothing pending", [] {}, false, false},
+        {"a change within the window", [] { Store::SetInt("gift", 4); }, false, false},
+        {"Save within the window", [] { Store::Save(); }, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.frame();
+        if (step.passWindow) PassCommitWindow();
+        Store::CommitFrame();
+        EXPECT_EQ(written(), step.writes);
+    }
+    Store::SetInt("gift", 5);
+    Store::CommitFrame();
+    Store::Close();  // the exit writes what the window held back
+    ASSERT_TRUE(Store::OpenFile(path_));
+    EXPECT_EQ(Store::GetInt("gift"), 5);
 }
 
 }  // namespace
