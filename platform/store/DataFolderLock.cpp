@@ -42,7 +42,12 @@ bool DataFolderLock::Acquire(const std::string& file, std::string& why) {
     // when the process dies.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
-        const std::string holder = err == EWOULDBLOCK ? ReadHolder(fd) : std::string();
+        // The holder writes its pid right after it took the lock: give it a moment to.
+        std::string holder = err == EWOULDBLOCK ? ReadHolder(fd) : std::string();
+        for (int wait = 0; err == EWOULDBLOCK && holder.empty() && wait < 5; ++wait) {
+            usleep(10'000);
+            holder = ReadHolder(fd);
+        }
         ::close(fd);
         if (err != EWOULDBLOCK) {
             why = "cannot lock " + file + ": " + std::strerror(err);

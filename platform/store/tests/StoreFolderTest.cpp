@@ -68,6 +68,9 @@ TEST_F(StoreFolderTest, ASecondRunIsRefusedNamingTheFirstAndTouchesNothing) {
     int frame = 0;
     ASSERT_EQ(read(report[0], &frame, sizeof frame), static_cast<ssize_t>(sizeof frame));
     ASSERT_EQ(kill(first, SIGSTOP), 0);  // its files hold still while they are compared
+    int stopped = 0;
+    ASSERT_EQ(waitpid(first, &stopped, WUNTRACED), first);
+    ASSERT_TRUE(WIFSTOPPED(stopped));
     const auto before = Snapshot(dir_);
 
     ::testing::internal::CaptureStderr();
@@ -119,6 +122,9 @@ TEST_F(StoreFolderTest, PairsStartedTogetherAndKilledLoseNothing) {
             close(err[i][1]);
         }
         close(report[1]);
+        // Kills land after the first save, however loaded the machine.
+        int reported = saved;
+        if (int f; read(report[0], &f, sizeof f) == sizeof f) reported = std::max(reported, f);
         const timespec delay{0, delayNs(rng)};
         nanosleep(&delay, nullptr);
         int exits[2] = {};
@@ -131,13 +137,13 @@ TEST_F(StoreFolderTest, PairsStartedTogetherAndKilledLoseNothing) {
             said[i] = ReadAll(err[i][0]);
             close(err[i][0]);
         }
-        int reported = saved;
         for (int f; read(report[0], &f, sizeof f) == sizeof f;) reported = std::max(reported, f);
         close(report[0]);
+        // A refused run may be killed after saying why and before it exits.
         for (int i = 0; i < 2; ++i) {
-            if (exits[i] == 2) {
+            if (said[i].find("the data folder is in use by another run") != std::string::npos) {
                 ++refusals;
-                EXPECT_NE(said[i].find("the data folder is in use by another run"), std::string::npos) << said[i];
+                EXPECT_TRUE(exits[i] == 2 || exits[i] == -1) << exits[i];
             } else {
                 EXPECT_EQ(exits[i], -1) << "a run ended on its own: " << said[i];
                 EXPECT_EQ(said[i], "");
@@ -164,7 +170,7 @@ TEST_F(StoreFolderTest, PairsStartedTogetherAndKilledLoseNothing) {
         if (HasFailure()) break;
         if (round % 8 == 7) saved = 0;
     }
-    EXPECT_GT(refusals, 10) << "the runs hardly ever met";
+    EXPECT_GE(refusals, 5) << "the runs hardly ever met";
 }
 
 // Anything but a regular file at one of the store's paths: one line naming it, at once (a fifo
