@@ -9,9 +9,10 @@
 namespace platform {
 
 // Process-wide typed key-value store. Reads and writes touch only memory; the engine calls
-// CommitFrame() once per frame, which writes whatever changed in one SQLite transaction (WAL), so a
-// killed process loses at most the frame in progress. Until OpenFile() succeeds the store lives in
-// memory only. Checkpoints of the log run on a thread of the store's own. Main thread only.
+// CommitFrame() once per frame, which writes whatever changed in one SQLite transaction (WAL) at most
+// every 200 ms, so a killed process loses at most that window of a frame stream; Save(), a scene
+// change and Close() write at once. Until OpenFile() succeeds the store lives in memory only.
+// Checkpoints of the log run on a thread of the store's own. Main thread only.
 class Store {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -23,17 +24,22 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Commits pending changes now.
+    // Commits pending changes now, whatever the window.
     static void Save();
     // Replaces the current contents with the file's (committing the previous file first). A missing
-    // folder is created; a corrupt or foreign file is renamed to "<name>.corrupt-<unix time>" and a
-    // fresh store is started at `path`. Returns false only when the store had to fall back to memory.
+    // folder is created; the folder is locked for this run ("<name>.lock", refused while another
+    // run holds it); a log that is not provably the file's own is renamed to
+    // "<name>-wal.foreign-<unix time>"; a corrupt or foreign file is renamed to
+    // "<name>.corrupt-<unix time>" and a fresh store is started at `path`. Returns false only when
+    // the store had to fall back to memory (then nothing at `path` was written).
     static bool OpenFile(const std::string& path);
     // A fresh, empty store with nothing on disk.
     static void OpenInMemory();
-    // One transaction if anything changed since the last commit, nothing otherwise.
+    // One transaction if anything changed and the last commit is a window (200 ms) old, nothing
+    // otherwise; what waits is written by a later frame, Save or Close.
     static void CommitFrame();
-    // Commits and closes the file; the values stay readable, later writes stay in memory.
+    // Commits and closes the file and frees the folder; the values stay readable, later writes stay
+    // in memory.
     static void Close();
     // Changes that never reached the file: while writes fail, those pending; after Close, those it
     // could not write. While writes fail, commits retry at growing intervals and keep every change.
