@@ -132,8 +132,8 @@ std::string NonRegularFile(const std::string& path) {
 std::string ForeignLogReason(const std::string& path) {
     const ReadOnlyFile log(path + "-wal");
     if (!log.Open()) return {};
-    const std::vector<Transaction> log_ = CommittedTransactions(log);
-    if (log_.empty()) return {};
+    const std::vector<Transaction> done = CommittedTransactions(log);
+    if (done.empty()) return {};
     const ReadOnlyFile file(path);
     unsigned char header[100];
     if (!file.Read(header, sizeof header, 0)) return "there is no store file for it";
@@ -141,17 +141,17 @@ std::string ForeignLogReason(const std::string& path) {
     const std::uint32_t id = BigEndian(header + kIdOffset);
     if (id == 0) return {};
     const std::uint32_t held = BigEndian(header + kCommitOffset);
-    for (size_t i = 0; i < log_.size(); ++i) {
-        const Transaction& t = log_[i];
+    for (size_t i = 0; i < done.size(); ++i) {
+        const Transaction& t = done[i];
         if (!t.hasPage1) return "a transaction in it does not name its store";
         if (t.id != id) return "it belongs to another store";
-        if (i > 0 && t.commit != log_[i - 1].commit + 1) return "its transactions do not follow on from each other";
+        if (i > 0 && t.commit != done[i - 1].commit + 1) return "its transactions do not follow on from each other";
     }
     // Modular: the commit number may wrap.
-    if (static_cast<std::int32_t>(log_.front().commit - held - 1) > 0) {
+    if (static_cast<std::int32_t>(done.front().commit - held - 1) > 0) {
         return "commits between the file and it are missing";
     }
-    if (static_cast<std::int32_t>(log_.back().commit - held) < 0) return "it is older than the file";
+    if (static_cast<std::int32_t>(done.back().commit - held) < 0) return "it is older than the file";
     return {};
 }
 
