@@ -1,5 +1,6 @@
 #include "app/lib/App.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -134,10 +135,16 @@ struct RunGuard {
     bool storeOpen = false;
     std::string scratchDir;
     std::string runClockFile;  // where a seeded run's calendar stopped, for the next run on its folder
+    // Only into a file or nothing: opening a pipe there would wait for a reader.
+    void KeepRunClock() const {
+        struct stat st {};
+        if (::lstat(runClockFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+        std::ofstream(runClockFile) << platform::DateTime::UtcNow().Ticks();
+    }
     ~RunGuard() {
         if (storeOpen) platform::headless::Engine::Shutdown();
         platform::Store::OnWriteFailure({});
-        if (!runClockFile.empty()) std::ofstream(runClockFile) << platform::DateTime::UtcNow().Ticks();
+        if (!runClockFile.empty()) KeepRunClock();
         platform::DateTime::SetClock({});
         std::error_code ec;
         if (!scratchDir.empty()) fs::remove_all(scratchDir, ec);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -435,6 +438,29 @@ TEST_F(AppRun, CheckEveryStopsAtTheFirstFrameWithFindings) {
     EXPECT_EQ(Run({"--headless", "--scene", "shrinking", "--frames", "15", "--check-every", "5", "--data-dir", Data()}),
               0)
         << out.str();
+}
+
+// Where a seeded run keeps its calendar stands a pipe: the run ends all the same, and the pipe stays.
+TEST_F(AppRun, APipeWhereTheCalendarIsKeptHangsNoRun) {
+    fs::create_directories(Data());
+    const fs::path pipe = fs::path(Data()) / "run-clock";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(Run({"--headless", "--frames", "2", "--seed", "4", "--data-dir", Data()}));
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 200 && done == 0; ++i) {
+        done = ::waitpid(child, &status, WNOHANG);
+        if (done == 0) ::usleep(50'000);
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_NE(done, 0) << "the run hung";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(AppRun, NoDisplayFallsBackToHeadless) {
