@@ -78,12 +78,13 @@ protected:
         clicks = answers = exits = 0;
         if (!SceneManager::Exists("Trap")) SceneManager::Register("Trap", BuildTrap);
     }
-    MonkeyResult RunOn(uint64_t seed, int events, double frameLimit = 1.0) {
+    MonkeyResult RunOn(uint64_t seed, int events, double frameLimit = 1.0, const std::string& replayOptions = "") {
         MonkeyOptions o;
         o.seed = seed;
         o.events = events;
         o.scenes = {"Trap"};
         o.frameLimitSeconds = frameLimit;
+        o.replayOptions = replayOptions;
         std::ostringstream out;
         return platform::headless::RunMonkey(o, runner(), out);
     }
@@ -139,13 +140,18 @@ TEST_F(Monkey, CrashSignalsPrintSeedEventAndSceneBeforeDying) {
     struct Case {
         Trap trap;
         const char* line;
+        std::string options = "";  // the run's other options, named in the line
     };
     // Under a sanitizer the fault's report follows the line and the process exits instead of being killed.
     for (const Case& c : {Case{Trap::Fault, "monkey: crash \\(SIGSEGV\\) at seed=8 event=[0-9]+ scene=Trap"},
                           Case{Trap::Raise, "monkey: crash \\(SIGSEGV\\) at seed=8 event=[0-9]+ scene=Trap"},
-                          Case{Trap::Abort, "monkey: crash \\(SIGABRT\\) at seed=8 event=[0-9]+ scene=Trap"}}) {
+                          Case{Trap::Abort, "monkey: crash \\(SIGABRT\\) at seed=8 event=[0-9]+ scene=Trap"},
+                          Case{Trap::Fault,
+                               "monkey: crash \\(SIGSEGV\\) at seed=8 event=[0-9]+ scene=Trap \\(start Trap; with "
+                               "--fill-ints min --switches 1\\)",
+                               " --fill-ints min --switches 1"}}) {
         trap = c.trap;
-        EXPECT_EXIT(RunOn(8, 300), DiedBadly, c.line);
+        EXPECT_EXIT(RunOn(8, 300, 1.0, c.options), DiedBadly, c.line);
     }
 }
 

@@ -229,8 +229,10 @@ public:
 private:
     // ---- frames, timing and the failure context ----
     void Context() {
-        int n = std::snprintf(g_context, sizeof g_context, "monkey: seed=%llu event=%d scene=%s (start %s)%s\n",
+        // A crash under --fill-ints or --switches replays only with them: the line names them.
+        int n = std::snprintf(g_context, sizeof g_context, "monkey: seed=%llu event=%d scene=%s (start %s%s%s)%s\n",
                               static_cast<unsigned long long>(o_.seed), event_, ActiveScene().c_str(), start_.c_str(),
+                              o_.replayOptions.empty() ? "" : "; with", o_.replayOptions.c_str(),
                               rendering_ ? " rendering and checking a frame" : "");
         g_contextLen = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof g_context - 1);
     }
