@@ -572,9 +572,12 @@ int Run(const Options& o, const Environment& env) {
     if (!o.language.empty()) platform::Device::SetLanguage(o.language);
 
     const bool window = Windowed(o, hosts, env, io);
-    if (window) WarnOfWriteFailures(hosts);
-    if (!window) platform::desktop::InstallPngWriter();
-    if (!window && o.seed) UseRunClock(dir, guard);
+    if (window) {
+        WarnOfWriteFailures(hosts);
+    } else {
+        platform::desktop::InstallPngWriter();
+        if (o.seed) UseRunClock(dir, guard);
+    }
     platform::Application::ClearQuit();
     if (o.fillInts) FillInts(o.scene, *o.fillInts);
     if (o.switches) {
