@@ -229,8 +229,10 @@ public:
 private:
     // ---- frames, timing and the failure context ----
     void Context() {
-        int n = std::snprintf(g_context, sizeof g_context, "monkey: seed=%llu event=%d scene=%s (start %s)%s\n",
+        // A crash under --fill-ints or --switches replays only with them: the line names them.
+        int n = std::snprintf(g_context, sizeof g_context, "monkey: seed=%llu event=%d scene=%s (start %s%s%s)%s\n",
                               static_cast<unsigned long long>(o_.seed), event_, ActiveScene().c_str(), start_.c_str(),
+                              o_.replayOptions.empty() ? "" : "; with", o_.replayOptions.c_str(),
                               rendering_ ? " rendering and checking a frame" : "");
         g_contextLen = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof g_context - 1);
     }
@@ -238,11 +240,11 @@ private:
     void Fail(const std::string& what) {
         if (!result_.passed) return;
         result_.passed = false;
-        result_.failure = "monkey: " + what + " at seed=" + std::to_string(o_.seed) +
-                          " event=" + std::to_string(event_) + " scene=" + ActiveScene() + " (start " + start_ +
-                          "; replay: --headless --monkey " + std::to_string(event_) + " --seed " +
-                          std::to_string(o_.seed) + " --scene " + start_ +
-                          (o_.renderEvery > 0 ? " --monkey-render " + std::to_string(o_.renderEvery) : "") + ")";
+        result_.failure =
+            "monkey: " + what + " at seed=" + std::to_string(o_.seed) + " event=" + std::to_string(event_) +
+            " scene=" + ActiveScene() + " (start " + start_ + "; replay: --headless --monkey " +
+            std::to_string(event_) + " --seed " + std::to_string(o_.seed) + " --scene " + start_ +
+            (o_.renderEvery > 0 ? " --monkey-render " + std::to_string(o_.renderEvery) : "") + o_.replayOptions + ")";
     }
 
     bool Timed(const char* what, const std::function<void()>& fn) {
@@ -572,7 +574,8 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
             << f.event << "): " << f.message << "\n";
     if (ran && !result.findings.empty())
         out << "monkey: replay: --headless --monkey " << options.events << " --seed " << options.seed
-            << " --monkey-render " << options.renderEvery << " --scene " << result.findings.front().start << "\n";
+            << " --monkey-render " << options.renderEvery << " --scene " << result.findings.front().start
+            << options.replayOptions << "\n";
     if (options.renderEvery > 0) out << "monkey: " << result.findings.size() << " layout findings\n";
     return result;
 }
