@@ -235,6 +235,9 @@ TEST_F(SnakeTest, AfterACoinRevivePlayGoesOnAndCoinsArePaidOnceAtTheRealEnd) {
         Step(1);
         ASSERT_TRUE(pm()->_isPlay);
         EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
+        // The corner of the play screen shows the coins left, not those before the revive.
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/CoinText"), "金币 : " + std::to_string(coins - 200));
+        EXPECT_TRUE(HasText("金币 : " + std::to_string(coins - 200)));
         Seconds(7);
         EXPECT_TRUE(pm()->_isPlay);
         EXPECT_FALSE(ActiveSelf("GameOver"));
@@ -418,6 +421,36 @@ TEST_F(SnakeTest, ResultButtonsFollowTheSwitches) {
     HostAnswer("GetCmCallback", "true");
     Step(1);
     EXPECT_EQ(Store::GetInt("Coin"), 5503);
+    EXPECT_EQ(LabelText("Canvas/GameOver/CoinText"), "金币 : 5503");
+}
+
+// A rating answered after the player has gone on to the start menu: its 5000 coins show there at once,
+// and the shop pays from them (a skin dearer than the coins before buys).
+TEST_F(SnakeTest, ARewardPaidWhileTheMenuShowsIsShownAndSpentFrom) {
+    shell::GlobalValue::SetCommentAppear(1);
+    Store::SetInt("Coin", 300);
+    LoadAndStart();
+    shell::GlobalValue::SetRecordSlot(4, 1);
+    LoseAll();
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/GameOver/CommentBtn"));
+    EXPECT_TRUE(host().HasCall("show_Cm_Dialog", "1"));
+    ASSERT_TRUE(TapObject("Canvas/GameOver/BackToMap"));
+    Step(2);
+    ASSERT_TRUE(ActiveSelf("MainMenu"));
+    EXPECT_EQ(LabelText("Canvas/MainMenu/CoinText"), "金币 : 300");
+    HostAnswer("GetCmCallback", "true");
+    Step(1);
+    EXPECT_EQ(Store::GetInt("Coin"), 5300);
+    EXPECT_EQ(LabelText("Canvas/MainMenu/CoinText"), "金币 : 5300");
+    EXPECT_TRUE(HasText("金币 : 5300"));
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/OpenShop"));
+    Step(1);
+    ASSERT_TRUE(TapObject("Canvas/Shop/Skin3/_BuyBtm"));  // priced 800
+    Step(1);
+    EXPECT_FALSE(host().HasCall("showToast"));
+    EXPECT_EQ(Store::GetInt("Coin"), 4500);
+    EXPECT_EQ(LabelText("Canvas/Shop/CoinText"), "金币 : 4500");
 }
 
 TEST_F(SnakeTest, BackKeyReplaysFromTheResultAndLeavesFromTheMenu) {
@@ -571,7 +604,9 @@ TEST_F(SnakeTest, TheResultsRewardRowSitsInsideItsPanel) {
             EXPECT_GE(b.yMin(), panel.yMin() + 30);
             EXPECT_LE(b.yMax(), panel.yMax() - 30);
         }
-        if (on) EXPECT_NEAR((row.front().xMin() + row.back().xMax()) / 2, 360, 1);
+        if (on) {
+            EXPECT_NEAR((row.front().xMin() + row.back().xMax()) / 2, 360, 1);
+        }
         std::vector<std::string> findings;
         std::string error;
         ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
