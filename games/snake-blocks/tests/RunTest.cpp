@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 #include "games/snake-blocks/LineBlock.h"
 #include "games/snake-blocks/NormalBlock.h"
 #include "games/snake-blocks/tests/SnakeFixture.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/Offscreen.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/physics3d/Collider.h"
@@ -758,6 +760,38 @@ TEST_F(SnakeTest, TheStoredBalanceSaturatesAtTheIntLimits) {
         ASSERT_TRUE(TapObject("Canvas/Shop/Skin3/_BuyBtm"));  // 800, refused below it
         Step(1);
         EXPECT_EQ(Store::GetInt("Coin"), c.stored == kMax ? kMax - 800 : result);
+    }
+}
+
+}  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+using namespace platform;
+
+// The play bar holds the score and the balance side by side: at every width an int gives them, each
+// reads on its own part of the bar, measured with the fonts the app draws with.
+TEST_F(SnakeTest, TheScoreAndTheBalanceShareThePlayBarAtAnyWidth) {
+    platform::desktop::InstallTextMeasurer();
+    struct Case {
+        int coins, score;
+    };
+    for (const Case& c : {Case{0, 7}, Case{INT_MIN, 99999}, Case{INT_MAX, INT_MAX}}) {
+        SCOPED_TRACE(testing::Message() << "coins " << c.coins << " score " << c.score);
+        World::Get().Reset();
+        Store::SetInt("Coin", c.coins);
+        LoadEmptyRun();
+        ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+        Step(1);
+        pm()->_Score = c.score - 1;
+        pm()->_RemoveFirstIndex();  // a head hit brings the score to c.score
+        Step(20);
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/_ScoreText"), std::to_string(c.score));
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/CoinText"), "金币 : " + std::to_string(c.coins));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
     }
 }
 
