@@ -22,21 +22,13 @@ TEST_F(PlayTest, AScriptedHoldLandsOnTheTarget) {
     EXPECT_EQ(p->_score, p->_lastReward);
     EXPECT_EQ(p->stageList.size(), 2u);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(HasText("+" + std::to_string(p->_lastReward)));
+    std::string popup = "+";  // appended: GCC 12 misjudges "+" + string's inlined insert (-Wrestrict)
+    popup += std::to_string(p->_lastReward);
+    EXPECT_TRUE(HasText(popup));
     // And a second one from there.
     ASSERT_TRUE(JumpToTarget());
     EXPECT_EQ(p->stageList.size(), 3u);
 }
-
-namespace {
-// Whether the figure stands on a stage's top: over its square, at its height, at rest.
-bool StandsOn(Player* p, GameObject* stage) {
-    const Vector3 at = p->transform()->position(), c = stage->transform()->position();
-    const float half = stage->transform()->localScale().x / 2;
-    return std::fabs(at.x - c.x) <= half && std::fabs(at.z - c.z) <= half && std::fabs(at.y) < 0.05f &&
-           glm::length(p->_rigidbody->velocity()) < 0.05f;
-}
-}  // namespace
 
 // Every charge that scores leaves the figure standing on the stage it reached, near jumps and far
 // ones, landings short of the centre and past it.
@@ -301,6 +293,30 @@ TEST_F(PlayTest, ALaterOfferShowsTheBalanceItsTapPaysFrom) {
     Step();
     EXPECT_FALSE(PanelActive("RelifePanel"));
     EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
+}
+
+// A rating answered while the offer shows: its 5000 coins show on the offer at once, the button looks
+// ready, and the tap pays from them.
+TEST_F(PlayTest, ARewardStoredWhileTheOfferShowsIsShownAtOnce) {
+    UseVideo(false);
+    Store::SetInt("Coin", 150);
+    StartRun();
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(PanelActive("RelifePanel"));
+    EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), "150");
+    EXPECT_LT(player()->RelifeButton->GetComponent<Image>()->color.r, 0.9f);
+    player()->service->CallComment(1);  // asked for earlier, answered now
+    HostAnswer("GetCmCallback", "true");
+    Step();
+    ASSERT_EQ(Store::GetInt("Coin"), 5150);
+    EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), "5150");
+    EXPECT_EQ(player()->gameReliveCoin->color, kit::colors::gold);
+    EXPECT_EQ(player()->RelifeButton->GetComponent<Image>()->color, Color::white());
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+    Step();
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    EXPECT_EQ(Store::GetInt("Coin"), 4950);
 }
 
 TEST_F(PlayTest, VideoTrueRevivesDuringTheOffer) {
