@@ -1,21 +1,30 @@
 #pragma once
-// Bookkeeping for a game's soak player: a headless player that plays whole games, carelessly or on
-// purpose, over many seeds. The player drives the game; the watch judges what a player relies on:
-// while in play something it can see moves (score, distance, turn, state) within a bound, a revive
-// taken is followed by real play, and every game ends. Only tests include this header.
+// A game's soak player: a headless player that plays whole games, carelessly, on purpose or at
+// random, over many seeds, and as untidily as people (taps swept over the first frames after every
+// state change, idle stretches, long holds, drags off the screen). The player drives the game; the
+// watch judges what a player relies on: while in play something it can see moves (score, distance,
+// turn, state) within a bound, a revive taken is followed by real play, and every game ends. Only
+// tests include this header.
 //
-//   shell::testing::SoakWatch watch(/*freezeSeconds=*/8.f);
-//   for each frame: watch.Frame(inPlay, progressValue);   // fixed 1/60 s frames
-//   on a paid or watched revive: watch.ReviveTaken();
-//   at the game over or a level's win: watch.Ended();
-//   EXPECT_FALSE(watch.frozen()) << watch.Why();
-//   report.Add(watch); ... report.Print("ball-shooter");
+//   SoakOverSeeds("platform-jump", SoakSeeds(15), /*freezeSeconds=*/8.f, [&](SoakTurn& t) {
+//       each frame: t.hand.Frame(stateSeen, stateKind, where);  // before the step
+//                   t.watch.Frame(inPlay && !t.hand.idling(), progressValue);  // fixed 1/60 s frames
+//       on a paid or watched revive: t.watch.ReviveTaken();
+//       at the game over or a level's win: t.watch.Ended();
+//   });
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
 
 namespace shell::testing {
 
@@ -29,11 +38,7 @@ public:
     void Frame(bool inPlay, long long progress) {
         ++frames_;
         if (reviving_ && inPlay) afterRevive_ += dt_;
-        if (reviving_ && !inPlay && afterRevive_ > 0.f) {
-            if (afterRevive_ >= kRevivePlaySeconds) ++revivesPlayed_;
-            else if (why_.empty()) why_ = "a revive gave only " + std::to_string(afterRevive_) + " s of play";
-            reviving_ = false;
-        }
+        if (reviving_ && !inPlay && afterRevive_ > 0.f) CloseRevive();
         if (!inPlay || !seen_ || progress != last_) {
             still_ = 0.f;
             last_ = progress;
@@ -49,16 +54,14 @@ public:
         }
     }
     void ReviveTaken() {
+        // A revive still open (no frame out of play seen since) is judged now: each revive's play is its own.
+        if (reviving_) CloseRevive();
         ++revivesTaken_;
         reviving_ = true;
         afterRevive_ = 0.f;
     }
     void Ended() {
-        if (reviving_) {
-            if (afterRevive_ >= kRevivePlaySeconds) ++revivesPlayed_;
-            else if (why_.empty()) why_ = "a revive gave only " + std::to_string(afterRevive_) + " s of play";
-            reviving_ = false;
-        }
+        if (reviving_) CloseRevive();
         ended_ = true;
     }
     // A failure the player found that the watch cannot see (e.g. the stored best differs from the
@@ -78,6 +81,12 @@ public:
     static constexpr float kRevivePlaySeconds = 2.f;
 
 private:
+    void CloseRevive() {
+        if (afterRevive_ >= kRevivePlaySeconds) ++revivesPlayed_;
+        else if (why_.empty()) why_ = "a revive gave only " + std::to_string(afterRevive_) + " s of play";
+        reviving_ = false;
+        afterRevive_ = 0.f;
+    }
     float freeze_, dt_;
     float still_ = 0.f, afterRevive_ = 0.f;
     long long last_ = 0;
@@ -85,6 +94,8 @@ private:
     int frames_ = 0, revivesTaken_ = 0, revivesPlayed_ = 0;
     std::string why_;
 };
+
+class SoakSweep;
 
 // The per-game tally the soak players print: runs, ended, frozen, revives taken and played.
 struct SoakReport {
@@ -97,10 +108,8 @@ struct SoakReport {
         revivesTaken += w.revivesTaken();
         revivesPlayed += w.revivesPlayed();
     }
-    void Print(const std::string& what) const {
-        std::printf("soak %s: runs %d, ended %d, frozen %d, failed %d, revives taken %d, played %d\n", what.c_str(),
-                    runs, ended, frozen, failed, revivesTaken, revivesPlayed);
-    }
+    void Print(const std::string& what, const SoakSweep& sweep) const;
+    void Print(const std::string& what) const;  // a player without the untidy hand
 };
 
 // How many seeds a soak test plays: its own default (a quarter of it, at least two, in the sanitizer
@@ -136,39 +145,175 @@ struct SoakDice {
     bool Chance(float p) { return Range(0, 1) < p; }
 };
 
-// Plays every policy over `rounds` rounds, each run on a fresh watch with its own seed (1, 2, 3, ...):
-// play(policy, round, seed, watch). Each run must be ok; prints the tally and returns it.
+// The tap timings an untidy hand sweeps: every offset 0-8 frames after a state change the player
+// sees (a landing, a revive, input coming back, a panel shown or closed), each with every length
+// 1-4 frames. Each kind of state keeps its own cursor, so a rare change (a revive) walks the whole
+// table over a game's runs as a common one (a landing) does. Lengths turn fastest: the first few
+// revives already try long and short taps at the early offsets.
+class SoakSweep {
+public:
+    static constexpr int kOffsets = 9, kLengths = 4;
+    struct Tap {
+        int offset, length;
+    };
+    Tap Next(long long kind) {
+        int& at = cursor_[kind];
+        const int i = at++ % (kOffsets * kLengths);
+        const Tap t{i / kLengths, 1 + i % kLengths};
+        ++byOffset_[t.offset];
+        ++byLength_[t.length - 1];
+        ++taps_;
+        return t;
+    }
+    int taps() const { return taps_; }
+    // "offsets tried 0-8, lengths 1-4, 312 swept taps": the ranges actually tried.
+    std::string Summary() const {
+        return "offsets tried " + Ranges(byOffset_.data(), kOffsets, 0) + ", lengths " +
+               Ranges(byLength_.data(), kLengths, 1) + ", " + std::to_string(taps_) + " swept taps";
+    }
+
+private:
+    static std::string Ranges(const int* n, int size, int first) {
+        std::string out;
+        for (int i = 0; i < size;) {
+            if (n[i] == 0) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j + 1 < size && n[j + 1] > 0) ++j;
+            if (!out.empty()) out += ",";
+            out += std::to_string(first + i);
+            if (j > i) {
+                out += '-';
+                out += std::to_string(first + j);
+            }
+            i = j + 1;
+        }
+        return out.empty() ? "none" : out;
+    }
+    std::map<long long, int> cursor_;
+    std::array<int, kOffsets> byOffset_{};
+    std::array<int, kLengths> byLength_{};
+    int taps_ = 0;
+};
+
+// An untidy hand on pointer 0: after every state change it taps with the sweep's next offset and
+// length, and on request it idles, holds long or drags off the screen. The game's player calls
+// Frame() once before each frame's step and leaves the pointer alone while busy().
+class SoakHand {
+public:
+    explicit SoakHand(SoakSweep& sweep) : sweep_(sweep) {}
+
+    // `state`: what the player sees, any number that changes when the state does; `kind`: which kind
+    // of state it is now (its sweep cursor). `tapAt`: where a swept tap lands. A change while the hand
+    // is busy is passed over: the hand is already doing something.
+    void Frame(long long state, long long kind, platform::Vector2 tapAt) {
+        if (seen_ && state != state_ && !busy()) {
+            const SoakSweep::Tap t = sweep_.Next(kind);
+            lastTap_ = t;
+            Press(t.offset, tapAt);
+            Release(t.offset + t.length, tapAt);
+        }
+        seen_ = true;
+        state_ = state;
+        Apply();
+    }
+    // Frames with no state-change tap: a scripted gesture or an idle stretch is under way.
+    bool busy() const { return !steps_.empty() || idleLeft_ > 0; }
+    // The player does nothing at all: no tap, no gesture; the watch should not expect progress.
+    bool idling() const { return idleLeft_ > 0; }
+    void Idle(int frames) { idleLeft_ = std::max(idleLeft_, frames); }
+    void Hold(platform::Vector2 at, int frames) {
+        Press(0, at);
+        Release(std::max(1, frames), at);
+    }
+    // Pressed at `from`, moved in even steps to `to` (off the screen when it lies outside) and let go there.
+    void Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
+        frames = std::max(1, frames);
+        Press(0, from);
+        for (int f = 1; f < frames; ++f) Move(f, from + (to - from) * (static_cast<float>(f) / frames));
+        Release(frames, to);
+    }
+    // Lets go of anything under way (before the player taps a button itself).
+    void Cancel() {
+        if (platform::Input::pointerHeld(0)) platform::Input::PointerUp(0);
+        steps_.clear();
+        idleLeft_ = 0;
+    }
+    // Forget the state seen: the next Frame() starts a fresh comparison (a new scene or run).
+    void Forget() { seen_ = false; }
+    SoakSweep::Tap lastTap() const { return lastTap_; }
+
+private:
+    enum class Op { Down, Move, Up };
+    struct Step {
+        int in;  // frames from now
+        Op op;
+        platform::Vector2 at;
+    };
+    void Press(int in, platform::Vector2 at) { steps_.push_back({in, Op::Down, at}); }
+    void Move(int in, platform::Vector2 at) { steps_.push_back({in, Op::Move, at}); }
+    void Release(int in, platform::Vector2 at) { steps_.push_back({in, Op::Up, at}); }
+    void Apply() {
+        if (idleLeft_ > 0) --idleLeft_;
+        for (auto it = steps_.begin(); it != steps_.end();) {
+            if (it->in-- > 0) {
+                ++it;
+                continue;
+            }
+            if (it->op == Op::Down) platform::Input::PointerDown(0, it->at);
+            else if (it->op == Op::Move) platform::Input::PointerMove(0, it->at);
+            else platform::Input::PointerUp(0, it->at);
+            it = steps_.erase(it);
+        }
+    }
+    SoakSweep& sweep_;
+    std::vector<Step> steps_;
+    long long state_ = 0;
+    bool seen_ = false;
+    int idleLeft_ = 0;
+    SoakSweep::Tap lastTap_{-1, 0};
+};
+
+inline void SoakReport::Print(const std::string& what, const SoakSweep& sweep) const {
+    std::printf("soak %s: runs %d, ended %d, frozen %d, failed %d, revives taken %d, played %d, %s\n", what.c_str(),
+                runs, ended, frozen, failed, revivesTaken, revivesPlayed, sweep.Summary().c_str());
+}
+
+inline void SoakReport::Print(const std::string& what) const { Print(what, SoakSweep{}); }
+
+// One run of a soak player: its policy, round (0, 1, ...), a seed distinct over the game's runs
+// (round * 3 + policy + 1), a fresh watch, and the untidy hand, whose sweep carries on over the runs.
+struct SoakTurn {
+    SoakPolicy policy;
+    int round;
+    uint32_t seed;
+    SoakWatch& watch;
+    SoakHand& hand;
+};
+
+// Plays every policy over `rounds` rounds, each run on a fresh watch: play(turn). Each run must be
+// ok; prints the tally and the sweep's offsets tried, and returns the tally.
 template <class Play>
 SoakReport SoakOverSeeds(const std::string& game, int rounds, float freezeSeconds, Play&& play) {
     SoakReport report;
+    SoakSweep sweep;
     for (int round = 0; round < rounds; ++round)
         for (SoakPolicy p : kSoakPolicies) {
             const uint32_t seed = static_cast<uint32_t>(round * 3 + static_cast<int>(p) + 1);
-            SCOPED_TRACE(::testing::Message() << game << ", " << SoakPolicyName(p) << ", seed " << seed);
+            SCOPED_TRACE(::testing::Message()
+                         << game << ", " << SoakPolicyName(p) << ", round " << round << ", seed " << seed);
             SoakWatch watch(freezeSeconds);
-            play(p, round, seed, watch);
+            SoakHand hand(sweep);
+            SoakTurn turn{p, round, seed, watch, hand};
+            play(turn);
+            hand.Cancel();
             EXPECT_TRUE(watch.ok()) << watch.Why();
             report.Add(watch);
         }
-    report.Print(game);
+    report.Print(game, sweep);
     EXPECT_EQ(report.failed, 0);
-    return report;
-}
-
-// Plays each policy in turn over seeds 1..seeds, each run on a fresh watch: play(policy, seed, watch),
-// which seeds the game from the two. Each run must be ok; prints the tally and returns it.
-template <class Play>
-SoakReport SoakPoliciesInTurn(const std::string& game, int seeds, float freezeSeconds, Play&& play) {
-    SoakReport report;
-    for (SoakPolicy p : kSoakPolicies)
-        for (int seed = 1; seed <= seeds; ++seed) {
-            SCOPED_TRACE(::testing::Message() << game << ", " << SoakPolicyName(p) << ", seed " << seed);
-            SoakWatch watch(freezeSeconds);
-            play(p, seed, watch);
-            EXPECT_TRUE(watch.ok()) << watch.Why();
-            report.Add(watch);
-        }
-    report.Print(game);
     return report;
 }
 

@@ -19,9 +19,11 @@ int Earned() {
 // Whole runs from the first hop to the end panel, as people play them: taps at any moment, anywhere
 // (buttons too), hops kept to the middle of the screen, with acorns short of a character and enough.
 TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
-    shell::testing::SoakPoliciesInTurn(
-        "circle-hop", shell::testing::SoakSeeds(30), 8.f,
-        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+    shell::testing::SoakOverSeeds(
+        "circle-hop", shell::testing::SoakSeeds(30), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 104729u + static_cast<uint64_t>(policy));
             Store::SetInt("SessionCount", 1);

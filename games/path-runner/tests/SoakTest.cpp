@@ -18,9 +18,11 @@ using Policy = shell::testing::SoakPolicy;
 // back, steering after the path, taps and drags at any moment anywhere, after a shop visit with coins
 // short of a character or enough.
 TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
-    shell::testing::SoakPoliciesInTurn(
-        "path-runner", shell::testing::SoakSeeds(25), 8.f,
-        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+    shell::testing::SoakOverSeeds(
+        "path-runner", shell::testing::SoakSeeds(25), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 32452843u + static_cast<uint64_t>(policy));
             const int coinsStored = seed % 2 ? 20 : 75;

@@ -19,9 +19,11 @@ enum class Offer { Coins, CoinsShort, Video, VideoClosed, Decline };
 // Whole runs from the first stage to the result, as people play them: holds of any length at any
 // moment (in flight too), aimed holds a little off, every way of answering the revive offer.
 TEST_F(JumpTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
-    shell::testing::SoakPoliciesInTurn(
-        "platform-jump", shell::testing::SoakSeeds(15), 8.f,
-        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+    shell::testing::SoakOverSeeds(
+        "platform-jump", shell::testing::SoakSeeds(15), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             const Offer offer = static_cast<Offer>(seed % 5);
             SCOPED_TRACE(testing::Message() << "offer " << static_cast<int>(offer));
             Store::DeleteAll();
@@ -70,9 +72,10 @@ TEST_F(JumpTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
                         Input::PointerUp(0, Vector2(360, 640));
                         holdLeft = 0;
                     }
-                    if (offer == Offer::Coins || offer == Offer::CoinsShort)  // the balance the tap pays from
+                    if (offer == Offer::Coins || offer == Offer::CoinsShort) {  // the balance the tap pays from
                         EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"),
                                   std::to_string(Store::GetInt("Coin")));
+                    }
                     Step(Random::Range(5, 90));  // the player reads the offer (it counts down five seconds)
                     if (offer != Offer::Decline) {
                         const int coins = Store::GetInt("Coin");

@@ -156,13 +156,15 @@ protected:
 // Every run reaches its game over, the game answers while in play, a relive gives real play, and the
 // game over's score and best agree with the store.
 TEST_F(StickBridgeSoak, WholeGamesOverManySeeds) {
-    shell::testing::SoakOverSeeds("stick-bridge", shell::testing::SoakSeeds(40), 8.f,
-                                  [&](Policy p, int s, uint32_t seed, shell::testing::SoakWatch& watch) {
-                                      const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
-                                      SCOPED_TRACE(::testing::Message() << "video " << r.video << " coins " << r.coins
-                                                                        << " relive " << r.takeRelive);
-                                      Play(r, seed, watch);
-                                  });
+    shell::testing::SoakOverSeeds("stick-bridge", shell::testing::SoakSeeds(40), 8.f, [&](shell::testing::SoakTurn& t) {
+        const Policy p = t.policy;
+        const int s = t.round;
+        const uint32_t seed = t.seed;
+        shell::testing::SoakWatch& watch = t.watch;
+        const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
+        SCOPED_TRACE(::testing::Message() << "video " << r.video << " coins " << r.coins << " relive " << r.takeRelive);
+        Play(r, seed, watch);
+    });
 }
 
 }  // namespace stick_bridge::test
