@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,9 +49,8 @@ public:
         still_ += dt_;
         if (still_ > freeze_ && !frozen_) {
             frozen_ = true;
-            if (why_.empty())
-                why_ = "in play, nothing moved for " + std::to_string(freeze_) + " s (frame " +
-                       std::to_string(frames_) + ", progress " + std::to_string(progress) + ")";
+            Fail("in play, nothing moved for " + std::to_string(freeze_) + " s (frame " + std::to_string(frames_) +
+                 ", progress " + std::to_string(progress) + ")");
         }
     }
     void ReviveTaken() {
@@ -67,8 +67,12 @@ public:
     // A failure the player found that the watch cannot see (e.g. the stored best differs from the
     // number last shown); the first one is kept.
     void Fail(const std::string& why) {
-        if (why_.empty()) why_ = why;
+        if (!why_.empty()) return;
+        why_ = why;
+        if (context_) why_ += " (" + context_() + ")";
     }
+    // What the player was doing, added to the first failure when it is found (e.g. the hand's last taps).
+    void SetContext(std::function<std::string()> context) { context_ = std::move(context); }
 
     bool frozen() const { return frozen_; }
     bool ended() const { return ended_; }
@@ -83,7 +87,7 @@ public:
 private:
     void CloseRevive() {
         if (afterRevive_ >= kRevivePlaySeconds) ++revivesPlayed_;
-        else if (why_.empty()) why_ = "a revive gave only " + std::to_string(afterRevive_) + " s of play";
+        else Fail("a revive gave only " + std::to_string(afterRevive_) + " s of play");
         reviving_ = false;
         afterRevive_ = 0.f;
     }
@@ -93,6 +97,7 @@ private:
     bool seen_ = false, frozen_ = false, ended_ = false, reviving_ = false;
     int frames_ = 0, revivesTaken_ = 0, revivesPlayed_ = 0;
     std::string why_;
+    std::function<std::string()> context_;
 };
 
 class SoakSweep;
@@ -208,33 +213,51 @@ public:
     // `state`: what the player sees, any number that changes when the state does; `kind`: which kind
     // of state it is now (its sweep cursor). `tapAt`: where a swept tap lands. A change while the hand
     // is busy is passed over: the hand is already doing something.
-    void Frame(long long state, long long kind, platform::Vector2 tapAt) {
-        if (seen_ && state != state_ && !busy()) {
+    // True when a swept tap starts on this frame's change.
+    bool Frame(long long state, long long kind, platform::Vector2 tapAt) {
+        ++frame_;
+        bool swept = false;
+        ++sinceSwept_;
+        // A change soon after a swept tap is that tap's own doing (a hop landing): tapping again would
+        // chain hops, not follow the game.
+        if (seen_ && state != state_ && !busy() && sinceSwept_ > kSettleFrames) {
+            swept = true;
             const SoakSweep::Tap t = sweep_.Next(kind);
-            lastTap_ = t;
+            sinceSwept_ = -(t.offset + t.length);  // counted from the release
+            if (recent_.size() == 3) recent_.erase(recent_.begin());
+            recent_.push_back({frame_, kind, t});
             Press(t.offset, tapAt);
             Release(t.offset + t.length, tapAt);
         }
         seen_ = true;
         state_ = state;
         Apply();
+        return swept;
     }
     // Frames with no state-change tap: a scripted gesture or an idle stretch is under way.
     bool busy() const { return !steps_.empty() || idleLeft_ > 0; }
     // The player does nothing at all: no tap, no gesture; the watch should not expect progress.
     bool idling() const { return idleLeft_ > 0; }
-    void Idle(int frames) { idleLeft_ = std::max(idleLeft_, frames); }
+    void Idle(int frames) {
+        Acted();
+        idleLeft_ = std::max(idleLeft_, frames);
+    }
     void Hold(platform::Vector2 at, int frames) {
+        Acted();
         Press(0, at);
         Release(std::max(1, frames), at);
     }
     // Pressed at `from`, moved in even steps to `to` (off the screen when it lies outside) and let go there.
     void Drag(platform::Vector2 from, platform::Vector2 to, int frames) {
         frames = std::max(1, frames);
+        Acted();
         Press(0, from);
         for (int f = 1; f < frames; ++f) Move(f, from + (to - from) * (static_cast<float>(f) / frames));
         Release(frames, to);
     }
+    // The player did something of its own (a button tapped, the back key): the change that follows is
+    // its doing, not a swept tap's, and is swept.
+    void Acted() { sinceSwept_ = kSettleFrames + 1; }
     // Lets go of anything under way (before the player taps a button itself).
     void Cancel() {
         if (platform::Input::pointerHeld(0)) platform::Input::PointerUp(0);
@@ -243,7 +266,19 @@ public:
     }
     // Forget the state seen: the next Frame() starts a fresh comparison (a new scene or run).
     void Forget() { seen_ = false; }
-    SoakSweep::Tap lastTap() const { return lastTap_; }
+    // Names the kinds in messages ("revive taken" for kind 26).
+    void NameKinds(std::function<std::string(long long)> name) { kindName_ = std::move(name); }
+    // The last swept taps, for a failure's message: "revive taken: offset 1, length 4, 47 frames ago; ...".
+    std::string Recent() const {
+        std::string out;
+        for (const Swept& r : recent_) {
+            if (!out.empty()) out += "; ";
+            out += (kindName_ ? kindName_(r.kind) : "kind " + std::to_string(r.kind)) + ": offset " +
+                   std::to_string(r.tap.offset) + ", length " + std::to_string(r.tap.length) + ", " +
+                   std::to_string(frame_ - r.frame) + " frames ago";
+        }
+        return out.empty() ? "no swept tap" : out;
+    }
 
 private:
     enum class Op { Down, Move, Up };
@@ -272,8 +307,15 @@ private:
     std::vector<Step> steps_;
     long long state_ = 0;
     bool seen_ = false;
-    int idleLeft_ = 0;
-    SoakSweep::Tap lastTap_{-1, 0};
+    static constexpr int kSettleFrames = 90;
+    int idleLeft_ = 0, frame_ = 0, sinceSwept_ = kSettleFrames + 1;
+    struct Swept {
+        int frame;
+        long long kind;
+        SoakSweep::Tap tap;
+    };
+    std::vector<Swept> recent_;
+    std::function<std::string(long long)> kindName_;
 };
 
 inline void SoakReport::Print(const std::string& what, const SoakSweep& sweep) const {
@@ -306,6 +348,7 @@ SoakReport SoakOverSeeds(const std::string& game, int rounds, float freezeSecond
                          << game << ", " << SoakPolicyName(p) << ", round " << round << ", seed " << seed);
             SoakWatch watch(freezeSeconds);
             SoakHand hand(sweep);
+            watch.SetContext([&hand] { return "last swept taps: " + hand.Recent(); });
             SoakTurn turn{p, round, seed, watch, hand};
             play(turn);
             hand.Cancel();

@@ -80,29 +80,33 @@ TEST(SoakWatchTest, EachReviveIsJudgedByThePlayThatFollowsItAlone) {
 }
 
 // The hand taps once per state change, at the sweep's offset and for its length, and over 36 changes
-// of one kind tries every offset 0-8 with every length 1-4.
-class SoakHandTest : public platform::headless::EngineTest {};
-
-TEST_F(SoakHandTest, EveryStateChangeGetsTheNextSweptTap) {
-    SoakSweep sweep;
-    SoakHand hand(sweep);
-    const platform::Vector2 at(360, 640);
-    std::vector<std::pair<int, int>> seen;  // (offset, length) measured on the pointer
-    long long state = 0;
-    hand.Frame(state, 7, at);
-    Step(1);
-    for (int change = 0; change < 36; ++change) {
-        state += 1;
-        int frame = 0, downAt = -1, upAt = -1;
-        for (; frame < 20; ++frame) {
-            hand.Frame(state, 7, at);
+// of one kind tries every offset 0-8 with every length 1-4. A change soon after its own tap (a hop
+// landing) gets none.
+class SoakHandTest : public platform::headless::EngineTest {
+protected:
+    // Steps `frames` frames showing `state`; the frames (from the first) at which the pointer went down and up.
+    std::pair<int, int> Show(SoakHand& hand, long long state, int frames) {
+        int downAt = -1, upAt = -1;
+        for (int frame = 0; frame < frames; ++frame) {
+            hand.Frame(state, 7, platform::Vector2(360, 640));
             const bool held = platform::Input::pointerHeld(0);
             if (held && downAt < 0) downAt = frame;
             if (!held && downAt >= 0 && upAt < 0) upAt = frame;
             Step(1);
         }
-        ASSERT_GE(downAt, 0) << "change " << change;
-        ASSERT_GE(upAt, 0) << "change " << change;
+        return {downAt, upAt};
+    }
+};
+
+TEST_F(SoakHandTest, EveryStateChangeGetsTheNextSweptTap) {
+    SoakSweep sweep;
+    SoakHand hand(sweep);
+    Show(hand, 0, 1);
+    std::vector<std::pair<int, int>> seen;  // (offset, length) measured on the pointer
+    for (long long state = 1; state <= 36; ++state) {
+        const auto [downAt, upAt] = Show(hand, state, 110);
+        ASSERT_GE(downAt, 0) << "change " << state;
+        ASSERT_GT(upAt, downAt) << "change " << state;
         seen.emplace_back(downAt, upAt - downAt);
         EXPECT_FALSE(hand.busy());
     }
@@ -112,6 +116,11 @@ TEST_F(SoakHandTest, EveryStateChangeGetsTheNextSweptTap) {
                 << "offset " << offset << ", length " << length;
         }
     EXPECT_EQ(sweep.Summary(), "offsets tried 0-8, lengths 1-4, 36 swept taps");
+
+    // A change 20 frames after the tap's release: no tap; one after the settle: the next tap.
+    Show(hand, 100, 30);
+    EXPECT_EQ(Show(hand, 101, 110).first, -1);
+    EXPECT_EQ(Show(hand, 102, 20).first, 0);
 }
 
 }  // namespace
