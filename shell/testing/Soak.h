@@ -208,7 +208,7 @@ private:
 // Frame() once before each frame's step and leaves the pointer alone while busy().
 class SoakHand {
 public:
-    explicit SoakHand(SoakSweep& sweep) : sweep_(sweep) {}
+    explicit SoakHand(SoakSweep& sweep, uint64_t seed = 1) : sweep_(sweep), dice_{seed * 0x9E3779B97F4A7C15ULL + 1} {}
 
     // `state`: what the player sees, any number that changes when the state does; `kind`: which kind
     // of state it is now (its sweep cursor). `tapAt`: where a swept tap lands. A change while the hand
@@ -254,6 +254,22 @@ public:
         Press(0, from);
         for (int f = 1; f < frames; ++f) Move(f, from + (to - from) * (static_cast<float>(f) / frames));
         Release(frames, to);
+    }
+    // Now and then, in place of the player's own move: half a minute without touching, a hold of
+    // 3-5 s, or a drag from `at` over an edge of the 720x1280 screen. True when one started.
+    bool Untidy(platform::Vector2 at) {
+        const float r = dice_.Range(0, 1);
+        if (r < 0.01f) {
+            Idle(30 * 60);
+        } else if (r < 0.04f) {
+            Hold(at, static_cast<int>(dice_.Range(3.f, 5.f) * 60));
+        } else if (r < 0.07f) {
+            const platform::Vector2 edges[] = {{-80, at.y}, {800, at.y}, {at.x, -80}, {at.x, 1360}};
+            Drag(at, edges[dice_.Next() % 4], static_cast<int>(dice_.Range(10, 90)));
+        } else {
+            return false;
+        }
+        return true;
     }
     // The player did something of its own (a button tapped, the back key): the change that follows is
     // its doing, not a swept tap's, and is swept.
@@ -304,6 +320,7 @@ private:
         }
     }
     SoakSweep& sweep_;
+    SoakDice dice_;
     std::vector<Step> steps_;
     long long state_ = 0;
     bool seen_ = false;
@@ -347,7 +364,7 @@ SoakReport SoakOverSeeds(const std::string& game, int rounds, float freezeSecond
             SCOPED_TRACE(::testing::Message()
                          << game << ", " << SoakPolicyName(p) << ", round " << round << ", seed " << seed);
             SoakWatch watch(freezeSeconds);
-            SoakHand hand(sweep);
+            SoakHand hand(sweep, seed);
             watch.SetContext([&hand] { return "last swept taps: " + hand.Recent(); });
             SoakTurn turn{p, round, seed, watch, hand};
             play(turn);

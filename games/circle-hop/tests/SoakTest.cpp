@@ -49,8 +49,12 @@ TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
                     break;
                 }
                 const bool inPlay = p->tapCount > 0 && !g->IsGameOver;
+                // A swept tap after the first hop, every landing and the fall.
+                const long long seen = (p->tapCount > 0 ? 1 : 0) + (g->IsGameOver ? 2 : 0);
+                turn.hand.Frame(seen + 4LL * g->Score, seen, Vector2(360, 640));
                 if (held > 0 && --held == 0) Input::PointerUp(0, Vector2(360, 640));
-                if (held == 0 && frame >= nextTap && frame < givesUpAt) {
+                if (held == 0 && !turn.hand.busy() && frame >= nextTap && frame < givesUpAt &&
+                    (policy == Policy::Purposeful || !turn.hand.Untidy(Vector2(360, 640)))) {
                     bool tap = true;
                     Vector2 at(360, 640);
                     if (policy == Policy::Purposeful) {
@@ -72,7 +76,8 @@ TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
                                                                       : Random::Range(1, 90));
                 }
                 Step(1);
-                watch.Frame(inPlay, g->Score * 100000LL + static_cast<long long>(p->transform()->position().x * 10));
+                watch.Frame(inPlay && !turn.hand.idling(),
+                            g->Score * 100000LL + static_cast<long long>(p->transform()->position().x * 10));
             }
             if (held > 0) Input::PointerUp(0, Vector2(360, 640));
             if (watch.ended() && !left) {

@@ -48,7 +48,7 @@ protected:
         return best < 1e8f ? best : 5.f;
     }
 
-    void Play(const SoakRun& r, uint32_t seed, shell::testing::SoakWatch& watch) {
+    void Play(const SoakRun& r, uint32_t seed, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Store::DeleteAll();
         shell::GlobalValue::SetVideoAppear(r.video);
         shell::GlobalValue::SetCommentAppear(r.video);
@@ -67,9 +67,20 @@ protected:
             Movement* m = movement();
             const bool over = Active("Canvas/GameOverPanel") != nullptr;
             const bool inPlay = g && m && !g->isGameOver && !over && Active("Canvas/InGamePanel");
-            watch.Frame(inPlay, Progress());
+            watch.Frame(inPlay && !hand.idling(), Progress());
+            // A swept tap after each change the player sees: input coming back, a walk ending on the
+            // next platform, the game over. Not while the player holds a stick of his own, nor while
+            // he lays the first stick after a relive with care (any tap there lays a stick).
+            const long long seen = (inPlay ? 1 : 0) + (over ? 2 : 0) + (m && m->canPlay ? 4 : 0);
+            if (!holding && !careful) {
+                hand.Frame(seen + 8LL * DataManager::score(), seen, over ? Vector2(30, 1250) : Vector2(360, 300));
+            }
             if (InGameView* v = InGameView::instance.get())
                 if (v->score && Active("Canvas/InGamePanel")) lastShownScore = std::atoi(v->score->text.c_str());
+            if (over && hand.busy()) {  // the swept tap on the game over first
+                Step();
+                continue;
+            }
             if (over) {
                 if (holding) runner().Release(), holding = false;
                 Step(2);
@@ -113,6 +124,12 @@ protected:
                 if (r.video == 0 && shell::GlobalValue::Coin() != coins - 200) watch.Fail("the coin relive cost wrong");
                 watch.ReviveTaken();
                 relived = careful = true;
+                continue;
+            }
+            if (hand.busy() ||
+                (!holding && !careful && r.policy != Policy::Purposeful && inPlay &&
+                 std::uniform_int_distribution<int>(0, 30)(rng) == 0 && hand.Untidy(Vector2(360, 300)))) {
+                Step();
                 continue;
             }
             switch (careful ? Policy::Purposeful : r.policy) {
@@ -163,7 +180,7 @@ TEST_F(StickBridgeSoak, WholeGamesOverManySeeds) {
         shell::testing::SoakWatch& watch = t.watch;
         const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
         SCOPED_TRACE(::testing::Message() << "video " << r.video << " coins " << r.coins << " relive " << r.takeRelive);
-        Play(r, seed, watch);
+        Play(r, seed, watch, t.hand);
     });
 }
 
