@@ -81,8 +81,22 @@ TEST_F(KnifeTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
             const bool offerUp = g->continueOffered();
             const bool over = g->gameOverShown();
             const bool inPlay = !offerUp && !over && !Game2Manager::isGameOver;
+            shell::testing::SoakHand& hand = turn.hand;
+            const bool afterContinue = watch.revivesTaken() > 0 && frame < carefulUntil;
+            // A swept tap after each change the player sees (a knife ready, the offer, the result),
+            // not while his own tap is down, nor while he aims with care after a continue (a tap
+            // there is a throw).
+            const long long seen = (inPlay ? 1 : 0) + (offerUp ? 2 : 0) + (over ? 4 : 0) +
+                                   (g->currentKnife && !g->currentKnife->isFire ? 8 : 0);
+            if (held == 0 && !afterContinue) {
+                hand.Frame(seen, seen, offerUp || over ? Vector2(360, 1230) : Vector2(360, 300));
+            }
             if (held > 0 && --held == 0) Input::PointerUp(0, Vector2(360, 300));
-            if (inPlay && held == 0 && frame >= nextTap) {
+            if (inPlay && held == 0 && !hand.busy() && frame >= nextTap && policy != Policy::Purposeful &&
+                !afterContinue && hand.Untidy(Vector2(360, 300))) {
+                nextTap = frame + 1;
+            }
+            if (inPlay && held == 0 && !hand.busy() && frame >= nextTap) {
                 const bool ready = g->currentKnife && !g->currentKnife->isFire;
                 Vector2 at(360, 300);
                 if (policy == Policy::Random) at = Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 1280.f));
@@ -103,7 +117,7 @@ TEST_F(KnifeTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
                                        : policy == Policy::Purposeful ? Random::Range(30, 90)
                                                                       : Random::Range(1, 120));
             }
-            if (offerUp && !answered) {
+            if (offerUp && !answered && !hand.busy()) {
                 answered = true;
                 if (held > 0) {
                     Input::PointerUp(0, Vector2(360, 300));
@@ -140,7 +154,8 @@ TEST_F(KnifeTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
                 break;
             }
             Step(1);
-            watch.Frame(inPlay, Game2Manager::score() * 1000LL + Game2Manager::Stage() * 10LL + g->totalSpawnKnife);
+            watch.Frame(inPlay && !hand.idling(),
+                        Game2Manager::score() * 1000LL + Game2Manager::Stage() * 10LL + g->totalSpawnKnife);
         }
         if (held > 0) Input::PointerUp(0, Vector2(360, 300));
         if (watch.ended()) {
