@@ -375,30 +375,34 @@ void BuildStage(int stage, int variant) {
     scoring->P1Won = p1Won->gameObject();
     scoring->P2Won = p2Won->gameObject();
 
+    // The reward line: "+100", a coin and the balance counting up to ten digits and a sign, which shrink
+    // to stay on the plate.
     Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty",
                                        .pos = {0, -215},
-                                       .size = {380, 90},
+                                       .size = {480, 90},
                                        .color = Color(0, 0, 0, 0.8f),
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false,
                                        .active = false});
     Text* counter = kit::Label(coins->transform(), {.name = "CoinCount",
-                                                    .pos = {125, 0},
-                                                    .size = {170, 70},
+                                                    .pos = {110, 0},
+                                                    .size = {230, 70},
                                                     .text = "0",
                                                     .fontSize = 44,
                                                     .color = kit::colors::gold,
                                                     .align = TextAnchor::MiddleLeft});
+    counter->resizeTextForBestFit = true;
+    counter->resizeTextMinSize = 22;
     counter->gameObject()->AddComponent<IncreaseToCoinNumber>()->Number = 0;
     kit::Image(coins->transform(), {.name = "Coin",
-                                    .pos = {15, 0},
+                                    .pos = {-35, 0},
                                     .size = {44, 44},
                                     .color = kit::colors::gold,
                                     .sprite = kit::kCircle,
                                     .raycastTarget = false});
     kit::Label(coins->transform(), {.name = "Reward",
-                                    .pos = {-85, 0},
-                                    .size = {160, 70},
+                                    .pos = {-145, 0},
+                                    .size = {150, 70},
                                     .text = "+100",
                                     .fontSize = 44,
                                     .color = kit::colors::gold});
