@@ -230,6 +230,7 @@ GameObject* Course(Transform* canvas, Vector2 pos, const std::string& text) {
 }
 
 void ModeMenu(bool two) {
+    RestartStageOrder();
     Global* g = DuelCamera({});
     Music();
     Transform* canvas = kit::Canvas(nullptr)->transform();

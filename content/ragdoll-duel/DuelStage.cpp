@@ -227,7 +227,12 @@ std::vector<Ref<GameObject>> Stars(Transform* canvas, const std::string& prefix,
     return stars;
 }
 
+// Stages built since the last mode menu.
+int stagesBuilt = 0;
+
 }  // namespace
+
+void RestartStageOrder() { stagesBuilt = 0; }
 
 void BuildStage(int stage, int variant) {
     const StageLook& look = kStageLooks[stage - 1];
@@ -241,8 +246,7 @@ void BuildStage(int stage, int variant) {
     // fighters can end a step sooner for one side than for the other. Every other stage is built as the
     // mirror image of the one before, each object of a pair in the other's place in the order, so that
     // neither side is the first built round after round.
-    static bool mirroredOrder = true;
-    mirroredOrder = !mirroredOrder;
+    const bool mirroredOrder = (stagesBuilt++ % 2) == 1;
 
     // The victory display: the camera's first child, shown at a won match end in the band between the
     // winner's banner and the standing fighters' heads (the camera's 5.4 units of half height are 640
