@@ -35,12 +35,12 @@ void CreatePollygonCollider::Start() {
 
 void CreatePollygonCollider::OnCollisionStay2D(const Collision2D& c) {
     if (!IsForeground(c)) return;
-    if (FighterController* f = FighterOf(this)) f->FootContact(c.otherCollider, c.collider, true);
+    if (FighterController* f = FighterOf(this)) f->InContact = true;
 }
 
 void CreatePollygonCollider::OnCollisionExit2D(const Collision2D& c) {
     if (!IsForeground(c)) return;
-    if (FighterController* f = FighterOf(this)) f->FootContact(c.otherCollider, c.collider, false);
+    if (FighterController* f = FighterOf(this)) f->InContact = false;
 }
 
 }  // namespace ragdoll_duel

@@ -77,14 +77,6 @@ void FighterController::Dress() {
     Wear(Child(transform(), 2), looks->DownLeg, index);
 }
 
-void FighterController::FootContact(const Collider2D* own, const Collider2D* ground, bool touching) {
-    const std::pair<const Collider2D*, const Collider2D*> contact{own, ground};
-    auto at = std::find(footContacts_.begin(), footContacts_.end(), contact);
-    if (touching && at == footContacts_.end()) footContacts_.push_back(contact);
-    if (!touching && at != footContacts_.end()) footContacts_.erase(at);
-    InContact = !footContacts_.empty();
-}
-
 void FighterController::Push() {
     if (!Global::GameStart) return;
     StartRoutine(Jump());
