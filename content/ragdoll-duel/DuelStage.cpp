@@ -234,6 +234,15 @@ int stagesBuilt = 0;
 
 void RestartStageOrder() { stagesBuilt = 0; }
 
+std::string StageScene(int stage, int variant) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict, -Wstringop-overflow) on one chain of "+".
+    std::string name = "S";
+    name += std::to_string(stage);
+    name += '-';
+    name += std::to_string(variant);
+    return name;
+}
+
 void BuildStage(int stage, int variant) {
     const StageLook& look = kStageLooks[stage - 1];
     // The walls' inner faces (x -1.6 and 1.6) lie well inside the view: a fighter pinned against a wall

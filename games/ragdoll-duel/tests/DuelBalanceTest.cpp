@@ -66,15 +66,25 @@ protected:
         Random::InitState(seed);
         global()->StartGameButton();
         Step();
-        bool playing = Global::GameStart;
+        // A round end is a draw when the next round starts with the score it ended at.
+        bool playing = Global::GameStart, deciding = false;
+        int one = 0, two = 0;
         int frame = 0;
         for (; frame < kCapFrames && Int("PlayerOneScore") < 5 && Int("PlayerTwoScore") < 5; ++frame) {
             player(frame);
-            const int one = Int("PlayerOneScore"), two = Int("PlayerTwoScore");
+            if (!deciding) {
+                one = Int("PlayerOneScore");
+                two = Int("PlayerTwoScore");
+            }
             Step();
             if (playing && !Global::GameStart) {
                 ++t.rounds;
-                if (Int("PlayerOneScore") == one && Int("PlayerTwoScore") == two) ++t.draws;
+                deciding = true;
+            }
+            if (deciding && (Int("PlayerOneScore") != one || Int("PlayerTwoScore") != two)) deciding = false;
+            if (deciding && !playing && Global::GameStart) {
+                ++t.draws;
+                deciding = false;
             }
             playing = Global::GameStart;
         }
@@ -221,7 +231,7 @@ TEST_F(BalanceTest, MirroredPressesFavourNeitherSide) {
                     }
                     Step();
                 }
-                Step();
+                Seconds(0.2f);  // the round is scored
                 ++rounds;
                 if (Global::GameStart) ++open;
                 blue += Int("PlayerOneScore");

@@ -1,6 +1,7 @@
 #include <limits>
 #include <string>
 
+#include "content/ragdoll-duel/DuelContent.h"
 #include "games/ragdoll-duel/IncreaseToCoinNumber.h"
 #include "games/ragdoll-duel/ScoringSystem.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
@@ -311,7 +312,7 @@ TEST_F(ScoringTest, TheScoreLineReadsThroughAHitsSparksAtTheMatchEnd) {
         SetInt("mode", 1);
         SetInt("PlayerOneScore", 4);
         SetInt("PlayerTwoScore", 0);
-        Open("S" + std::to_string(stage) + "-1");
+        Open(content::StageScene(stage, 1));
         WinOne();
         Step();
         Rect vs = ScreenBox("Canvas/VersusPlate/Versus");
