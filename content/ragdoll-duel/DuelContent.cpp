@@ -12,8 +12,7 @@ void RegisterContent() {
     const int variants[] = {2, 2, 3};
     for (int stage = 1; stage <= 3; ++stage)
         for (int v = 1; v <= variants[stage - 1]; ++v)
-            platform::SceneManager::Register("S" + std::to_string(stage) + "-" + std::to_string(v),
-                                             [stage, v] { BuildStage(stage, v); });
+            platform::SceneManager::Register(StageScene(stage, v), [stage, v] { BuildStage(stage, v); });
 }
 
 }  // namespace ragdoll_duel::content

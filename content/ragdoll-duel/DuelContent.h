@@ -15,6 +15,11 @@ void BuildOnePlayerModeMenu();
 void BuildTwoPlayerModeMenu();
 // One stage variant: `stage` 1..3 (the scene "S<stage>-<variant>").
 void BuildStage(int stage, int variant);
+// The name of a stage variant's scene, "S<stage>-<variant>".
+std::string StageScene(int stage, int variant);
+// The stages of a match are built in the plain order and its mirror image by turns; a match started
+// from a mode menu begins with the plain one, so a match's rounds do not depend on what came before it.
+void RestartStageOrder();
 
 // Asset names shared by the scene builders.
 inline constexpr int kCharacters = 10;

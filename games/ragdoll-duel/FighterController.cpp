@@ -32,6 +32,14 @@ void SetLimits(HingeJoint2D* joint, float angle) {
 }
 }  // namespace
 
+Side SideOf(const GameObject* root) {
+    if (!root) return Side::None;
+    const std::string& name = root->name();
+    if (name.find("One") != std::string::npos) return Side::One;
+    if (name.find("Two") != std::string::npos) return Side::Two;
+    return Side::None;
+}
+
 void FighterController::DeclareMethods(Methods& m) {
     m.Add("Push", &FighterController::Push);
     m.Add("Jump", &FighterController::Jump);

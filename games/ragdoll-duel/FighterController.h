@@ -7,6 +7,10 @@
 
 namespace ragdoll_duel {
 
+// Which player a fighter belongs to, by its root's name: "One" for player one, else "Two" for player two.
+enum class Side { None, One, Two };
+Side SideOf(const platform::GameObject* root);
+
 struct KickConstants {
     float kickSpeed;           // both legs' motor speed during the kick
     float upperLimit;          // the upper leg's angle (both bounds) during the kick

@@ -1,6 +1,7 @@
 #include <limits>
 #include <string>
 
+#include "content/ragdoll-duel/DuelContent.h"
 #include "games/ragdoll-duel/IncreaseToCoinNumber.h"
 #include "games/ragdoll-duel/ScoringSystem.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
@@ -58,6 +59,27 @@ TEST_F(ScoringTest, ARoundAfterThreeToTwoShowsThreeBlueAndTwoRedStarsGrowing) {
     Seconds(1);
     EXPECT_NEAR(GameObject::Find("Canvas/BlueStar3")->transform()->localScale().x, 1.0f, 0.01f);
     EXPECT_TRUE(Active("Canvas/ButtonPlayerTwo"));  // two players
+}
+
+TEST_F(ScoringTest, AgainstTheComputerThePushButtonSaysKickAndTwoPlayersSeeTheirSides) {
+    // One button against the computer, whatever look the player's fighter wears; two named sides else.
+    struct Case {
+        int mode, look;
+        const char* one;  // player one's button's label; player two's: nullptr when it is not shown
+        const char* two;
+    };
+    for (Case c : {Case{1, 1, "踢!", nullptr}, Case{1, 2, "踢!", nullptr}, Case{2, 2, "蓝方 踢!", "红方 踢!"}}) {
+        SetInt("CurrentPlayerOne", c.look);
+        Stage(c.mode, 0, 0);
+        EXPECT_EQ(LabelText("Canvas/Push/Text"), c.one) << c.mode;
+        EXPECT_EQ(Active("Canvas/ButtonPlayerTwo") != nullptr, c.two != nullptr) << c.mode;
+        if (c.two) {
+            EXPECT_EQ(LabelText("Canvas/ButtonPlayerTwo/Text"), c.two);
+        }
+        EXPECT_EQ(HasText("蓝方"), c.mode == 2) << c.mode;
+        EXPECT_EQ(HasText("红方"), c.mode == 2) << c.mode;
+    }
+    SetInt("CurrentPlayerOne", 1);
 }
 
 TEST_F(ScoringTest, TheNextRoundLoadsTwoRealSecondsLaterWithTheScoreKept) {
@@ -254,7 +276,9 @@ TEST_F(ScoringTest, TheVictoryTrophyCoversNeitherFighterNorTheBanner) {
                     EXPECT_FALSE(Overlap(trophy, ScreenBox(std::string(fighter) + "/" + part)))
                         << fighter << "/" << part << ", mode " << mode << ", winner " << winner << ", frame " << f;
         }
-        if (mode == 1) EXPECT_GT(shown, 0);
+        if (mode == 1) {
+            EXPECT_GT(shown, 0);
+        }
     }
 }
 
@@ -272,7 +296,9 @@ TEST_F(ScoringTest, TheTutorialStripLeavesEveryStagesSceneryInView) {
         EXPECT_LE(strip.yMax(), groundTop) << scene;
         for (const char* path : {"Sun", "LedgeLeft", "LedgeRight", "PlayerOne/UpBody/Head", "PlayerTwo/UpBody/Head",
                                  "Canvas/Push", "Canvas/ButtonPlayerTwo"})
-            if (GameObject::Find(path)) EXPECT_FALSE(Overlap(strip, ScreenBox(path))) << scene << " " << path;
+            if (GameObject::Find(path)) {
+                EXPECT_FALSE(Overlap(strip, ScreenBox(path))) << scene << " " << path;
+            }
     }
 }
 
@@ -286,7 +312,7 @@ TEST_F(ScoringTest, TheScoreLineReadsThroughAHitsSparksAtTheMatchEnd) {
         SetInt("mode", 1);
         SetInt("PlayerOneScore", 4);
         SetInt("PlayerTwoScore", 0);
-        Open("S" + std::to_string(stage) + "-1");
+        Open(content::StageScene(stage, 1));
         WinOne();
         Step();
         Rect vs = ScreenBox("Canvas/VersusPlate/Versus");
