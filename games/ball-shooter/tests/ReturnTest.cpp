@@ -80,7 +80,9 @@ TEST_F(BallTest, AStoppedOrStrayBallStillComesHome) {
         const float x = pointer()->transform()->position().x;
         EXPECT_GT(x, content::kInnerLeft);
         EXPECT_LT(x, content::kInnerRight);
-        if (c.first && c.at.x < content::kInnerRight) EXPECT_NEAR(x, c.at.x, 0.01f);
+        if (c.first && c.at.x < content::kInnerRight) {
+            EXPECT_NEAR(x, c.at.x, 0.01f);
+        }
         // The next drag shoots again.
         Shoot(-20);
         EXPECT_GT(InFlight(), 0);

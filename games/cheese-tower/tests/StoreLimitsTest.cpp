@@ -49,7 +49,9 @@ TEST_F(CheeseTest, DiamondsAtTheIntLimitsNeitherWrapOnScreenNorInTheStore) {
         EXPECT_EQ(Game_Controller::COINS, c.after);
         EXPECT_EQ(Store::GetInt("COINS"), c.after);
         EXPECT_EQ(LabelText(label), std::to_string(c.after));
-        if (how == "buy") EXPECT_EQ(Store::GetInt("SHOP1"), c.stored == INT_MAX ? 1 : 0);
+        if (how == "buy") {
+            EXPECT_EQ(Store::GetInt("SHOP1"), c.stored == INT_MAX ? 1 : 0);
+        }
     }
 }
 

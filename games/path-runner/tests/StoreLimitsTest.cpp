@@ -49,7 +49,9 @@ TEST_F(PathRunnerTest, CoinsAtTheIntLimitsNeitherWrapOnScreenNorInTheStore) {
         EXPECT_EQ(Coins()->Coins(), c.after);
         EXPECT_EQ(Store::GetInt("VARNEL_COINS"), c.after);
         EXPECT_EQ(LabelText(label), std::to_string(c.after));
-        if (how == "buy") EXPECT_EQ(Store::GetInt("PATH-RUNNER/RUBY"), c.stored == INT_MAX ? 1 : 0);
+        if (how == "buy") {
+            EXPECT_EQ(Store::GetInt("PATH-RUNNER/RUBY"), c.stored == INT_MAX ? 1 : 0);
+        }
     }
 }
 
