@@ -31,6 +31,10 @@ void TGUIElement::OnDisable() {
 }
 
 void TGUIElement::spawn() {
+    // A screen opened again before it finished closing: a fade stopped part-way would leave the
+    // element dim for as long as the screen shows, so it takes its own look back.
+    for (const Ref<TGUIEffect>& e : disappearEffects)
+        if (e) e->reset();
     canvasRenderer = GetComponent<Graphic>();
     timeSinceActivated = 0;
     spawnStarted = false;
