@@ -182,11 +182,13 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
     // The level and the kill's gold sit on slim plates against the top bar, so the arena below stays open.
     kit::Image(h, {.name = "LevelBadge",
                    .pos = {0, 497},
-                   .size = {150, 40},
+                   .size = {220, 40},
                    .color = kPanel,
                    .sprite = kit::kRounded,
                    .raycastTarget = false});
-    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 497}, .size = {140, 38}, .text = "", .fontSize = 26});
+    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 497}, .size = {210, 38}, .text = "", .fontSize = 26});
+    gm->leveltxt->resizeTextForBestFit = true;  // a ten-digit level stays on its plate
+    gm->leveltxt->resizeTextMinSize = 16;
     // The gold the latest kill paid, captioned, with the coin beside it.
     Image* goldBadge = kit::Image(h, {.name = "GoldBadge",
                                       .pos = {262, 497},
