@@ -160,11 +160,14 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                       .color = Color(0.08f, 0.09f, 0.14f, 0.85f),
                                                       .sprite = "stacking/ui/rounded",
                                                       .raycastTarget = false});
-    kit::Label(
+    Text* hint = kit::Label(
         hintPlate->transform(),
         {.name = "TapHint", .pos = {0, 0}, .size = {400, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
     TGUIElement* hintEl = Element(hintPlate->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
+    // The hint fades as the screen closes, before a quick game over's buttons come up where it stands.
+    FadeOut(hintEl, 8);
+    FadeOut(Element(hint->gameObject(), 0.3f), 8);
     // The way back to the hub beside the back key; the game sells nothing, so the start screen offers no shop.
     Button* toHub = kit::Button(menu->transform(), {.name = "Back",
                                                     .anchor = {0, 1},
@@ -193,7 +196,8 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     // Game over.
     GameObject* over = kit::Canvas(r, {.name = "GameOverGui", .sortingOrder = 2});
     auto* overCanvas = over->AddComponent<TGUICanvas>();
-    overCanvas->secondsToWaitBeforeDeactivating = 0.3f;
+    // Gone just after its texts have faded, before the start screen's hint grows in where its buttons stand.
+    overCanvas->secondsToWaitBeforeDeactivating = 0.15f;
     Image* dim =
         kit::Image(over->transform(),
                    {.name = "Panel", .pos = {0, 0}, .size = {720, 1280}, .color = Color(0.05f, 0.06f, 0.1f, 0.55f)});

@@ -31,9 +31,11 @@ void TGUIElement::OnDisable() {
 }
 
 void TGUIElement::spawn() {
-    // A screen opened again before it finished closing: a fade stopped part-way would leave the
-    // element dim for as long as the screen shows, so it takes its own look back.
+    // A screen opened again before it finished closing: a fade or an entrance stopped part-way would
+    // leave the element dim or shrunk while it waits for its entrance, so it starts from before both.
     for (const Ref<TGUIEffect>& e : disappearEffects)
+        if (e) e->reset();
+    for (const Ref<TGUIEffect>& e : spawnEffects)
         if (e) e->reset();
     canvasRenderer = GetComponent<Graphic>();
     timeSinceActivated = 0;

@@ -319,6 +319,32 @@ TEST_F(StackingTest, AScreenReopenedWhileClosingShowsItsTextsWhole) {
     EXPECT_TRUE(findings.empty()) << findings.front();
 }
 
+// A screen closed during its entrance leaves nothing standing part-grown for the moment it still
+// shows: an element caught growing goes back to before its entrance.
+TEST_F(StackingTest, AScreenClosedDuringItsEntranceLeavesNothingPartGrown) {
+    shell::GlobalValue::SetVideoAppear(1);
+    shell::GlobalValue::SetCommentAppear(1);
+    StartPlaying();
+    DropAt(3);
+    auto* video = GameObject::Find("GUI/GameOverGui/VideoBtn");
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return video->transform()->localScale().x > 0.2f; }, 180));
+    ASSERT_LT(video->transform()->localScale().x, 0.9f);
+    manager()->guiManager->gameOverGUI->deactivateCanvas();
+    Step(2);
+    ASSERT_TRUE(screenActive("GameOverGui"));  // still closing
+    for (const char* name : {"VideoBtn", "CommentBtn", "BackBtn", "RetryBtn"}) {
+        SCOPED_TRACE(name);
+        const float scale = GameObject::Find(std::string("GUI/GameOverGui/") + name)->transform()->localScale().x;
+        EXPECT_TRUE(scale == 0 || scale == 1) << scale;
+    }
+    std::vector<std::string> findings;
+    std::string error;
+    ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+    for (const std::string& f : findings)
+        if (f.find("too small") != std::string::npos) ADD_FAILURE() << f;
+}
+
 // Counters stored at the int limits stay there: the game-over award, the special points and the game
 // count neither wrap round nor move the other way.
 TEST_F(StackingTest, StoredCountersStopAtTheIntLimits) {
