@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/core/Log.h"
 #include "platform/desktop/Clipper.h"
 #include "platform/desktop/PrimitiveMeshes.h"
 #include "platform/desktop/Raster.h"
@@ -36,19 +37,22 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* direct)
-    : renderer_(renderer),
-      width_(width),
-      height_(height),
-      direct_(direct),
-      clip_{0, 0, width, height},
-      text_(renderer) {
-    if (direct_ && (direct_->w != width || direct_->h != height || direct_->format->format != SDL_PIXELFORMAT_ARGB8888))
-        direct_ = nullptr;
-    if (direct_) {
-        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
+FrameRenderer::FrameRenderer(SDL_Surface* surface)
+    : width_(surface ? surface->w : 0),
+      height_(surface ? surface->h : 0),
+      direct_(surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr),
+      clip_{0, 0, width_, height_} {
+    if (!direct_) {
+        if (surface) Log::Error("frame: the canvas is not ARGB8888; nothing is drawn");
+        width_ = height_ = 0;
+        clip_ = {0, 0, 0, 0};
+        return;
     }
+    depth_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
 }
+
+FrameRenderer::FrameRenderer(SDL_Renderer*, int width, int height, SDL_Surface* surface)
+    : FrameRenderer(surface && surface->w == width && surface->h == height ? surface : nullptr) {}
 
 void FrameRenderer::PrepareCamera(const DrawCamera& cam) {
     CameraInfo c;
@@ -107,7 +111,6 @@ float FrameRenderer::PixelsPerUnit(const CameraInfo& c, const Vector3& p) const 
 void FrameRenderer::SetClip(const SDL_Rect* r) {
     SDL_Rect full{0, 0, width_, height_};
     if (!r || !SDL_IntersectRect(r, &full, &clip_)) clip_ = r ? SDL_Rect{0, 0, 0, 0} : full;
-    SDL_RenderSetClipRect(renderer_, r);
 }
 
 bool FrameRenderer::BeginMask(Vector2 min, Vector2 max) {
@@ -119,56 +122,27 @@ bool FrameRenderer::BeginMask(Vector2 min, Vector2 max) {
     const SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
     SDL_Rect cut;
     if (!SDL_IntersectRect(&box, &clip_, &cut)) return false;
-    Flush();
     SetClip(&cut);
     return true;
 }
 
 void FrameRenderer::EndMask() {
-    Flush();
     const int c = currentCamera_;
     SetClip(c >= 0 && c < static_cast<int>(cameras_.size()) ? &cameras_[c].clip : nullptr);
 }
 
-void FrameRenderer::SyncRenderer() {
-    if (!rendererPending_) return;
-    SDL_RenderFlush(renderer_);
-    rendererPending_ = false;
-}
-
 void FrameRenderer::RunQueue() {
-    if (!direct_ || queue_.empty()) return;
+    if (queue_.empty()) return;
     queue_.Run({static_cast<Uint8*>(direct_->pixels), static_cast<size_t>(direct_->pitch), depth_.data(),
                 owners_ ? owners_->owner.data() : nullptr, width_, height_});
 }
 
 void FrameRenderer::FillConvex(const SDL_FPoint* pts, int n, SDL_Color color) {
     if (n < 3 || color.a == 0) return;
-    if (direct_) {
-        if (const SDL_FPoint* snapped = Snapped(pts, n)) SpanFill(snapped, n, color);
-        return;
-    }
-    // Zig-zag from the top vertex down both chains: thin slices keep each triangle's bounding box,
-    // which the rasteriser scans, close to its area (a fan from one corner would not).
-    int top = 0;
-    for (int i = 1; i < n; ++i)
-        if (pts[i].y < pts[top].y) top = i;
-    int a = (top + 1) % n, b = (top + n - 1) % n;
-    AddTri(pts[top], pts[a], pts[b], color);
-    for (int k = 3; k < n; ++k) {
-        int na = (a + 1) % n, nb = (b + n - 1) % n;
-        if (pts[na].y <= pts[nb].y) {
-            AddTri(pts[a], pts[na], pts[b], color);
-            a = na;
-        } else {
-            AddTri(pts[a], pts[nb], pts[b], color);
-            b = nb;
-        }
-    }
+    if (const SDL_FPoint* snapped = Snapped(pts, n)) SpanFill(snapped, n, color);
 }
 
 void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane, bool writeDepth) {
-    SyncRenderer();
     const bool owns = owners_ && color.a >= kCoveringAlpha;
     if (!plane) queue_.Fill(fixedX_.data(), fixedY_.data(), n, clip_, color, owns, paintOwner_);
     else DepthSpans(pts, n, color, *plane, writeDepth, owns);
@@ -219,58 +193,33 @@ const SDL_FPoint* FrameRenderer::Snapped(const SDL_FPoint* pts, int& n) {
     return n >= 3 ? out : nullptr;
 }
 
-void FrameRenderer::ClearCamera(int index) {
-    Flush();
+void FrameRenderer::ClearCamera(int index, SDL_Color color) {
     const CameraInfo& c = cameras_[index];
     if (c.clip.w <= 0 || c.clip.h <= 0) return;
     currentCamera_ = -2;
     SetClip(nullptr);
-    if (direct_) {
-        SyncRenderer();
-        Uint8 r, g, b, a;
-        SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-        // As a fill of the surface would: its colour inside the surface's clip, the owners on it.
-        const SDL_Rect full{0, 0, width_, height_};
-        SDL_Rect painted, owned;
-        const bool paint = SDL_IntersectRect(&c.clip, &direct_->clip_rect, &painted);
-        const bool own = owners_ && SDL_IntersectRect(&c.clip, &full, &owned);
-        const Uint32 argb = SDL_MapRGBA(direct_->format, r, g, b, 255);
-        if (paint && own && SDL_RectEquals(&painted, &owned)) {
-            queue_.Rect(painted, argb, true, true);
-        } else {
-            if (paint) queue_.Rect(painted, argb, true, false);
-            if (own) queue_.Rect(owned, 0, false, true);
-        }
-        return;
+    // As a fill of the surface would: its colour inside the surface's clip, the owners on it.
+    const SDL_Rect full{0, 0, width_, height_};
+    SDL_Rect painted, owned;
+    const bool paint = SDL_IntersectRect(&c.clip, &direct_->clip_rect, &painted);
+    const bool own = owners_ && SDL_IntersectRect(&c.clip, &full, &owned);
+    const Uint32 argb = SDL_MapRGBA(direct_->format, color.r, color.g, color.b, 255);
+    if (paint && own && SDL_RectEquals(&painted, &owned)) {
+        queue_.Rect(painted, argb, true, true);
+    } else {
+        if (paint) queue_.Rect(painted, argb, true, false);
+        if (own) queue_.Rect(owned, 0, false, true);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &c.clip);
 }
 
 void FrameRenderer::UseCamera(int index) {
     if (index == currentCamera_) return;
-    Flush();
     currentCamera_ = index;
     if (index >= 0 && index < static_cast<int>(cameras_.size())) {
         SetClip(&cameras_[index].clip);
     } else {
         SetClip(nullptr);
     }
-}
-
-void FrameRenderer::AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color) {
-    if (color.a == 0) return;
-    bool blend = color.a < 255;
-    if (blend != batchBlend_ && !batch_.empty()) Flush();
-    batchBlend_ = blend;
-    for (const SDL_FPoint* p : {&a, &b, &c}) batch_.push_back(SDL_Vertex{*p, color, SDL_FPoint{0, 0}});
-}
-
-void FrameRenderer::Flush() {
-    if (batch_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-    batch_.clear();
 }
 
 namespace {
@@ -317,7 +266,7 @@ bool FrameRenderer::ClipAndProject(const CameraInfo& c, const Vector4* clip, int
 
 void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth) {
     if (color.a == 0 || n < 3) return;
-    if (direct_ && color.a == 255) {
+    if (color.a == 255) {
         // Depth from the snapped corners (the same ones the rows are cut from); a face cut to the
         // snapping range keeps the plane of its corners.
         const int corners = n;
@@ -361,7 +310,6 @@ void FrameRenderer::DrawOpaqueFace(const SDL_FPoint* pts, const float* z, int n,
             depthBox_[3] = std::min(depthBox_[3], -pts[i].y);
         }
 #endif
-        SyncRenderer();
         DepthSpans(pts, n, color, plane, true, owners_ != nullptr);
     }
 }
@@ -373,7 +321,7 @@ void FrameRenderer::ResetDepth() {
     const int x0 = std::max(0, static_cast<int>(b[0]) - 1), x1 = std::min(width_, static_cast<int>(-b[2]) + 2);
     const int y0 = std::max(0, static_cast<int>(b[1]) - 1), y1 = std::min(height_, static_cast<int>(-b[3]) + 2);
     depthBox_[0] = depthBox_[1] = depthBox_[2] = depthBox_[3] = kNoBox;
-    if (!direct_ || x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1) return;
     queue_.ResetDepth({x0, y0, x1 - x0, y1 - y0});
 }
 
@@ -504,7 +452,7 @@ void FrameRenderer::AddMeshTris(const DrawMesh& m) {
         if (((oa | ob | oc) & 0x3F) == 0) {
             const SDL_FPoint pts[3] = {screenPts[ia], screenPts[ib], screenPts[ic]};
             const float z[3] = {vertexZ[ia], vertexZ[ib], vertexZ[ic]};
-            if (direct_ && color.a == 255 && !((oa | ob | oc) & 0x40)) {
+            if (color.a == 255 && !((oa | ob | oc) & 0x40)) {
                 // Opaque, on the surface, its corners snapped: straight to the rows.
                 const int corners[3] = {ia, ib, ic};
                 for (int k = 0; k < 3; ++k) {
@@ -582,10 +530,6 @@ void FrameRenderer::FlushMeshes() {
         }
         const SDL_FPoint* pts = facePts_.data() + t.first;
         const int n = static_cast<int>(t.n);
-        if (!direct_) {
-            FillConvex(pts, n, t.color);
-            continue;
-        }
         // Transparent faces: tested against the opaque ones' depth, without writing it.
         const float* z = faceZ_.data() + t.first;
         int m = n;
@@ -768,35 +712,18 @@ void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1
     if (text.empty() || !(size >= 1.0f) || !std::isfinite(size) || c.a <= 0.0f) return;
     // A rect at infinity has no place to show; a merely huge one wraps no wider than the raster's reach.
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
-    int px = static_cast<int>(std::lround(std::min(size, 400.0f) * textScale_));
+    const int px = static_cast<int>(std::lround(std::min(size, 400.0f)));
     const float wrapWidth = std::min(x1 - x0, 2.0f * raster::kMaxCoord);
-    int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil(wrapWidth * textScale_)) : 0;
+    const int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil(wrapWidth)) : 0;
     const TextRenderer::Block& b = text_.Get(text, px, bold, wrapPx, std::clamp(alignH, 0, 2));
-    if (!b.texture) return;
-    float bw = b.w / textScale_, bh = b.h / textScale_;
-    float x = alignH <= 0 ? x0 : alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f;
-    float y = alignV <= 0 ? y0 : alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f;
-    if (textScale_ == 1.0f) {
-        x = std::round(x);
-        y = std::round(y);
-    }
-    // Wholly off the canvas (also keeps far coordinates from the integer conversions below).
+    if (b.w <= 0 || b.h <= 0) return;
+    const float bw = static_cast<float>(b.w), bh = static_cast<float>(b.h);
+    const float x = std::round(alignH <= 0 ? x0 : alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f);
+    const float y = std::round(alignV <= 0 ? y0 : alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f);
+    // Wholly off the canvas; the rest is near enough for the integer conversions below.
     if (!(x < static_cast<float>(width_) && x + bw > 0 && y < static_cast<float>(height_) && y + bh > 0)) return;
-    Flush();
-    SDL_Color col = ToSdl(c);
-    if (direct_ && textScale_ == 1.0f && std::fabs(x) < 1e8f && std::fabs(y) < 1e8f) {
-        // Drawn here rather than copied by the renderer, so the depth test and the owners apply.
-        SyncRenderer();
-        queue_.Text(b, static_cast<int>(x), static_cast<int>(y), clip_, col, c.a > 0.01f, depth != nullptr,
-                    depth ? *depth : 0.0f, owners_ != nullptr, paintOwner_);
-        return;
-    }
-    RunQueue();  // what was drawn before it lands first
-    SDL_SetTextureColorMod(b.texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(b.texture, col.a);
-    SDL_FRect dst{x, y, bw, bh};
-    SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
-    rendererPending_ = true;
+    queue_.Text(b, static_cast<int>(x), static_cast<int>(y), clip_, ToSdl(c), c.a > 0.01f, depth != nullptr,
+                depth ? *depth : 0.0f, owners_ != nullptr, paintOwner_);
 }
 
 void FrameRenderer::RenderText(const platform::DrawText& t, bool depthTested) {
@@ -830,24 +757,26 @@ void FrameRenderer::FillShape(SpriteShape shape, Vector2 min, Vector2 max, Color
     q.corners[3] = {min.x, max.y};
     q.shape = shape;
     q.color = c;
+    if (!direct_) return;
     RenderQuad(q);
     if (!list_) RunQueue();
 }
 
 void FrameRenderer::DrawTextIn(const std::string& text, Vector2 min, Vector2 max, float size, Color c, int alignH,
                                int alignV, bool bold) {
+    if (!direct_) return;
     TextAt(text, min.x, height_ - max.y, max.x, height_ - min.y, size, c, alignH, alignV, bold, true);
     if (!list_) RunQueue();
 }
 
 void FrameRenderer::Render(const DrawList& list) {
+    if (!direct_) return;
     list_ = &list;
     if (owners_) {
         owners_->width = width_;
         owners_->height = height_;
         owners_->owner.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-        if (direct_) queue_.Rect({0, 0, width_, height_}, 0, false, true);
-        else std::fill(owners_->owner.begin(), owners_->owner.end(), PixelOwners::kNone);
+        queue_.Rect({0, 0, width_, height_}, 0, false, true);
     }
     paintOwner_ = PixelOwners::kNone;
     depthCamera_ = -3;
@@ -857,18 +786,13 @@ void FrameRenderer::Render(const DrawList& list) {
     nextClear_ = 0;
     meshOrdinal_ = 0;
     SetClip(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const bool firstCoversAll = !cameras_.empty() && list.cameras[0].clears && cameras_[0].clip.x == 0 &&
                                 cameras_[0].clip.y == 0 && cameras_[0].clip.w == width_ &&
                                 cameras_[0].clip.h == height_;
     if (firstCoversAll) {
         // The first camera's clear paints every pixel anyway.
-    } else if (direct_) {
-        SyncRenderer();
-        queue_.Rect(direct_->clip_rect, SDL_MapRGBA(direct_->format, 0, 0, 0, 255), true, false);
     } else {
-        SDL_RenderClear(renderer_);
+        queue_.Rect(direct_->clip_rect, SDL_MapRGBA(direct_->format, 0, 0, 0, 255), true, false);
     }
 
     // Cameras come in depth order: each clears its viewport before its first item is drawn, and
@@ -876,10 +800,7 @@ void FrameRenderer::Render(const DrawList& list) {
     auto clearUpTo = [&](int last) {
         for (; nextClear_ <= last && nextClear_ < static_cast<int>(cameras_.size()); ++nextClear_) {
             const DrawCamera& dc = list.cameras[nextClear_];
-            if (!dc.clears) continue;
-            SDL_Color cc = ToSdl(dc.clearColor);
-            SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, 255);
-            ClearCamera(nextClear_);
+            if (dc.clears) ClearCamera(nextClear_, ToSdl(dc.clearColor));
         }
     };
     auto cameraOf = [&](const DrawItem& it) -> int {
@@ -908,7 +829,7 @@ void FrameRenderer::Render(const DrawList& list) {
         if (cam == -3) continue;  // index out of range
         paintOwner_ = static_cast<uint32_t>(i + 1);
         const bool camera3D = cam >= 0 && cam < static_cast<int>(has3D_.size()) && has3D_[cam];
-        const bool worldText = it.kind == DrawItem::Kind::Text && camera3D && direct_;
+        const bool worldText = it.kind == DrawItem::Kind::Text && camera3D;
         const bool textAfterPass = worldText && passCamera != cam && depthCamera_ == cam;
         const bool inPass = it.kind == DrawItem::Kind::Mesh || (it.kind == DrawItem::Kind::Sprite && camera3D) ||
                             (worldText && !textAfterPass);
@@ -959,8 +880,6 @@ void FrameRenderer::Render(const DrawList& list) {
     FlushMeshes();
     clearUpTo(static_cast<int>(cameras_.size()) - 1);
     UseCamera(-1);
-    Flush();
-    SyncRenderer();
     RunQueue();
     paintOwner_ = PixelOwners::kNone;
     list_ = nullptr;
