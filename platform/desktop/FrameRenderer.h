@@ -74,6 +74,7 @@ public:
     TextRenderer& text() { return text_; }
 
 private:
+    static SDL_Color ToSdl(const Color& c, float shade = 1.0f);
     struct CameraInfo {
         Matrix4x4 viewProj{1.0f};
         Vector3 position{0, 0, 0}, forward{0, 0, 1}, right{1, 0, 0}, toLight{0, 1, 0};
@@ -115,7 +116,6 @@ private:
                         const DepthPlane* plane = nullptr);
     void FlushMeshes();
     void ResetDepth();
-    void SortKeys();
     // `inPass`: the sprite is part of its camera's 3D pass (depth-tested with the meshes of its order).
     void RenderSprite(const platform::DrawSprite& s, bool inPass = false);
     void RenderLine(const platform::DrawLine& l);
