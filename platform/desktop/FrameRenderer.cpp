@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "platform/core/Log.h"
 #include "platform/desktop/Clipper.h"
-#include "platform/desktop/PrimitiveMeshes.h"
+#include "platform/desktop/LineGeometry.h"
 #include "platform/desktop/Raster.h"
 
 namespace platform::desktop {
@@ -20,7 +15,6 @@ namespace {
 // and from behind the viewer, so every camera shows its meshes with lit, readable faces whatever
 // the scene's orientation.
 const Vector3 kToLightCamera = glm::normalize(Vector3{0.321f, 0.766f, -0.557f});
-constexpr float kAmbient = 0.45f, kDiffuse = 0.6f;
 // Paint at least this opaque (0.9 of 255, rounded up) covers what is under it: it takes the pixel's owner.
 constexpr Uint8 kCoveringAlpha = 230;
 
@@ -29,26 +23,30 @@ Uint8 Channel(float v) {
     if (v >= 1) return 255;
     return static_cast<Uint8>(v * 255.0f + 0.5f);
 }
-SDL_Color ToSdl(const Color& c, float shade = 1.0f) {
-    return {Channel(c.r * shade), Channel(c.g * shade), Channel(c.b * shade), Channel(c.a)};
-}
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* direct)
-    : renderer_(renderer),
-      width_(width),
-      height_(height),
-      direct_(direct),
-      clip_{0, 0, width, height},
-      text_(renderer) {
-    if (direct_ && (direct_->w != width || direct_->h != height || direct_->format->format != SDL_PIXELFORMAT_ARGB8888))
-        direct_ = nullptr;
-    if (direct_) {
-        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f);
-    }
+SDL_Color FrameRenderer::ToSdl(const Color& c, float shade) {
+    return {Channel(c.r * shade), Channel(c.g * shade), Channel(c.b * shade), Channel(c.a)};
 }
+
+FrameRenderer::FrameRenderer(SDL_Surface* surface)
+    : width_(surface ? surface->w : 0),
+      height_(surface ? surface->h : 0),
+      direct_(surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr),
+      clip_{0, 0, width_, height_} {
+    if (!direct_) {
+        if (surface) Log::Error("frame: the canvas is not ARGB8888; nothing is drawn");
+        width_ = height_ = 0;
+        clip_ = {0, 0, 0, 0};
+        return;
+    }
+    depth_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer*, int width, int height, SDL_Surface* surface)
+    : FrameRenderer(surface && surface->w == width && surface->h == height ? surface : nullptr) {}
 
 void FrameRenderer::PrepareCamera(const DrawCamera& cam) {
     CameraInfo c;
@@ -107,7 +105,6 @@ float FrameRenderer::PixelsPerUnit(const CameraInfo& c, const Vector3& p) const 
 void FrameRenderer::SetClip(const SDL_Rect* r) {
     SDL_Rect full{0, 0, width_, height_};
     if (!r || !SDL_IntersectRect(r, &full, &clip_)) clip_ = r ? SDL_Rect{0, 0, 0, 0} : full;
-    SDL_RenderSetClipRect(renderer_, r);
 }
 
 bool FrameRenderer::BeginMask(Vector2 min, Vector2 max) {
@@ -119,56 +116,27 @@ bool FrameRenderer::BeginMask(Vector2 min, Vector2 max) {
     const SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
     SDL_Rect cut;
     if (!SDL_IntersectRect(&box, &clip_, &cut)) return false;
-    Flush();
     SetClip(&cut);
     return true;
 }
 
 void FrameRenderer::EndMask() {
-    Flush();
     const int c = currentCamera_;
     SetClip(c >= 0 && c < static_cast<int>(cameras_.size()) ? &cameras_[c].clip : nullptr);
 }
 
-void FrameRenderer::SyncRenderer() {
-    if (!rendererPending_) return;
-    SDL_RenderFlush(renderer_);
-    rendererPending_ = false;
-}
-
 void FrameRenderer::RunQueue() {
-    if (!direct_ || queue_.empty()) return;
+    if (queue_.empty()) return;
     queue_.Run({static_cast<Uint8*>(direct_->pixels), static_cast<size_t>(direct_->pitch), depth_.data(),
                 owners_ ? owners_->owner.data() : nullptr, width_, height_});
 }
 
 void FrameRenderer::FillConvex(const SDL_FPoint* pts, int n, SDL_Color color) {
     if (n < 3 || color.a == 0) return;
-    if (direct_) {
-        if (const SDL_FPoint* snapped = Snapped(pts, n)) SpanFill(snapped, n, color);
-        return;
-    }
-    // Zig-zag from the top vertex down both chains: thin slices keep each triangle's bounding box,
-    // which the rasteriser scans, close to its area (a fan from one corner would not).
-    int top = 0;
-    for (int i = 1; i < n; ++i)
-        if (pts[i].y < pts[top].y) top = i;
-    int a = (top + 1) % n, b = (top + n - 1) % n;
-    AddTri(pts[top], pts[a], pts[b], color);
-    for (int k = 3; k < n; ++k) {
-        int na = (a + 1) % n, nb = (b + n - 1) % n;
-        if (pts[na].y <= pts[nb].y) {
-            AddTri(pts[a], pts[na], pts[b], color);
-            a = na;
-        } else {
-            AddTri(pts[a], pts[nb], pts[b], color);
-            b = nb;
-        }
-    }
+    if (const SDL_FPoint* snapped = Snapped(pts, n)) SpanFill(snapped, n, color);
 }
 
 void FrameRenderer::SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane, bool writeDepth) {
-    SyncRenderer();
     const bool owns = owners_ && color.a >= kCoveringAlpha;
     if (!plane) queue_.Fill(fixedX_.data(), fixedY_.data(), n, clip_, color, owns, paintOwner_);
     else DepthSpans(pts, n, color, *plane, writeDepth, owns);
@@ -219,386 +187,33 @@ const SDL_FPoint* FrameRenderer::Snapped(const SDL_FPoint* pts, int& n) {
     return n >= 3 ? out : nullptr;
 }
 
-void FrameRenderer::ClearCamera(int index) {
-    Flush();
+void FrameRenderer::ClearCamera(int index, SDL_Color color) {
     const CameraInfo& c = cameras_[index];
     if (c.clip.w <= 0 || c.clip.h <= 0) return;
     currentCamera_ = -2;
     SetClip(nullptr);
-    if (direct_) {
-        SyncRenderer();
-        Uint8 r, g, b, a;
-        SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-        // As a fill of the surface would: its colour inside the surface's clip, the owners on it.
-        const SDL_Rect full{0, 0, width_, height_};
-        SDL_Rect painted, owned;
-        const bool paint = SDL_IntersectRect(&c.clip, &direct_->clip_rect, &painted);
-        const bool own = owners_ && SDL_IntersectRect(&c.clip, &full, &owned);
-        const Uint32 argb = SDL_MapRGBA(direct_->format, r, g, b, 255);
-        if (paint && own && SDL_RectEquals(&painted, &owned)) {
-            queue_.Rect(painted, argb, true, true);
-        } else {
-            if (paint) queue_.Rect(painted, argb, true, false);
-            if (own) queue_.Rect(owned, 0, false, true);
-        }
-        return;
+    // As a fill of the surface would: its colour inside the surface's clip, the owners on it.
+    const SDL_Rect full{0, 0, width_, height_};
+    SDL_Rect painted, owned;
+    const bool paint = SDL_IntersectRect(&c.clip, &direct_->clip_rect, &painted);
+    const bool own = owners_ && SDL_IntersectRect(&c.clip, &full, &owned);
+    const Uint32 argb = SDL_MapRGBA(direct_->format, color.r, color.g, color.b, 255);
+    if (paint && own && SDL_RectEquals(&painted, &owned)) {
+        queue_.Rect(painted, argb, true, true);
+    } else {
+        if (paint) queue_.Rect(painted, argb, true, false);
+        if (own) queue_.Rect(owned, 0, false, true);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &c.clip);
 }
 
 void FrameRenderer::UseCamera(int index) {
     if (index == currentCamera_) return;
-    Flush();
     currentCamera_ = index;
     if (index >= 0 && index < static_cast<int>(cameras_.size())) {
         SetClip(&cameras_[index].clip);
     } else {
         SetClip(nullptr);
     }
-}
-
-void FrameRenderer::AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color) {
-    if (color.a == 0) return;
-    bool blend = color.a < 255;
-    if (blend != batchBlend_ && !batch_.empty()) Flush();
-    batchBlend_ = blend;
-    for (const SDL_FPoint* p : {&a, &b, &c}) batch_.push_back(SDL_Vertex{*p, color, SDL_FPoint{0, 0}});
-}
-
-void FrameRenderer::Flush() {
-    if (batch_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-    batch_.clear();
-}
-
-namespace {
-
-bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b);
-
-// The depth plane through the polygon's widest corner triple (all corners lie on one plane).
-inline bool MakePlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
-    if (n == 3) [[likely]] {
-        // Differences first: small and exact enough in floats for a face's few pixels.
-        const float x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, z1 = z[1] - z[0];
-        const float x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y, z2 = z[2] - z[0];
-        const float det = x1 * y2 - x2 * y1;
-        if (!(std::fabs(det) > 1e-9f)) return false;
-        const float inv = 1.0f / det;
-        a = (z1 * y2 - z2 * y1) * inv;
-        b = (x1 * z2 - x2 * z1) * inv;
-        return std::isfinite(a) && std::isfinite(b);
-    }
-    return MakePolygonPlane(p, z, n, a, b);
-}
-
-bool MakePolygonPlane(const SDL_FPoint* p, const float* z, int n, float& a, float& b) {
-    double best = 0;
-    int k = -1;
-    for (int i = 1; i + 1 < n; ++i) {
-        double det = (double(p[i].x) - p[0].x) * (double(p[i + 1].y) - p[0].y) -
-                     (double(p[i + 1].x) - p[0].x) * (double(p[i].y) - p[0].y);
-        if (std::fabs(det) > std::fabs(best)) best = det, k = i;
-    }
-    if (k < 0 || !(std::fabs(best) > 1e-9)) return false;
-    const double x1 = double(p[k].x) - p[0].x, y1 = double(p[k].y) - p[0].y, z1 = double(z[k]) - z[0];
-    const double x2 = double(p[k + 1].x) - p[0].x, y2 = double(p[k + 1].y) - p[0].y, z2 = double(z[k + 1]) - z[0];
-    a = static_cast<float>((z1 * y2 - z2 * y1) / best);
-    b = static_cast<float>((x1 * z2 - x2 * z1) / best);
-    return std::isfinite(a) && std::isfinite(b);
-}
-
-}  // namespace
-
-bool FrameRenderer::ClipAndProject(const CameraInfo& c, const Vector4* clip, int n) {
-    return clipper_.Cut(clip, n, c.ortho, {c.vx, c.vy, c.vw, c.vh}, static_cast<float>(height_));
-}
-
-void FrameRenderer::AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth) {
-    if (color.a == 0 || n < 3) return;
-    if (direct_ && color.a == 255) {
-        // Depth from the snapped corners (the same ones the rows are cut from); a face cut to the
-        // snapping range keeps the plane of its corners.
-        const int corners = n;
-        const SDL_FPoint* snapped = Snapped(pts, n);
-        if (!snapped) return;
-        if (!snapCut_) {
-            DrawOpaqueFace(snapped, z, n, color);
-            return;
-        }
-        DepthPlane plane{pts[0].x, pts[0].y, z[0], 0, 0};
-        if (MakePlane(pts, z, corners, plane.a, plane.b)) DrawOpaqueFace(snapped, z, n, color, &plane);
-        return;
-    }
-    meshTris_.push_back({static_cast<uint32_t>(facePts_.size()), static_cast<uint32_t>(n), color, depth, paintOwner_});
-    facePts_.insert(facePts_.end(), pts, pts + n);
-    faceZ_.insert(faceZ_.end(), z, z + n);
-}
-
-void FrameRenderer::DrawOpaqueFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color,
-                                   const DepthPlane* given) {
-    DepthPlane plane{pts[0].x, pts[0].y, z[0], 0, 0};
-    if (given) plane = *given;
-    else if (!MakePlane(pts, z, n, plane.a, plane.b)) return;
-    {
-        // The box of its corners bounds what the face can write, so the next reset clears no more.
-        // Kept as (min x, min y, -max x, -max y), so one minimum updates all four.
-#if defined(__SSE2__)
-        const __m128 sign = _mm_set_ps(-0.0f, -0.0f, 0.0f, 0.0f);
-        auto corner = [&](int i) {
-            const __m128 p = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(pts + i)));
-            return _mm_xor_ps(_mm_movelh_ps(p, p), sign);
-        };
-        __m128 box = _mm_min_ps(_mm_loadu_ps(depthBox_), corner(0));
-        for (int i = 1; i < n; ++i) box = _mm_min_ps(box, corner(i));
-        _mm_storeu_ps(depthBox_, box);
-#else
-        for (int i = 0; i < n; ++i) {
-            depthBox_[0] = std::min(depthBox_[0], pts[i].x);
-            depthBox_[1] = std::min(depthBox_[1], pts[i].y);
-            depthBox_[2] = std::min(depthBox_[2], -pts[i].x);
-            depthBox_[3] = std::min(depthBox_[3], -pts[i].y);
-        }
-#endif
-        SyncRenderer();
-        DepthSpans(pts, n, color, plane, true, owners_ != nullptr);
-    }
-}
-
-void FrameRenderer::ResetDepth() {
-    // Corners are finite and within the guard band, so the truncations stay in range; a pixel more
-    // on each side covers the rounding of the rows' ends.
-    const float* b = depthBox_;
-    const int x0 = std::max(0, static_cast<int>(b[0]) - 1), x1 = std::min(width_, static_cast<int>(-b[2]) + 2);
-    const int y0 = std::max(0, static_cast<int>(b[1]) - 1), y1 = std::min(height_, static_cast<int>(-b[3]) + 2);
-    depthBox_[0] = depthBox_[1] = depthBox_[2] = depthBox_[3] = kNoBox;
-    if (!direct_ || x0 >= x1 || y0 >= y1) return;
-    queue_.ResetDepth({x0, y0, x1 - x0, y1 - y0});
-}
-
-void FrameRenderer::ProjectMeshVertices(const DrawMesh& m, const CameraInfo& cam, MeshVertices& v) const {
-    const std::vector<Vector3>& verts = v.source;
-    const Matrix4x4 mvp = cam.viewProj * m.world;
-    const size_t nv = verts.size();
-    v.worldPts.resize(nv);
-    v.screenPts.resize(nv);
-    v.clipPts.resize(nv);
-    v.outcodes.resize(nv);
-    v.z.resize(nv);
-    v.fixed.resize(2 * nv);
-    for (size_t i = 0; i < nv; ++i) {
-        Vector4 p{verts[i], 1.0f};
-        v.worldPts[i] = Vector3(m.world * p);
-        Vector4 clip;
-        if (m.curve != 0) {
-            // Curved world: farther vertices sink, as the level shaders bend the track over the horizon.
-            float depth = glm::dot(v.worldPts[i] - cam.position, cam.forward);
-            v.worldPts[i].y -= m.curve * depth * depth;
-            clip = cam.viewProj * Vector4{v.worldPts[i], 1.0f};
-        } else {
-            clip = mvp * p;
-        }
-        v.clipPts[i] = clip;
-        v.outcodes[i] = Outcode(clip, !cam.ortho);
-        if (v.outcodes[i] == 0) {
-            float nx = clip.x / clip.w, ny = clip.y / clip.w;
-            v.screenPts[i] = {cam.vx + (nx * 0.5f + 0.5f) * cam.vw, height_ - (cam.vy + (ny * 0.5f + 0.5f) * cam.vh)};
-            v.z[i] = DepthKey(clip, cam.ortho);
-            // A corner that does not project (not finite) leaves its faces out.
-            if (!std::isfinite(v.screenPts[i].x) || !std::isfinite(v.screenPts[i].y)) v.outcodes[i] = 0x80;
-            // Snapped once for all its faces; one out of the snapping range leaves them to Snapped().
-            const SDL_FPoint q = v.screenPts[i];
-            if (std::fabs(q.x) <= raster::kMaxCoord && std::fabs(q.y) <= raster::kMaxCoord) {
-                v.fixed[2 * i] = raster::ToFixed(q.x);
-                v.fixed[2 * i + 1] = raster::ToFixed(q.y);
-                v.screenPts[i] = {raster::Snap(q.x), raster::Snap(q.y)};
-            } else {
-                v.outcodes[i] |= 0x40;
-            }
-        }
-    }
-}
-
-void FrameRenderer::AddMeshTris(const DrawMesh& m) {
-    if (m.camera < 0 || m.camera >= static_cast<int>(cameras_.size())) return;
-    const CameraInfo& cam = cameras_[m.camera];
-    const std::vector<Vector3>* verts;
-    const std::vector<int>* idx;
-    bool twoSided = false;
-    if (m.mesh == PrimitiveMesh::Custom) {
-        if (!m.vertices || !m.indices) return;
-        verts = m.vertices;
-        idx = m.indices;
-    } else {
-        // Detail from the size on screen: a 20-pixel ball needs no more than a few dozen faces.
-        Vector3 centre = Vector3(m.world[3]);
-        float radius = 0.5f * std::max({glm::length(Vector3(m.world[0])), glm::length(Vector3(m.world[1])),
-                                        glm::length(Vector3(m.world[2]))});
-        float px = radius * PixelsPerUnit(cam, centre);
-        const MeshData* md = PrimitiveMeshData(m.mesh, px < 28 ? 0 : px < 110 ? 1 : 2);
-        if (!md) return;
-        verts = &md->positions;
-        idx = &md->indices;
-        twoSided = md->twoSided;
-    }
-    float det = glm::determinant(glm::mat3(m.world));
-    if (det == 0 || !std::isfinite(det)) return;
-    float flip = det < 0 ? -1.0f : 1.0f;
-    size_t nv = verts->size();
-    // The n-th mesh of the frame keeps its corners from the frame before while nothing they are
-    // worked out from has changed (compared bit for bit): still scenery under a still camera.
-    if (meshOrdinal_ >= meshVertices_.size()) meshVertices_.resize(meshOrdinal_ + 1);
-    MeshVertices& mv = meshVertices_[meshOrdinal_++];
-    auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
-    const bool kept = mv.source.size() == nv && same(mv.world, m.world) && same(mv.viewProj, cam.viewProj) &&
-                      same(mv.curve, m.curve) && mv.ortho == cam.ortho && mv.height == height_ &&
-                      same(mv.viewport, Vector4{cam.vx, cam.vy, cam.vw, cam.vh}) &&
-                      (m.curve == 0 || (same(mv.position, cam.position) && same(mv.forward, cam.forward))) &&
-                      (nv == 0 || std::memcmp(mv.source.data(), verts->data(), nv * sizeof(Vector3)) == 0);
-    if (!kept) {
-        mv.source.assign(verts->begin(), verts->end());
-        mv.world = m.world;
-        mv.viewProj = cam.viewProj;
-        mv.curve = m.curve;
-        mv.ortho = cam.ortho;
-        mv.height = height_;
-        mv.viewport = Vector4{cam.vx, cam.vy, cam.vw, cam.vh};
-        mv.position = cam.position;
-        mv.forward = cam.forward;
-        ProjectMeshVertices(m, cam, mv);
-    }
-    const std::vector<Vector3>& worldPts = mv.worldPts;
-    const std::vector<SDL_FPoint>& screenPts = mv.screenPts;
-    const std::vector<Vector4>& clipPts = mv.clipPts;
-    const std::vector<uint8_t>& outcodes = mv.outcodes;
-    const std::vector<float>& vertexZ = mv.z;
-    const std::vector<int32_t>& vertexFixed = mv.fixed;
-    size_t subMesh = 0;
-    for (size_t t = 0; t + 2 < idx->size(); t += 3) {
-        int ia = (*idx)[t], ib = (*idx)[t + 1], ic = (*idx)[t + 2];
-        if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(std::max({ia, ib, ic})) >= nv) continue;
-        const uint8_t oa = outcodes[ia], ob = outcodes[ib], oc = outcodes[ic];
-        if ((oa & ob & oc & 0x3F) || ((oa | ob | oc) & 0x80)) continue;
-        const Vector3 &a = worldPts[ia], &b = worldPts[ib], &c = worldPts[ic];
-        Vector3 n = glm::cross(b - a, c - a) * flip;
-        float len = glm::length(n);
-        if (!(len > 1e-12f)) continue;
-        n /= len;
-        Vector3 centre = (a + b + c) * (1.0f / 3.0f);
-        Vector3 view = cam.ortho ? cam.forward : centre - cam.position;
-        if (glm::dot(n, view) >= 0) {
-            if (!twoSided) continue;
-            n = -n;
-        }
-        Color base = m.color;
-        if (!m.subMeshColors.empty()) {
-            while (subMesh + 1 < m.subMeshStarts.size() && static_cast<size_t>(m.subMeshStarts[subMesh + 1]) <= t)
-                ++subMesh;
-            base = m.subMeshColors[std::min(subMesh, m.subMeshColors.size() - 1)];
-        }
-        float shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, cam.toLight)));
-        const SDL_Color color = ToSdl(base, shade);
-        if (color.a == 0) continue;
-        const float depth = glm::dot(centre - cam.position, cam.forward);
-        if (((oa | ob | oc) & 0x3F) == 0) {
-            const SDL_FPoint pts[3] = {screenPts[ia], screenPts[ib], screenPts[ic]};
-            const float z[3] = {vertexZ[ia], vertexZ[ib], vertexZ[ic]};
-            if (direct_ && color.a == 255 && !((oa | ob | oc) & 0x40)) {
-                // Opaque, on the surface, its corners snapped: straight to the rows.
-                const int corners[3] = {ia, ib, ic};
-                for (int k = 0; k < 3; ++k) {
-                    fixedX_[k] = vertexFixed[2 * corners[k]];
-                    fixedY_[k] = vertexFixed[2 * corners[k] + 1];
-                }
-                DrawOpaqueFace(pts, z, 3, color);
-            } else {
-                AddFace(pts, z, 3, color, depth);
-            }
-            continue;
-        }
-        // Crossing the near plane or the guard band: the part in front, as one convex polygon.
-        const Vector4 corners[3] = {clipPts[ia], clipPts[ib], clipPts[ic]};
-        if (ClipAndProject(cam, corners, 3))
-            AddFace(clipper_.points().data(), clipper_.depths().data(), static_cast<int>(clipper_.points().size()),
-                    color, depth);
-    }
-}
-
-void FrameRenderer::SortKeys() {
-    // The keys are unique and already in index order, so a stable radix sort of their high words
-    // gives exactly the order a full comparison sort would, in a few linear passes.
-    const size_t n = sortKeys_.size();
-    if (n < 256) {
-        std::sort(sortKeys_.begin(), sortKeys_.end());
-        return;
-    }
-    sortScratch_.resize(n);
-    uint64_t* src = sortKeys_.data();
-    uint64_t* dst = sortScratch_.data();
-    constexpr int kBits = 11, kBuckets = 1 << kBits;
-    uint32_t counts[3][kBuckets] = {};
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t hi = static_cast<uint32_t>(src[i] >> 32);
-        ++counts[0][hi & (kBuckets - 1)];
-        ++counts[1][(hi >> kBits) & (kBuckets - 1)];
-        ++counts[2][hi >> (2 * kBits)];
-    }
-    for (int pass = 0; pass < 3; ++pass) {
-        uint32_t* c = counts[pass];
-        const int shift = 32 + pass * kBits;
-        if (c[(src[0] >> shift) & (kBuckets - 1)] == n) continue;  // one digit for all: nothing moves
-        uint32_t sum = 0;
-        for (int b = 0; b < kBuckets; ++b) {
-            const uint32_t k = c[b];
-            c[b] = sum;
-            sum += k;
-        }
-        for (size_t i = 0; i < n; ++i) dst[c[(src[i] >> shift) & (kBuckets - 1)]++] = src[i];
-        std::swap(src, dst);
-    }
-    if (src != sortKeys_.data()) sortKeys_.swap(sortScratch_);
-}
-
-void FrameRenderer::FlushMeshes() {
-    if (meshTris_.empty()) return;
-    // Far to near, ties in submission order: sort compact keys, not the faces.
-    sortKeys_.clear();
-    for (uint32_t i = 0; i < meshTris_.size(); ++i) {
-        uint32_t bits;
-        float d = meshTris_[i].depth;
-        std::memcpy(&bits, &d, 4);
-        bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;  // order-preserving as unsigned
-        sortKeys_.push_back(static_cast<uint64_t>(~bits) << 32 | i);
-    }
-    SortKeys();
-    const uint32_t current = paintOwner_;
-    for (uint64_t k : sortKeys_) {
-        const Tri& t = meshTris_[static_cast<uint32_t>(k)];
-        paintOwner_ = t.owner;
-        if (t.n == 0) {
-            RenderText(list_->texts[t.first], true);
-            continue;
-        }
-        const SDL_FPoint* pts = facePts_.data() + t.first;
-        const int n = static_cast<int>(t.n);
-        if (!direct_) {
-            FillConvex(pts, n, t.color);
-            continue;
-        }
-        // Transparent faces: tested against the opaque ones' depth, without writing it.
-        const float* z = faceZ_.data() + t.first;
-        int m = n;
-        const SDL_FPoint* snapped = Snapped(pts, m);
-        if (!snapped) continue;
-        const SDL_FPoint* planePts = snapCut_ ? pts : snapped;
-        DepthPlane plane{planePts[0].x, planePts[0].y, z[0], 0, 0};
-        if (MakePlane(planePts, z, n, plane.a, plane.b)) SpanFill(snapped, m, t.color, &plane, false);
-    }
-    paintOwner_ = current;
-    meshTris_.clear();
-    facePts_.clear();
-    faceZ_.clear();
 }
 
 void FrameRenderer::RenderSprite(const platform::DrawSprite& s, bool inPass) {
@@ -638,45 +253,14 @@ void FrameRenderer::RenderSprite(const platform::DrawSprite& s, bool inPass) {
 void FrameRenderer::RenderLine(const platform::DrawLine& l) {
     if (l.camera < 0 || l.camera >= static_cast<int>(cameras_.size()) || l.points.size() < 2) return;
     const CameraInfo& cam = cameras_[l.camera];
-    const size_t n = l.points.size();
-    const float last = static_cast<float>(n - 1);
-    // The runs of the line in front of the near plane, each point with its place along the line
-    // (a fraction between two points where a segment crosses the plane).
-    std::vector<Vector3> run;
-    std::vector<float> at;
-    auto inFront = [&](const Vector3& p, float& dist) {
-        Vector4 c = cam.viewProj * Vector4{p, 1.0f};
-        dist = cam.ortho ? 1.0f : c.z + c.w;  // the near plane, as for faces
-        return dist >= 0;
-    };
-    auto drawRun = [&] {
-        if (run.size() >= 2) RenderLineRun(l, run, at, last);
-        run.clear();
-        at.clear();
-    };
-    float dPrev = 0;
-    bool prevIn = inFront(l.points[0], dPrev);
-    if (prevIn) run.push_back(l.points[0]), at.push_back(0);
-    for (size_t i = 1; i < n; ++i) {
-        float d;
-        const bool in = inFront(l.points[i], d);
-        if (in != prevIn) {
-            const float f = dPrev / (dPrev - d);
-            const Vector3 cut = l.points[i - 1] + (l.points[i] - l.points[i - 1]) * f;
-            if (!in) {
-                run.push_back(cut);
-                at.push_back(static_cast<float>(i - 1) + f);
-                drawRun();
-            } else {
-                run.push_back(cut);
-                at.push_back(static_cast<float>(i - 1) + f);
-            }
-        }
-        if (in) run.push_back(l.points[i]), at.push_back(static_cast<float>(i));
-        prevIn = in;
-        dPrev = d;
-    }
-    drawRun();
+    const float last = static_cast<float>(l.points.size() - 1);
+    RunsInFront(
+        l.points,
+        [&](const Vector3& p) {
+            const Vector4 c = cam.viewProj * Vector4{p, 1.0f};
+            return cam.ortho ? 1.0f : c.z + c.w;  // the near plane, as for faces
+        },
+        [&](const std::vector<Vector3>& run, const std::vector<float>& at) { RenderLineRun(l, run, at, last); });
 }
 
 void FrameRenderer::RenderLineRun(const platform::DrawLine& l, const std::vector<Vector3>& points,
@@ -691,24 +275,7 @@ void FrameRenderer::RenderLineRun(const platform::DrawLine& l, const std::vector
         half[i] =
             0.5f * std::max(0.0f, Mathf::LerpUnclamped(l.startWidth, l.endWidth, t)) * PixelsPerUnit(cam, points[i]);
     }
-    auto normalOf = [&](size_t a, size_t b) {
-        float dx = pts[b].x - pts[a].x, dy = pts[b].y - pts[a].y, len = std::hypot(dx, dy);
-        return len > 1e-6f ? SDL_FPoint{-dy / len, dx / len} : SDL_FPoint{0, 0};
-    };
-    // Offsets at each point along the averaged normal of its segments (mitred, limited).
-    std::vector<SDL_FPoint> off(n);
-    for (size_t i = 0; i < n; ++i) {
-        SDL_FPoint a = i > 0 ? normalOf(i - 1, i) : normalOf(i, i + 1);
-        SDL_FPoint b = i + 1 < n ? normalOf(i, i + 1) : a;
-        SDL_FPoint m{a.x + b.x, a.y + b.y};
-        float len = std::hypot(m.x, m.y);
-        if (len < 1e-6f) m = a, len = 1;
-        m.x /= len;
-        m.y /= len;
-        float cosHalf = m.x * a.x + m.y * a.y;
-        float scale = half[i] / std::max(cosHalf, 0.5f);
-        off[i] = {m.x * scale, m.y * scale};
-    }
+    const std::vector<SDL_FPoint> off = StripOffsets(pts, half);
     for (size_t i = 0; i + 1 < n; ++i) {
         float t = (at[i] + at[i + 1]) * 0.5f / last;
         SDL_Color color = ToSdl(Color::LerpUnclamped(l.startColor, l.endColor, t));
@@ -768,35 +335,18 @@ void FrameRenderer::TextAt(const std::string& text, float x0, float y0, float x1
     if (text.empty() || !(size >= 1.0f) || !std::isfinite(size) || c.a <= 0.0f) return;
     // A rect at infinity has no place to show; a merely huge one wraps no wider than the raster's reach.
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
-    int px = static_cast<int>(std::lround(std::min(size, 400.0f) * textScale_));
+    const int px = static_cast<int>(std::lround(std::min(size, 400.0f)));
     const float wrapWidth = std::min(x1 - x0, 2.0f * raster::kMaxCoord);
-    int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil(wrapWidth * textScale_)) : 0;
+    const int wrapPx = wrap && x1 > x0 ? static_cast<int>(std::ceil(wrapWidth)) : 0;
     const TextRenderer::Block& b = text_.Get(text, px, bold, wrapPx, std::clamp(alignH, 0, 2));
-    if (!b.texture) return;
-    float bw = b.w / textScale_, bh = b.h / textScale_;
-    float x = alignH <= 0 ? x0 : alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f;
-    float y = alignV <= 0 ? y0 : alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f;
-    if (textScale_ == 1.0f) {
-        x = std::round(x);
-        y = std::round(y);
-    }
-    // Wholly off the canvas (also keeps far coordinates from the integer conversions below).
+    if (b.w <= 0 || b.h <= 0) return;
+    const float bw = static_cast<float>(b.w), bh = static_cast<float>(b.h);
+    const float x = std::round(alignH <= 0 ? x0 : alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f);
+    const float y = std::round(alignV <= 0 ? y0 : alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f);
+    // Wholly off the canvas; the rest is near enough for the integer conversions below.
     if (!(x < static_cast<float>(width_) && x + bw > 0 && y < static_cast<float>(height_) && y + bh > 0)) return;
-    Flush();
-    SDL_Color col = ToSdl(c);
-    if (direct_ && textScale_ == 1.0f && std::fabs(x) < 1e8f && std::fabs(y) < 1e8f) {
-        // Drawn here rather than copied by the renderer, so the depth test and the owners apply.
-        SyncRenderer();
-        queue_.Text(b, static_cast<int>(x), static_cast<int>(y), clip_, col, c.a > 0.01f, depth != nullptr,
-                    depth ? *depth : 0.0f, owners_ != nullptr, paintOwner_);
-        return;
-    }
-    RunQueue();  // what was drawn before it lands first
-    SDL_SetTextureColorMod(b.texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(b.texture, col.a);
-    SDL_FRect dst{x, y, bw, bh};
-    SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
-    rendererPending_ = true;
+    queue_.Text(b, static_cast<int>(x), static_cast<int>(y), clip_, ToSdl(c), c.a > 0.01f, depth != nullptr,
+                depth ? *depth : 0.0f, owners_ != nullptr, paintOwner_);
 }
 
 void FrameRenderer::RenderText(const platform::DrawText& t, bool depthTested) {
@@ -830,24 +380,26 @@ void FrameRenderer::FillShape(SpriteShape shape, Vector2 min, Vector2 max, Color
     q.corners[3] = {min.x, max.y};
     q.shape = shape;
     q.color = c;
+    if (!direct_) return;
     RenderQuad(q);
     if (!list_) RunQueue();
 }
 
 void FrameRenderer::DrawTextIn(const std::string& text, Vector2 min, Vector2 max, float size, Color c, int alignH,
                                int alignV, bool bold) {
+    if (!direct_) return;
     TextAt(text, min.x, height_ - max.y, max.x, height_ - min.y, size, c, alignH, alignV, bold, true);
     if (!list_) RunQueue();
 }
 
 void FrameRenderer::Render(const DrawList& list) {
+    if (!direct_) return;
     list_ = &list;
     if (owners_) {
         owners_->width = width_;
         owners_->height = height_;
         owners_->owner.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-        if (direct_) queue_.Rect({0, 0, width_, height_}, 0, false, true);
-        else std::fill(owners_->owner.begin(), owners_->owner.end(), PixelOwners::kNone);
+        queue_.Rect({0, 0, width_, height_}, 0, false, true);
     }
     paintOwner_ = PixelOwners::kNone;
     depthCamera_ = -3;
@@ -857,18 +409,13 @@ void FrameRenderer::Render(const DrawList& list) {
     nextClear_ = 0;
     meshOrdinal_ = 0;
     SetClip(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const bool firstCoversAll = !cameras_.empty() && list.cameras[0].clears && cameras_[0].clip.x == 0 &&
                                 cameras_[0].clip.y == 0 && cameras_[0].clip.w == width_ &&
                                 cameras_[0].clip.h == height_;
     if (firstCoversAll) {
         // The first camera's clear paints every pixel anyway.
-    } else if (direct_) {
-        SyncRenderer();
-        queue_.Rect(direct_->clip_rect, SDL_MapRGBA(direct_->format, 0, 0, 0, 255), true, false);
     } else {
-        SDL_RenderClear(renderer_);
+        queue_.Rect(direct_->clip_rect, SDL_MapRGBA(direct_->format, 0, 0, 0, 255), true, false);
     }
 
     // Cameras come in depth order: each clears its viewport before its first item is drawn, and
@@ -876,10 +423,7 @@ void FrameRenderer::Render(const DrawList& list) {
     auto clearUpTo = [&](int last) {
         for (; nextClear_ <= last && nextClear_ < static_cast<int>(cameras_.size()); ++nextClear_) {
             const DrawCamera& dc = list.cameras[nextClear_];
-            if (!dc.clears) continue;
-            SDL_Color cc = ToSdl(dc.clearColor);
-            SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, 255);
-            ClearCamera(nextClear_);
+            if (dc.clears) ClearCamera(nextClear_, ToSdl(dc.clearColor));
         }
     };
     auto cameraOf = [&](const DrawItem& it) -> int {
@@ -908,7 +452,7 @@ void FrameRenderer::Render(const DrawList& list) {
         if (cam == -3) continue;  // index out of range
         paintOwner_ = static_cast<uint32_t>(i + 1);
         const bool camera3D = cam >= 0 && cam < static_cast<int>(has3D_.size()) && has3D_[cam];
-        const bool worldText = it.kind == DrawItem::Kind::Text && camera3D && direct_;
+        const bool worldText = it.kind == DrawItem::Kind::Text && camera3D;
         const bool textAfterPass = worldText && passCamera != cam && depthCamera_ == cam;
         const bool inPass = it.kind == DrawItem::Kind::Mesh || (it.kind == DrawItem::Kind::Sprite && camera3D) ||
                             (worldText && !textAfterPass);
@@ -959,8 +503,6 @@ void FrameRenderer::Render(const DrawList& list) {
     FlushMeshes();
     clearUpTo(static_cast<int>(cameras_.size()) - 1);
     UseCamera(-1);
-    Flush();
-    SyncRenderer();
     RunQueue();
     paintOwner_ = PixelOwners::kNone;
     list_ = nullptr;

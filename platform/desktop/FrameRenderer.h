@@ -17,20 +17,21 @@ namespace platform::desktop {
 // relative to the camera; sprites, lines and UI as one-colour polygons; texts through the font
 // chain.
 //
-// Given the ARGB surface behind a software renderer (every frame here: the window shows the same
-// canvas as a capture), polygons are cut into pixel rows by the watertight rasteriser (Raster.h):
-// corners snapped to 1/256 pixel, exact integer edge bounds and a top-left rule, so polygons that
-// share an edge cover each pixel on it exactly once. Texts are blended in from their glyph
-// coverage, rounded as the renderer's own copy rounds. Without the surface, polygons go to the
-// renderer as batched triangles and texts as textures.
+// Everything is drawn into one ARGB surface (the window shows the same canvas as a capture):
+// polygons are cut into pixel rows by the watertight rasteriser (Raster.h): corners snapped to
+// 1/256 pixel, exact integer edge bounds and a top-left rule, so polygons that share an edge cover
+// each pixel on it exactly once. Texts are blended in from their glyph coverage. The pixel work is
+// recorded in draw order and written at the frame's end (RasterQueue).
 //
-// On the surface each camera's 3D pass (its meshes and, if it has meshes, its world sprites) is
+// The walk over the list is in FrameRenderer.cpp, the 3D pass in MeshPass.cpp, the geometry of
+// lines in LineGeometry.cpp.
+//
+// Each camera's 3D pass (its meshes and, if it has meshes, its world sprites) is
 // depth-tested per pixel, the depth interpolated from the snapped corners: one pass per sorting
 // order, so a higher order still draws over a lower one and depth decides within one. Opaque
 // faces test and write the depth; transparent ones are drawn after them, far to near, tested
 // without writing. Such a camera's world texts are tested at their anchor's depth, after the
-// opaque faces, without writing it. Without the surface the pass falls back to a painter's sort
-// by face centre.
+// opaque faces, without writing it.
 //
 // A UI image or text under a mask keeps its own shape and layout and is cut to the mask's box: a
 // scissor on the rows and columns it paints, so an image is cut straight at the box's edges and a
@@ -51,32 +52,29 @@ struct PixelOwners {
 
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, int width = 720, int height = 1280, SDL_Surface* direct = nullptr);
+    // Draws into `surface` (ARGB8888, its size the canvas's); any other draws nothing.
+    explicit FrameRenderer(SDL_Surface* surface);
+    // The same, for a surface of `width` x `height` behind a software renderer (which is not drawn through).
+    FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* surface);
 
     // Clears to black and draws the list in its order.
     void Render(const DrawList& list);
     // While set, Render records in `owners` 1 + the position in the list's order of the item whose
     // covering paint reached each pixel last (PixelOwners::kNone where only clears are).
     void SetOwners(PixelOwners* owners) { owners_ = owners; }
-    // Texts are rasterised at this many device pixels per logical pixel (sharp on high-DPI).
-    void SetTextScale(float s) { textScale_ = s > 0 ? s : 1; }
 
     // Immediate helpers (host screens).
     void FillShape(SpriteShape shape, Vector2 min, Vector2 max, Color c);
     void DrawTextIn(const std::string& text, Vector2 min, Vector2 max, float size, Color c, int alignH = 1,
                     int alignV = 1, bool bold = false);
-    void Flush();
-    void EndFrame() {
-        Flush();
-        SyncRenderer();
-        text_.EndFrame();
-    }
+    void EndFrame() { text_.EndFrame(); }
 
     int width() const { return width_; }
     int height() const { return height_; }
     TextRenderer& text() { return text_; }
 
 private:
+    static SDL_Color ToSdl(const Color& c, float shade = 1.0f);
     struct CameraInfo {
         Matrix4x4 viewProj{1.0f};
         Vector3 position{0, 0, 0}, forward{0, 0, 1}, right{1, 0, 0}, toLight{0, 1, 0};
@@ -99,7 +97,7 @@ private:
         float x0, y0, z0, a, b;
     };
     void PrepareCamera(const DrawCamera& cam);
-    void ClearCamera(int index);
+    void ClearCamera(int index, SDL_Color color);
     void UseCamera(int index);
     bool Project(const CameraInfo& c, const Vector3& world, SDL_FPoint& out, float* w = nullptr) const;
     float PixelsPerUnit(const CameraInfo& c, const Vector3& world) const;
@@ -109,8 +107,8 @@ private:
     // Cuts a convex clip-space polygon to the near plane (perspective) and the guard band, and
     // projects what is left into clipper_'s points and depths; false when nothing is left.
     bool ClipAndProject(const CameraInfo& c, const Vector4* clip, int n);
-    // A projected face of the 3D pass: drawn now with the depth test when opaque and on the
-    // surface, else kept for the pass's end.
+    // A projected face of the 3D pass: drawn now with the depth test when opaque, else kept for
+    // the pass's end.
     void AddFace(const SDL_FPoint* pts, const float* z, int n, SDL_Color color, float depth);
     // An opaque face of snapped corners (and fixedX_/fixedY_ set from them), depth-tested and
     // writing depth; `plane` when given, else the plane through its corners.
@@ -118,7 +116,6 @@ private:
                         const DepthPlane* plane = nullptr);
     void FlushMeshes();
     void ResetDepth();
-    void SortKeys();
     // `inPass`: the sprite is part of its camera's 3D pass (depth-tested with the meshes of its order).
     void RenderSprite(const platform::DrawSprite& s, bool inPass = false);
     void RenderLine(const platform::DrawLine& l);
@@ -133,7 +130,6 @@ private:
                 int alignH, int alignV, bool bold, bool wrap, const float* depth = nullptr);
     // A convex polygon in SDL pixel coordinates (y down), one colour.
     void FillConvex(const SDL_FPoint* pts, int n, SDL_Color color);
-    void AddTri(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, SDL_Color color);
     // With `plane`, each pixel is drawn only where the plane is at least as near as the depth
     // buffer, which takes the plane's depth when `writeDepth`.
     void SpanFill(const SDL_FPoint* pts, int n, SDL_Color color, const DepthPlane* plane = nullptr,
@@ -149,26 +145,20 @@ private:
     // when none of it is left. EndMask returns to the current camera's clip.
     bool BeginMask(Vector2 min, Vector2 max);
     void EndMask();
-    void SyncRenderer();  // runs queued renderer commands before touching the surface
-    void RunQueue();      // writes the pixel work recorded so far into the surface
+    void RunQueue();  // writes the pixel work recorded so far into the surface
 
-    SDL_Renderer* renderer_;
     int width_, height_;
     PixelOwners* owners_ = nullptr;
     uint32_t paintOwner_ = PixelOwners::kNone;  // the item being drawn, as the buffer records it
     const DrawList* list_ = nullptr;            // during Render
     RasterQueue queue_;                         // the surface's pixel work, written at the frame's end
     int depthCamera_ = -3;                      // whose pass the depth buffer holds
-    SDL_Surface* direct_;
+    SDL_Surface* direct_;                       // null when the canvas could not be used
     SDL_Rect clip_{0, 0, 0, 0};
-    bool rendererPending_ = false;
-    float textScale_ = 1;
     TextRenderer text_;
     std::vector<CameraInfo> cameras_;
     std::vector<bool> cleared_;
     int nextClear_ = 0, currentCamera_ = -2;
-    std::vector<SDL_Vertex> batch_;
-    bool batchBlend_ = false;
     std::vector<Tri> meshTris_;
     std::vector<SDL_FPoint> facePts_;
     std::vector<float> faceZ_;

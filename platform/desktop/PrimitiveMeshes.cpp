@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/Math.h"
+
 namespace platform::desktop {
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 void AddTri(MeshData& m, int a, int b, int c) {
     m.indices.push_back(a);
@@ -46,7 +46,7 @@ MeshData MakeLathe(const std::vector<Vector3>& profile, int sides) {
             continue;
         }
         for (int s = 0; s < sides; ++s) {
-            float a = 2 * kPi * s / sides;
+            float a = 2 * Mathf::PI * s / sides;
             m.positions.push_back({p.x * std::cos(a), p.y, p.x * std::sin(a)});
         }
     }
@@ -73,7 +73,7 @@ MeshData MakeLathe(const std::vector<Vector3>& profile, int sides) {
 MeshData MakeSphere(int sides, int rings) {
     std::vector<Vector3> prof;
     for (int i = 0; i <= rings; ++i) {
-        float t = kPi * i / rings;
+        float t = Mathf::PI * i / rings;
         prof.push_back({0.5f * std::sin(t), -0.5f * std::cos(t), 0});
     }
     return MakeLathe(prof, sides);
@@ -88,11 +88,11 @@ MeshData MakeCylinder(int sides) {
 MeshData MakeCapsule(int sides, int cap) {
     std::vector<Vector3> prof;
     for (int i = 0; i <= cap; ++i) {
-        float t = 0.5f * kPi * i / cap;
+        float t = 0.5f * Mathf::PI * i / cap;
         prof.push_back({0.5f * std::sin(t), -0.5f - 0.5f * std::cos(t), -0.5f});
     }
     for (int i = 0; i <= cap; ++i) {
-        float t = 0.5f * kPi + 0.5f * kPi * i / cap;
+        float t = 0.5f * Mathf::PI + 0.5f * Mathf::PI * i / cap;
         prof.push_back({0.5f * std::sin(t), 0.5f - 0.5f * std::cos(t), 0.5f});
     }
     return MakeLathe(prof, sides);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Math.h"
+
 namespace platform::desktop {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kCircleSegments = 48;
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
@@ -27,7 +28,7 @@ Polygon ClipHalfPlane(const Polygon& poly, Vector2 n, float d) {
 Polygon Ellipse(float radius) {
     Polygon p;
     for (int i = 0; i < kCircleSegments; ++i) {
-        float a = 2 * kPi * i / kCircleSegments;
+        float a = 2 * Mathf::PI * i / kCircleSegments;
         p.push_back({0.5f + radius * std::cos(a), 0.5f + radius * std::sin(a)});
     }
     return p;
@@ -43,7 +44,7 @@ void ShapePieces(SpriteShape shape, float aspect, std::vector<Polygon>& out) {
         case SpriteShape::Ring: {
             const float outer = 0.5f, inner = 0.36f;
             for (int i = 0; i < kCircleSegments; ++i) {
-                float a0 = 2 * kPi * i / kCircleSegments, a1 = 2 * kPi * (i + 1) / kCircleSegments;
+                float a0 = 2 * Mathf::PI * i / kCircleSegments, a1 = 2 * Mathf::PI * (i + 1) / kCircleSegments;
                 Vector2 c{0.5f, 0.5f}, d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
                 out.push_back({c + d0 * outer, c + d1 * outer, c + d1 * inner, c + d0 * inner});
             }
@@ -58,9 +59,9 @@ void ShapePieces(SpriteShape shape, float aspect, std::vector<Polygon>& out) {
             const Vector2 centres[4] = {{1 - ru, rv}, {1 - ru, 1 - rv}, {ru, 1 - rv}, {ru, rv}};
             const int steps = 8;
             for (int c = 0; c < 4; ++c) {
-                float start = -0.5f * kPi + c * 0.5f * kPi;
+                float start = -0.5f * Mathf::PI + c * 0.5f * Mathf::PI;
                 for (int s = 0; s <= steps; ++s) {
-                    float a = start + 0.5f * kPi * s / steps;
+                    float a = start + 0.5f * Mathf::PI * s / steps;
                     p.push_back({centres[c].x + ru * std::cos(a), centres[c].y + rv * std::sin(a)});
                 }
             }
@@ -118,9 +119,9 @@ void ApplyFill(int method, float amount, int origin, bool clockwise, std::vector
     }
     // Radial: wedges of at most 90 degrees from the origin side, each clipped as two half-planes.
     const float startAngles[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-    float start = startAngles[std::clamp(origin, 0, 3)] * kPi / 180;
-    float sweep = amount * 2 * kPi * (clockwise ? -1.0f : 1.0f);
-    int wedges = static_cast<int>(std::ceil(std::fabs(sweep) / (0.5f * kPi)));
+    float start = startAngles[std::clamp(origin, 0, 3)] * Mathf::PI / 180;
+    float sweep = amount * 2 * Mathf::PI * (clockwise ? -1.0f : 1.0f);
+    int wedges = static_cast<int>(std::ceil(std::fabs(sweep) / (0.5f * Mathf::PI)));
     std::vector<Polygon> result;
     Vector2 c{0.5f, 0.5f};
     for (int w = 0; w < wedges; ++w) {

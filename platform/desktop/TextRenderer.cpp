@@ -314,11 +314,6 @@ std::string FitLine(const std::string& line, int pixelSize, bool bold, int maxWi
 }
 }  // namespace
 
-TextRenderer::~TextRenderer() {
-    for (auto& [k, e] : cache_)
-        if (e.block.texture) SDL_DestroyTexture(e.block.texture);
-}
-
 SDL_Surface* TextRenderer::RenderLine(const std::string& line, int pixelSize, bool bold) {
     FontSet& fonts = FontSet::Get();
     struct Piece {
@@ -463,18 +458,16 @@ const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelS
                                                                   static_cast<size_t>(row) * block->pitch);
                 for (int x = 0; x < w; ++x) entry.block.alpha[static_cast<size_t>(row) * w + x] = src[x] >> 24;
             }
-            entry.block.texture = SDL_CreateTextureFromSurface(renderer_, block);
-            if (entry.block.texture) {
-                SDL_SetTextureBlendMode(entry.block.texture, SDL_BLENDMODE_BLEND);
-                entry.block.w = w;
-                entry.block.h = h;
-            }
+            entry.block.w = w;
+            entry.block.h = h;
             SDL_FreeSurface(block);
         }
     }
     for (auto* s : surfaces)
         if (s) SDL_FreeSurface(s);
-    return cache_.emplace(key, entry).first->second.block;
+    Block& kept = cache_.emplace(key, std::move(entry)).first->second.block;
+    kept.texture = kept.w > 0 && kept.h > 0 ? kept.alpha.data() : nullptr;
+    return kept;
 }
 
 void TextRenderer::EndFrame() {
@@ -482,7 +475,6 @@ void TextRenderer::EndFrame() {
     if (cache_.size() < 256) return;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.lastUsed + 120 < frame_) {
-            if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
             it = cache_.erase(it);
         } else {
             ++it;

@@ -51,19 +51,19 @@ struct TextRun {
 // stay with the run around them.
 std::vector<TextRun> SplitRuns(const std::string& line, bool bold);
 
-// Renders and caches text textures for one SDL renderer. Textures are white and tinted when drawn,
-// so colour changes reuse them; entries unused for a while are dropped.
+// Renders and caches texts' glyph coverage. The coverage is tinted when drawn, so colour changes
+// reuse it; entries unused for a while are dropped.
 class TextRenderer {
 public:
-    explicit TextRenderer(SDL_Renderer* r) : renderer_(r) {}
-    ~TextRenderer();
+    TextRenderer() = default;
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     struct Block {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;            // texture pixels
-        std::vector<uint8_t> alpha;  // the glyphs' coverage, w * h, rows down (the texture is white)
+        int w = 0, h = 0;            // pixels; 0 when nothing could be drawn
+        std::vector<uint8_t> alpha;  // the glyphs' coverage, w * h, rows down
+        // Non-null exactly when the block has pixels (the coverage), for callers that test it.
+        const void* texture = nullptr;
     };
     // A multi-line block ('\n' breaks lines; lines wider than wrapWidth > 0 break at spaces), lines
     // aligned 0 left, 1 centre, 2 right inside the block. A block is kept to a few canvases: longer
@@ -80,7 +80,6 @@ private:
         uint64_t lastUsed = 0;
     };
     SDL_Surface* RenderLine(const std::string& line, int pixelSize, bool bold);
-    SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> cache_;
     uint64_t frame_ = 0;
 };

@@ -68,7 +68,7 @@ TEST(DesktopBounds, HugeTextBlocksAreCutToTheirStart) {
     if (!FontSet::Get().any()) GTEST_SKIP() << "no fonts on this machine";
     TextRenderer& text = f.renderer()->text();
     const TextRenderer::Block& start = text.Get("Go ahead", 255, false, 0, 0);
-    ASSERT_NE(start.texture, nullptr);
+    ASSERT_GT(start.w, 0);
     const int startW = start.w, startH = start.h;
     const std::vector<uint8_t> startAlpha = start.alpha;
     struct Case {
@@ -92,7 +92,7 @@ TEST(DesktopBounds, HugeTextBlocksAreCutToTheirStart) {
     };
     for (const Case& c : cases) {
         const TextRenderer::Block& b = text.Get(c.text, c.size, false, c.wrap, 0);
-        ASSERT_NE(b.texture, nullptr);
+        ASSERT_GT(b.w, 0);
         EXPECT_LE(b.w, TextRenderer::kMaxBlockSide);
         EXPECT_LE(b.h, TextRenderer::kMaxBlockSide);
         EXPECT_LE(int64_t(b.w) * b.h, int64_t(TextRenderer::kMaxBlockPixels) + int64_t(b.w) * c.size * 2);

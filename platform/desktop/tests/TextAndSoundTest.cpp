@@ -64,7 +64,7 @@ TEST(DesktopText, LongLabelWrapsInsideItsRect) {
     ASSERT_TRUE(f.ok());
     if (!FontSet::Get().any()) GTEST_SKIP() << "no fonts on this machine";
     auto& block = f.renderer()->text().Get("tap the screen to jump over the gaps", 32, false, 300, 1);
-    ASSERT_NE(block.texture, nullptr);
+    ASSERT_GT(block.w, 0);
     EXPECT_LE(block.w, 300);
     int h = 0;
     FontSet::Get().MeasureLine("x", 32, false, &h);
