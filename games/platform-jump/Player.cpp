@@ -127,9 +127,6 @@ void Player::Update() {
         ShowGameOver();
     }
 
-    // A figure at rest stays awake: a body that falls asleep on its stage loses the contact that the
-    // landing rules read, and the next jump would take off without the engine seeing it leave.
-    if (_rigidbody && !gameOver) _rigidbody->WakeUp();
     if (!_enableInput) _charging = false;  // a press held while input was off charges nothing
     if (_enableInput) {
         if (Input::GetMouseButtonDown(0)) {

@@ -52,6 +52,7 @@ private:
     NoCopy<Vector3> builtScale_;
     NoCopy<float> local_[7];  // pose relative to the body when built (position, rotation xyzw)
     NoCopy<uint32_t> serial_;
+    NoCopy<uint32_t> movedStep_;  // the step after its own object was last placed or built by code
     NoCopy<size_t> index_;
     NoCopy<ReceiverCache*> recv_[2];  // listeners on its object and on its body's object
 };

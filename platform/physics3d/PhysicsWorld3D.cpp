@@ -350,6 +350,7 @@ void PhysicsWorld3D::Attach(Collider* c) {
         mask = kGroupDynamic | kGroupTriggerBody;
     }
     c->object_.value = obj;
+    c->movedStep_.value = stamp_ + 1;
     world->addCollisionObject(obj, group, mask);
 }
 
@@ -419,6 +420,7 @@ void PhysicsWorld3D::SyncTransforms() {
         if (btCollisionObject* obj = c->object_.value) {
             obj->setWorldTransform(ColliderWorld(c));
             world->updateSingleAabb(obj);
+            c->movedStep_.value = stamp_ + 1;
             continue;
         }
         Rigidbody* rb = c->rb_.value;
@@ -546,7 +548,41 @@ void PhysicsWorld3D::CollectPairs() {
             events_.push_back(std::move(e));
         }
     }
-    pairs_.EndUntouched(stamp, events_, Vector3(0));
+    // Bullet drops a resting contact now and then: a collider's bounds come apart by a rounding error
+    // for a step, and a body that falls asleep in such a step keeps that state with no contact at all.
+    // So a solid pair ends only after two steps without a contact, and never while nothing in it has
+    // moved (whatever moves a sleeping body wakes it; a static collider moved by code does not, so a
+    // pair with one moved in the last two steps goes by Bullet's contacts).
+    pairs_.EndUntouched(stamp, events_, Vector3(0), [stamp](contacts::PairTable<Collider>::Pair& p) {
+        if (p.trigger) return false;
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
+        if (Still(a, stamp) && Still(b, stamp) && (Sleeping(a) || Sleeping(b))) {
+            p.stamp = stamp;
+            return true;
+        }
+        return p.stamp + 1 == stamp;
+    });
+}
+
+// The Bullet object a collider's contacts come from: its own, or its body's.
+const btCollisionObject* PhysicsWorld3D::ObjectOf(const Collider* c) {
+    if (c->object_.value) return c->object_.value;
+    return c->rb_.value ? c->rb_.value->body_.value : nullptr;
+}
+
+bool PhysicsWorld3D::Sleeping(const Collider* c) {
+    const btCollisionObject* o = ObjectOf(c);
+    return o && !o->isStaticOrKinematicObject() && !o->isActive();
+}
+
+// A body asleep, or a static collider not moved in this step or the one before (Bullet counts a static
+// object as active, but only code moves it).
+bool PhysicsWorld3D::Still(const Collider* c, uint32_t stamp) {
+    const btCollisionObject* o = ObjectOf(c);
+    if (!o) return false;
+    if (o->isStaticObject()) return stamp - c->movedStep_.value > 1;
+    return Sleeping(c);
 }
 
 struct Physics3DHooks {

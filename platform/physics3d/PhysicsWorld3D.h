@@ -61,6 +61,9 @@ private:
     void Dispatch();
     void DropPairsOf(Collider* c);
     static uint64_t Key(const Collider* a, const Collider* b);
+    static const btCollisionObject* ObjectOf(const Collider* c);
+    static bool Sleeping(const Collider* c);
+    static bool Still(const Collider* c, uint32_t stamp);
 
     using Kind = contacts::Kind;
     using Event = contacts::Event<Collider, Vector3>;

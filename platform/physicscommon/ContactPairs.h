@@ -112,7 +112,14 @@ public:
     // Pairs not touched at `stamp` end; so do pairs whose collider is gone (no callback for those).
     template <class E, class V>
     void EndUntouched(uint32_t stamp, std::vector<E>& events, V zero) {
-        RemoveIf([stamp](const Pair& p) { return p.stamp != stamp; },
+        EndUntouched(stamp, events, zero, [](Pair&) { return false; });
+    }
+
+    // As above, except for the untouched pairs of live colliders that `holds` keeps (it may set the
+    // pair's stamp to `stamp` to keep it as touched now).
+    template <class E, class V, class Holds>
+    void EndUntouched(uint32_t stamp, std::vector<E>& events, V zero, Holds&& holds) {
+        RemoveIf([&](Pair& p) { return p.stamp != stamp && !(p.a && p.b && holds(p)); },
                  [&](const Pair& p) {
                      if (p.a && p.b) events.push_back({Kind::Exit, p.trigger, p.a, p.b, zero, 0, 0});
                  });

@@ -1,3 +1,4 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
@@ -356,4 +357,114 @@ TEST_F(Physics3DTest, SphereLandingOnABoxTopGivesOneUpwardContact) {
         EXPECT_NEAR(probe->normal.z, 0.0f, 1e-5f);
         World::Get().Reset();
     }
+}
+
+namespace {
+enum class Rest { Box, Feet, SlidingFeet };
+const char* Name(Rest r) { return r == Rest::Box ? "box" : r == Rest::Feet ? "feet" : "sliding feet"; }
+
+// A box, or a figure standing on a small sphere at its feet (a collider off the body's origin: a
+// compound shape), set down on a static floor; the sliding figure lands with some sideways speed.
+GameObject* SetDown(Rest r) {
+    auto* g = GameObject::Create("resting");
+    g->transform()->setPosition({0.1f, r == Rest::Box ? 0.26f : 0.3f, 0});
+    auto* rb = g->AddComponent<Rigidbody>();
+    if (r == Rest::Box) {
+        g->AddComponent<BoxCollider>()->setSize({0.5f, 0.5f, 0.5f});
+    } else {
+        auto* feet = g->AddComponent<SphereCollider>();
+        feet->setRadius(0.12f);
+        feet->setCenter({0, 0.12f, 0});
+        rb->setFreezeRotation(true);
+        rb->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    }
+    if (r == Rest::SlidingFeet) rb->setVelocity({1, 0, 0});
+    return g;
+}
+
+// Frames until `done` holds, at most `limit`; how many were stepped.
+template <class F>
+int FramesUntil(F done, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+        Frames(1);
+        if (done()) return i;
+    }
+    return limit + 1;
+}
+}  // namespace
+
+// A body that comes to rest touches its floor once and keeps touching it while it rests and sleeps,
+// through the steps in which Bullet loses the resting contact point; it leaves when something lifts
+// it, or when code takes the floor away.
+TEST_F(Physics3DTest, ARestingBodyTouchesItsFloorUntilItLeaves) {
+    enum class Lift { Impulse, MovedByCode, FloorMovedAway };
+    const char* lifts[] = {"an impulse", "moved by code", "the floor moved away"};
+    for (Rest rest : {Rest::Box, Rest::Feet, Rest::SlidingFeet})
+        for (Lift lift : {Lift::Impulse, Lift::MovedByCode, Lift::FloorMovedAway}) {
+            SCOPED_TRACE(std::string(Name(rest)) + ", " + lifts[static_cast<int>(lift)]);
+            GameObject* floor = Floor({0, -0.25f, 0}, {3, 0.5f, 3});
+            GameObject* g = SetDown(rest);
+            auto* rb = g->GetComponent<Rigidbody>();
+            auto* probe = g->AddComponent<Counter>();
+            Frames(600);
+            EXPECT_TRUE(rb->IsSleeping());
+            EXPECT_EQ(probe->enter, 1);
+            EXPECT_EQ(probe->exit, 0);
+            switch (lift) {
+                case Lift::Impulse: rb->AddForce({0, 3, 0}, ForceMode::Impulse); break;
+                case Lift::MovedByCode:
+                    g->transform()->setPosition(g->transform()->position() + Vector3(0, 1, 0));
+                    break;
+                case Lift::FloorMovedAway: floor->transform()->setPosition({0, -5, 0}); break;
+            }
+            EXPECT_LE(FramesUntil([&] { return probe->exit > 0; }, 10), 3);
+            EXPECT_EQ(probe->exit, 1);
+            World::Get().Reset();
+        }
+}
+
+// The state in which a body falls asleep when its resting contact was lost in that step: asleep, its
+// shape a rounding error above the floor, no contact point. It still stands there, and a lift still
+// takes it off.
+TEST_F(Physics3DTest, ABodyAsleepJustOutOfItsContactStillStands) {
+    for (Rest rest : {Rest::Box, Rest::Feet}) {
+        SCOPED_TRACE(Name(rest));
+        Floor({0, -0.25f, 0}, {3, 0.5f, 3});
+        GameObject* g = SetDown(rest);
+        auto* rb = g->GetComponent<Rigidbody>();
+        auto* probe = g->AddComponent<Counter>();
+        Frames(600);
+        ASSERT_TRUE(rb->IsSleeping());
+        btTransform xf = rb->native()->getWorldTransform();
+        xf.getOrigin() += btVector3(0, 1e-4f, 0);  // moved behind the engine's back: it does not wake
+        rb->native()->setWorldTransform(xf);
+        Frames(300);
+        EXPECT_TRUE(rb->IsSleeping());
+        EXPECT_EQ(probe->enter, 1);
+        EXPECT_EQ(probe->exit, 0);
+        rb->AddForce({0, 3, 0}, ForceMode::Impulse);
+        EXPECT_LE(FramesUntil([&] { return probe->exit > 0; }, 10), 3);
+        World::Get().Reset();
+    }
+}
+
+// Bodies that part report it within two steps, a sleeping stack too: the top box lifted off the one
+// below leaves it, and the one below keeps its floor.
+TEST_F(Physics3DTest, BodiesThatPartReportItPromptly) {
+    Floor({0, -0.25f, 0}, {3, 0.5f, 3});
+    GameObject* below = SetDown(Rest::Box);
+    GameObject* top = SetDown(Rest::Box);
+    top->transform()->setPosition({0.1f, 0.76f, 0});
+    auto* belowProbe = below->AddComponent<Counter>();
+    auto* topProbe = top->AddComponent<Counter>();
+    Frames(600);
+    ASSERT_TRUE(top->GetComponent<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(belowProbe->enter, 2);  // the floor and the top box
+    EXPECT_EQ(topProbe->enter, 1);
+    EXPECT_EQ(belowProbe->exit + topProbe->exit, 0);
+    top->GetComponent<Rigidbody>()->AddForce({0, 3, 0}, ForceMode::Impulse);
+    EXPECT_LE(FramesUntil([&] { return topProbe->exit > 0; }, 10), 3);
+    Frames(10);
+    EXPECT_EQ(topProbe->exit, 1);
+    EXPECT_EQ(belowProbe->exit, 1);
 }
