@@ -1,18 +1,19 @@
 #include "app/lib/App.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -23,6 +24,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/Offscreen.h"
 #include "platform/headless/Engine.h"
 #include "platform/headless/FrameCheck.h"
 #include "platform/headless/Monkey.h"
@@ -32,6 +34,7 @@
 #include "platform/host/ScriptedHost.h"
 #include "platform/host/StandInHost.h"
 #include "platform/render/Graphics.h"
+#include "platform/services/DateTime.h"
 #include "platform/services/Paths.h"
 #include "platform/services/Services.h"
 #include "platform/store/Store.h"
@@ -118,56 +121,6 @@ bool PrepareDataDir(const std::string& dir, std::string& error) {
     return true;
 }
 
-// A screenshot that could not be written at the end would waste the whole run: its folder must exist.
-// Known before the run: a screenshot that could not be written, or whose writing would wait for a
-// reader, fails before anything runs.
-bool ScreenshotTargetUsable(const std::string& file, std::string& error) {
-    fs::path dir = fs::path(file).parent_path();
-    if (dir.empty()) dir = ".";
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        error = fs::exists(dir, ec) ? "not a folder" : "no such folder";
-        return false;
-    }
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-        error = "the folder is not writable";
-        return false;
-    }
-    struct stat link {
-    }, st{};
-    if (::lstat(file.c_str(), &link) != 0) return true;  // a new file
-    if (::stat(file.c_str(), &st) != 0) {
-        error = "it is a link to nothing";
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) error = "it is a folder";
-    else if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
-        error = "it is neither a file nor a device (a pipe or a socket would wait for a reader)";
-    return error.empty();
-}
-
-// A killed run leaves the image it was writing beside the target ("NAME.part-PID"): removed at the
-// next start once that process is gone.
-void RemoveStaleParts(const std::string& file) {
-    const fs::path target(file);
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    const std::string prefix = target.filename().string() + ".part-";
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const std::string rest = name.substr(prefix.size());
-        const std::string pidText = rest.substr(0, rest.find('-'));
-        long pid = 0;
-        auto [end2, bad] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
-        if (bad != std::errc() || end2 != pidText.data() + pidText.size() || pid <= 0) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still writing
-        std::error_code rm;
-        if (it->is_regular_file(rm)) fs::remove(it->path(), rm);
-    }
-}
-
 void RegisterOnce(const Environment& env) {
     static bool registered = false;
     if (registered) return;
@@ -176,12 +129,39 @@ void RegisterOnce(const Environment& env) {
     else RegisterModules();
 }
 
-// Closes the store on every way out of a run.
-struct StoreGuard {
-    bool armed = false;
-    ~StoreGuard() {
-        if (armed) platform::headless::Engine::Shutdown();
+// What a run sets process-wide, put back on every way out of it: the store closed, the write-failure
+// warning, the clock (where it stopped kept), and the folder a limit run's shared files went to.
+struct RunGuard {
+    bool storeOpen = false;
+    std::string scratchDir;
+    std::string runClockFile;  // where a seeded run's calendar stopped, for the next run on its folder
+    // Only into a file or nothing: opening a pipe there would wait for a reader.
+    void KeepRunClock() const {
+        struct stat st {};
+        if (::lstat(runClockFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+        std::ofstream(runClockFile) << platform::DateTime::UtcNow().Ticks();
+    }
+    ~RunGuard() {
+        if (storeOpen) platform::headless::Engine::Shutdown();
         platform::Store::OnWriteFailure({});
+        if (!runClockFile.empty()) KeepRunClock();
+        platform::DateTime::SetClock({});
+        std::error_code ec;
+        if (!scratchDir.empty()) fs::remove_all(scratchDir, ec);
+    }
+};
+
+// The run's two streams and its two ways of failing before it plays.
+struct Console {
+    std::ostream& out;
+    std::ostream& err;
+    int Usage(const std::string& msg) const {
+        err << kProgram << ": " << msg << "\n";
+        return kUsageError;
+    }
+    int Fail(const std::string& msg) const {
+        err << kProgram << ": " << msg << "\n";
+        return 1;
     }
 };
 
@@ -363,99 +343,238 @@ std::string DefaultDataDir(std::string& error) {
     return {};
 }
 
-int Run(const Options& o, const Environment& env) {
-    std::ostream& out = env.out ? *env.out : std::cout;
-    std::ostream& err = env.err ? *env.err : std::cerr;
-    auto usageError = [&](const std::string& msg) {
-        err << kProgram << ": " << msg << "\n";
-        return kUsageError;
-    };
-    auto failure = [&](const std::string& msg) {
-        err << kProgram << ": " << msg << "\n";
-        return 1;
-    };
+namespace {
 
-    if (o.help) {
-        out << Usage();
-        return 0;
-    }
+// The modules, then what the command line asks of them: an exit code when the run ends here.
+std::optional<int> Register(const Options& o, const Environment& env, const Console& io) {
     RegisterOnce(env);
     if (const auto& clashes = platform::Registrations::Clashes(); !clashes.empty()) {
-        for (const std::string& c : clashes) err << kProgram << ": modules clash: " << c << "\n";
+        for (const std::string& c : clashes) io.err << kProgram << ": modules clash: " << c << "\n";
         return 1;
     }
     if (platform::SceneManager::sceneCountInBuildSettings() == 0) {
         // Not a failure of the run: the build simply has nothing to show yet.
-        err << kProgram << ": no scenes are registered in this build\n";
+        io.err << kProgram << ": no scenes are registered in this build\n";
         return 0;
     }
     if (o.listScenes) {
-        for (auto& n : platform::SceneManager::SceneNames()) out << n << "\n";
+        for (auto& n : platform::SceneManager::SceneNames()) io.out << n << "\n";
         return 0;
     }
     if (!platform::SceneManager::Exists(o.scene))
-        return usageError("unknown scene " + Q(o.scene) + " (--list-scenes prints the names)");
+        return io.Usage("unknown scene " + Q(o.scene) + " (--list-scenes prints the names)");
+    return std::nullopt;
+}
 
-    // Everything the user gave is checked before anything runs or touches the data folder.
-    platform::headless::Script script;
+// Everything the user gave is checked before anything runs or touches the data folder; the parts a
+// killed run left beside the images this one writes are cleared.
+std::optional<int> CheckInputs(const Options& o, platform::headless::Script& script, const Console& io) {
     if (!o.script.empty()) {
         std::string text, why;
-        if (!ReadFile(o.script, text, why)) return usageError("cannot read script " + Q(o.script) + ": " + why);
-        if (!platform::headless::ParseScript(text, o.script, script, why)) return usageError(why);
+        if (!ReadFile(o.script, text, why)) return io.Usage("cannot read script " + Q(o.script) + ": " + why);
+        if (!platform::headless::ParseScript(text, o.script, script, why)) return io.Usage(why);
     }
-
-    if (std::string why; !o.screenshot.empty() && !ScreenshotTargetUsable(o.screenshot, why))
-        return failure("cannot write the screenshot " + Q(o.screenshot) + ": " + why);
-    if (!o.screenshot.empty()) RemoveStaleParts(o.screenshot);
+    if (!o.screenshot.empty()) {
+        if (std::string why = platform::desktop::PngTargetProblem(o.screenshot); !why.empty())
+            return io.Fail("cannot write the screenshot " + Q(o.screenshot) + ": " + why);
+        platform::desktop::RemoveStaleParts(o.screenshot);
+    }
     for (const auto& c : script.commands)
-        if (c.name == "screenshot" && !c.args.empty()) RemoveStaleParts(c.args[0]);
+        if (c.name == "screenshot" && !c.args.empty()) platform::desktop::RemoveStaleParts(c.args[0]);
+    return std::nullopt;
+}
 
-    std::string dir = o.dataDir, why;
-    if (dir.empty()) dir = DefaultDataDir(why);
-    if (dir.empty()) return failure(why);
-    if (!PrepareDataDir(dir, why)) return failure("data folder " + Q(dir) + " is not usable: " + why);
+// Where the run keeps its data: the store file in the data folder, or (a limit run) a store in
+// memory and a scratch folder for shared files, so that the data folder is not even created.
+std::optional<int> ChooseDataPlace(const Options& o, std::string& dir, std::string& storeFile, RunGuard& guard,
+                                   const Console& io) {
+    if (o.fillInts) {
+        dir = (fs::temp_directory_path() / ("casual-games-limits-" + std::to_string(::getpid()))).string();
+        guard.scratchDir = dir;
+        return std::nullopt;
+    }
+    std::string why;
+    dir = o.dataDir.empty() ? DefaultDataDir(why) : o.dataDir;
+    if (dir.empty()) return io.Fail(why);
+    if (!PrepareDataDir(dir, why)) return io.Fail("data folder " + Q(dir) + " is not usable: " + why);
+    storeFile = (fs::path(dir) / kStoreFile).string();
+    return std::nullopt;
+}
 
-    bool scripted = !o.script.empty() || o.monkey;
-    std::shared_ptr<platform::host::ScriptedHost> scriptedHost;
+// A scripted run (a script, the monkey) answers as its lines say; any other as a host stand-in.
+struct Hosts {
+    std::shared_ptr<platform::host::ScriptedHost> scripted;
     std::shared_ptr<platform::host::StandInHost> standIn;
-    std::shared_ptr<platform::host::Bridge> host;
-    if (scripted) {
-        scriptedHost = std::make_shared<platform::host::ScriptedHost>();
-        host = scriptedHost;
+    std::shared_ptr<platform::host::Bridge> bridge;
+};
+Hosts MakeHosts(const Options& o) {
+    Hosts h;
+    if (!o.script.empty() || o.monkey) {
+        h.scripted = std::make_shared<platform::host::ScriptedHost>();
+        h.bridge = h.scripted;
     } else {
         platform::host::StandInSettings s;
         s.uiType = o.uiType;
         s.videoButton = o.videoButton;
         s.ratingButton = o.ratingButton;
-        standIn = std::make_shared<platform::host::StandInHost>(s);
-        host = standIn;
+        h.standIn = std::make_shared<platform::host::StandInHost>(s);
+        h.bridge = h.standIn;
     }
+    return h;
+}
 
+bool Windowed(const Options& o, const Hosts& h, const Environment& env, const Console& io) {
+    if (o.headless || h.scripted || o.check || o.checkEvery || !env.allowWindow) return false;
+    if (platform::desktop::DisplayAvailable()) return true;
+    io.err << kProgram << ": no display found: running headless\n";
+    return false;
+}
+
+// A seeded headless run repeats: its calendar goes on with the run's own frames from a fixed instant,
+// or, on a data folder such a run used before (an app restart in a journey), from where that run's
+// calendar stopped; so two runs of one journey store the same times, and a restart does not go back.
+constexpr const char* kRunClockFile = "run-clock";
+
+void UseRunClock(const std::string& dir, RunGuard& guard) {
+    int64_t start = platform::DateTime(2026, 1, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc).Ticks();
+    const fs::path file = fs::path(dir) / kRunClockFile;
+    std::string text, why;
+    if (int64_t stopped = 0; ReadFile(file.string(), text, why) && ParseWhole(text, stopped) && stopped > 0 &&
+                             stopped < platform::DateTime::MaxTicks)
+        start = stopped;
+    const double t0 = platform::Time::unscaledTime();
+    auto now = [start, t0] {
+        const double seconds = static_cast<double>(platform::Time::unscaledTime()) - t0;
+        return start + std::llround(seconds * 1000.0) * platform::TimeSpan::TicksPerMillisecond;
+    };
+    platform::DateTime::SetClock(now);
+    guard.runClockFile = file.string();
+}
+
+// The options of a monkey run that shape what it meets besides the seed, for its replay line.
+std::string MonkeyReplayOptions(const Options& o) {
+    std::string s;
+    if (o.fillInts) s += *o.fillInts == std::numeric_limits<int>::max() ? " --fill-ints max" : " --fill-ints min";
+    if (o.switches) s += " --switches " + std::to_string(*o.switches);
+    return s;
+}
+
+int PlayMonkey(const Options& o, const Console& io) {
+    platform::headless::MonkeyOptions mo;
+    mo.seed = platform::headless::Engine::seed();
+    mo.events = *o.monkey;
+    mo.renderEvery = o.monkeyRender;
+    mo.replayOptions = MonkeyReplayOptions(o);
+    mo.scenes = o.monkeyAll ? platform::SceneManager::SceneNames() : std::vector<std::string>{o.scene};
+    platform::headless::Runner runner;
+    auto result = platform::headless::RunMonkey(mo, runner, io.out);
+    if (result.passed) return 0;
+    if (!result.failure.empty()) io.err << result.failure << "\n";
+    return 1;  // a crash, a hang or a layout finding
+}
+
+// A script's lines, or the frames asked for; the layout check watching as --check, --check-every and
+// expect-readable ask (texts it sees still fading or scaling skipped).
+int PlayHeadless(const Options& o, const platform::headless::Script& script, const Hosts& h, const Console& io) {
+    std::unique_ptr<platform::headless::FrameCheck> frameCheck;
+    const bool readable = std::any_of(script.commands.begin(), script.commands.end(),
+                                      [](const auto& c) { return c.name == "expect-readable"; });
+    if (o.check || o.checkEvery || readable)
+        frameCheck = std::make_unique<platform::headless::FrameCheck>(o.checkEvery);
+    platform::headless::Runner runner;
+    runner.SetFrameCheck(frameCheck.get());
+    int code = 0;
+    if (h.scripted) {
+        auto result = platform::headless::RunScript(script, runner, *h.scripted, io.out);
+        if (!result.passed) {
+            io.err << result.message << "\n";
+            code = 1;
+        }
+    } else {
+        const int frames = o.frames.value_or(kDefaultFrames);
+        for (int i = 0; i < frames && !platform::Application::quitRequested() && !runner.stopped(); ++i) runner.Step(1);
+        if (runner.stopped()) {
+            io.out << "check: " << frameCheck->failure() << "\n";
+            code = 1;
+        }
+    }
+    if (o.check && !(frameCheck && !frameCheck->failure().empty())) {
+        std::vector<std::string> findings;
+        std::string why;
+        platform::headless::ui::Readable(findings, why, frameCheck.get());
+        for (auto& f : findings) io.out << "check: " << f << "\n";
+        if (!findings.empty()) code = 1;
+    }
+    return code;
+}
+
+// The store keeps retrying; the player in a window hears of it once.
+void WarnOfWriteFailures(const Hosts& h) {
+    platform::Store::OnWriteFailure([standIn = h.standIn, told = false](const std::string&) mutable {
+        if (told) return;
+        told = true;
+        standIn->Warn("Progress cannot be saved: the disk is full or not writable");
+    });
+}
+
+int PlayWindow(const Options& o, const Hosts& h) {
+    platform::desktop::DesktopOptions d;
+    d.maxFrames = o.frames.value_or(0);
+    d.host = h.standIn;
+    return platform::desktop::RunWindow(d);
+}
+
+// After the play: the screenshot, then the store closed and what it could not keep said.
+int Finish(const Options& o, const std::string& storeFile, int code, RunGuard& guard, const Console& io) {
+    if (!o.screenshot.empty() && !platform::Graphics::WritePng(o.screenshot)) {
+        io.err << kProgram << ": the last frame could not be written to " << Q(o.screenshot) << "\n";
+        if (code == 0) code = 1;
+    }
+    guard.storeOpen = false;
+    platform::headless::Engine::Shutdown();
+    if (platform::Store::FileReplaced()) {
+        const size_t lost = platform::Store::Unsaved();
+        io.err << kProgram << ": the store " << Q(storeFile) << " was removed or replaced while running; " << lost
+               << (lost == 1 ? " change was" : " changes were") << " not saved\n";
+        if (code == 0) code = 1;
+    } else if (size_t lost = platform::Store::Unsaved(); lost > 0) {
+        io.err << kProgram << ": " << lost << (lost == 1 ? " change" : " changes") << " could not be saved to "
+               << Q(storeFile) << "\n";
+        if (code == 0) code = 1;
+    }
+    return code;
+}
+
+}  // namespace
+
+int Run(const Options& o, const Environment& env) {
+    const Console io{env.out ? *env.out : std::cout, env.err ? *env.err : std::cerr};
+    if (o.help) {
+        io.out << Usage();
+        return 0;
+    }
+    if (auto code = Register(o, env, io)) return *code;
+    platform::headless::Script script;
+    if (auto code = CheckInputs(o, script, io)) return *code;
+
+    RunGuard guard;
+    std::string dir, storeFile;
+    if (auto code = ChooseDataPlace(o, dir, storeFile, guard, io)) return *code;
+    const Hosts hosts = MakeHosts(o);
     platform::headless::EngineOptions eo;
     eo.seed = o.seed;
-    eo.storeFile = (fs::path(dir) / kStoreFile).string();
-    eo.host = host;
-    StoreGuard guard;
-    guard.armed = true;
+    eo.storeFile = storeFile;  // empty: a store in memory
+    eo.host = hosts.bridge;
+    guard.storeOpen = true;
     if (!platform::headless::Engine::Init(eo))
-        return failure("the store in " + Q(dir) + " could not be opened; nothing was run so nothing is lost");
+        return io.Fail("the store in " + Q(dir) + " could not be opened; nothing was run so nothing is lost");
     platform::Paths::SetDataDir(dir);
     if (!o.language.empty()) platform::Device::SetLanguage(o.language);
 
-    bool window = !o.headless && !scripted && !o.check && !o.checkEvery && env.allowWindow;
-    if (window && !platform::desktop::DisplayAvailable()) {
-        err << kProgram << ": no display found: running headless\n";
-        window = false;
-    }
-    if (window) {
-        // The store keeps retrying; the player hears of it once.
-        platform::Store::OnWriteFailure([standIn, told = false](const std::string&) mutable {
-            if (told) return;
-            told = true;
-            standIn->Warn("Progress cannot be saved: the disk is full or not writable");
-        });
-    }
+    const bool window = Windowed(o, hosts, env, io);
+    if (window) WarnOfWriteFailures(hosts);
     if (!window) platform::desktop::InstallPngWriter();
+    if (!window && o.seed) UseRunClock(dir, guard);
     platform::Application::ClearQuit();
     if (o.fillInts) FillInts(o.scene, *o.fillInts);
     if (o.switches) {
@@ -463,77 +582,10 @@ int Run(const Options& o, const Environment& env) {
         platform::Store::SetInt("commentAppear", *o.switches);
     }
     if (!platform::SceneManager::LoadImmediately(o.scene))
-        return usageError("scene " + Q(o.scene) + " could not be built");
+        return io.Usage("scene " + Q(o.scene) + " could not be built");
 
-    // The layout check watching the frames: every Nth one, and what --check and expect-readable judge
-    // skips texts it sees still fading or scaling.
-    std::unique_ptr<platform::headless::FrameCheck> frameCheck;
-    const bool readable = std::any_of(script.commands.begin(), script.commands.end(),
-                                      [](const auto& c) { return c.name == "expect-readable"; });
-    if (!window && !o.monkey && (o.check || o.checkEvery || readable))
-        frameCheck = std::make_unique<platform::headless::FrameCheck>(o.checkEvery);
-
-    int code = 0;
-    if (window) {
-        platform::desktop::DesktopOptions d;
-        d.maxFrames = o.frames.value_or(0);
-        d.host = standIn;
-        code = platform::desktop::RunWindow(d);
-    } else if (o.monkey) {
-        platform::headless::MonkeyOptions mo;
-        mo.seed = platform::headless::Engine::seed();
-        mo.events = *o.monkey;
-        mo.renderEvery = o.monkeyRender;
-        mo.scenes = o.monkeyAll ? platform::SceneManager::SceneNames() : std::vector<std::string>{o.scene};
-        platform::headless::Runner runner;
-        auto result = platform::headless::RunMonkey(mo, runner, out);
-        if (!result.passed) {
-            if (!result.failure.empty()) err << result.failure << "\n";
-            code = 1;
-        }
-    } else if (scripted) {
-        platform::headless::Runner runner;
-        runner.SetFrameCheck(frameCheck.get());
-        auto result = platform::headless::RunScript(script, runner, *scriptedHost, out);
-        if (!result.passed) {
-            err << result.message << "\n";
-            code = 1;
-        }
-    } else {
-        platform::headless::Runner runner;
-        runner.SetFrameCheck(frameCheck.get());
-        int frames = o.frames.value_or(kDefaultFrames);
-        for (int i = 0; i < frames && !platform::Application::quitRequested() && !runner.stopped(); ++i) runner.Step(1);
-        if (runner.stopped()) {
-            out << "check: " << frameCheck->failure() << "\n";
-            code = 1;
-        }
-    }
-
-    if (o.check && !window && !(frameCheck && !frameCheck->failure().empty())) {
-        std::vector<std::string> findings;
-        std::string why;
-        platform::headless::ui::Readable(findings, why, frameCheck.get());
-        for (auto& f : findings) out << "check: " << f << "\n";
-        if (!findings.empty() && code == 0) code = 1;
-    }
-    if (!o.screenshot.empty() && !platform::Graphics::WritePng(o.screenshot)) {
-        err << kProgram << ": the last frame could not be written to " << Q(o.screenshot) << "\n";
-        if (code == 0) code = 1;
-    }
-    guard.armed = false;
-    platform::headless::Engine::Shutdown();
-    if (platform::Store::FileReplaced()) {
-        const size_t lost = platform::Store::Unsaved();
-        err << kProgram << ": the store " << Q(eo.storeFile) << " was removed or replaced while running; " << lost
-            << (lost == 1 ? " change was" : " changes were") << " not saved\n";
-        if (code == 0) code = 1;
-    } else if (size_t lost = platform::Store::Unsaved(); lost > 0) {
-        err << kProgram << ": " << lost << (lost == 1 ? " change" : " changes") << " could not be saved to "
-            << Q(eo.storeFile) << "\n";
-        if (code == 0) code = 1;
-    }
-    return code;
+    const int code = window ? PlayWindow(o, hosts) : o.monkey ? PlayMonkey(o, io) : PlayHeadless(o, script, hosts, io);
+    return Finish(o, storeFile, code, guard, io);
 }
 
 int Main(int argc, char** argv) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +17,7 @@
 #include "platform/desktop/TextRenderer.h"
 #include "platform/host/StandInHost.h"
 #include "platform/input/Input.h"
+#include "platform/services/DateTime.h"
 #include "platform/services/Paths.h"
 #include "platform/services/Services.h"
 #include "platform/store/Store.h"
@@ -52,6 +57,16 @@ struct FolderRemover : Behaviour {
     }
 };
 
+// Stores the calendar's time, in ticks, at the scene's first frame and a second of frames later.
+struct ClockReader : Behaviour {
+    int frames = 0;
+    void Update() override {
+        ++frames;
+        if (frames == 1) Store::SetString("clockStart", std::to_string(DateTime::UtcNow().Ticks()));
+        if (frames == 61) Store::SetString("clockLater", std::to_string(DateTime::UtcNow().Ticks()));
+    }
+};
+
 void RegisterTestScenes() {
     SceneManager::Register("firstScene", [] {
         ++built;
@@ -80,6 +95,7 @@ void RegisterTestScenes() {
         g->AddComponent<Shrink>();
     });
     SceneManager::Register("vanishing", [] { GameObject::Create("Main Camera")->AddComponent<FolderRemover>(); });
+    SceneManager::Register("clock", [] { GameObject::Create("Main Camera")->AddComponent<ClockReader>(); });
     SceneManager::Register("filled", [] {
         if (!Store::HasKey("gift")) Store::SetInt("gift", 5);
         giftSeen = Store::GetInt("gift");
@@ -207,7 +223,7 @@ TEST(AppOptions, ParsesEveryOption) {
 
 TEST_F(AppRun, ListsScenesInBuildOrder) {
     EXPECT_EQ(Run({"--list-scenes"}), 0);
-    EXPECT_EQ(out.str(), "firstScene\nother\nswitches\nshrinking\nvanishing\nfilled\n");
+    EXPECT_EQ(out.str(), "firstScene\nother\nswitches\nshrinking\nvanishing\nclock\nfilled\n");
     EXPECT_EQ(built, 0);
 }
 
@@ -314,10 +330,79 @@ TEST_F(AppRun, FillIntsPutsEveryIntTheCodeReadsAtTheLimitAndLeavesTheStoreAlone)
         EXPECT_EQ(Run(args), 0) << err.str() << out.str();
         EXPECT_EQ(giftSeen, c.value);
         EXPECT_EQ(coinsSeen, c.value);
-        if (c.run[0] == "--headless") EXPECT_EQ(lateSeen, c.value);
+        if (c.run[0] == "--headless") {
+            EXPECT_EQ(lateSeen, c.value);
+        }
         Store::OpenInMemory();
         EXPECT_EQ(Run({"--script", check, "--data-dir", Data()}), 0) << err.str();
     }
+}
+
+// A limit run creates no data folder, neither the one given nor the default one.
+TEST_F(AppRun, FillIntsCreatesNoDataFolder) {
+    const fs::path given = dir / "given", xdg = dir / "xdg";
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string keptXdg = oldXdg ? oldXdg : "";
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    const std::vector<std::string> cases[] = {
+        {"--headless", "--frames", "5", "--data-dir", given.string()},
+        {"--headless", "--frames", "5"},
+        {"--monkey", "10", "--seed", "4"},
+        {"--script", WriteScript("set.txt", "set-int coins 3\nframes 2\n")},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run[0] + " " + run[1] + (run.size() > 3 ? " " + run[3] : ""));
+        std::vector<std::string> args = run;
+        args.insert(args.end(), {"--scene", "filled", "--fill-ints", "max"});
+        EXPECT_EQ(Run(args), 0) << err.str() << out.str();
+        EXPECT_FALSE(fs::exists(given));
+        EXPECT_FALSE(fs::exists(xdg));
+    }
+    if (oldXdg) {
+        ::setenv("XDG_DATA_HOME", keptXdg.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
+// A seeded headless run takes its calendar from the run: two runs of one journey (or one monkey
+// stream) on fresh folders store the same times, a second of frames is a second of its calendar, and
+// a restart does not go back in time. A run without a seed reads the system's clock.
+TEST_F(AppRun, TwoSeededRunsStoreTheSameTimes) {
+    const std::string journey = WriteScript("clock.txt", "frames 62\n");
+    const std::vector<std::string> seeded[] = {
+        {"--script", journey, "--seed", "7"},
+        {"--headless", "--frames", "62", "--seed", "7"},
+        {"--monkey", "30", "--seed", "3"},
+    };
+    for (const auto& run : seeded) {
+        SCOPED_TRACE(run[0]);
+        std::string start[2], later[2];
+        for (int i = 0; i < 2; ++i) {
+            std::vector<std::string> args = run;
+            args.insert(args.end(),
+                        {"--scene", "clock", "--data-dir", (dir / ("seeded" + std::to_string(i))).string()});
+            ASSERT_EQ(Run(args), 0) << err.str() << out.str();
+            start[i] = Store::GetString("clockStart");
+            later[i] = Store::GetString("clockLater");
+        }
+        EXPECT_EQ(start[0], start[1]);
+        EXPECT_EQ(later[0], later[1]);
+        if (run[0] != "--monkey") {
+            EXPECT_EQ(std::stoll(later[0]) - std::stoll(start[0]), TimeSpan::TicksPerSecond);
+        }
+    }
+    // A restart on the same folder goes on from where the last run's calendar stopped.
+    const std::string first = Store::GetString("clockLater");
+    ASSERT_EQ(Run({"--script", journey, "--seed", "7", "--scene", "clock", "--data-dir", (dir / "seeded1").string()}),
+              0)
+        << err.str();
+    EXPECT_GT(std::stoll(Store::GetString("clockStart")), std::stoll(first));
+    const int64_t before = DateTime::UtcNow().Ticks();
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "clock", "--data-dir", Data()}), 0) << err.str();
+    const int64_t stored = std::stoll(Store::GetString("clockStart"));
+    EXPECT_GE(stored, before);
+    EXPECT_LE(stored, DateTime::UtcNow().Ticks());
 }
 
 // The data folder removed under a running app: the run says so in one line and fails.
@@ -353,6 +438,29 @@ TEST_F(AppRun, CheckEveryStopsAtTheFirstFrameWithFindings) {
     EXPECT_EQ(Run({"--headless", "--scene", "shrinking", "--frames", "15", "--check-every", "5", "--data-dir", Data()}),
               0)
         << out.str();
+}
+
+// Where a seeded run keeps its calendar stands a pipe: the run ends all the same, and the pipe stays.
+TEST_F(AppRun, APipeWhereTheCalendarIsKeptHangsNoRun) {
+    fs::create_directories(Data());
+    const fs::path pipe = fs::path(Data()) / "run-clock";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(Run({"--headless", "--frames", "2", "--seed", "4", "--data-dir", Data()}));
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 200 && done == 0; ++i) {
+        done = ::waitpid(child, &status, WNOHANG);
+        if (done == 0) ::usleep(50'000);
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_NE(done, 0) << "the run hung";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(AppRun, NoDisplayFallsBackToHeadless) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -226,7 +227,10 @@ TEST_F(Monkey, JudgesEveryNthFrameAsTheFrameCheckDoesAndFailsOnEachDistinctFindi
         bool findings;
     };
     for (const Case& c : {Case{"Unreadable", 0, false}, Case{"Unreadable", 1, true}, Case{"Unreadable", 7, true},
-                          Case{"Trap", 3, false}, Case{"Fading", 1, false}, Case{"Fading", 5, false}}) {
+                          Case{"Trap", 3, false}, Case{"Fading", 1, false}, Case{"Fading", 5, false},
+                          // Every 30th frame shows the fade where it stood 30 frames before: only the
+                          // frames between, watched unchecked, tell that it is still fading.
+                          Case{"Fading", 30, false}}) {
         SCOPED_TRACE(std::string(c.scene) + " every " + std::to_string(c.every));
         World::Get().Reset();
         MonkeyOptions o;
@@ -274,6 +278,51 @@ TEST_F(Monkey, JudgesEveryNthFrameAsTheFrameCheckDoesAndFailsOnEachDistinctFindi
         }
         EXPECT_EQ(rules.size(), 2u) << text;
     }
+}
+
+// CI reads the app's exit code: a rendered run whose only fault is a layout finding fails, and its
+// replay line carries every option that shaped the run.
+TEST_F(Monkey, ARunWhoseOnlyFaultIsALayoutFindingExitsNonZeroWithAReplayLineThatReproducesIt) {
+    const std::string data = ::testing::TempDir() + "monkey-exit-" + std::to_string(::getpid());
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string replay;  // in the output; empty: no finding
+    };
+    const Case cases[] = {
+        {{"--scene", "Unreadable"}, 1, "--scene Unreadable\n"},
+        {{"--scene", "Unreadable", "--fill-ints", "max", "--switches", "0"},
+         1,
+         "--scene Unreadable --fill-ints max --switches 0\n"},
+        {{"--scene", "Unreadable", "--fill-ints", "min"}, 1, "--scene Unreadable --fill-ints min\n"},
+        {{"--scene", "Trap"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size() > 2 ? c.args[3] : c.args[1]);
+        std::vector<std::string> args = {"--headless",      "--monkey", "20",         "--seed", "2",
+                                         "--monkey-render", "3",        "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto parsed = app::ParseOptions(args);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        std::ostringstream out, err;
+        app::Environment env;
+        env.registerModules = [] {
+            if (!SceneManager::Exists("Unreadable")) SceneManager::Register("Unreadable", BuildUnreadable);
+        };
+        env.out = &out;
+        env.err = &err;
+        env.allowWindow = false;
+        EXPECT_EQ(app::Run(parsed.options, env), c.code) << out.str() << err.str();
+        if (c.replay.empty()) {
+            EXPECT_NE(out.str().find("monkey: 0 layout findings\n"), std::string::npos) << out.str();
+        } else {
+            EXPECT_NE(out.str().find("monkey: replay: --headless --monkey 20 --seed 2 --monkey-render 3 " + c.replay),
+                      std::string::npos)
+                << out.str();
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
 }
 
 TEST(MonkeyFindings, OneFindingIsTheSceneTheObjectAndTheRuleNotItsMeasures) {

@@ -3,6 +3,7 @@
 // it should, and what stood at the path stays as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/desktop/Offscreen.h"
 #include "platform/headless/AppScriptTest.h"
 
 namespace {
@@ -57,10 +59,11 @@ protected:
     }
     // The app's exit code (124: killed by the time limit) and what it printed.
     int RunApp(const std::vector<std::string>& args, std::string& printed) {
-        std::string cmd = "exec timeout -k 5 30 " + Quote(AppPath().string());
-        for (const std::string& a : args) cmd += " " + Quote(a);
+        std::string cmd = "exec timeout -k 5 30 ";
+        cmd += Quote(AppPath().string());
+        for (const std::string& a : args) cmd.append(" ").append(Quote(a));
         const fs::path log = dir_ / "out.log";
-        cmd += " >" + Quote(log.string()) + " 2>&1";
+        cmd.append(" >").append(Quote(log.string())).append(" 2>&1");
         const int code = RunProgram({"/bin/sh", "-c", cmd});
         printed = Read(log);
         return code;
@@ -127,8 +130,9 @@ TEST_F(ScreenshotTargets, NoTargetHangsTheRunAndEachFailsWithItsReasonLeavingWha
                 EXPECT_NE(printed.find("cannot write the screenshot"), std::string::npos) << printed;
                 EXPECT_FALSE(fs::exists(data)) << "it failed before the run";
             }
-            if (byScript && c.code != 0)
+            if (byScript && c.code != 0) {
                 EXPECT_NE(printed.find("shot.txt:2: screenshot"), std::string::npos) << printed;
+            }
             if (std::string(c.name) == "an old file") {
                 EXPECT_EQ(Read(shot).substr(1, 3), "PNG");
             } else {
@@ -160,6 +164,39 @@ TEST_F(ScreenshotTargets, APartLeftByAKilledRunIsRemovedAtTheNextStart) {
     EXPECT_TRUE(fs::exists(alive));
     EXPECT_TRUE(fs::exists(dir_ / "other.png.part-999999999"));
     EXPECT_EQ(Read(shot).substr(1, 3), "PNG");
+}
+
+// A part whose writer still runs as another user stays: that process cannot be signalled, yet it
+// lives. Run wherever there is another user to be: as the superuser the clean-up runs as "nobody"
+// against this process; as anyone else, against process 1 when another user owns it.
+TEST(StaleParts, APartOfAnotherUsersLivingProcessStaysAndOneOfAGoneProcessIsRemoved) {
+    pid_t owner = ::getpid();
+    if (::geteuid() != 0) {
+        struct stat init {};
+        if (::stat("/proc/1", &init) != 0 || init.st_uid == ::geteuid()) GTEST_SKIP() << "no other user's process";
+        owner = 1;
+    }
+    std::string tmpl = ::testing::TempDir() + "stale-parts-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path dir = tmpl;
+    fs::permissions(dir, fs::perms::all);  // the other user removes what is stale
+    const fs::path living = dir / ("shot.png.part-" + std::to_string(owner)), gone = dir / "shot.png.part-999999999";
+    std::ofstream(living) << "being written";
+    std::ofstream(gone) << "half an image";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+        platform::desktop::RemoveStaleParts((dir / "shot.png").string());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the clean-up could not run as another user";
+    EXPECT_TRUE(fs::exists(living));
+    EXPECT_FALSE(fs::exists(gone));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/desktop/Offscreen.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -104,6 +106,30 @@ bool OffscreenFrame::WritePng(const std::string& path) const {
 
 namespace {
 
+constexpr const char* kPartInfix = ".part-";  // NAME.part-PID[-N], see RemoveStaleParts
+
+// Through a link, the file it names: that file is replaced, so the link stays.
+std::string Resolved(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        if (fs::path real = fs::canonical(path, ec); !ec) return real.string();
+    }
+    return path;
+}
+
+// What stands at the path that no image may replace ("" for nothing, a file or a device).
+std::string StandingProblem(const std::string& path) {
+    struct stat link {
+    }, st{};
+    if (::lstat(path.c_str(), &link) != 0) return "";
+    if (::stat(path.c_str(), &st) != 0) return "it is a link to nothing";  // a file in its place would undo the link
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
+        return "it is neither a file nor a device (a pipe or a socket would wait for a reader)";
+    return "";
+}
+
 // Every byte or the reason why not; a short write (a full disk part-way) goes on until it fails.
 bool WriteAll(int fd, const std::vector<unsigned char>& bytes, std::string& why) {
     for (size_t done = 0; done < bytes.size();) {
@@ -140,7 +166,7 @@ bool ReplaceFile(const std::string& path, const std::vector<unsigned char>& byte
     std::string temp;
     int fd = -1;
     for (int n = 0; fd < 0 && n < 100; ++n) {
-        temp = path + ".part-" + std::to_string(::getpid());
+        temp = path + kPartInfix + std::to_string(::getpid());
         if (n > 0) temp.append(1, '-').append(std::to_string(n));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
@@ -184,30 +210,54 @@ bool WriteRgbPng(const std::string& path, int w, int h, const uint8_t* rgb, int 
     bool ok = stbi_write_png_to_func(append, &png, w, h, 3, rgb, stride) != 0 && !png.empty();
     if (!ok) why = "the image could not be encoded";
     if (ok) {
-        // Through a link to the file it names, so the link stays.
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        std::string target = path;
-        if (fs::is_symlink(path, ec)) {
-            if (fs::path real = fs::canonical(path, ec); !ec) target = real.string();
-        }
+        // What the folder says (missing, not writable) comes from the write itself.
+        why = StandingProblem(path);
+        ok = why.empty();
+    }
+    if (ok) {
+        const std::string target = Resolved(path);
         struct stat st;
-        const bool exists = ::stat(target.c_str(), &st) == 0;
-        if (exists && S_ISDIR(st.st_mode)) {
-            why = "it is a folder";
-            ok = false;
-        } else if (!exists && fs::is_symlink(path, ec)) {
-            why = "it is a link to nothing";  // a file in its place would undo the link
-            ok = false;
-        } else if (exists && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
-            why = "it is neither a file nor a device (a pipe or a socket would wait for a reader)";
-            ok = false;
-        } else {
-            ok = exists && S_ISCHR(st.st_mode) ? WriteInto(target, png, why) : ReplaceFile(target, png, why);
-        }
+        const bool device = ::stat(target.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+        ok = device ? WriteInto(target, png, why) : ReplaceFile(target, png, why);
     }
     if (!ok) Log::Error("capture: \"", host::Printable(path, 200), "\" could not be written: ", why);
     return ok;
+}
+
+std::string PngTargetProblem(const std::string& path) {
+    if (std::string why = StandingProblem(path); !why.empty()) return why;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) return "";  // a device takes the bytes where it is
+    // A new file, or one replaced by a new file beside it: its folder must take one.
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(Resolved(path)).parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return fs::exists(dir, ec) ? "not a folder" : "no such folder";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "the folder is not writable";
+    return "";
+}
+
+void RemoveStaleParts(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(Resolved(path));
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = target.filename().string() + kPartInfix;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::string pidText = rest.substr(0, rest.find('-'));
+        long pid = 0;
+        auto [last, bad] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+        if (bad != std::errc() || last != pidText.data() + pidText.size() || pid <= 0) continue;
+        // EPERM: the process lives, as another user; only a process that is gone left a stale part.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+        std::error_code rm;
+        if (it->is_regular_file(rm)) fs::remove(it->path(), rm);
+    }
 }
 
 }  // namespace platform::desktop

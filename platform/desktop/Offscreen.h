@@ -44,4 +44,14 @@ private:
 // directly. False and one log line with the reason on failure, and then nothing half-written stays.
 bool WriteRgbPng(const std::string& path, int w, int h, const uint8_t* rgb, int stride);
 
+// Why an image could not be written to `path` as things stand ("" when it can): a missing or
+// unwritable folder, a folder or a link to nothing at the path, or what is neither a file nor a
+// device (a pipe or a socket would wait for a reader). WriteRgbPng refuses what stands at the path
+// by the same rules and words, so a run can refuse a target before it starts.
+std::string PngTargetProblem(const std::string& path);
+
+// A killed writer leaves the image it was writing beside the target as "NAME.part-PID[-N]": removes
+// those whose process is gone. A part of a process still running, under any user, stays.
+void RemoveStaleParts(const std::string& path);
+
 }  // namespace platform::desktop

@@ -238,11 +238,11 @@ private:
     void Fail(const std::string& what) {
         if (!result_.passed) return;
         result_.passed = false;
-        result_.failure = "monkey: " + what + " at seed=" + std::to_string(o_.seed) +
-                          " event=" + std::to_string(event_) + " scene=" + ActiveScene() + " (start " + start_ +
-                          "; replay: --headless --monkey " + std::to_string(event_) + " --seed " +
-                          std::to_string(o_.seed) + " --scene " + start_ +
-                          (o_.renderEvery > 0 ? " --monkey-render " + std::to_string(o_.renderEvery) : "") + ")";
+        result_.failure =
+            "monkey: " + what + " at seed=" + std::to_string(o_.seed) + " event=" + std::to_string(event_) +
+            " scene=" + ActiveScene() + " (start " + start_ + "; replay: --headless --monkey " +
+            std::to_string(event_) + " --seed " + std::to_string(o_.seed) + " --scene " + start_ +
+            (o_.renderEvery > 0 ? " --monkey-render " + std::to_string(o_.renderEvery) : "") + o_.replayOptions + ")";
     }
 
     bool Timed(const char* what, const std::function<void()>& fn) {
@@ -572,7 +572,8 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Runner& runner, std::ostrea
             << f.event << "): " << f.message << "\n";
     if (ran && !result.findings.empty())
         out << "monkey: replay: --headless --monkey " << options.events << " --seed " << options.seed
-            << " --monkey-render " << options.renderEvery << " --scene " << result.findings.front().start << "\n";
+            << " --monkey-render " << options.renderEvery << " --scene " << result.findings.front().start
+            << options.replayOptions << "\n";
     if (options.renderEvery > 0) out << "monkey: " << result.findings.size() << " layout findings\n";
     return result;
 }

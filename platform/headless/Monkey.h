@@ -18,6 +18,9 @@ struct MonkeyOptions {
     // frame checked, so texts still fading or scaling, fading veils and covers and sliding items wait.
     // Each distinct finding (scene, object, rule) is printed once; any fails the run at its end.
     int renderEvery = 0;
+    // The run's other options that change what the stream meets (" --fill-ints max --switches 0"),
+    // repeated in every replay line so that the line alone reproduces the run.
+    std::string replayOptions;
 };
 
 struct MonkeySceneCount {

@@ -1,5 +1,8 @@
 #include "platform/host/Bridge.h"
 
+#include <utf8proc.h>
+
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/core/GameObject.h"
@@ -104,11 +107,25 @@ size_t Utf8Length(const std::string& text, size_t i) {
     return len;
 }
 
-// U+200B, U+202A-202E, U+2066-2069 and U+FEFF at text[i] (a whole three-byte sequence).
-bool IsFormatCharacter(const std::string& text, size_t i) {
+// The code point of a well-formed sequence of `len` bytes at text[i].
+int32_t CodePoint(const std::string& text, size_t i, size_t len) {
     const auto at = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const unsigned cp = ((at(0) & 0x0Fu) << 12) | ((at(1) & 0x3Fu) << 6) | (at(2) & 0x3Fu);
-    return cp == 0x200B || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+    int32_t cp = at(0) & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (at(k) & 0x3F);
+    return cp;
+}
+
+// Controls, format characters (direction marks, embeddings and isolates, joiners, the soft hyphen,
+// tags) and the line and paragraph separators reorder, hide or break what a terminal shows. The
+// category comes from the Unicode tables of utf8proc, so new format characters are known with it.
+bool Hidden(int32_t cp) {
+    switch (utf8proc_category(cp)) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        default: return false;
+    }
 }
 
 void Escape(std::string& out, unsigned char c) {
@@ -133,11 +150,8 @@ std::string Printable(const std::string& text, size_t maxBytes) {
             Escape(out, c);
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (size_t len = Utf8Length(text, i); len > 0 && i + len <= n &&
-                                                     !(c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) &&
-                                                     !(len == 3 && IsFormatCharacter(text, i))) {
-            // Whole characters pass, except the C1 controls (U+0080 to U+009F) and the format
-            // characters, escaped byte by byte.
+        } else if (size_t len = Utf8Length(text, i); len > 0 && i + len <= n && !Hidden(CodePoint(text, i, len))) {
+            // Whole visible characters pass; the hidden ones are escaped byte by byte.
             out.append(text, i, len);
             i += len - 1;
         } else {

@@ -41,9 +41,9 @@ public:
 // and the host sends "GameExit" (no argument) to "Main Camera" at the start of the next tick.
 void BackKey();
 
-// Untrusted text made safe for one log line: control bytes, and the format characters that reorder
-// or hide what a terminal shows (bidirectional embeddings, overrides and isolates, the zero-width
-// space, the byte-order mark), escaped; long text cut.
+// Untrusted text made safe for one log line: bytes that are not whole UTF-8 characters, and the
+// characters that reorder, hide or break what a terminal shows (by Unicode general category:
+// controls, format characters, line and paragraph separators), escaped; long text cut.
 std::string Printable(const std::string& text, size_t maxBytes = 80);
 
 }  // namespace platform::host

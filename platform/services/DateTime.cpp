@@ -313,7 +313,8 @@ bool DateTime::TryParse(const std::string& text, DateTime& out, DateTimeKind kin
     return TryCreate(y, mo, d, h, mi, s, ms, kind, out);
 }
 
-void DateTime::SetClockForTests(std::function<int64_t()> utcTicks) { testClock = std::move(utcTicks); }
+void DateTime::SetClock(std::function<int64_t()> utcTicks) { testClock = std::move(utcTicks); }
+void DateTime::SetClockForTests(std::function<int64_t()> utcTicks) { SetClock(std::move(utcTicks)); }
 void DateTime::SetUtcOffsetForTests(int minutes) { testOffsetMinutes = minutes; }
 void DateTime::ClearTestOverrides() {
     testClock = nullptr;

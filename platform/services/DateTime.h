@@ -122,6 +122,9 @@ public:
     // false on anything else. The result has kind `kind`.
     static bool TryParse(const std::string& text, DateTime& out, DateTimeKind kind = DateTimeKind::Local);
 
+    // The clock in place of the system's (UTC ticks), as a repeatable run takes its own; empty
+    // restores the system's.
+    static void SetClock(std::function<int64_t()> utcTicks);
     // Tests: a fixed clock (UTC ticks) and a fixed local offset. Empty / INT_MIN restore the system.
     static void SetClockForTests(std::function<int64_t()> utcTicks);
     static void SetUtcOffsetForTests(int minutes);

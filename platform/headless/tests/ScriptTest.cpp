@@ -249,13 +249,28 @@ TEST_F(ScriptTest, HostAnswerThatReachesNoCallbackFailsItsLineNamingIt) {
          "journey.txt:3: host GetUIType 4: the answer reached no callback: host answer \"GetUIType\" (\"4\") "
          "dropped: \"Main Camera" +
              taking},
+        // A scene without a "Main Camera", or with one that is not active, has no one to answer.
+        {"scene bare\nframes 1\nhost GetUIType 4\n",
+         "journey.txt:3: host GetUIType 4: the answer reached no callback: host answer \"GetUIType\" (\"4\") "
+         "dropped: no active object \"Main Camera\""},
+        {"scene asleep\nframes 1\nhost GetUIType 4\nexpect-missing ui\n",
+         "journey.txt:3: host GetUIType 4: the answer reached no callback: host answer \"GetUIType\" (\"4\") "
+         "dropped: no active object \"Main Camera\""},
     };
+    SceneManager::Register("bare", [] { GameObject::Create("Canvas"); });
+    SceneManager::Register("asleep", [] {
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->AddComponent<Probe>();
+        camera->SetActive(false);
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         SceneManager::LoadImmediately("first");
         ScriptResult r = RunText(c.script);
         EXPECT_EQ(r.passed, c.says.empty()) << r.message;
-        if (!c.says.empty()) EXPECT_EQ(r.message.rfind(c.says, 0), 0u) << r.message;
+        if (!c.says.empty()) {
+            EXPECT_EQ(r.message.rfind(c.says, 0), 0u) << r.message;
+        }
     }
 }
 

@@ -237,9 +237,20 @@ TEST(Printable, EscapesControlsAndBytesThatAreNotWholeCharacters) {
         {"a\u2067b", "a\\xe2\\x81\\xa7b"},
         {"a\u2068b", "a\\xe2\\x81\\xa8b"},
         {"a\u2069b", "a\\xe2\\x81\\xa9b"},
-        {"a\u200Bb", "a\\xe2\\x80\\x8bb"},                                     // zero-width space
-        {"a\uFEFFb", "a\\xef\\xbb\\xbfb"},                                     // byte-order mark
-        {"\u2029\u2065\u206A\u202F\u200C", "\u2029\u2065\u206A\u202F\u200C"},  // neighbours pass
+        {"a\u200Bb", "a\\xe2\\x80\\x8bb"},           // zero-width space
+        {"a\uFEFFb", "a\\xef\\xbb\\xbfb"},           // byte-order mark
+        {"a\u200Fb", "a\\xe2\\x80\\x8fb"},           // right-to-left mark
+        {"a\u061Cb", "a\\xd8\\x9cb"},                // Arabic letter mark
+        {"a\u2060b", "a\\xe2\\x81\\xa0b"},           // word joiner
+        {"a\u00ADb", "a\\xc2\\xadb"},                // soft hyphen
+        {"a\u180Eb", "a\\xe1\\xa0\\x8eb"},           // Mongolian vowel separator
+        {"a\u2028b", "a\\xe2\\x80\\xa8b"},           // line separator
+        {"a\u2029b", "a\\xe2\\x80\\xa9b"},           // paragraph separator
+        {"a\U000E0001b", "a\\xf3\\xa0\\x80\\x81b"},  // tags, first and last
+        {"a\U000E007Fb", "a\\xf3\\xa0\\x81\\xbfb"},
+        // Their visible neighbours pass: not sign, registered sign, Arabic semicolon, narrow no-break
+        // space, hyphenation point, a Mongolian free variation selector (a mark, not a format character).
+        {"\u00AC\u00AE\u061B\u202F\u2027\u180D", "\u00AC\u00AE\u061B\u202F\u2027\u180D"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::Printable(c.in, c.max), c.out) << c.out;
