@@ -81,7 +81,7 @@ void BM_SoftwareFrame_300Meshes_200Ui(benchmark::State& state) {
     }
     state.counters["meshes"] = static_cast<double>(list.meshes.size());
 }
-BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The same frame recording its pixels' owners, as a layout check asks for.
 void BM_SoftwareFrame_300Meshes_200Ui_Owners(benchmark::State& state) {
@@ -94,7 +94,10 @@ void BM_SoftwareFrame_300Meshes_200Ui_Owners(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui_Owners)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame_300Meshes_200Ui_Owners)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The cameras' items of a draw list (meshes, sprites, lines, world texts), without the UI.
 void KeepWorld(DrawList& list) {
@@ -122,16 +125,43 @@ void BM_SceneFrame(benchmark::State& state, const char* scene, int frames, bool 
     state.counters["meshes"] = static_cast<double>(list.meshes.size());
     state.counters["sprites"] = static_cast<double>(list.sprites.size());
 }
-BENCHMARK_CAPTURE(BM_SceneFrame, HookArenaRound, "game", 180, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, HookArenaRound3D, "game", 180, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain, "Main", 180, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain3D, "Main", 180, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump, "JumpJump", 180, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump3D, "JumpJump", 180, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, HookArenaRound, "game", 180, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, HookArenaRound3D, "game", 180, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain, "Main", 180, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, CheeseTowerMain3D, "Main", 180, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump, "JumpJump", 180, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, PlatformJump3D, "JumpJump", 180, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 // 2D scenes, drawn whole: the span fill and the text blits.
-BENCHMARK_CAPTURE(BM_SceneFrame, DuelStage, "S3-1", 180, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, KnifePlay, "TGame2", 180, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, Snake, "Snake", 180, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, DuelStage, "S3-1", 180, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, KnifePlay, "TGame2", 180, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, Snake, "Snake", 180, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*RenderFrames*`
 // with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache: the 300-mesh frame, or

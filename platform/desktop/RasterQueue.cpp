@@ -1,12 +1,18 @@
 #include "platform/desktop/RasterQueue.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <type_traits>
 
@@ -21,34 +27,55 @@ namespace {
 
 std::atomic<bool> threaded{true};
 
+// How many processors this process may use: the cores it may run on, fewer when its control group
+// has a CPU quota (a container given two CPUs of a large machine).
+int UsableCores() {
+    int cores = 1;
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = std::max(1, CPU_COUNT(&set));
+    if (std::FILE* f = std::fopen("/sys/fs/cgroup/cpu.max", "r")) {
+        char quota[32] = {};
+        long long period = 0;
+        if (std::fscanf(f, "%31s %lld", quota, &period) == 2 && std::strcmp(quota, "max") != 0 && period > 0) {
+            const long long q = std::atoll(quota);
+            if (q > 0) cores = static_cast<int>(std::min<long long>(cores, (q + period - 1) / period));
+        }
+        std::fclose(f);
+    }
+    return cores;
+}
+
 // Worker threads that take a frame's bands side by side with the thread that drew it. One set
-// for the process: frames are drawn one at a time, on the main thread.
+// for the process: frames are drawn one at a time, on one thread. Each worker sleeps on its own
+// semaphore, so a frame wakes only the workers its work pays for.
 class BandWorkers {
 public:
     static BandWorkers& Get() {
-        // Left standing at exit: the threads only ever wait for the next frame.
-        static BandWorkers* workers = new BandWorkers();
-        return *workers;
+        static std::once_flag hooked;
+        std::call_once(hooked, [] { pthread_atfork(nullptr, nullptr, [] { current = nullptr; }); });
+        if (!current) current = new BandWorkers();
+        return *current;
     }
 
-    // Calls work(i) for each i in [0, count), spread over the workers and this thread; returns
-    // when all are done.
+    int size() const { return static_cast<int>(slots_.size()); }
+
+    // Calls work(i) for each i in [0, count), spread over this thread and up to `helpers`
+    // workers; returns when all are done.
     template <class Work>
-    void Run(int count, const Work& work) {
-        if (threads_.empty() || count < 2) {
+    void Run(int count, int helpers, const Work& work) {
+        helpers = std::min({helpers, size(), count - 1});
+        if (helpers <= 0) {
             for (int i = 0; i < count; ++i) work(i);
             return;
         }
-        std::lock_guard<std::mutex> one(run_);
         job_ = [&work](int i) { work(i); };
         count_ = count;
         next_.store(0, std::memory_order_relaxed);
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            busy_ = static_cast<int>(threads_.size());
-            ++generation_;
+            busy_ = helpers;
         }
-        wake_.notify_all();
+        for (int i = 0; i < helpers; ++i) slots_[static_cast<size_t>(i)]->wake.release();
         Take();
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [&] { return busy_ == 0; });
@@ -56,38 +83,41 @@ public:
     }
 
 private:
+    struct Slot {
+        std::binary_semaphore wake{0};
+        std::thread thread;
+    };
+
     BandWorkers() {
-        // The cores this process may run on (a run pinned to one core gets no workers), at most four
-        // in all: a frame's rows are split finer than that for no gain.
-        int cores = 1;
-        cpu_set_t set;
-        if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = CPU_COUNT(&set);
-        const int workers = std::clamp(cores, 1, 4) - 1;
-        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Loop(); });
+        // At most four threads in all: a frame's rows are split finer than that for no gain.
+        const int workers = std::clamp(UsableCores(), 1, 4) - 1;
+        for (int i = 0; i < workers; ++i) {
+            slots_.push_back(std::make_unique<Slot>());
+            Slot* slot = slots_.back().get();
+            slot->thread = std::thread([this, slot] { Loop(*slot); });
+        }
     }
 
     void Take() {
         for (int i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count_;) job_(i);
     }
 
-    void Loop() {
-        uint64_t seen = 0;
+    [[noreturn]] void Loop(Slot& slot) {
         for (;;) {
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return generation_ != seen; });
-                seen = generation_;
-            }
+            slot.wake.acquire();
             Take();
             std::lock_guard<std::mutex> lock(mutex_);
             if (--busy_ == 0) done_.notify_one();
         }
     }
 
-    std::vector<std::thread> threads_;
-    std::mutex run_, mutex_;
-    std::condition_variable wake_, done_;
-    uint64_t generation_ = 0;
+    // A forked child has none of the threads: the pool it inherits is left alone (its locks may
+    // be held by threads that are gone) and the child's next frame starts a pool of its own.
+    static inline BandWorkers* current = nullptr;
+
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::mutex mutex_;
+    std::condition_variable done_;
     int busy_ = 0, count_ = 0;
     std::atomic<int> next_{0};
     std::function<void(int)> job_;
@@ -217,7 +247,7 @@ SDL_Rect Rows(const SDL_Rect& clip, int from, int to) {
 
 }  // namespace
 
-void RasterQueue::Add(const Op& op, int y0, int y1) {
+void RasterQueue::Add(const Op& op, int y0, int y1, int x0, int x1) {
     y0 = std::max(y0, op.clip.y);
     y1 = std::min(y1, op.clip.y + op.clip.h);
     if (y0 >= y1 || op.clip.w <= 0 || y0 < 0) return;
@@ -227,19 +257,34 @@ void RasterQueue::Add(const Op& op, int y0, int y1) {
     const auto index = static_cast<uint32_t>(ops_.size());
     ops_.push_back(op);
     for (int band = y0 / bandRows_; band <= last; ++band) bands_[static_cast<size_t>(band)].push_back(index);
+    // The pixels it may reach, weighed by what a pixel of its kind costs to write.
+    const int cols = std::min(x1, op.clip.x + op.clip.w) - std::max(x0, op.clip.x);
+    if (cols <= 0) return;
+    int weight = 1;
+    switch (op.kind) {
+        case Kind::Fill: weight = op.color.a == 255 ? 2 : 4; break;
+        case Kind::Depth: weight = op.blend ? 6 : 3; break;
+        case Kind::Text: weight = 6; break;
+        case Kind::Rect:
+        case Kind::ResetDepth: weight = 1; break;
+    }
+    work_ += static_cast<uint64_t>(y1 - y0) * static_cast<uint64_t>(cols) * static_cast<uint64_t>(weight);
 }
 
 void RasterQueue::Polygon(Op& op, const int32_t* x, const int32_t* y, int n) {
     if (n < 3) return;
-    int32_t top = y[0], bottom = y[0];
+    int32_t top = y[0], bottom = y[0], left = x[0], right = x[0];
     for (int i = 1; i < n; ++i) {
         top = std::min(top, y[i]);
         bottom = std::max(bottom, y[i]);
+        left = std::min(left, x[i]);
+        right = std::max(right, x[i]);
     }
     op.first = static_cast<uint32_t>(xs_.size());
     op.n = static_cast<uint32_t>(n);
     const size_t before = ops_.size();
-    Add(op, raster::FirstCentreAtOrAfter(top), raster::FirstCentreAtOrAfter(bottom));
+    Add(op, raster::FirstCentreAtOrAfter(top), raster::FirstCentreAtOrAfter(bottom), raster::FirstCentreAtOrAfter(left),
+        raster::FirstCentreAtOrAfter(right));
     if (ops_.size() == before) return;
     xs_.insert(xs_.end(), x, x + n);
     ys_.insert(ys_.end(), y, y + n);
@@ -284,17 +329,17 @@ void RasterQueue::Text(const TextRenderer::Block& block, int x, int y, const SDL
          .x = x,
          .y = y,
          .depth = depth},
-        y, y + block.h);
+        y, y + block.h, x, x + block.w);
 }
 
 void RasterQueue::Rect(const SDL_Rect& area, Uint32 argb, bool paint, bool clearOwners) {
     if (!paint && !clearOwners) return;
     Add({.kind = Kind::Rect, .writeOwner = clearOwners, .paint = paint, .clip = area, .argb = argb}, area.y,
-        area.y + area.h);
+        area.y + area.h, area.x, area.x + area.w);
 }
 
 void RasterQueue::ResetDepth(const SDL_Rect& area) {
-    Add({.kind = Kind::ResetDepth, .clip = area}, area.y, area.y + area.h);
+    Add({.kind = Kind::ResetDepth, .clip = area}, area.y, area.y + area.h, area.x, area.x + area.w);
 }
 
 void RasterQueue::RunOp(const RasterTarget& t, const Op& op, const SDL_Rect& clip) const {
@@ -375,11 +420,18 @@ void RasterQueue::RunBand(const RasterTarget& t, int band) const {
 
 void RasterQueue::SetThreaded(bool on) { threaded.store(on, std::memory_order_relaxed); }
 
+int RasterQueue::Helpers(uint64_t work) {
+    // One thread per whole share, the drawing thread first; the pool caps the rest.
+    return static_cast<int>(std::min<uint64_t>(work / kWorkPerThread, 9)) - 1;
+}
+
 void RasterQueue::Run(const RasterTarget& target) {
     const int bands = std::min(usedBands_, (target.height + bandRows_ - 1) / bandRows_);
-    if (ops_.empty()) {
-    } else if (threaded.load(std::memory_order_relaxed)) {
-        BandWorkers::Get().Run(bands, [&](int band) { RunBand(target, band); });
+    // The pool starts with the first frame that pays for a worker: a process that draws only small
+    // frames has no threads.
+    const int helpers = ops_.empty() || bands < 2 || !threaded.load(std::memory_order_relaxed) ? 0 : Helpers(work_);
+    if (helpers > 0) {
+        BandWorkers::Get().Run(bands, helpers, [&](int band) { RunBand(target, band); });
     } else {
         for (int band = 0; band < bands; ++band) RunBand(target, band);
     }
@@ -388,6 +440,7 @@ void RasterQueue::Run(const RasterTarget& target) {
     ys_.clear();
     for (int band = 0; band < usedBands_; ++band) bands_[static_cast<size_t>(band)].clear();
     usedBands_ = 0;
+    work_ = 0;
 }
 
 }  // namespace platform::desktop

@@ -61,6 +61,11 @@ public:
 
     // Rows per band: a band's colour, depth and owners fit a core's cache.
     static constexpr int kBandRows = 64;
+    // A frame's work, weighed per pixel it may reach (a plain opaque pixel weighs 1, a blended or
+    // depth-tested one more), is shared by one thread for each whole share of this size: about a
+    // fifth of a millisecond on one core, so a worker is woken only for work that pays for its
+    // wake-up, and a small 2D frame stays on the drawing thread.
+    static constexpr uint64_t kWorkPerThread = 2500000;
 
 private:
     enum class Kind : uint8_t { Fill, Depth, Text, Rect, ResetDepth };
@@ -79,16 +84,20 @@ private:
         float depth = 0;   // Text
     };
     // Rows [y0, y1) of the op's clip are all it may touch; files it in the bands they cross.
-    void Add(const Op& op, int y0, int y1);
+    // Columns [x0, x1) likewise bound what it may touch (for the frame's work estimate).
+    void Add(const Op& op, int y0, int y1, int x0, int x1);
     void Polygon(Op& op, const int32_t* x, const int32_t* y, int n);
     void RunBand(const RasterTarget& target, int band) const;
     void RunOp(const RasterTarget& target, const Op& op, const SDL_Rect& clip) const;
+    // How many workers a frame of `work` wakes, before the pool's size caps it (0 or less: none).
+    static int Helpers(uint64_t work);
 
     std::vector<Op> ops_;
     std::vector<int32_t> xs_, ys_;
     std::vector<std::vector<uint32_t>> bands_;  // per band, the ops that reach it, in order
     int bandRows_;
     int usedBands_ = 0;
+    uint64_t work_ = 0;  // the recorded ops' pixels, weighed by kind
 };
 
 }  // namespace platform::desktop

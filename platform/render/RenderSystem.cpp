@@ -252,7 +252,9 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             d.position = e.rect->position();
             d.text = tx->text;
             float sy = glm::length(Vector3(e.rect->localToWorldMatrix()[1]));
-            d.fontSize = static_cast<float>(tx->FittedSize(e.rect->rect().size())) * sy;
+            // Only best fit needs the rect's size; most texts draw at their own size.
+            const int size = tx->resizeTextForBestFit ? tx->FittedSize(e.rect->rect().size()) : tx->fontSize;
+            d.fontSize = static_cast<float>(size) * sy;
             d.color = c;
             AlignOf(tx->alignment, d.alignH, d.alignV);
             d.bold = tx->fontStyle == FontStyle::Bold || tx->fontStyle == FontStyle::BoldAndItalic;

@@ -11,14 +11,14 @@ namespace platform {
 // A named picture from content: a flat shape with a size in world units and an optional base colour.
 struct Sprite {
     SpriteShape shape = SpriteShape::Rect;
-    Vector2 size{1, 1};            // world units at scale 1 (UI: 100 pixels per unit for SetNativeSize)
-    Color color = Color::white();  // multiplied with the renderer's colour
-    float cornerRadius = 0.1f;     // RoundedRect, in sprite units
-    float ringWidth = 0.15f;       // Ring, in sprite units
-    std::vector<Vector2> outline;  // Custom: a closed polygon in sprite units, centred on the pivot
+    Vector2 size{1, 1};              // world units at scale 1 (UI: 100 pixels per unit for SetNativeSize)
+    Color color = Color::white();    // multiplied with the renderer's colour
+    float cornerRadius = 0.1f;       // RoundedRect, in sprite units
+    float ringWidth = 0.15f;         // Ring, in sprite units
+    std::vector<Vector2> outline{};  // Custom: a closed polygon in sprite units, centred on the pivot
     // A UI image of this sprite draws these shapes, in order, in place of `shape`: a picture of
     // several shapes is one image to lay out and walk, not one per shape.
-    std::vector<QuadPart> parts;
+    std::vector<QuadPart> parts{};
 
     // The sprite's outline as a closed polygon (centred on the pivot, sprite units), for any shape;
     // circles and rings give `segments` points. Physics builds polygon colliders from it.

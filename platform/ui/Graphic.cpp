@@ -92,11 +92,21 @@ int Text::FittedSize(Vector2 box) const {
     if (fit_.from == fontSize && fit_.min == floor && fit_.spacing == lineSpacing && fit_.box == box &&
         fit_.text == text)
         return fit_.size;
-    int size = fontSize;
-    while (size > floor) {
+    auto fits = [&](int size) {
         const Vector2 need = Measure(text, size);
-        if (need.x <= box.x && need.y * lineSpacing <= box.y) break;
-        --size;
+        return need.x <= box.x && need.y * lineSpacing <= box.y;
+    };
+    // A text needs more room at a larger size, so the largest size that fits is found by halving
+    // [floor, fontSize]; the floor is taken when nothing fits. Most texts fit at once.
+    int size = fontSize;
+    if (size > floor && !fits(size)) {
+        int lo = floor, hi = fontSize - 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo + 1) / 2;
+            if (fits(mid)) lo = mid;
+            else hi = mid - 1;
+        }
+        size = lo;
     }
     fit_ = {text, fontSize, floor, size, lineSpacing, box};
     return size;

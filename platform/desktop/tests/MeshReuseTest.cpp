@@ -70,6 +70,11 @@ TEST(MeshReuse, AFrameAfterAChangeIsTheFrameAFreshCanvasDraws) {
              s.vertices->push_back({0, 3, -1});
              *s.indices = {0, 1, 2, 0, 2, 3, 3, 2, 4};
          }},
+        {"the viewport narrows",
+         [](Scene& s) {
+             s.list.cameras[0].viewportX = 0.25f;
+             s.list.cameras[0].viewportW = 0.5f;
+         }},
         {"the world bends", [](Scene& s) { s.list.meshes[0].curve = 0.02f; }},
         {"the meshes swap places", [](Scene& s) { std::swap(s.list.meshes[0], s.list.meshes[1]); }},
         {"the first mesh goes",

@@ -2,10 +2,13 @@
 // frame written in one pass, to the bit: colour, depth and owners, whatever the band height,
 // with polygons, depth-tested faces, texts, clears and depth resets crossing the bands' seams.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -72,10 +75,13 @@ void Record(RasterQueue& q, const TextRenderer::Block& block) {
     q.Text(block, 30, 60, full, white, true, false, 0, true, 999);
 }
 
-Buffers Drawn(int bandRows, const TextRenderer::Block& block) {
+// Enough rounds of the frame's work that it pays for every worker the machine has.
+constexpr int kRounds = 12;
+
+Buffers Drawn(int bandRows, const TextRenderer::Block& block, int rounds = kRounds) {
     RasterQueue q(bandRows);
     Buffers b;
-    Record(q, block);
+    for (int r = 0; r < rounds; ++r) Record(q, block);
     q.Run(b.Target());
     EXPECT_TRUE(q.empty());
     return b;
@@ -131,4 +137,47 @@ TEST(RasterQueue, NothingIsWrittenOutsideAnOpsClipOrBeforeRun) {
             ASSERT_EQ(b.pixels[i], in ? 0xFFFF0000u : 0xFF000000u) << px << "," << py;
             ASSERT_EQ(b.owners[i], in ? 5u : 0u) << px << "," << py;
         }
+}
+
+namespace {
+int Threads() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+}  // namespace
+
+// A process that forks after drawing keeps drawing in the child: the child does not wait for the
+// parent's workers (it has none of them), starts a pool of its own for a frame that pays for one,
+// and draws the same pixels. A small frame starts no thread.
+TEST(RasterQueue, AForkedChildDrawsTheSameFrame) {
+    TextRenderer::Block block;
+    block.w = 20;
+    block.h = 30;
+    block.alpha.assign(static_cast<size_t>(block.w) * block.h, 200);
+    const Buffers before = Drawn(64, block);  // the parent's pool is running now
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);  // a child waiting for workers it does not have is stopped, not left hanging
+        const int alone = Threads();
+        const Buffers small = Drawn(64, block, 1);
+        const int afterSmall = Threads();
+        const Buffers again = Drawn(64, block);
+        const int afterLarge = Threads();
+        int status = 0;
+        if (again.pixels != before.pixels || again.owners != before.owners) status |= 1;
+        if (afterSmall != alone) status |= 2;
+        if (sysconf(_SC_NPROCESSORS_ONLN) > 1 && afterLarge <= alone) status |= 4;
+        (void)small;
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal "
+                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    const int got = WEXITSTATUS(status);
+    EXPECT_EQ(got & 1, 0) << "the child's frame differs";
+    EXPECT_EQ(got & 2, 0) << "a small frame started threads";
+    EXPECT_EQ(got & 4, 0) << "a large frame started no worker";
 }

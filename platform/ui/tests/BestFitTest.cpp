@@ -39,9 +39,37 @@ TEST(BestFit, ALabelShrinksToItsRectDownToItsFloor) {
         ASSERT_EQ(Graphics::frame().texts.size(), 1u);
         EXPECT_FLOAT_EQ(Graphics::frame().texts[0].fontSize, c.drawn);
         // A text that changes is fitted again.
-        t->text = "1";
+        t->text = std::string("1");
         World::Get().Tick(1.0f / 60.0f);
         EXPECT_FLOAT_EQ(Graphics::frame().texts[0].fontSize, 34);
+    }
+    World::Get().Reset();
+}
+
+// Lines drawn farther apart need more height: a fitted label is measured again when its spacing
+// changes, and grows back when it returns.
+TEST(BestFit, ALineSpacingChangeFitsTheLabelAgain) {
+    Screen::SetSize(720, 1280);
+    Text::SetMeasurer({});
+    World::Get().Reset();
+    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* g = GameObject::CreateWith<RectTransform>("Count", canvas->transform());
+    static_cast<RectTransform*>(g->transform())->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 60});
+    auto* t = g->AddComponent<Text>();
+    t->text = std::string("1");
+    t->fontSize = 34;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 10;
+    const struct {
+        float spacing;
+        float drawn;
+    } steps[] = {{1, 34}, {2, 26}, {1, 34}};  // 1.15 x 34 <= 60; 2 x 1.15 x 26 <= 60 < 2 x 1.15 x 27
+    for (const auto& s : steps) {
+        t->lineSpacing = s.spacing;
+        World::Get().Tick(1.0f / 60.0f);
+        ASSERT_EQ(Graphics::frame().texts.size(), 1u);
+        EXPECT_FLOAT_EQ(Graphics::frame().texts[0].fontSize, s.drawn) << "spacing " << s.spacing;
     }
     World::Get().Reset();
 }

@@ -28,7 +28,8 @@ TEST(ButtonRow, CentresTheShownButtonsSideBySide) {
         const float widths[3] = {100, 200, 60};
         std::vector<RectTransform*> rts;
         for (int i = 0; i < 3; ++i) {
-            GameObject* b = GameObject::CreateWith<RectTransform>("B" + std::to_string(i), holder->transform());
+            GameObject* b =
+                GameObject::CreateWith<RectTransform>(std::string("B").append(std::to_string(i)), holder->transform());
             auto* rt = static_cast<RectTransform*>(b->transform());
             rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 10.0f * i}, {widths[i], 50});
             b->SetActive(c.shown[i]);

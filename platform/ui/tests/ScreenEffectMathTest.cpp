@@ -31,7 +31,9 @@ TEST(ScreenEffectMath, DilateGrowsPastTheSizeAndLandsExactlyBackOnIt) {
     while (!settled && steps < 100) {
         settled = Dilate(scale, {1, 1}, 0.2f, 0.1f, peak);
         ++steps;
-        if (!peak) EXPECT_LE(scale.x, 1.2f);
+        if (!peak) {
+            EXPECT_LE(scale.x, 1.2f);
+        }
     }
     EXPECT_TRUE(settled);
     EXPECT_TRUE(peak);

@@ -76,17 +76,25 @@ protected:
 
 }  // namespace
 
-// At whole and fractional places, turned with its holder or not, the composite paints what its
-// shapes as child images paint, but as one item: every pixel it paints is its own.
+// At whole and fractional places, turned with its holder or not, tinted and faded or not, the
+// composite paints what its shapes as child images of that colour paint, but as one item: every
+// pixel it paints is its own.
 TEST_F(SpritePartsTest, OneImageDrawsItsPartsAsTheShapesWouldAsOneItem) {
     const struct {
         Vector2 pos;
         float holderTurn;
-    } cases[] = {{{0, 0}, 0}, {{-100.37f, 200.61f}, 0}, {{150.5f, -300.25f}, 20}};
+        Color tint;
+    } cases[] = {{{0, 0}, 0, {1, 1, 1, 1}},
+                 {{-100.37f, 200.61f}, 0, {1, 1, 1, 1}},
+                 {{150.5f, -300.25f}, 20, {1, 1, 1, 1}},
+                 {{30, 40}, 0, {0.4f, 0.9f, 0.6f, 1}},
+                 {{-60.5f, -20}, 0, {1, 1, 1, 0.45f}}};
     const Vector2 size{120, 100};
     Sprites::Register("parts/composite", Composite(size));
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "at " << c.pos.x << "," << c.pos.y << " turned " << c.holderTurn);
+        SCOPED_TRACE(::testing::Message()
+                     << "at " << c.pos.x << "," << c.pos.y << " turned " << c.holderTurn << " tint " << c.tint.r << ","
+                     << c.tint.g << "," << c.tint.b << "," << c.tint.a);
         RectTransform* holder = Node("Holder", root, c.pos, {300, 300});
         holder->setLocalEulerAngles({0, 0, c.holderTurn});
         // The shapes as child images...
@@ -96,7 +104,7 @@ TEST_F(SpritePartsTest, OneImageDrawsItsPartsAsTheShapesWouldAsOneItem) {
             t->setLocalEulerAngles({0, 0, s.turn});
             auto* img = t->gameObject()->AddComponent<Image>();
             img->sprite = "parts/" + std::to_string(static_cast<int>(s.shape));
-            img->color = s.color;
+            img->color = s.color * c.tint;
         }
         World::Get().Tick(1.0f / 60.0f);
         OffscreenFrame alone;
@@ -106,6 +114,7 @@ TEST_F(SpritePartsTest, OneImageDrawsItsPartsAsTheShapesWouldAsOneItem) {
         // ...and as one image.
         auto* one = Node("One", holder, {0, 0}, size)->gameObject()->AddComponent<Image>();
         one->sprite = "parts/composite";
+        one->color = c.tint;
         World::Get().Tick(1.0f / 60.0f);
         const DrawList& dl = Graphics::frame();
         ASSERT_EQ(dl.quads.size(), 1u);
