@@ -49,6 +49,11 @@ void MainMenuController::Start() {
 void MainMenuController::Update() {
     if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) platform::Application::Quit();
     if (Game3Lock) Game3Lock->SetActive(RateLock::Locked());
+    // The label is the balance: coins stored while the hub shows (a late reward) show at once.
+    if (const int coin = platform::Store::GetInt("Coin", 0); coin != _Coin) {
+        _Coin = coin;
+        if (CoinShowText) CoinShowText->text = std::to_string(_Coin);
+    }
 }
 
 void MainMenuController::PlayGame1() {

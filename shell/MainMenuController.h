@@ -7,7 +7,8 @@ namespace shell {
 
 class Service;
 
-// The five-game picker of "MainMenu" and "MainMenu1", with the music switch. Its back key quits the app.
+// The five-game picker of "MainMenu" and "MainMenu1", with the music switch. Its back key quits the app;
+// its coin label follows the stored balance.
 class MainMenuController : public platform::Behaviour {
 public:
     platform::Ref<platform::GameObject> MenuPanel;

@@ -22,6 +22,11 @@ void MainUI::Start() {
 }
 
 void MainUI::Update() {
+    // A reward paid while the hub shows (its coin video, a rating) shows at once: the label is the balance.
+    if (const int coin = platform::Store::GetInt("Coin", 0); coin != _Coin) {
+        _Coin = coin;
+        if (CoinShowText) CoinShowText->text = std::to_string(_Coin);
+    }
     Show(Game5Lock, RateLock::Locked());
     Show(videoButton, GlobalValue::VideoAppear() == 1);
 }

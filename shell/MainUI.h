@@ -7,7 +7,7 @@ namespace shell {
 class Service;
 
 // The two-page game picker of "Mainmenu" and "Mainmenu1". Its public methods are bound to the scene's
-// buttons. The coin label is read once at start.
+// buttons. The coin label follows the stored balance.
 class MainUI : public platform::Behaviour {
 public:
     platform::Ref<platform::Text> CoinShowText;

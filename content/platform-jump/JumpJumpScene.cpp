@@ -195,7 +195,11 @@ void MakeRankPanel(Player* p, Transform* canvas) {
                                     .label = "X",
                                     .color = kit::colors::warn});
     Text* caption = kit::Label(b, {.name = "Caption", .size = {400, 60}, .text = "本局得分", .fontSize = 40});
-    p->RankScore = kit::Label(b, {.name = "RankScore", .size = {500, 150}, .text = "0", .fontSize = 130})->gameObject();
+    Text* rankScore = kit::Label(b, {.name = "RankScore", .size = {500, 150}, .text = "0", .fontSize = 130});
+    // A score of ten digits shrinks to stay on the panel.
+    rankScore->resizeTextForBestFit = true;
+    rankScore->resizeTextMinSize = 40;
+    p->RankScore = rankScore->gameObject();
     p->AwardText =
         kit::Label(b, {.name = "AwardText", .size = {560, 60}, .text = "", .fontSize = 38, .color = kit::colors::gold});
     p->TotalRankScore =
@@ -266,6 +270,9 @@ void BuildJumpJump() {
                                                  .text = "0",
                                                  .fontSize = 90,
                                                  .color = kit::colors::darkText});
+    // A score of ten digits shrinks to stay on the screen.
+    player->TotalScoreText->resizeTextForBestFit = true;
+    player->TotalScoreText->resizeTextMinSize = 30;
     player->SingleScoreText = kit::Label(canvas, {.name = "SingleScoreText",
                                                   .anchor = {0, 0},
                                                   .pos = {-400, -400},

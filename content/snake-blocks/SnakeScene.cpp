@@ -215,15 +215,22 @@ void MakeUi(Scene& s) {
         ->AddComponent<AllowOverlap>();
     pm->_ScoreText = kit::Label(
         hud->transform(),
-        {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {300, 110}, .text = "0", .fontSize = 84});
-    pm->_CoinText.push_back(kit::Label(hud->transform(), {.name = "CoinText",
-                                                          .anchor = {0, 1},
-                                                          .pos = {150, -70},
-                                                          .size = {260, 60},
-                                                          .text = "金币 : 0",
-                                                          .fontSize = 32,
-                                                          .color = kit::colors::gold,
-                                                          .align = TextAnchor::MiddleLeft}));
+        {.name = "_ScoreText", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {240, 110}, .text = "0", .fontSize = 84});
+    // The score and the balance beside it each shrink to stay on their own part of the bar at every
+    // value an int holds.
+    pm->_ScoreText->resizeTextForBestFit = true;
+    pm->_ScoreText->resizeTextMinSize = 36;
+    Text* hudCoins = kit::Label(hud->transform(), {.name = "CoinText",
+                                                   .anchor = {0, 1},
+                                                   .pos = {125, -70},
+                                                   .size = {210, 60},
+                                                   .text = "金币 : 0",
+                                                   .fontSize = 32,
+                                                   .color = kit::colors::gold,
+                                                   .align = TextAnchor::MiddleLeft});
+    hudCoins->resizeTextForBestFit = true;
+    hudCoins->resizeTextMinSize = 18;
+    pm->_CoinText.push_back(hudCoins);
 
     // Start menu.
     GameObject* menu = kit::Rect(c, {.name = "MainMenu", .fill = true});

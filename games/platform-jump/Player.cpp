@@ -126,15 +126,22 @@ void Player::Update() {
         ShowGameOver();
     }
 
+    // A figure at rest stays awake: a body that falls asleep on its stage loses the contact that the
+    // landing rules read, and the next jump would take off without the engine seeing it leave.
+    if (_rigidbody && !gameOver) _rigidbody->WakeUp();
+    if (!_enableInput) _charging = false;  // a press held while input was off charges nothing
     if (_enableInput) {
         if (Input::GetMouseButtonDown(0)) {
+            _charging = true;
             if (audioController) audioController->timer = 0;
             _startTime = Time::time();
             Show(Particle, true);
             if (_rigidbody) _rigidbody->setFreezeRotation(false);
             transform()->setLocalRotation(Quat::identity);
         }
-        if (Input::GetMouseButtonUp(0)) {
+        if (_charging && Input::GetMouseButtonUp(0)) {
+            _charging = false;
+            _launched = true;
             OnJump(Time::time() - _startTime);
             Show(Particle, false);
             if (Body) Tweens::Scale(Body.get(), 0.2f, 0.2f);
@@ -146,7 +153,7 @@ void Player::Update() {
             if (CameraAudioSource) CameraAudioSource->Stop();
             _enableInput = false;
         }
-        if (Input::GetMouseButton(0)) {
+        if (_charging && Input::GetMouseButton(0)) {
             PlayClickBox();
             Transform* stage = _currentStage ? _currentStage->transform() : nullptr;
             if (stage && stage->localScale().y >= 0.35f) {
@@ -170,13 +177,18 @@ void Player::OnJump(float elapse) {
     else if (_direction == Vector3(0, 0, 1)) Tweens::LocalRotateBy(transform(), Vector3(360, 0, 0), 1.2f);
 }
 
+// Only a jump takes the figure off and brings it down: a contact that the engine drops and finds again
+// while the figure stands, or the figure put back by a revive, is neither a flight nor a landing.
 void Player::OnCollisionExit(const Collision&) {
+    if (!_launched) return;
     Time::setTimeScale(1.8f);
     _enableInput = false;
 }
 
 void Player::OnCollisionEnter(const Collision& c) {
     Time::setTimeScale(1);
+    if (!_launched) return;
+    _launched = false;
     GameObject* other = c.gameObject;
     const std::string name = other ? other->name() : std::string();
     const bool isCurrent = other && _currentStage && other == _currentStage.get();

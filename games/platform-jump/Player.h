@@ -71,6 +71,8 @@ public:
     int _score = 0;
     int _lastReward = 1;
     bool _enableInput = true;
+    bool _charging = false;  // the press being held went down while input was on
+    bool _launched = false;  // a jump has left the stage and not yet come down
     bool gameOver = false;
     bool _isUpdateScoreAnimation = false;
     float _scoreAnimationStartTime = 0;

@@ -320,6 +320,9 @@ Routine PlayerMovment::showCountDown() {
 }
 
 void PlayerMovment::Update() {
+    // The coin labels show the coins held: a balance stored since they were set (a reward paid for a
+    // video or a rating while this scene shows) is shown, and counted, at once.
+    if (Store::GetInt("Coin", 0) != coinShown_) _UpdateCoin();
     if (relifeTimer >= 0) {
         relifeTimer -= Time::deltaTime();
         SetText(timeOutText, std::to_string(static_cast<int>(relifeTimer + 1)));
@@ -339,6 +342,7 @@ void PlayerMovment::SpendCoinOrWatchAdToContinue() {
     } else {
         _Coin = AddSaturated(_Coin, -kRevivePrice);
         Store::SetInt("Coin", _Coin);
+        _UpdateCoin();
         _Continue();
         relifeTimer = -1;
     }
@@ -415,7 +419,9 @@ void PlayerMovment::ShowBeyond() {
 
 void PlayerMovment::_UpdateCoin() {
     _Coin = Store::GetInt("Coin", 0);
+    coinShown_ = _Coin;
     for (auto& t : _CoinText) SetText(t, "金币 : " + std::to_string(_Coin));
+    SetText(showRelifeCoin, std::to_string(_Coin));
     ShowAffordable();
 }
 

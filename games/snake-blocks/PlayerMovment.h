@@ -132,6 +132,7 @@ private:
     platform::AudioSource* Source() const;
     void ShowAffordable();
     platform::RoutineHandle countDown_;
+    int coinShown_ = 0;  // the balance the coin labels show
 };
 
 }  // namespace snake_blocks

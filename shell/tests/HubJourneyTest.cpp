@@ -60,18 +60,23 @@ TEST_F(ShellTest, MainmenuJourney) {
     Step();
     EXPECT_TRUE(HasText("0"));
 
-    // A watched video for order 1: 500 coins, shown once the hub is opened again.
-    Bridge()->CallVideo(1);
+    // The hub's coin video watched: its 500 coins show on the badge at once, and again on page one.
+    HostAnswer("GetValueOfVideoCallback", "1");
+    Step(2);
+    host().Clear();
+    ASSERT_TRUE(TapObject("Canvas/VideoBtn"));
+    EXPECT_TRUE(host().HasCall("show_Inter_Video_Ad", "1"));
     HostAnswer("GetVideoCallback", "true");
     Step();
     EXPECT_EQ(Store::GetInt("Coin"), 500);
-    EXPECT_FALSE(HasText("500"));
+    EXPECT_EQ(LabelText("Canvas/CoinBadge/CoinShowText"), "500");
+    EXPECT_TRUE(HasText("500"));
     ASSERT_TRUE(TapObject("Canvas/toMore"));
     Step();
     EXPECT_TRUE(GameObject::Find("Canvas/game2") != nullptr);
     ASSERT_TRUE(TapObject("Canvas/backMainMenu"));
     Step();
-    EXPECT_TRUE(HasText("500"));
+    EXPECT_EQ(LabelText("Canvas/CoinBadge/CoinShowText"), "500");
 
     // Rating switch on and not rated: the circle game is locked and asks for a rating.
     HostAnswer("GetValueOfCommentCallback", "1");
@@ -138,6 +143,13 @@ TEST_F(ShellTest, MainMenuJourney) {
     Seconds(3.2f);
     ASSERT_EQ(Scene(), "MainMenu");
     Step();
+    // A rating asked for in a game and answered once back here: its 5000 coins show on the badge at once.
+    EXPECT_EQ(LabelText("Canvas/CoinBadge/CoinShowText"), "0");
+    Bridge()->CallComment(1);
+    HostAnswer("GetCmCallback", "true");
+    Step();
+    EXPECT_EQ(Store::GetInt("Coin"), 5000);
+    EXPECT_EQ(LabelText("Canvas/CoinBadge/CoinShowText"), "5000");
     ASSERT_TRUE(AudioController::instance);
     EXPECT_TRUE(GlobalValue::AllSoundPlay());
     EXPECT_NE(GameObject::Find("Canvas/MenuPanel/MusicBtn"), nullptr);

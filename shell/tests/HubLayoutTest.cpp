@@ -56,7 +56,9 @@ void ExpectNoHoles(std::vector<Shown> shown) {
         EXPECT_LE(GapBetween(above.yMin(), above.yMax(), here.yMin(), here.yMax()), kSpacing)
             << "a hole between the rows of " << rows[r - 1].front().name << " and " << row.front().name;
         // A row of one button stands in the middle of the screen, not where a hidden neighbour left it.
-        if (row.size() == 1) EXPECT_NEAR(here.center().x, 360, 1) << row.front().name;
+        if (row.size() == 1) {
+            EXPECT_NEAR(here.center().x, 360, 1) << row.front().name;
+        }
     }
 }
 

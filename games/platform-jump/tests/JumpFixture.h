@@ -62,6 +62,13 @@ protected:
         return t ? t->text : std::string();
     }
     void UseVideo(bool on) { shell::GlobalValue::SetVideoAppear(on ? 1 : 0); }
+    // Whether the figure stands on a stage's top: over its square, at its height, at rest.
+    static bool StandsOn(Player* p, platform::GameObject* stage) {
+        const platform::Vector3 at = p->transform()->position(), c = stage->transform()->position();
+        const float half = stage->transform()->localScale().x / 2;
+        return std::fabs(at.x - c.x) <= half && std::fabs(at.z - c.z) <= half && std::fabs(at.y) < 0.05f &&
+               glm::length(p->_rigidbody->velocity()) < 0.05f;
+    }
 };
 
 }  // namespace platform_jump::test

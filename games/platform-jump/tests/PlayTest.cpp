@@ -22,21 +22,13 @@ TEST_F(PlayTest, AScriptedHoldLandsOnTheTarget) {
     EXPECT_EQ(p->_score, p->_lastReward);
     EXPECT_EQ(p->stageList.size(), 2u);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(HasText("+" + std::to_string(p->_lastReward)));
+    std::string popup = "+";  // appended: GCC 12 misjudges "+" + string's inlined insert (-Wrestrict)
+    popup += std::to_string(p->_lastReward);
+    EXPECT_TRUE(HasText(popup));
     // And a second one from there.
     ASSERT_TRUE(JumpToTarget());
     EXPECT_EQ(p->stageList.size(), 3u);
 }
-
-namespace {
-// Whether the figure stands on a stage's top: over its square, at its height, at rest.
-bool StandsOn(Player* p, GameObject* stage) {
-    const Vector3 at = p->transform()->position(), c = stage->transform()->position();
-    const float half = stage->transform()->localScale().x / 2;
-    return std::fabs(at.x - c.x) <= half && std::fabs(at.z - c.z) <= half && std::fabs(at.y) < 0.05f &&
-           glm::length(p->_rigidbody->velocity()) < 0.05f;
-}
-}  // namespace
 
 // Every charge that scores leaves the figure standing on the stage it reached, near jumps and far
 // ones, landings short of the centre and past it.

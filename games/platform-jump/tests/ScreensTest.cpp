@@ -1,9 +1,11 @@
 // What the revive offer, the result screen and the menu show, with each setting of the host's switches.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "games/platform-jump/tests/JumpFixture.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -157,6 +159,41 @@ TEST_F(ScreensTest, TheOfferShowsOnlyItsWayFromItsFirstFrame) {
         }
         TearDown();
         SetUp();
+    }
+}
+
+}  // namespace platform_jump::test
+
+namespace platform_jump::test {
+
+using namespace platform;
+
+// A long run's score, up to the largest int the score stops at, reads on the running label and on the
+// result panel, measured with the fonts the app draws with.
+TEST_F(ScreensTest, ALongRunsScoreStaysReadableInPlayAndOnTheResult) {
+    platform::desktop::InstallTextMeasurer();
+    for (int score : {9, 99999, INT_MAX}) {
+        SCOPED_TRACE(score);
+        World::Get().Reset();
+        shell::GlobalValue::SetRecordSlot(1, 1);  // straight to the result at the fall
+        StartRun();
+        player()->_score = score - 1;
+        ASSERT_TRUE(JumpToTarget());  // one landing more: the score reaches `score` (one more at the centre)
+        const std::string shown = std::to_string(player()->_score);
+        ASSERT_GE(player()->_score, score);
+        Seconds(1.5f);
+        EXPECT_EQ(TextAt("TotalScoreText"), shown);
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        Fall();
+        Seconds(3);
+        ASSERT_TRUE(PanelActive("RankPanel"));
+        EXPECT_EQ(TextAt("RankPanel/Box/RankScore"), shown);
+        findings.clear();
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
     }
 }
 

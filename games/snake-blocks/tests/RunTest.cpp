@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 #include "games/snake-blocks/LineBlock.h"
 #include "games/snake-blocks/NormalBlock.h"
 #include "games/snake-blocks/tests/SnakeFixture.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/Offscreen.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/physics3d/Collider.h"
@@ -235,6 +237,9 @@ TEST_F(SnakeTest, AfterACoinRevivePlayGoesOnAndCoinsArePaidOnceAtTheRealEnd) {
         Step(1);
         ASSERT_TRUE(pm()->_isPlay);
         EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
+        // The corner of the play screen shows the coins left, not those before the revive.
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/CoinText"), "金币 : " + std::to_string(coins - 200));
+        EXPECT_TRUE(HasText("金币 : " + std::to_string(coins - 200)));
         Seconds(7);
         EXPECT_TRUE(pm()->_isPlay);
         EXPECT_FALSE(ActiveSelf("GameOver"));
@@ -418,6 +423,36 @@ TEST_F(SnakeTest, ResultButtonsFollowTheSwitches) {
     HostAnswer("GetCmCallback", "true");
     Step(1);
     EXPECT_EQ(Store::GetInt("Coin"), 5503);
+    EXPECT_EQ(LabelText("Canvas/GameOver/CoinText"), "金币 : 5503");
+}
+
+// A rating answered after the player has gone on to the start menu: its 5000 coins show there at once,
+// and the shop pays from them (a skin dearer than the coins before buys).
+TEST_F(SnakeTest, ARewardPaidWhileTheMenuShowsIsShownAndSpentFrom) {
+    shell::GlobalValue::SetCommentAppear(1);
+    Store::SetInt("Coin", 300);
+    LoadAndStart();
+    shell::GlobalValue::SetRecordSlot(4, 1);
+    LoseAll();
+    Step(2);
+    ASSERT_TRUE(TapObject("Canvas/GameOver/CommentBtn"));
+    EXPECT_TRUE(host().HasCall("show_Cm_Dialog", "1"));
+    ASSERT_TRUE(TapObject("Canvas/GameOver/BackToMap"));
+    Step(2);
+    ASSERT_TRUE(ActiveSelf("MainMenu"));
+    EXPECT_EQ(LabelText("Canvas/MainMenu/CoinText"), "金币 : 300");
+    HostAnswer("GetCmCallback", "true");
+    Step(1);
+    EXPECT_EQ(Store::GetInt("Coin"), 5300);
+    EXPECT_EQ(LabelText("Canvas/MainMenu/CoinText"), "金币 : 5300");
+    EXPECT_TRUE(HasText("金币 : 5300"));
+    ASSERT_TRUE(TapObject("Canvas/MainMenu/OpenShop"));
+    Step(1);
+    ASSERT_TRUE(TapObject("Canvas/Shop/Skin3/_BuyBtm"));  // priced 800
+    Step(1);
+    EXPECT_FALSE(host().HasCall("showToast"));
+    EXPECT_EQ(Store::GetInt("Coin"), 4500);
+    EXPECT_EQ(LabelText("Canvas/Shop/CoinText"), "金币 : 4500");
 }
 
 TEST_F(SnakeTest, BackKeyReplaysFromTheResultAndLeavesFromTheMenu) {
@@ -571,7 +606,9 @@ TEST_F(SnakeTest, TheResultsRewardRowSitsInsideItsPanel) {
             EXPECT_GE(b.yMin(), panel.yMin() + 30);
             EXPECT_LE(b.yMax(), panel.yMax() - 30);
         }
-        if (on) EXPECT_NEAR((row.front().xMin() + row.back().xMax()) / 2, 360, 1);
+        if (on) {
+            EXPECT_NEAR((row.front().xMin() + row.back().xMax()) / 2, 360, 1);
+        }
         std::vector<std::string> findings;
         std::string error;
         ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
@@ -723,6 +760,38 @@ TEST_F(SnakeTest, TheStoredBalanceSaturatesAtTheIntLimits) {
         ASSERT_TRUE(TapObject("Canvas/Shop/Skin3/_BuyBtm"));  // 800, refused below it
         Step(1);
         EXPECT_EQ(Store::GetInt("Coin"), c.stored == kMax ? kMax - 800 : result);
+    }
+}
+
+}  // namespace snake_blocks::test
+
+namespace snake_blocks::test {
+
+using namespace platform;
+
+// The play bar holds the score and the balance side by side: at every width an int gives them, each
+// reads on its own part of the bar, measured with the fonts the app draws with.
+TEST_F(SnakeTest, TheScoreAndTheBalanceShareThePlayBarAtAnyWidth) {
+    platform::desktop::InstallTextMeasurer();
+    struct Case {
+        int coins, score;
+    };
+    for (const Case& c : {Case{0, 7}, Case{INT_MIN, 99999}, Case{INT_MAX, INT_MAX}}) {
+        SCOPED_TRACE(testing::Message() << "coins " << c.coins << " score " << c.score);
+        World::Get().Reset();
+        Store::SetInt("Coin", c.coins);
+        LoadEmptyRun();
+        ASSERT_TRUE(TapObject("Canvas/MainMenu/_StartGame"));
+        Step(1);
+        pm()->_Score = c.score - 1;
+        pm()->_RemoveFirstIndex();  // a head hit brings the score to c.score
+        Step(20);
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/_ScoreText"), std::to_string(c.score));
+        EXPECT_EQ(LabelText("Canvas/Gameplay1/CoinText"), "金币 : " + std::to_string(c.coins));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
     }
 }
 

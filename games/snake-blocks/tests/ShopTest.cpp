@@ -183,7 +183,9 @@ TEST_F(SnakeTest, TheShopsBottomRowIsCentred) {
         const Rect close = ScreenBox("Canvas/Shop/ExitShop");
         const Rect left = on ? ScreenBox(Active("Canvas/Shop/ShopVideoBtn")) : close;
         EXPECT_NEAR((left.xMin() + close.xMax()) / 2, 360, 1);
-        if (on) EXPECT_LT(left.xMax(), close.xMin());
+        if (on) {
+            EXPECT_LT(left.xMax(), close.xMin());
+        }
     }
 }
 
