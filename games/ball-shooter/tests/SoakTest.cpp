@@ -172,13 +172,15 @@ protected:
 };
 
 TEST_F(BallSoakTest, WholeGamesPlayedEveryWay) {
-    const shell::testing::SoakReport report =
-        shell::testing::SoakPoliciesInTurn("ball-shooter", shell::testing::SoakSeeds(16), 30.f,
-                                           [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
-                                               TearDown();
-                                               SetUp();
-                                               PlayOne(seed, policy, watch);
-                                           });
+    const shell::testing::SoakReport report = shell::testing::SoakOverSeeds(
+        "ball-shooter", shell::testing::SoakSeeds(16), 30.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
+            TearDown();
+            SetUp();
+            PlayOne(seed, policy, watch);
+        });
     std::printf("soak ball-shooter: longest volley %.1f s\n", longest / 60.0);
     EXPECT_EQ(report.revivesPlayed, report.revivesTaken);
 }

@@ -17,9 +17,11 @@ using Policy = shell::testing::SoakPolicy;
 // with diamonds short of a skin or enough, then sweeping drags, short careful turns, or taps and drags
 // anywhere at any moment.
 TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
-    shell::testing::SoakPoliciesInTurn(
-        "cheese-tower", shell::testing::SoakSeeds(6), 8.f,
-        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+    shell::testing::SoakOverSeeds(
+        "cheese-tower", shell::testing::SoakSeeds(6), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 49979687u + static_cast<uint64_t>(policy));
             const int diamonds = seed % 2 ? 10 : 40;  // the first skin costs 25

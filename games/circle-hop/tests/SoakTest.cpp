@@ -19,9 +19,11 @@ int Earned() {
 // Whole runs from the first hop to the end panel, as people play them: taps at any moment, anywhere
 // (buttons too), hops kept to the middle of the screen, with acorns short of a character and enough.
 TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
-    shell::testing::SoakPoliciesInTurn(
-        "circle-hop", shell::testing::SoakSeeds(30), 8.f,
-        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+    shell::testing::SoakOverSeeds(
+        "circle-hop", shell::testing::SoakSeeds(30), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 104729u + static_cast<uint64_t>(policy));
             Store::SetInt("SessionCount", 1);
@@ -47,8 +49,12 @@ TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
                     break;
                 }
                 const bool inPlay = p->tapCount > 0 && !g->IsGameOver;
+                // A swept tap after the first hop, every landing and the fall.
+                const long long seen = (p->tapCount > 0 ? 1 : 0) + (g->IsGameOver ? 2 : 0);
+                turn.hand.Frame(seen + 4LL * g->Score, seen, Vector2(360, 640));
                 if (held > 0 && --held == 0) Input::PointerUp(0, Vector2(360, 640));
-                if (held == 0 && frame >= nextTap && frame < givesUpAt) {
+                if (held == 0 && !turn.hand.busy() && frame >= nextTap && frame < givesUpAt &&
+                    (policy == Policy::Purposeful || !turn.hand.Untidy(Vector2(360, 640)))) {
                     bool tap = true;
                     Vector2 at(360, 640);
                     if (policy == Policy::Purposeful) {
@@ -70,7 +76,8 @@ TEST_F(CircleHopTest, SoakPlayersReachTheEndPanelAndThePlayNeverStandsStill) {
                                                                       : Random::Range(1, 90));
                 }
                 Step(1);
-                watch.Frame(inPlay, g->Score * 100000LL + static_cast<long long>(p->transform()->position().x * 10));
+                watch.Frame(inPlay && !turn.hand.idling(),
+                            g->Score * 100000LL + static_cast<long long>(p->transform()->position().x * 10));
             }
             if (held > 0) Input::PointerUp(0, Vector2(360, 640));
             if (watch.ended() && !left) {

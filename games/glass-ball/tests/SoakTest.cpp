@@ -17,9 +17,11 @@ using Policy = shell::testing::SoakPolicy;
 TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill) {
     const int levels = content::LevelCount();
     int wins = 0;
-    shell::testing::SoakPoliciesInTurn(
-        "glass-ball", shell::testing::SoakSeeds(25), 8.f,
-        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+    shell::testing::SoakOverSeeds(
+        "glass-ball", shell::testing::SoakSeeds(25), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             const int level = 1 + (seed * 7 + static_cast<int>(policy) * 3) % levels;
             SCOPED_TRACE(::testing::Message() << "level " << level);
             Store::DeleteAll();

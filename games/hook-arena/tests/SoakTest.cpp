@@ -104,8 +104,11 @@ protected:
 }  // namespace
 
 TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
-    const SoakReport report = shell::testing::SoakPoliciesInTurn(
-        "hook-arena", shell::testing::SoakSeeds(4), 8.f, [&](Policy policy, int seed, SoakWatch& watch) {
+    const SoakReport report = shell::testing::SoakOverSeeds(
+        "hook-arena", shell::testing::SoakSeeds(4), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             const int video = seed % 2;
             const bool goldShort = seed % 3 == 0;
             const bool hurry = seed % 3 == 1;     // respawn now, else the countdown is waited out

@@ -103,9 +103,8 @@ protected:
 
 // Every run ends, the ball keeps moving while it is in play, and the game over agrees with the store.
 TEST_F(JumpSplashSoak, WholeRunsOverManySeeds) {
-    shell::testing::SoakOverSeeds(
-        "jump-splash", shell::testing::SoakSeeds(40), 8.f,
-        [&](Policy p, int, uint32_t seed, shell::testing::SoakWatch& watch) { Play(p, seed, watch); });
+    shell::testing::SoakOverSeeds("jump-splash", shell::testing::SoakSeeds(40), 8.f,
+                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch); });
 }
 
 }  // namespace

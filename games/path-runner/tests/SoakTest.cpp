@@ -18,9 +18,11 @@ using Policy = shell::testing::SoakPolicy;
 // back, steering after the path, taps and drags at any moment anywhere, after a shop visit with coins
 // short of a character or enough.
 TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
-    shell::testing::SoakPoliciesInTurn(
-        "path-runner", shell::testing::SoakSeeds(25), 8.f,
-        [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
+    shell::testing::SoakOverSeeds(
+        "path-runner", shell::testing::SoakSeeds(25), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
             Store::DeleteAll();
             Random::InitState(static_cast<uint64_t>(seed) * 32452843u + static_cast<uint64_t>(policy));
             const int coinsStored = seed % 2 ? 20 : 75;
@@ -59,7 +61,14 @@ TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                     break;
                 }
                 const bool inPlay = gm->GameState() == GameState1::Playing;
-                if (frame >= givesUpAt) {
+                shell::testing::SoakHand& hand = turn.hand;
+                // A swept tap after each tile scored, while the player's own finger is up.
+                const long long tiles = Scores() ? Scores()->Score() : 0;
+                if (!down) hand.Frame(tiles * 2 + (inPlay ? 1 : 0), inPlay ? 1 : 0, Vector2(360, 400));
+                if (hand.busy() || (!down && policy != Policy::Purposeful && frame >= nextMove && frame < givesUpAt &&
+                                    hand.Untidy(Vector2(Random::Range(100.f, 620.f), 400)))) {
+                    // the hand's gesture runs its course
+                } else if (frame >= givesUpAt) {
                     if (down) Input::PointerUp(0, at);
                     down = false;
                 } else if (policy == Policy::Purposeful) {
@@ -99,7 +108,8 @@ TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                 }
                 Step(1);
                 const long long score = Scores() ? Scores()->Score() : 0;
-                watch.Frame(inPlay, score * 100000LL + static_cast<long long>(ball->transform()->position().z * 10));
+                watch.Frame(inPlay && !hand.idling(),
+                            score * 100000LL + static_cast<long long>(ball->transform()->position().z * 10));
             }
             if (down) Input::PointerUp(0, at);
             if (watch.ended()) {

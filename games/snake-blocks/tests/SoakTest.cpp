@@ -183,13 +183,15 @@ protected:
 };
 
 TEST_F(SnakeSoakTest, WholeGamesPlayedEveryWay) {
-    const shell::testing::SoakReport report =
-        shell::testing::SoakPoliciesInTurn("snake-blocks", shell::testing::SoakSeeds(24), 8.f,
-                                           [&](Policy policy, int seed, shell::testing::SoakWatch& watch) {
-                                               TearDown();
-                                               SetUp();
-                                               PlayOne(seed, policy, watch);
-                                           });
+    const shell::testing::SoakReport report = shell::testing::SoakOverSeeds(
+        "snake-blocks", shell::testing::SoakSeeds(24), 8.f, [&](shell::testing::SoakTurn& turn) {
+            const Policy policy = turn.policy;
+            const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
+            shell::testing::SoakWatch& watch = turn.watch;
+            TearDown();
+            SetUp();
+            PlayOne(seed, policy, watch);
+        });
     EXPECT_EQ(report.revivesPlayed, report.revivesTaken);
 }
 

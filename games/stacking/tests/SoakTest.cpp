@@ -95,9 +95,8 @@ protected:
 
 // Every game ends, the block keeps sliding while in play, and the game over agrees with the store.
 TEST_F(StackingSoak, WholeGamesOverManySeeds) {
-    shell::testing::SoakOverSeeds(
-        "stacking", shell::testing::SoakSeeds(30), 8.f,
-        [&](Policy p, int, uint32_t seed, shell::testing::SoakWatch& watch) { Play(p, seed, watch); });
+    shell::testing::SoakOverSeeds("stacking", shell::testing::SoakSeeds(30), 8.f,
+                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch); });
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         return best < 1e8f ? best : 5.f;
     }
 
-    void Play(const SoakRun& r, uint32_t seed, shell::testing::SoakWatch& watch) {
+    void Play(const SoakRun& r, uint32_t seed, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Store::DeleteAll();
         shell::GlobalValue::SetVideoAppear(r.video);
         shell::GlobalValue::SetCommentAppear(r.video);
@@ -67,9 +67,20 @@ protected:
             Movement* m = movement();
             const bool over = Active("Canvas/GameOverPanel") != nullptr;
             const bool inPlay = g && m && !g->isGameOver && !over && Active("Canvas/InGamePanel");
-            watch.Frame(inPlay, Progress());
+            watch.Frame(inPlay && !hand.idling(), Progress());
+            // A swept tap after each change the player sees: input coming back, a walk ending on the
+            // next platform, the game over. Not while the player holds a stick of his own, nor while
+            // he lays the first stick after a relive with care (any tap there lays a stick).
+            const long long seen = (inPlay ? 1 : 0) + (over ? 2 : 0) + (m && m->canPlay ? 4 : 0);
+            if (!holding && !careful) {
+                hand.Frame(seen + 8LL * DataManager::score(), seen, over ? Vector2(30, 1250) : Vector2(360, 300));
+            }
             if (InGameView* v = InGameView::instance.get())
                 if (v->score && Active("Canvas/InGamePanel")) lastShownScore = std::atoi(v->score->text.c_str());
+            if (over && hand.busy()) {  // the swept tap on the game over first
+                Step();
+                continue;
+            }
             if (over) {
                 if (holding) runner().Release(), holding = false;
                 Step(2);
@@ -115,6 +126,12 @@ protected:
                 relived = careful = true;
                 continue;
             }
+            if (hand.busy() ||
+                (!holding && !careful && r.policy != Policy::Purposeful && inPlay &&
+                 std::uniform_int_distribution<int>(0, 30)(rng) == 0 && hand.Untidy(Vector2(360, 300)))) {
+                Step();
+                continue;
+            }
             switch (careful ? Policy::Purposeful : r.policy) {
                 case Policy::Careless:
                 case Policy::Purposeful:
@@ -156,13 +173,15 @@ protected:
 // Every run reaches its game over, the game answers while in play, a relive gives real play, and the
 // game over's score and best agree with the store.
 TEST_F(StickBridgeSoak, WholeGamesOverManySeeds) {
-    shell::testing::SoakOverSeeds("stick-bridge", shell::testing::SoakSeeds(40), 8.f,
-                                  [&](Policy p, int s, uint32_t seed, shell::testing::SoakWatch& watch) {
-                                      const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
-                                      SCOPED_TRACE(::testing::Message() << "video " << r.video << " coins " << r.coins
-                                                                        << " relive " << r.takeRelive);
-                                      Play(r, seed, watch);
-                                  });
+    shell::testing::SoakOverSeeds("stick-bridge", shell::testing::SoakSeeds(40), 8.f, [&](shell::testing::SoakTurn& t) {
+        const Policy p = t.policy;
+        const int s = t.round;
+        const uint32_t seed = t.seed;
+        shell::testing::SoakWatch& watch = t.watch;
+        const SoakRun r{p, s % 2, s % 4 < 2 ? 150 : 400, s % 3 != 2};
+        SCOPED_TRACE(::testing::Message() << "video " << r.video << " coins " << r.coins << " relive " << r.takeRelive);
+        Play(r, seed, watch, t.hand);
+    });
 }
 
 }  // namespace stick_bridge::test

@@ -104,9 +104,8 @@ protected:
 
 // Every climb ends, the character keeps moving while it is in play, and the result agrees with the store.
 TEST_F(TossSoak, WholeClimbsOverManySeeds) {
-    shell::testing::SoakOverSeeds(
-        "toss-climb", shell::testing::SoakSeeds(30), 8.f,
-        [&](Policy p, int, uint32_t seed, shell::testing::SoakWatch& watch) { Play(p, seed, watch); });
+    shell::testing::SoakOverSeeds("toss-climb", shell::testing::SoakSeeds(30), 8.f,
+                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch); });
 }
 
 }  // namespace
