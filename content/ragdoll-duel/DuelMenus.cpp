@@ -193,23 +193,25 @@ GameObject* Lock(Transform* canvas, const std::string& name, Vector2 pos, Vector
     return veil->gameObject();
 }
 
-// The coin balance in the top right corner.
+// The coin balance in the top right corner. Ten digits and a sign fit: the label shrinks to its box.
 GameObject* Coins(Transform* canvas) {
     kit::Image(canvas, {.name = "CoinIcon",
                         .anchor = {1, 1},
-                        .pos = {-200, -70},
+                        .pos = {-250, -70},
                         .size = {50, 50},
                         .color = kit::colors::gold,
                         .sprite = kit::kCircle,
                         .raycastTarget = false});
     Text* t = kit::Label(canvas, {.name = "CoinNumber",
                                   .anchor = {1, 1},
-                                  .pos = {-95, -70},
-                                  .size = {150, 60},
+                                  .pos = {-120, -70},
+                                  .size = {200, 60},
                                   .text = "0",
                                   .fontSize = 38,
                                   .color = kit::colors::gold,
                                   .align = TextAnchor::MiddleLeft});
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 22;
     t->gameObject()->AddComponent<CoinNumber>();
     return t->gameObject();
 }
@@ -276,28 +278,30 @@ void ModeMenu(bool two) {
                                      .next = "NextPlayerOneChar"});
         g->PadLock = Lock(canvas, "PadLock", {0, -165}, {190, 190});
 
-        // The buy button: its first child holds the price.
+        // The buy button: its first child holds the price, which shrinks to stay on it up to ten digits.
         Button* buy = kit::Button(canvas, {.name = "BuyAndPriceButton",
                                            .pos = {0, -345},
-                                           .size = {320, 90},
+                                           .size = {380, 90},
                                            .label = "",
                                            .color = kit::colors::accept,
                                            .onClick = {.target = g, .method = "Buy", .arg = {}}});
         Text* price = kit::Label(buy->transform(), {.name = "Price",
-                                                    .pos = {85, 0},
-                                                    .size = {150, 80},
+                                                    .pos = {88, 0},
+                                                    .size = {190, 80},
                                                     .text = "0",
                                                     .fontSize = 40,
                                                     .align = TextAnchor::MiddleLeft});
+        price->resizeTextForBestFit = true;
+        price->resizeTextMinSize = 22;
         price->gameObject()->AddComponent<PriceHandler>();
         kit::Image(buy->transform(), {.name = "Coin",
-                                      .pos = {-20, 0},
+                                      .pos = {-35, 0},
                                       .size = {40, 40},
                                       .color = kit::colors::gold,
                                       .sprite = kit::kCircle,
                                       .raycastTarget = false});
         kit::Label(buy->transform(),
-                   {.name = "Text", .pos = {-90, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
+                   {.name = "Text", .pos = {-115, 0}, .size = {120, 80}, .text = "购买", .fontSize = 40});
         buy->gameObject()->AddComponent<BuyButtonLook>()->normal = kit::colors::accept;
         auto* flash = buy->gameObject()->AddComponent<CantBuyBehaviour>();
         flash->cb = kit::colors::warn;

@@ -72,6 +72,19 @@ void Foreground(const ForegroundDef& d) {
     else go->AddComponent<BoxCollider2D>()->setSize({1, 1});
 }
 
+// A piece of foreground by the left wall and its mirror image by the right one ("Left" and "Right" after
+// the name), the right one first when `rightFirst`.
+void Twins(const std::string& name, ForegroundDef left, bool rightFirst) {
+    ForegroundDef right = left;
+    left.name = name + "Left";
+    right.name = name + "Right";
+    right.pos.x = -left.pos.x;
+    right.angle = -left.angle;
+    if (rightFirst) std::swap(left, right);
+    Foreground(left);
+    Foreground(right);
+}
+
 // Scenery only: no collider, no tag.
 void Backdrop(const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size, Color color, int order) {
     GameObject* go = GameObject::Create(name);
@@ -224,6 +237,12 @@ void BuildStage(int stage, int variant) {
     Global* g = DuelCamera({.background = look.sky, .size = kViewSize, .position = {0, -0.7f, -10}});
     GameObject* cam = g->gameObject();
     Music();
+    // The physics solves what touches in the order it was built, so the same exchange between the two
+    // fighters can end a step sooner for one side than for the other. Every other stage is built as the
+    // mirror image of the one before, each object of a pair in the other's place in the order, so that
+    // neither side is the first built round after round.
+    static bool mirroredOrder = true;
+    mirroredOrder = !mirroredOrder;
 
     // The victory display: the camera's first child, shown at a won match end in the band between the
     // winner's banner and the standing fighters' heads (the camera's 5.4 units of half height are 640
@@ -256,8 +275,7 @@ void BuildStage(int stage, int variant) {
     Backdrop("HillRight", kHill, {2.6f, kGroundTop}, {3.8f, 2.2f}, look.hills, 1);
     Foreground({.name = "Ground", .pos = {0, kGroundTop - 2.5f}, .size = {12, 5}, .color = look.ground});
     const float wall = 1.6f;  // the walls' inner faces
-    Foreground({.name = "WallLeft", .pos = {-wall - 0.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
-    Foreground({.name = "WallRight", .pos = {wall + 0.3f, 1}, .size = {0.6f, 12}, .color = look.ground});
+    Twins("Wall", {.name = {}, .pos = {-wall - 0.3f, 1}, .size = {0.6f, 12}, .color = look.ground}, mirroredOrder);
     if (stage == 2) {
         // A mound in the middle: the cap of a round hill, its width and the variant's height above the
         // floor. A circle's collider stays round under a stretched scale, so the hill is a circle. It is
@@ -274,8 +292,8 @@ void BuildStage(int stage, int variant) {
         // Ledges high on the walls, each the other's mirror image: a launch that goes too high meets one.
         float y = variant == 1 ? 2.4f : variant == 2 ? 1.9f : 2.9f;
         const float lw = 0.7f, lx = wall - lw / 2;  // out from the walls
-        Foreground({.name = "LedgeLeft", .pos = {-lx, y}, .size = {lw, 0.3f}, .angle = -8, .color = look.ground});
-        Foreground({.name = "LedgeRight", .pos = {lx, y}, .size = {lw, 0.3f}, .angle = 8, .color = look.ground});
+        Twins("Ledge", {.name = {}, .pos = {-lx, y}, .size = {lw, 0.3f}, .angle = -8, .color = look.ground},
+              mirroredOrder);
     } else if (variant == 2) {
         // A low plate across the middle, where the kicks land.
         Foreground({.name = "Step", .pos = {0, kGroundTop + 0.02f}, .size = {2.0f, 0.04f}, .color = look.ground});
@@ -285,14 +303,14 @@ void BuildStage(int stage, int variant) {
         // on every landing (pressing without pause) rises into one, a kick in its time stays under them.
         float y = (stage == 1) == (variant == 1) ? 2.0f : 1.9f;
         const float lw = 0.7f, lx = wall - lw / 2;
-        Foreground({.name = "LedgeLeft", .pos = {-lx, y}, .size = {lw, 0.3f}, .angle = -8, .color = look.ground});
-        Foreground({.name = "LedgeRight", .pos = {lx, y}, .size = {lw, 0.3f}, .angle = 8, .color = look.ground});
+        Twins("Ledge", {.name = {}, .pos = {-lx, y}, .size = {lw, 0.3f}, .angle = -8, .color = look.ground},
+              mirroredOrder);
     }
 
     GameObject* hit = Templates::Get(kHitEffect);
     const float startX = 0.45f;
-    Fighter("PlayerOne", true, startX, hit);
-    Fighter("PlayerTwo", false, -startX, hit);
+    for (bool one : {!mirroredOrder, mirroredOrder})
+        Fighter(one ? "PlayerOne" : "PlayerTwo", one, one ? startX : -startX, hit);
 
     // Screen: a push button per side, the stars, the match end.
     Transform* canvas = kit::Canvas(nullptr)->transform();
@@ -319,6 +337,7 @@ void BuildStage(int stage, int variant) {
 
     auto* scoring = cam->AddComponent<ScoringSystem>();
     scoring->ButtonPlayerTwo = two->gameObject();
+    scoring->PushLabel = push->gameObject()->GetComponentInChildren<Text>();
     scoring->PlayOnly = {push->gameObject(), two->gameObject()};
     scoring->ScoreStarsPlayerOne = Stars(canvas, "BlueStar", 80, 56);
     scoring->ScoreStarsPlayerTwo = Stars(canvas, "RedStar", -80, -56);
@@ -356,30 +375,34 @@ void BuildStage(int stage, int variant) {
     scoring->P1Won = p1Won->gameObject();
     scoring->P2Won = p2Won->gameObject();
 
+    // The reward line: "+100", a coin and the balance counting up to ten digits and a sign, which shrink
+    // to stay on the plate.
     Image* coins = kit::Image(canvas, {.name = "CoinSystemOnParty",
                                        .pos = {0, -215},
-                                       .size = {380, 90},
+                                       .size = {480, 90},
                                        .color = Color(0, 0, 0, 0.8f),
                                        .sprite = kit::kRounded,
                                        .raycastTarget = false,
                                        .active = false});
     Text* counter = kit::Label(coins->transform(), {.name = "CoinCount",
-                                                    .pos = {125, 0},
-                                                    .size = {170, 70},
+                                                    .pos = {110, 0},
+                                                    .size = {230, 70},
                                                     .text = "0",
                                                     .fontSize = 44,
                                                     .color = kit::colors::gold,
                                                     .align = TextAnchor::MiddleLeft});
+    counter->resizeTextForBestFit = true;
+    counter->resizeTextMinSize = 22;
     counter->gameObject()->AddComponent<IncreaseToCoinNumber>()->Number = 0;
     kit::Image(coins->transform(), {.name = "Coin",
-                                    .pos = {15, 0},
+                                    .pos = {-35, 0},
                                     .size = {44, 44},
                                     .color = kit::colors::gold,
                                     .sprite = kit::kCircle,
                                     .raycastTarget = false});
     kit::Label(coins->transform(), {.name = "Reward",
-                                    .pos = {-85, 0},
-                                    .size = {160, 70},
+                                    .pos = {-145, 0},
+                                    .size = {150, 70},
                                     .text = "+100",
                                     .fontSize = 44,
                                     .color = kit::colors::gold});

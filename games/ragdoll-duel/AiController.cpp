@@ -29,7 +29,7 @@ void AiController::Schedule() {
 
 void AiController::OnCollisionStay2D(const Collision2D& c) {
     if (!CreatePollygonCollider::IsForeground(c)) return;
-    if (auto* p = PlayerTwo(this)) p->InContact = true;
+    if (auto* p = PlayerTwo(this)) p->FootContact(c.otherCollider, c.collider, true);
     // Resting: no push to come, and the last one did not lift the foot within a kick.
     if (Global::GameStart && pending_ == 0 && Time::unscaledTime() - lastPush_ >= FighterController::kKickSeconds)
         Schedule();
@@ -37,7 +37,7 @@ void AiController::OnCollisionStay2D(const Collision2D& c) {
 
 void AiController::OnCollisionExit2D(const Collision2D& c) {
     if (!CreatePollygonCollider::IsForeground(c)) return;
-    if (auto* p = PlayerTwo(this)) p->InContact = false;
+    if (auto* p = PlayerTwo(this)) p->FootContact(c.otherCollider, c.collider, false);
 }
 
 Routine AiController::JumpRandomly() {

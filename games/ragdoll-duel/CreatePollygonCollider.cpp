@@ -13,9 +13,11 @@ using namespace platform;
 FighterController* CreatePollygonCollider::FighterOf(const Component* part) {
     Transform* root = part->transform()->parent();
     if (!root) return nullptr;
-    const std::string& name = root->gameObject()->name();
-    if (name.find("One") != std::string::npos) return root->gameObject()->GetComponent<KVPlayerController>();
-    if (name.find("Two") != std::string::npos) return root->gameObject()->GetComponent<PlayerTwoController>();
+    switch (SideOf(root->gameObject())) {
+        case Side::One: return root->gameObject()->GetComponent<KVPlayerController>();
+        case Side::Two: return root->gameObject()->GetComponent<PlayerTwoController>();
+        case Side::None: break;
+    }
     return nullptr;
 }
 
@@ -25,7 +27,7 @@ bool CreatePollygonCollider::IsForeground(const Collision2D& c) {
 
 void CreatePollygonCollider::Start() {
     Transform* root = transform()->parent();
-    if (root && root->gameObject()->name().find("Two") != std::string::npos && Store::GetInt("mode", 1) == 1) {
+    if (root && SideOf(root->gameObject()) == Side::Two && Store::GetInt("mode", 1) == 1) {
         gameObject()->AddComponent<AiController>();
         Destroy(this);
     }
@@ -33,12 +35,12 @@ void CreatePollygonCollider::Start() {
 
 void CreatePollygonCollider::OnCollisionStay2D(const Collision2D& c) {
     if (!IsForeground(c)) return;
-    if (FighterController* f = FighterOf(this)) f->InContact = true;
+    if (FighterController* f = FighterOf(this)) f->FootContact(c.otherCollider, c.collider, true);
 }
 
 void CreatePollygonCollider::OnCollisionExit2D(const Collision2D& c) {
     if (!IsForeground(c)) return;
-    if (FighterController* f = FighterOf(this)) f->InContact = false;
+    if (FighterController* f = FighterOf(this)) f->FootContact(c.otherCollider, c.collider, false);
 }
 
 }  // namespace ragdoll_duel

@@ -32,6 +32,14 @@ void SetLimits(HingeJoint2D* joint, float angle) {
 }
 }  // namespace
 
+Side SideOf(const GameObject* root) {
+    if (!root) return Side::None;
+    const std::string& name = root->name();
+    if (name.find("One") != std::string::npos) return Side::One;
+    if (name.find("Two") != std::string::npos) return Side::Two;
+    return Side::None;
+}
+
 void FighterController::DeclareMethods(Methods& m) {
     m.Add("Push", &FighterController::Push);
     m.Add("Jump", &FighterController::Jump);
@@ -67,6 +75,14 @@ void FighterController::Dress() {
     Wear(Child(transform(), 0), looks->UpBody, index);
     Wear(Child(transform(), 1), looks->UpLeg, index);
     Wear(Child(transform(), 2), looks->DownLeg, index);
+}
+
+void FighterController::FootContact(const Collider2D* own, const Collider2D* ground, bool touching) {
+    const std::pair<const Collider2D*, const Collider2D*> contact{own, ground};
+    auto at = std::find(footContacts_.begin(), footContacts_.end(), contact);
+    if (touching && at == footContacts_.end()) footContacts_.push_back(contact);
+    if (!touching && at != footContacts_.end()) footContacts_.erase(at);
+    InContact = !footContacts_.empty();
 }
 
 void FighterController::Push() {

@@ -40,7 +40,10 @@ void ScoringSystem::Start() {
     int two = std::min(Store::GetInt("PlayerTwoScore", 0), static_cast<int>(ScoreStarsPlayerTwo.size()));
     for (int i = 0; i < one; ++i) Star(ScoreStarsPlayerOne, i, BlueStars);
     for (int i = 0; i < two; ++i) Star(ScoreStarsPlayerTwo, i, RedStars);
-    if (Store::GetInt("mode", 1) == 1 && ButtonPlayerTwo) ButtonPlayerTwo->SetActive(false);
+    if (Store::GetInt("mode", 1) == 1) {
+        if (ButtonPlayerTwo) ButtonPlayerTwo->SetActive(false);
+        if (PushLabel) PushLabel->text = kOnePlayerPushLabel;
+    }
     if (VideoBtn)
         if (auto* button = VideoBtn->GetComponent<Button>()) {
             Ref<ScoringSystem> self = this;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/ui/Text.h"
 #include "shell/Service.h"
 
 namespace ragdoll_duel {
@@ -15,6 +16,9 @@ public:
     static constexpr float kNextRoundSeconds = 2;
 
     platform::Ref<platform::GameObject> ButtonPlayerTwo;
+    // Player one's push button's label: against the computer there is one button, and no side to name.
+    platform::Ref<platform::Text> PushLabel;
+    static constexpr const char* kOnePlayerPushLabel = "踢!";
     std::vector<platform::Ref<platform::GameObject>> ScoreStarsPlayerOne;
     std::vector<platform::Ref<platform::GameObject>> ScoreStarsPlayerTwo;
     std::string BlueStars;

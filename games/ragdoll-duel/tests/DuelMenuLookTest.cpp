@@ -1,8 +1,12 @@
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "games/ragdoll-duel/CoinNumber.h"
+#include "games/ragdoll-duel/ScoringSystem.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Graphics.h"
@@ -101,6 +105,70 @@ TEST_F(DuelTest, TheBuyButtonLooksOutOfReachBelowThePrice) {
         ExpectReadable();
         Store::DeleteAll();
     }
+}
+
+}  // namespace ragdoll_duel::test
+
+namespace ragdoll_duel::test {
+
+namespace {
+
+// The text at `path` is drawn whole inside its own box, and that box inside the plate at `plate`.
+void ExpectFits(const std::string& path, const std::string& plate) {
+    GameObject* go = GameObject::Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    auto* text = go->GetComponent<Text>();
+    ASSERT_NE(text, nullptr) << path;
+    const Vector2 box = go->GetComponent<RectTransform>()->rect().size();
+    const float drawn = Text::Measure(text->text, text->FittedSize(box)).x;
+    EXPECT_LE(drawn, box.x) << path << " \"" << text->text << "\"";
+    GameObject* holder = GameObject::Find(plate);
+    ASSERT_NE(holder, nullptr) << plate;
+    const Rect inner = go->GetComponent<RectTransform>()->ScreenRect(),
+               outer = holder->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
+                inner.yMax() <= outer.yMax())
+        << path << " leaves " << plate;
+}
+
+}  // namespace
+
+// Stored numbers are outside input: at either end of what an int holds, the coin label, the price on
+// the buy button and the match end's coin counter each stay whole on their plate, and the screen reads.
+TEST_F(DuelTest, NumbersAtTheIntLimitsStayOnTheirPlates) {
+    desktop::InstallTextMeasurer();  // best fit measures as the frame draws
+    for (int v : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(v);
+        SetInt("Coin", v);
+        SetInt("CurrentPlayerOne", 12);  // locked: the buy button shows its price
+        for (const char* menu : {"1PlayerModeMenu", "2PlayerModeMenu"}) {
+            Open(menu);
+            SetInt("Coin", v);
+            OnCamera<Global>()->CoinNumber->GetComponent<CoinNumber>()->RefreshMoney();
+            Step();
+            EXPECT_EQ(LabelText("Canvas/CoinNumber"), std::to_string(v));
+            ExpectFits("Canvas/CoinNumber", "Canvas");
+            if (std::string(menu) == "1PlayerModeMenu") {
+                auto* price = GameObject::Find("Canvas/BuyAndPriceButton/Price")->GetComponent<Text>();
+                price->text = std::to_string(v);  // a price as long as a stored number makes it
+                Step();
+                ExpectFits("Canvas/BuyAndPriceButton/Price", "Canvas/BuyAndPriceButton");
+            }
+            ExpectReadable();
+        }
+        SetInt("mode", 1);
+        SetInt("PlayerOneScore", 4);
+        SetInt("PlayerTwoScore", 0);
+        Open("S2-1");
+        Global::GameStart = false;
+        OnCamera<ScoringSystem>()->PlayerOneWinRound();
+        Seconds(5);  // the counter settles
+        ExpectFits("Canvas/CoinSystemOnParty/CoinCount", "Canvas/CoinSystemOnParty");
+        ExpectReadable();
+    }
+    SetInt("CurrentPlayerOne", 1);
+    SetInt("PlayerOneScore", 0);
+    Text::SetMeasurer({});
 }
 
 }  // namespace ragdoll_duel::test

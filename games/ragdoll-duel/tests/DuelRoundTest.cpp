@@ -162,14 +162,13 @@ TEST_F(RoundTest, APushAfterTheRoundEndedDoesNothing) {
 }
 
 TEST_F(RoundTest, DetectorsOfBothFightersInOneStepMakeADrawPlayedAgain) {
-    // One fighter's part alone, both fighters' parts in one step, both `kDrawSteps` steps apart (a
-    // draw) and one step more apart (the first loses).
+    // One fighter's part alone, both fighters' parts in one step (a draw), and one or two steps apart (the
+    // first down loses, however close the other came).
     struct Case {
         int apart;  // steps between the two fighters' detections; -1: player two's never comes
         int one, two;
     };
-    for (Case c : {Case{-1, 0, 1}, Case{0, 0, 0}, Case{GameOverDetect::kDrawSteps, 0, 0},
-                   Case{GameOverDetect::kDrawSteps + 1, 0, 1}}) {
+    for (Case c : {Case{-1, 0, 1}, Case{0, 0, 0}, Case{1, 0, 1}, Case{2, 0, 1}}) {
         SetInt("PlayerOneScore", 0);
         SetInt("PlayerTwoScore", 0);
         TwoPlayerStage();
@@ -188,7 +187,7 @@ TEST_F(RoundTest, DetectorsOfBothFightersInOneStepMakeADrawPlayedAgain) {
             if (step == c.apart) twoTorso->OnCollisionEnter2D(hit);
             for (int frames = 0; Time::fixedTime() == before && frames < 10; ++frames) Step();  // the next step
         }
-        EXPECT_EQ(twoTorso->Done, c.apart >= 0 && c.apart <= GameOverDetect::kDrawSteps) << c.apart;
+        EXPECT_EQ(twoTorso->Done, c.apart == 0) << c.apart;
         EXPECT_EQ(GameObject::FindObjectsOfType<ParticleSystem>().size(), twoTorso->Done ? 2u : 1u);  // the hits
         Seconds(0.2f);
         EXPECT_EQ(Int("PlayerOneScore"), c.one) << c.apart;
@@ -213,7 +212,7 @@ TEST_F(RoundTest, AFighterThatFallsOnItsHeadLosesTheRound) {
         body->setVelocity({-3, 0});
     }
     ASSERT_TRUE(StepUntil([] { return !Global::GameStart; }, 600));
-    Step(GameOverDetect::kDrawSteps + 2);  // the round is scored once a draw is ruled out
+    Step(2);  // the round is scored after the step that ended it
     EXPECT_EQ(Int("PlayerOneScore"), 1);
     EXPECT_EQ(Int("PlayerTwoScore"), 0);
 }
@@ -349,13 +348,14 @@ TEST_F(RoundTest, TheHintNamesWhatLosesAndAHeadOnAWallLosesAsOnTheFloor) {
 
 namespace ragdoll_duel::test {
 
-TEST_F(RoundTest, AFallWhileTheOtherFighterIsAHairFromTheForegroundIsADraw) {
-    // Player one's head comes down while player two's head stands some way off the left wall's face.
+TEST_F(RoundTest, AFallWhileTheOtherFighterIsCloseToTheForegroundLosesTheRound) {
+    // Player one's head comes down while player two's head stands some way off the left wall's
+    // face: only a touch in that same step makes a draw, so the first down loses however close the other is.
     struct Case {
         float gap;  // metres between player two's head and the wall
         int two;    // player two's score after
     };
-    for (Case c : {Case{0.002f, 0}, Case{GameOverDetect::kDrawMargin * 0.7f, 0}, Case{0.1f, 1}, Case{0.4f, 1}}) {
+    for (Case c : {Case{0.1f, 1}, Case{0.2f, 1}, Case{0.4f, 1}}) {
         SetInt("PlayerOneScore", 0);
         SetInt("PlayerTwoScore", 0);
         TwoPlayerStage();

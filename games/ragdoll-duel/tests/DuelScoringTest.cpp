@@ -60,6 +60,27 @@ TEST_F(ScoringTest, ARoundAfterThreeToTwoShowsThreeBlueAndTwoRedStarsGrowing) {
     EXPECT_TRUE(Active("Canvas/ButtonPlayerTwo"));  // two players
 }
 
+TEST_F(ScoringTest, AgainstTheComputerThePushButtonSaysKickAndTwoPlayersSeeTheirSides) {
+    // One button against the computer, whatever look the player's fighter wears; two named sides else.
+    struct Case {
+        int mode, look;
+        const char* one;  // player one's button's label; player two's: nullptr when it is not shown
+        const char* two;
+    };
+    for (Case c : {Case{1, 1, "踢!", nullptr}, Case{1, 2, "踢!", nullptr}, Case{2, 2, "蓝方 踢!", "红方 踢!"}}) {
+        SetInt("CurrentPlayerOne", c.look);
+        Stage(c.mode, 0, 0);
+        EXPECT_EQ(LabelText("Canvas/Push/Text"), c.one) << c.mode;
+        EXPECT_EQ(Active("Canvas/ButtonPlayerTwo") != nullptr, c.two != nullptr) << c.mode;
+        if (c.two) {
+            EXPECT_EQ(LabelText("Canvas/ButtonPlayerTwo/Text"), c.two);
+        }
+        EXPECT_EQ(HasText("蓝方"), c.mode == 2) << c.mode;
+        EXPECT_EQ(HasText("红方"), c.mode == 2) << c.mode;
+    }
+    SetInt("CurrentPlayerOne", 1);
+}
+
 TEST_F(ScoringTest, TheNextRoundLoadsTwoRealSecondsLaterWithTheScoreKept) {
     SetInt("CurrentScene", 3);
     Stage(2, 1, 1);
@@ -254,7 +275,9 @@ TEST_F(ScoringTest, TheVictoryTrophyCoversNeitherFighterNorTheBanner) {
                     EXPECT_FALSE(Overlap(trophy, ScreenBox(std::string(fighter) + "/" + part)))
                         << fighter << "/" << part << ", mode " << mode << ", winner " << winner << ", frame " << f;
         }
-        if (mode == 1) EXPECT_GT(shown, 0);
+        if (mode == 1) {
+            EXPECT_GT(shown, 0);
+        }
     }
 }
 
@@ -272,7 +295,9 @@ TEST_F(ScoringTest, TheTutorialStripLeavesEveryStagesSceneryInView) {
         EXPECT_LE(strip.yMax(), groundTop) << scene;
         for (const char* path : {"Sun", "LedgeLeft", "LedgeRight", "PlayerOne/UpBody/Head", "PlayerTwo/UpBody/Head",
                                  "Canvas/Push", "Canvas/ButtonPlayerTwo"})
-            if (GameObject::Find(path)) EXPECT_FALSE(Overlap(strip, ScreenBox(path))) << scene << " " << path;
+            if (GameObject::Find(path)) {
+                EXPECT_FALSE(Overlap(strip, ScreenBox(path))) << scene << " " << path;
+            }
     }
 }
 
