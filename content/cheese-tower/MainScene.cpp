@@ -186,7 +186,8 @@ void Plate(Transform* screen, const std::string& name, Vector2 anchor, Vector2 p
 
 // A diamond count: the icon and its number on a plate, at the top right of a screen.
 Text* DiamondCount(Transform* screen, const std::string& name, Vector2 pos) {
-    Plate(screen, name + "Plate", {1, 1}, pos + Vector2(-65, 0), {210, 80});
+    // Room for ten digits and a sign; a longer count shrinks on its plate rather than off it.
+    Plate(screen, name + "Plate", {1, 1}, pos + Vector2(-110, 0), {300, 80});
     kit::Image(screen, {.name = name + "Icon",
                         .anchor = {1, 1},
                         .pos = pos,
@@ -194,14 +195,17 @@ Text* DiamondCount(Transform* screen, const std::string& name, Vector2 pos) {
                         .color = kDiamondBlue,
                         .sprite = kit::kCircle,
                         .raycastTarget = false});
-    return kit::Label(screen, {.name = name,
-                               .anchor = {1, 1},
-                               .pos = pos + Vector2(-90, 0),
-                               .size = {130, 60},
-                               .text = "0",
-                               .fontSize = 44,
-                               .color = kDiamondBlue,
-                               .align = TextAnchor::MiddleRight});
+    Text* count = kit::Label(screen, {.name = name,
+                                      .anchor = {1, 1},
+                                      .pos = pos + Vector2(-135, 0),
+                                      .size = {220, 60},
+                                      .text = "0",
+                                      .fontSize = 44,
+                                      .color = kDiamondBlue,
+                                      .align = TextAnchor::MiddleRight});
+    count->resizeTextForBestFit = true;
+    count->resizeTextMinSize = 24;
+    return count;
 }
 
 void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
@@ -220,7 +224,9 @@ void MakeMenu(Game_Controller* gc, shell::Service* service, Transform* canvas) {
     Plate(m, "BestPlate", {0.5f, 0.5f}, {-240, 298}, {210, 190});
     kit::Label(m, {.name = "BestLabel", .pos = {-240, 350}, .size = {200, 50}, .text = "最高分", .fontSize = 36});
     gc->BestScoreText =
-        kit::Label(m, {.name = "BestScoreText", .pos = {-240, 295}, .size = {200, 70}, .text = "0", .fontSize = 60});
+        kit::Label(m, {.name = "BestScoreText", .pos = {-240, 295}, .size = {190, 70}, .text = "0", .fontSize = 60});
+    gc->BestScoreText->resizeTextForBestFit = true;  // a ten-digit best stays on its plate
+    gc->BestScoreText->resizeTextMinSize = 24;
     gc->MenuScoreText = kit::Label(m, {.name = "MenuScoreText",
                                        .pos = {-240, 240},
                                        .size = {200, 50},
@@ -308,7 +314,7 @@ void MakeGameover(Game_Controller* gc, Transform* canvas) {
         kit::Label(o, {.name = "GameoverText", .pos = {0, 240}, .size = {400, 120}, .text = "0", .fontSize = 100});
     kit::Label(o, {.name = "BestLabel", .pos = {0, 145}, .size = {300, 50}, .text = "最高分", .fontSize = 36});
     gc->BestScoreText1 =
-        kit::Label(o, {.name = "BestScoreText1", .pos = {0, 80}, .size = {300, 70}, .text = "0", .fontSize = 56});
+        kit::Label(o, {.name = "BestScoreText1", .pos = {0, 80}, .size = {500, 70}, .text = "0", .fontSize = 56});
     gc->B_Replay = kit::Button(o, {.name = "B_Replay",
                                    .pos = {0, -330},
                                    .size = {360, 120},
@@ -347,8 +353,8 @@ void MakeShop(Game_Controller* gc, shell::Service* service, Transform* canvas, S
     Transform* s = shop->transform();
     gc->SHOP = shop;
     kit::Image(s, {.name = "Backdrop", .fill = true, .color = Color(0.12f, 0.12f, 0.18f, 0.97f)});
-    kit::Label(s, {.name = "Title",
-                   .pos = {0, 540},
+    kit::Label(s, {.name = "Title",  // under the diamond plate
+                   .pos = {0, 490},
                    .size = {500, 100},
                    .text = "皮肤商店",
                    .fontSize = 70,

@@ -304,13 +304,20 @@ void BuildGame3() {
                                       .fontSize = 44,
                                       .color = dark,
                                       .align = TextAnchor::MiddleLeft});
+    // Right of the column the character hops in (the camera keeps it left of centre), so a long best
+    // never stands over it.
     Text* bestGame = kit::Label(pt, {.name = "bestScoreGame",
                                      .anchor = top,
-                                     .pos = {0, -215},
-                                     .size = {420, 56},
+                                     .pos = {80, -215},
+                                     .size = {320, 56},
                                      .text = "最高分: 0",
                                      .fontSize = 34,
                                      .color = dark});
+    // Stored counts can run to ten digits and a sign: they shrink in their boxes.
+    for (Text* number : {acornText, bestGame}) {
+        number->resizeTextForBestFit = true;
+        number->resizeTextMinSize = 18;
+    }
     Image* badge = kit::Image(pt, {.name = "imgBestScore",
                                    .anchor = top,
                                    .pos = {0, -215},

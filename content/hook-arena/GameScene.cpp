@@ -125,17 +125,21 @@ GameObject* Row(Transform* board, int i, Vector2 size, int fontSize, float backA
                                   .text = std::to_string(i + 1),
                                   .fontSize = fontSize,
                                   .bold = true});
-    kit::Label(row->transform(), {.name = "t_playerName",
-                                  .anchor = {0, 0.5f},
-                                  .pos = {h * 1.3f + size.x * 0.3f, 0},
-                                  .size = {size.x * 0.6f, h},
-                                  .text = "",
-                                  .fontSize = fontSize,
-                                  .align = TextAnchor::MiddleLeft});
+    // The name ends a gap short of the kills: a long one shrinks, then is cut with an ellipsis.
+    const float nameLeft = h * 1.35f, nameRight = size.x - h * 1.3f;
+    Text* name = kit::Label(row->transform(), {.name = "t_playerName",
+                                               .anchor = {0, 0.5f},
+                                               .pos = {(nameLeft + nameRight) / 2, 0},
+                                               .size = {nameRight - nameLeft, h},
+                                               .text = "",
+                                               .fontSize = fontSize,
+                                               .align = TextAnchor::MiddleLeft});
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = fontSize * 5 / 6;
     kit::Label(row->transform(), {.name = "t_playerKills",
                                   .anchor = {1, 0.5f},
-                                  .pos = {-h * 0.8f, 0},
-                                  .size = {h * 1.4f, h},
+                                  .pos = {-h * 0.7f, 0},
+                                  .size = {h * 1.2f, h},
                                   .text = "0",
                                   .fontSize = fontSize,
                                   .color = kit::colors::gold,
@@ -182,11 +186,13 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
     // The level and the kill's gold sit on slim plates against the top bar, so the arena below stays open.
     kit::Image(h, {.name = "LevelBadge",
                    .pos = {0, 497},
-                   .size = {150, 40},
+                   .size = {220, 40},
                    .color = kPanel,
                    .sprite = kit::kRounded,
                    .raycastTarget = false});
-    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 497}, .size = {140, 38}, .text = "", .fontSize = 26});
+    gm->leveltxt = kit::Label(h, {.name = "leveltxt", .pos = {0, 497}, .size = {210, 38}, .text = "", .fontSize = 26});
+    gm->leveltxt->resizeTextForBestFit = true;  // a ten-digit level stays on its plate
+    gm->leveltxt->resizeTextMinSize = 16;
     // The gold the latest kill paid, captioned, with the coin beside it.
     Image* goldBadge = kit::Image(h, {.name = "GoldBadge",
                                       .pos = {262, 497},
@@ -207,7 +213,7 @@ GameObject* Hud(Transform* c, SceneManager_hook* manager, GameManager_hook* gm) 
                     .bold = true});
 
     // A narrow column at the left edge under the level plate; the rows let the arena show through a little.
-    MakeBoard<guiRankSystem>(h, "RankBoard", {-274, 314}, 0.62f, {250, 36}, 24, 0.85f);
+    MakeBoard<guiRankSystem>(h, "RankBoard", {-268, 314}, 0.62f, {270, 36}, 24, 0.85f);
 
     // The stick: pressed and dragged by one finger; the rest of the screen stays free.
     Image* stick = kit::Image(h, {.name = "Joystick",

@@ -50,13 +50,13 @@ void BuildMenu() {
     Image* goldBadge = kit::Image(
         c, {.name = "GoldBadge", .pos = {200, 570}, .size = {260, 80}, .color = kPanel, .sprite = kit::kRounded});
     kit::Icon(goldBadge->transform(), {.name = "Coin", .kind = kit::IconKind::Coin, .pos = {-90, 0}, .size = {52, 52}});
-    kit::Label(goldBadge->transform(), {.name = "t_gold",
-                                        .pos = {25, 0},
-                                        .size = {170, 70},
-                                        .text = "0",
-                                        .fontSize = 40,
-                                        .color = kit::colors::gold,
-                                        .bold = true});
+    Text* gold = kit::Label(goldBadge->transform(), {.name = "t_gold",
+                                                     .pos = {30, 0},
+                                                     .size = {160, 70},
+                                                     .text = "0",
+                                                     .fontSize = 40,
+                                                     .color = kit::colors::gold,
+                                                     .bold = true});
 
     // Main page.
     GameObject* main = kit::Rect(c, {.name = "MainMenu", .fill = true});
@@ -65,7 +65,13 @@ void BuildMenu() {
         m, {.name = "LevelBadge", .pos = {-200, 570}, .size = {260, 80}, .color = kPanel, .sprite = kit::kRounded});
     menu->levelShow =
         kit::Label(levelBadge->transform(),
-                   {.name = "levelShow", .size = {240, 70}, .text = "第 1 关", .fontSize = 38, .bold = true});
+                   {.name = "levelShow", .size = {220, 70}, .text = "第 1 关", .fontSize = 38, .bold = true});
+    // A stored balance or level can run to ten digits: it shrinks on its badge, clear of the coin; the
+    // boxes leave the room bold glyphs take beyond what the fit measures.
+    for (Text* number : {gold, menu->levelShow.get()}) {
+        number->resizeTextForBestFit = true;
+        number->resizeTextMinSize = 18;
+    }
     Text* title = kit::Label(m, {.name = "Title",
                                  .pos = {0, 440},
                                  .size = {640, 120},

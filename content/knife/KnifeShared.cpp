@@ -47,22 +47,26 @@ GameObject* MakeGeneralFunction() {
     (void)gf;
     auto* shop = root->AddComponent<KnifeShop>();
 
+    // Wide enough for any stored count: ten digits and a sign shrink to fit instead of running off; the
+    // icon stays right of the shop's title, which shows under this corner.
     GameObject* corner = kit::Rect(
         root->transform(),
-        {.name = "TopRightCorner", .anchor = Vector2(1, 1), .pos = Vector2(-110, -60), .size = Vector2(180, 64)});
+        {.name = "TopRightCorner", .anchor = Vector2(1, 1), .pos = Vector2(-150, -60), .size = Vector2(260, 64)});
     kit::Image(corner->transform(), {.name = "Icon",
-                                     .pos = Vector2(-60, 0),
+                                     .pos = Vector2(-80, 0),
                                      .size = Vector2(44, 44),
                                      .color = Color(0.9f, 0.15f, 0.15f),
                                      .sprite = "knife/ui/circle"})
         ->raycastTarget = false;
-    kit::Label(corner->transform(), {.name = "Text",
-                                     .pos = Vector2(24, 0),
-                                     .size = Vector2(120, 60),
-                                     .text = "0",
-                                     .fontSize = 38,
-                                     .color = Color::white(),
-                                     .align = TextAnchor::MiddleLeft});
+    Text* apples = kit::Label(corner->transform(), {.name = "Text",
+                                                    .pos = Vector2(30, 0),
+                                                    .size = Vector2(176, 60),
+                                                    .text = "0",
+                                                    .fontSize = 38,
+                                                    .color = Color::white(),
+                                                    .align = TextAnchor::MiddleLeft});
+    apples->resizeTextForBestFit = true;
+    apples->resizeTextMinSize = 20;
     corner->SetActive(false);
 
     GameObject* ui = kit::Rect(root->transform(), {.name = "ShopUI", .fill = true});

@@ -42,15 +42,19 @@ void BuildCharacter() {
                     .label = "返回",
                     .onClick = On(shop, "BackBtn")});
     kit::Icon(
-        c, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .anchor = {1, 1}, .pos = {-215, -90}, .size = {52, 52}});
+        c, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .anchor = {1, 1}, .pos = {-255, -90}, .size = {52, 52}});
     Text* total = kit::Label(c, {.name = "totalCoinsTxt",
                                  .anchor = {1, 1},
-                                 .pos = {-100, -90},
-                                 .size = {150, 60},
+                                 .pos = {-127, -90},
+                                 .size = {186, 60},
                                  .text = "0",
                                  .fontSize = 44,
                                  .align = TextAnchor::MiddleLeft,
                                  .bold = true});
+    // Ten digits and a sign shrink instead of running off the edge; the box leaves the room bold glyphs
+    // take beyond what the fit measures.
+    total->resizeTextForBestFit = true;
+    total->resizeTextMinSize = 22;
     kit::Label(c, {.name = "Hint",
                    .pos = {0, 330},
                    .size = {600, 60},

@@ -121,23 +121,29 @@ void BuildGameplay() {
                    .color = kit::colors::darkText});
     Text* best = kit::Label(p, {.name = "bestScoreTxt",
                                 .anchor = {0, 1},
-                                .pos = {130, -110},
-                                .size = {200, 60},
+                                .pos = {135, -110},
+                                .size = {205, 60},
                                 .text = "0",
                                 .fontSize = 44,
                                 .color = kit::colors::darkText,
                                 .bold = true});
     kit::Icon(
-        p, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .anchor = {1, 1}, .pos = {-205, -80}, .size = {52, 52}});
+        p, {.name = "CoinIcon", .kind = kit::IconKind::Coin, .anchor = {1, 1}, .pos = {-245, -80}, .size = {52, 52}});
     Text* coins = kit::Label(p, {.name = "coinsTxt",
                                  .anchor = {1, 1},
-                                 .pos = {-90, -80},
-                                 .size = {140, 60},
+                                 .pos = {-121, -80},
+                                 .size = {178, 60},
                                  .text = "0",
                                  .fontSize = 44,
                                  .color = kit::colors::darkText,
                                  .align = TextAnchor::MiddleLeft,
                                  .bold = true});
+    // Stored counts can run to ten digits and a sign: they shrink in their boxes instead of off the screen.
+    // The boxes leave the room bold glyphs take beyond what the fit measures.
+    for (Text* number : {best, coins}) {
+        number->resizeTextForBestFit = true;
+        number->resizeTextMinSize = 22;
+    }
 
     GameObject* revive = kit::Rect(c, {.name = "reviveUI", .fill = true, .active = false});
     Transform* r = revive->transform();

@@ -134,7 +134,7 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     GameObject* root = GameObject::Create("GUI");
     Transform* r = root->transform();
 
-    // Start screen: the whole screen is the start button; the shop button sits above it.
+    // Start screen: the whole screen is the start button; the back button sits above it.
     GameObject* menu = kit::Canvas(r, {.name = "MainMenuGui", .sortingOrder = 1});
     auto* menuCanvas = menu->AddComponent<TGUICanvas>();
     menuCanvas->secondsToWaitBeforeDeactivating = 0.35f;
@@ -160,21 +160,25 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
                                                       .color = Color(0.08f, 0.09f, 0.14f, 0.85f),
                                                       .sprite = "stacking/ui/rounded",
                                                       .raycastTarget = false});
-    kit::Label(
+    Text* hint = kit::Label(
         hintPlate->transform(),
         {.name = "TapHint", .pos = {0, 0}, .size = {400, 80}, .text = "点击屏幕开始", .fontSize = 44, .color = kText});
     TGUIElement* hintEl = Element(hintPlate->gameObject(), 0.3f);
     Beat(hintEl, 0.6f, 0.12f);
-    // The game sells nothing: the button says its shop is empty before it is opened.
-    Button* shopBtn = kit::Button(menu->transform(), {.name = "ShopBtn",
-                                                      .pos = {230, -540},
-                                                      .size = {220, 80},
-                                                      .label = "商店（空）",
-                                                      .color = kButtonDark,
-                                                      .sprite = "stacking/ui/rounded",
-                                                      .onClick = {gui, "activateShopGUI"}});
-    TGUIElement* shopEl = Element(shopBtn->gameObject(), 0.2f);
-    GrowIn(shopEl, 6, 0.15f);
+    // The hint fades as the screen closes, before a quick game over's buttons come up where it stands.
+    FadeOut(hintEl, 8);
+    FadeOut(Element(hint->gameObject(), 0.3f), 8);
+    // The way back to the hub beside the back key; the game sells nothing, so the start screen offers no shop.
+    Button* toHub = kit::Button(menu->transform(), {.name = "Back",
+                                                    .anchor = {0, 1},
+                                                    .pos = {100, -70},
+                                                    .size = {160, 90},
+                                                    .label = "返回",
+                                                    .color = kButtonDark,
+                                                    .sprite = "stacking/ui/rounded",
+                                                    .onClick = {menu5, "Back"}});
+    // The closing screen turns its buttons off; this one keeps its look while it still shows.
+    toHub->colors.disabledColor = toHub->colors.normalColor;
 
     // In-game score.
     GameObject* inGame = kit::Canvas(r, {.name = "InGameGui", .sortingOrder = 1});
@@ -192,7 +196,8 @@ Screens MakeScreens(Game5Manager* manager, GUIManager* gui, MainMenu5* menu5) {
     // Game over.
     GameObject* over = kit::Canvas(r, {.name = "GameOverGui", .sortingOrder = 2});
     auto* overCanvas = over->AddComponent<TGUICanvas>();
-    overCanvas->secondsToWaitBeforeDeactivating = 0.3f;
+    // Gone just after its texts have faded, before the start screen's hint grows in where its buttons stand.
+    overCanvas->secondsToWaitBeforeDeactivating = 0.15f;
     Image* dim =
         kit::Image(over->transform(),
                    {.name = "Panel", .pos = {0, 0}, .size = {720, 1280}, .color = Color(0.05f, 0.06f, 0.1f, 0.55f)});

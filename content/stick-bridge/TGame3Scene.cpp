@@ -404,8 +404,9 @@ void BuildTGame3() {
                                           .raycastTarget = false});
     Text* scoreLabel =
         kit::Label(scoreParent->transform(), {.name = "score", .fill = true, .text = "0", .fontSize = 96});
+    // Wide enough for any stored count; ten digits and a sign shrink on their plates.
     GameObject* appleParent =
-        kit::Rect(g, {.name = "AppleParent", .anchor = {1, 1}, .pos = {-120, -60}, .size = {200, 70}});
+        kit::Rect(g, {.name = "AppleParent", .anchor = {1, 1}, .pos = {-150, -60}, .size = {260, 70}});
     // A light plate under the count: a long stick swings down behind this corner.
     kit::Image(appleParent->transform(), {.name = "Back",
                                           .fill = true,
@@ -413,17 +414,21 @@ void BuildTGame3() {
                                           .sprite = kit::kRounded,
                                           .raycastTarget = false});
     kit::Image(appleParent->transform(), {.name = "AppleIcon",
-                                          .pos = {-68, 0},
+                                          .pos = {-98, 0},
                                           .size = {50, 50},
                                           .sprite = "stick-bridge/apple",
                                           .raycastTarget = false});
     Text* appleLabel = kit::Label(appleParent->transform(), {.name = "apple",
                                                              .pos = {30, 0},
-                                                             .size = {130, 60},
+                                                             .size = {190, 60},
                                                              .text = "0",
                                                              .fontSize = 40,
                                                              .color = kit::colors::darkText,
                                                              .align = TextAnchor::MiddleLeft});
+    for (Text* number : {scoreLabel, appleLabel}) {
+        number->resizeTextForBestFit = true;
+        number->resizeTextMinSize = 20;
+    }
     auto popup = [&](const std::string& name, const std::string& text, Color color) {
         Text* t = kit::Label(g, {.name = name,
                                  .pos = {0, 150},
@@ -524,6 +529,11 @@ void BuildTGame3() {
         kit::Label(o, {.name = "BestTittle", .pos = {160, 300}, .size = {300, 60}, .text = "Best", .fontSize = 40});
     Text* best =
         kit::Label(o, {.name = "highScore", .pos = {160, 200}, .size = {300, 130}, .text = "0", .fontSize = 100});
+    // Side by side, so a ten-digit best or score shrinks in its half instead of running into the other.
+    for (Text* number : {overScore, best}) {
+        number->resizeTextForBestFit = true;
+        number->resizeTextMinSize = 24;
+    }
     // Share and back stand right under the scores; the video and rating offers, which the host's
     // switches may hide, share the bottom row, so whatever they hide leaves no hole between buttons.
     kit::Button(o, {.name = "ShareAndroid",
@@ -576,17 +586,19 @@ void BuildTGame3() {
         hp, {.name = "Title", .anchor = kTop, .pos = {-170, -110}, .size = {320, 80}, .text = "Hero", .fontSize = 52});
     kit::Image(hp, {.name = "AppleIcon",
                     .anchor = kTop,
-                    .pos = {140, -110},
+                    .pos = {110, -110},
                     .size = {50, 50},
                     .sprite = "stick-bridge/apple",
                     .raycastTarget = false});
     Text* heroApples = kit::Label(hp, {.name = "appleLabel",
                                        .anchor = kTop,
-                                       .pos = {255, -110},
-                                       .size = {160, 60},
+                                       .pos = {240, -110},
+                                       .size = {200, 60},
                                        .text = "0",
                                        .fontSize = 44,
                                        .align = TextAnchor::MiddleLeft});
+    heroApples->resizeTextForBestFit = true;
+    heroApples->resizeTextMinSize = 20;
     // The shown hero, drawn as its model is (body, band, eye) at about six times the course's size,
     // on a piece of stand.
     kit::Image(hp, {.name = "HeroStand",

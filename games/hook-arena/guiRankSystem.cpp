@@ -3,6 +3,7 @@
 #include "games/hook-arena/Controll.h"
 #include "games/hook-arena/SceneManager_hook.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace hook_arena {
@@ -30,6 +31,21 @@ size_t Length(const std::string& s) {
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++count;
     return count;
+}
+// What the row shows of `name` (the board's cut of `full`): whole when it fits the label's box at its
+// smallest size, else as many characters as fit before an ellipsis; a cut name always ends in one.
+std::string Fitted(const Text& label, const std::string& name, const std::string& full) {
+    // A tenth kept spare: on the scaled-down board, glyphs drawn at a few pixels run a little wider than
+    // their measure, and a name that overruns its box would wrap onto a second line.
+    const float room = static_cast<const RectTransform*>(label.transform())->size().x * 0.9f;
+    const int size = label.resizeTextForBestFit ? std::min(label.resizeTextMinSize, label.fontSize) : label.fontSize;
+    const bool cut = name.size() < full.size();
+    if (!cut && Text::Measure(name, size).x <= room) return name;
+    for (size_t chars = Length(name); chars > 1; --chars) {
+        const std::string shown = Cut(name, chars) + "…";
+        if (Text::Measure(shown, size).x <= room) return shown;
+    }
+    return Cut(name, 1) + "…";
 }
 }  // namespace
 
@@ -67,7 +83,9 @@ bool guiRankSystem::SetColor() {
         if (!c) continue;
         std::string n = c->names;
         if (Length(n) > 10) n = Cut(n, 11);
-        SetChildText(unitsGUI[i].get(), "t_playerName", n);
+        Transform* t = unitsGUI[i] ? unitsGUI[i]->transform()->Find("t_playerName") : nullptr;
+        if (Text* label = t ? t->gameObject()->GetComponent<Text>() : nullptr)
+            label->text = Fitted(*label, n, c->names);
         any = true;
     }
     return any;

@@ -5,6 +5,7 @@ namespace stacking {
 void TEnlarge::Awake() {
     TGUIEffect::Awake();
     TakeFinalSize();
+    sized_ = true;
 }
 
 void TEnlarge::OnEnable() {
@@ -15,6 +16,11 @@ void TEnlarge::OnEnable() {
 void TEnlarge::startEffect() {
     Shrink();
     Arm();
+}
+
+void TEnlarge::reset() {
+    isExecuting = isFinished = false;
+    if (sized_) Shrink();
 }
 
 }  // namespace stacking

@@ -10,6 +10,11 @@ public:
     void Awake() override;
     void OnEnable() override;
     void startEffect() override;
+    // Back to before the entrance: nothing shows until it grows in again.
+    void reset() override;
+
+private:
+    bool sized_ = false;  // the final size is known (it is taken when the effect wakes)
 };
 
 }  // namespace stacking

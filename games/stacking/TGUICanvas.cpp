@@ -13,6 +13,12 @@ void TGUICanvas::Update() {
 void TGUICanvas::deactivateCanvas() {
     deactivateCanvasButtons();
     disableAllSpawnEffects();
+    // An element caught in its entrance would stand frozen part-grown until the screen hides: it goes
+    // back to before its entrance instead.
+    for (const Ref<TGUIElement>& e : guiElements)
+        if (e && e->spawnStarted && !e->spawnFinished)
+            for (const Ref<TGUIEffect>& fx : e->spawnEffects)
+                if (fx) fx->reset();
     for (const Ref<TGUIElement>& e : guiElements)
         if (e) e->disappear();
     isDeactivating = true;

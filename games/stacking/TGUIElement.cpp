@@ -31,6 +31,12 @@ void TGUIElement::OnDisable() {
 }
 
 void TGUIElement::spawn() {
+    // A screen opened again before it finished closing: a fade or an entrance stopped part-way would
+    // leave the element dim or shrunk while it waits for its entrance, so it starts from before both.
+    for (const Ref<TGUIEffect>& e : disappearEffects)
+        if (e) e->reset();
+    for (const Ref<TGUIEffect>& e : spawnEffects)
+        if (e) e->reset();
     canvasRenderer = GetComponent<Graphic>();
     timeSinceActivated = 0;
     spawnStarted = false;

@@ -51,17 +51,23 @@ TEST_F(BallTest, EveryVolleyComesHomeWhateverTheAim) {
             }
 }
 
-// A ball brought to rest above the pointer, or pushed out through a wall, still ends its part of the
-// volley; the one that lands first sets the next launch point inside the walls.
+// A ball brought to rest above the pointer, or pushed out through a wall (at rest there or flying on
+// away from the field), still ends its part of the volley; the one that lands first sets the next
+// launch point inside the walls.
 TEST_F(BallTest, AStoppedOrStrayBallStillComesHome) {
     struct Case {
         const char* what;
-        Vector2 at;  // where the ball is put mid-flight, its speed taken
-        bool first;  // it is the volley's only ball, so it lands
+        Vector2 at;     // where the ball is put mid-flight
+        Vector2 speed;  // its speed from there
+        bool first;     // it is the volley's only ball, so it lands
     };
-    for (Case c : {Case{"at rest mid-field", {1.5f, 0.f}, true},
-                   Case{"at rest just above the floor", {-2, -5.7f}, true}, Case{"beyond the right wall", {6, 0}, true},
-                   Case{"above the ceiling", {0, 7}, true}, Case{"at rest while another lands", {2, 1}, false}}) {
+    for (Case c : {Case{"at rest mid-field", {1.5f, 0.f}, {0, 0}, true},
+                   Case{"at rest just above the floor", {-2, -5.7f}, {0, 0}, true},
+                   Case{"beyond the right wall", {6, 0}, {0, 0}, true}, Case{"above the ceiling", {0, 7}, {0, 0}, true},
+                   Case{"beyond the right wall, flying on", {6, 0}, {12, 0}, true},
+                   Case{"above the ceiling, flying on", {0, 7}, {0, 12}, true},
+                   Case{"beyond the left wall, flying on while another lands", {-6, 0}, {-12, 0}, false},
+                   Case{"at rest while another lands", {2, 1}, {0, 0}, false}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
@@ -72,15 +78,17 @@ TEST_F(BallTest, AStoppedOrStrayBallStillComesHome) {
         ASSERT_TRUE(StepUntil([] { return !ShootHandler::instance->isShooting; }));
         Step(20);
         Ball* ball = BallsContainer::instance->transform()->GetChild(0)->gameObject()->GetComponent<Ball>();
-        ball->rigidBody->setVelocity(Vector2(0, 0));
         ball->rigidBody->setPosition(c.at);
+        ball->rigidBody->setVelocity(c.speed);
         ASSERT_TRUE(StepUntil(VolleyOver, kVolleyBoundFrames));
         Seconds(1);
         EXPECT_EQ(scores()->score, turn + 1);
         const float x = pointer()->transform()->position().x;
         EXPECT_GT(x, content::kInnerLeft);
         EXPECT_LT(x, content::kInnerRight);
-        if (c.first && c.at.x < content::kInnerRight) EXPECT_NEAR(x, c.at.x, 0.01f);
+        if (c.first && c.at.x < content::kInnerRight) {
+            EXPECT_NEAR(x, c.at.x, 0.01f);
+        }
         // The next drag shoots again.
         Shoot(-20);
         EXPECT_GT(InFlight(), 0);

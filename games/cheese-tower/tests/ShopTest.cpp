@@ -76,7 +76,9 @@ TEST_P(ShopPriceTest, ATwentyFiveSkinIsBoughtOnlyWithTwentyFiveOrMore) {
     EXPECT_EQ(Store::GetInt("SHOP1"), b.bought ? 1 : 0);
     GameObject* lock = Active(Lock(1));
     EXPECT_EQ(lock == nullptr, b.bought);
-    if (lock) EXPECT_EQ(lock->transform()->Find("Text")->gameObject()->GetComponent<Text>()->text, "25");
+    if (lock) {
+        EXPECT_EQ(lock->transform()->Find("Text")->gameObject()->GetComponent<Text>()->text, "25");
+    }
     // A tap on the slot chooses the skin once it is owned; while locked the lock takes it.
     ASSERT_TRUE(TapObject(Slot(1)));
     EXPECT_EQ(Find<SpriteRenderer>("Ball")->sprite(), b.bought ? "cheese-tower/skin1" : "cheese-tower/skin0");

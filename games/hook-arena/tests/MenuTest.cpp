@@ -124,7 +124,9 @@ TEST_F(MenuTest, TheWornSkinShowsItIsWornInsteadOfOfferingToWearIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.tap) ASSERT_TRUE(TapObject(std::string("Canvas/SkinMenu/") + c.tap));
+        if (c.tap) {
+            ASSERT_TRUE(TapObject(std::string("Canvas/SkinMenu/") + c.tap));
+        }
         if (c.skin == 2) {
             ASSERT_TRUE(TapObject("Canvas/SkinMenu/ButtonSlideRight"));
             ASSERT_TRUE(TapObject("Canvas/SkinMenu/BUY"));

@@ -228,4 +228,42 @@ TEST_F(NameTagsTest, TheNearerTagStaysAndTheFartherMakesWayOrHides) {
     EXPECT_GT(hidden, 0);
 }
 
+// Two tags in a tie, level side by side at one depth: the one that makes way moves up the screen, not
+// down onto its fighter, and the other stays.
+TEST_F(NameTagsTest, OfTwoTagsInATieTheOneThatMovesGoesUp) {
+    LoadGame();
+    for (int i = 1; i < 10; ++i) Freeze(i);
+    Seconds(4);
+    Camera* cam = Camera::main();
+    const Vector3 hero = fighter(0)->transform()->position();
+    for (int i = 1; i < 10; ++i) Place(i, hero.x + 200 + 5.0f * i, hero.z);
+    for (int i : {1, 2}) Name(i, "暗影战神");
+    auto box = [&](int n) {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        textName* l = fighter(n)->nameText->GetComponent<textName>();
+        EXPECT_TRUE(l->Showing() && l->ScreenBox(cam, x0, y0, x1, y1)) << n;
+        return Rect::MinMax({x0, y0}, {x1, y1});
+    };
+    for (const float dx : {2.1f, 2.4f}) {
+        SCOPED_TRACE(dx);
+        const Vector3 at(hero.x + 3, 0, hero.z + 8);
+        Place(2, hero.x + 300, hero.z);
+        Place(1, at.x, at.z);
+        Step(2);
+        const Rect alone1 = box(1);
+        Place(1, hero.x + 300, hero.z);
+        Place(2, at.x + dx, at.z);
+        Step(2);
+        const Rect alone2 = box(2);
+        ASSERT_EQ(alone1.yMin(), alone2.yMin());  // level: a tie
+        ASSERT_TRUE(Overlap(alone1, alone2));
+        Place(1, at.x, at.z);
+        Step(2);
+        const Rect both1 = box(1), both2 = box(2);
+        const float moved1 = both1.yMin() - alone1.yMin(), moved2 = both2.yMin() - alone2.yMin();
+        EXPECT_LT(std::min(std::fabs(moved1), std::fabs(moved2)), 1);  // one stays
+        EXPECT_GT(std::max(moved1, moved2), alone1.height);            // the other goes up, clear of it
+    }
+}
+
 }  // namespace hook_arena::test

@@ -1,5 +1,5 @@
 // The live boards: rows by kills once a second, ties by player number, players waiting to respawn at
-// zero, names cut past ten characters; the unwired result row leaves the round's scores alone.
+// zero, names cut past ten characters and to their row's room; the unwired result row leaves the round's scores alone.
 #include <set>
 
 #include "games/hook-arena/guiRankSystem.h"
@@ -86,27 +86,64 @@ TEST_F(RankingTest, PlayersWaitingToRespawnCountZeroAndKeepTheirOwnSlots) {
     EXPECT_EQ(RankOf(b, 1), 1);
 }
 
-TEST_F(RankingTest, NamesPastTenCharactersShowTheirFirstEleven) {
+// A nickname past ten characters is cut to its first eleven; a cut name, or one too wide for its row,
+// ends in an ellipsis, and what shows fits its box a gap short of the kills, on every row of both boards.
+TEST_F(RankingTest, LongNamesAreCutWithAnEllipsisAndEndShortOfTheKills) {
     const struct {
         const char* nickname;
-        const char* shown;
+        const char* eleven;  // the board's cut
+        const char* live;    // what the live board's narrow rows show
     } cases[] = {
-        {"一二三四五六七八九十壹", "一二三四五六七八九十壹"},  // 11
-        {"ABCDEFGHIJKLMN", "ABCDEFGHIJK"},                     // 14
-        {"短名", "短名"},
+        {"短名", "短名", "短名"},
+        {"ABCDEFGHIJK", "ABCDEFGHIJK", "ABCDEFGHIJK"},
+        {"ABCDEFGHIJKLMN", "ABCDEFGHIJK", "ABCDEFGHIJK…"},
+        {"一二三四五六七八九十壹", "一二三四五六七八九十壹", "一二三四五六…"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nickname);
         Store::SetString("Nickname", c.nickname);
         LoadGame();
+        for (int i = 1; i < 10; ++i) fighter(i)->names = c.nickname;  // the same name at every rank
+        auto* live = board<guiRankSystem>();
+        auto* final = static_cast<guiRankSystem*>(board<guiRankSystemIngame>());
+        for (guiRankSystem* b : {live, final}) b->colSet = false;
+        manager()->scores.assign(10, 99);
         Refresh();
-        auto* b = board<guiRankSystem>();
-        EXPECT_EQ(RowText(b, 0, "t_playerName"), c.shown);
+        const std::string eleven = c.eleven;
+        for (guiRankSystem* b : {live, final})
+            for (int i = 0; i < 10; ++i) {
+                SCOPED_TRACE(testing::Message() << (b == live ? "live row " : "final row ") << i);
+                const std::string shown = RowText(b, i, "t_playerName");
+                if (b == live) {
+                    EXPECT_EQ(shown, c.live);
+                } else if (shown != eleven) {
+                    EXPECT_EQ(shown, eleven + "…");
+                }
+                Transform* row = b->unitsGUI[i]->transform();
+                auto* name = row->Find("t_playerName")->gameObject()->GetComponent<Text>();
+                const Vector2 box = static_cast<RectTransform*>(name->transform())->size();
+                EXPECT_LE(Text::Measure(shown, name->FittedSize(box)).x, box.x);
+                // Room on screen between the name's last glyph and a two-digit kill count.
+                auto* kills = row->Find("t_playerKills")->gameObject()->GetComponent<Text>();
+                const Rect nameBox = ScreenBox(name->gameObject()), killsBox = ScreenBox(kills->gameObject());
+                const float scale = nameBox.width / box.x;
+                const float nameEnd = nameBox.xMin() + Text::Measure(shown, name->FittedSize(box)).x * scale;
+                const float killsStart =
+                    killsBox.center().x - Text::Measure(kills->text, kills->fontSize).x * scale / 2;
+                EXPECT_EQ(kills->text, "99");
+                EXPECT_GE(killsStart - nameEnd, 3.0f);
+            }
+        Step(2);
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        for (const std::string& f : findings)
+            if (f.find("RankBoard") != std::string::npos) ADD_FAILURE() << f;
         // Written once: a later name change does not show.
-        const std::string before = RowText(b, 2, "t_playerName");
+        const std::string before = RowText(live, 2, "t_playerName");
         fighter(2)->names = "别的";
         Refresh();
-        EXPECT_EQ(RowText(b, 2, "t_playerName"), before);
+        EXPECT_EQ(RowText(live, 2, "t_playerName"), before);
     }
 }
 

@@ -1,7 +1,10 @@
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "games/knife/tests/KnifeFixture.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/store/Store.h"
 
 namespace knife::test {
@@ -101,6 +104,35 @@ TEST_F(KnifeTest, CoinsAtTheIntLimitsPayTheResultAndTheContinueWithoutWrapping) 
         Step(2);
         EXPECT_EQ(Store::GetInt("Coin", 0), c.after);
     }
+}
+
+// The apple corner reads at every count the store can hold, on both screens and over the shop: the
+// whole number shows, inside the screen and clear of the shop's title.
+TEST_F(KnifeTest, TheAppleCornerReadsAtEveryStoredCount) {
+    for (const char* scene : {"Home2", "TGame2"})
+        for (int stored : {0, 1234, INT_MAX, INT_MIN}) {
+            SCOPED_TRACE(testing::Message() << scene << " " << stored);
+            TearDown();
+            SetUp();
+            desktop::InstallTextMeasurer();  // best fit measures with the fonts the frame is drawn in
+            Store::FillIntReads(stored);     // every int the screens read, as a store at that value holds it
+            ASSERT_TRUE(Load(scene));
+            Seconds(1);
+            EXPECT_EQ(LabelText(kCorner), std::to_string(stored));
+            EXPECT_TRUE(HasText(std::to_string(stored)));
+            std::vector<std::string> findings;
+            std::string error;
+            ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+            for (const std::string& f : findings) ADD_FAILURE() << f;
+            if (std::string(scene) == "Home2") {  // the corner stays over the shop, beside its title
+                ASSERT_TRUE(TapObject("Canvas/ShopBtn"));
+                Seconds(1);
+                ASSERT_TRUE(HasText("飞刀商店"));
+                ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+                for (const std::string& f : findings) ADD_FAILURE() << "shop: " << f;
+            }
+            Store::FillIntReads(std::nullopt);
+        }
 }
 
 }  // namespace knife::test

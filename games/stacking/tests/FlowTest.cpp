@@ -271,27 +271,78 @@ TEST_F(StackingTest, BlockColoursStepAlongThePaletteAndAPaletteOfOneColourDoesNo
     }
 }
 
-// The shop sells nothing, and both its button and its panel say so, with either host switch setting.
-TEST_F(StackingTest, TheShopButtonAndPanelSayTheShopIsEmpty) {
+// The start screen's way back is a button as well as the back key, and it offers no empty shop: a tap
+// on it leaves for the hub without starting a game, with either host switch setting.
+TEST_F(StackingTest, TheStartScreenHasABackButtonAndNoShop) {
     for (int on : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "switches " << on);
         shell::GlobalValue::SetVideoAppear(on);
         shell::GlobalValue::SetCommentAppear(on);
         ASSERT_TRUE(Load("Game5"));
         Seconds(1.5f);
-        EXPECT_TRUE(HasText("商店（空）"));
-        ASSERT_TRUE(TapObject("GUI/MainMenuGui/ShopBtn"));
-        Seconds(0.5f);
-        EXPECT_TRUE(HasText("这里没有可购买的东西"));
-        EXPECT_FALSE(HasText("敬请期待"));
+        EXPECT_TRUE(HasText("返回"));
+        EXPECT_FALSE(HasText("商店"));
         std::vector<std::string> findings;
         std::string error;
         ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
         EXPECT_TRUE(findings.empty()) << findings.front();
-        ASSERT_TRUE(TapObject("ShopGUI/Panel/CloseBtn"));
+        ASSERT_TRUE(TapObject("GUI/MainMenuGui/Back"));
+        // The tap reaches the back button, not the start button under it.
+        EXPECT_TRUE(player() == nullptr || !player()->GameEnabled);
         Step(2);
-        EXPECT_FALSE(HasText("这里没有可购买的东西"));
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
     }
+}
+
+// A screen opened again while it is still closing shows its texts whole, not frozen part-way through
+// their fade; a closing screen's buttons keep their look.
+TEST_F(StackingTest, AScreenReopenedWhileClosingShowsItsTextsWhole) {
+    StartPlaying();
+    DropAt(3);
+    Seconds(1.5f);
+    ASSERT_TRUE(screenActive("GameOverGui"));
+    TGUICanvas* over = manager()->guiManager->gameOverGUI;
+    over->deactivateCanvas();
+    Step(4);  // the texts are half faded
+    ASSERT_TRUE(screenActive("GameOverGui"));
+    over->activateCanvas();
+    Seconds(1);
+    for (const char* name : {"Caption", "RankScore", "TotalRankScore", "AwardText", "RankText"}) {
+        SCOPED_TRACE(name);
+        auto* text = Find<Text>(std::string("GUI/GameOverGui/") + name);
+        ASSERT_NE(text, nullptr);
+        EXPECT_FLOAT_EQ(text->GetAlpha(), 1.0f);
+    }
+    std::vector<std::string> findings;
+    std::string error;
+    ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+    EXPECT_TRUE(findings.empty()) << findings.front();
+}
+
+// A screen closed during its entrance leaves nothing standing part-grown for the moment it still
+// shows: an element caught growing goes back to before its entrance.
+TEST_F(StackingTest, AScreenClosedDuringItsEntranceLeavesNothingPartGrown) {
+    shell::GlobalValue::SetVideoAppear(1);
+    shell::GlobalValue::SetCommentAppear(1);
+    StartPlaying();
+    DropAt(3);
+    auto* video = GameObject::Find("GUI/GameOverGui/VideoBtn");
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return video->transform()->localScale().x > 0.2f; }, 180));
+    ASSERT_LT(video->transform()->localScale().x, 0.9f);
+    manager()->guiManager->gameOverGUI->deactivateCanvas();
+    Step(2);
+    ASSERT_TRUE(screenActive("GameOverGui"));  // still closing
+    for (const char* name : {"VideoBtn", "CommentBtn", "BackBtn", "RetryBtn"}) {
+        SCOPED_TRACE(name);
+        const float scale = GameObject::Find(std::string("GUI/GameOverGui/") + name)->transform()->localScale().x;
+        EXPECT_TRUE(scale == 0 || scale == 1) << scale;
+    }
+    std::vector<std::string> findings;
+    std::string error;
+    ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+    for (const std::string& f : findings)
+        if (f.find("too small") != std::string::npos) ADD_FAILURE() << f;
 }
 
 // Counters stored at the int limits stay there: the game-over award, the special points and the game
