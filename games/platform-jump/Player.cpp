@@ -118,6 +118,7 @@ void Player::Start() {
 
 void Player::Update() {
     if (relifeTimer >= 0) {
+        if (Store::GetInt(shell::GlobalValue::coin, 0) != _Coin) ShowBalance();
         relifeTimer -= Time::deltaTime();
         if (timeOutText) timeOutText->text = std::to_string(static_cast<int>(relifeTimer + 1));
     } else if (relifeTimer != -1) {
@@ -372,8 +373,15 @@ void Player::ShowRelife() {
             if (part) part->SetActive(w == way);
     Show(RelifePanel, true);
     StartRoutine(AdTimer());
-    // The stored balance, which the tap reads: coins paid by the result screen or a reward since the
-    // run started are in it.
+    ShowBalance();
+    relifeTimer = 5;
+    shell::GlobalValue::ReloadRecord();
+    shell::GlobalValue::SetRecordSlot(1, 1);
+}
+
+// The stored balance, which the tap reads: coins paid by the result screen or a reward since the run
+// started are in it, and a reward stored while the offer shows is shown at once.
+void Player::ShowBalance() {
     _Coin = Store::GetInt(shell::GlobalValue::coin, 0);
     if (gameReliveCoin) gameReliveCoin->text = std::to_string(_Coin);
     // Coins short of the price: the button is dimmed and the balance turns from the scene's gold to the
@@ -383,9 +391,6 @@ void Player::ShowRelife() {
         if (auto* image = RelifeButton->GetComponent<Image>())
             image->color = shortOfCoins ? Color(0.62f, 0.62f, 0.62f) : Color::white();
     if (gameReliveCoin) gameReliveCoin->color = shortOfCoins ? Color(1, 0.5f, 0.45f) : kit::colors::gold;
-    relifeTimer = 5;
-    shell::GlobalValue::ReloadRecord();
-    shell::GlobalValue::SetRecordSlot(1, 1);
 }
 
 Routine Player::AdTimer() {

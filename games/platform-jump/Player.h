@@ -120,6 +120,7 @@ public:
 
 private:
     platform::Routine EnableInputSoon();
+    void ShowBalance();
     void Topple();
     platform::Camera* MainCamera() const;
 };

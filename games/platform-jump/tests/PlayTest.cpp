@@ -295,6 +295,30 @@ TEST_F(PlayTest, ALaterOfferShowsTheBalanceItsTapPaysFrom) {
     EXPECT_EQ(Store::GetInt("Coin"), coins - 200);
 }
 
+// A rating answered while the offer shows: its 5000 coins show on the offer at once, the button looks
+// ready, and the tap pays from them.
+TEST_F(PlayTest, ARewardStoredWhileTheOfferShowsIsShownAtOnce) {
+    UseVideo(false);
+    Store::SetInt("Coin", 150);
+    StartRun();
+    Fall();
+    Seconds(2.1f);
+    ASSERT_TRUE(PanelActive("RelifePanel"));
+    EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), "150");
+    EXPECT_LT(player()->RelifeButton->GetComponent<Image>()->color.r, 0.9f);
+    player()->service->CallComment(1);  // asked for earlier, answered now
+    HostAnswer("GetCmCallback", "true");
+    Step();
+    ASSERT_EQ(Store::GetInt("Coin"), 5150);
+    EXPECT_EQ(TextAt("RelifePanel/Box/Balance/gameReliveCoin"), "5150");
+    EXPECT_EQ(player()->gameReliveCoin->color, kit::colors::gold);
+    EXPECT_EQ(player()->RelifeButton->GetComponent<Image>()->color, Color::white());
+    ASSERT_TRUE(TapObject("Canvas/RelifePanel/Box/RelifeButton"));
+    Step();
+    EXPECT_FALSE(PanelActive("RelifePanel"));
+    EXPECT_EQ(Store::GetInt("Coin"), 4950);
+}
+
 TEST_F(PlayTest, VideoTrueRevivesDuringTheOffer) {
     UseVideo(true);
     StartRun();
