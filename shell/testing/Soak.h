@@ -211,15 +211,14 @@ public:
     explicit SoakHand(SoakSweep& sweep, uint64_t seed = 1) : sweep_(sweep), dice_{seed * 0x9E3779B97F4A7C15ULL + 1} {}
 
     // `state`: what the player sees, any number that changes when the state does; `kind`: which kind
-    // of state it is now (its sweep cursor). `tapAt`: where a swept tap lands. A change while the hand
-    // is busy is passed over: the hand is already doing something.
-    // True when a swept tap starts on this frame's change.
+    // of change it is (its sweep cursor); `tapAt`: where a swept tap lands. A change while the hand is
+    // busy is passed over, and so is one within 1.5 s of a swept tap's release, which is that tap's
+    // own doing (a hop landing): tapping again would chain hops, not follow the game. True when a swept
+    // tap starts on this frame's change.
     bool Frame(long long state, long long kind, platform::Vector2 tapAt) {
         ++frame_;
         bool swept = false;
         ++sinceSwept_;
-        // A change soon after a swept tap is that tap's own doing (a hop landing): tapping again would
-        // chain hops, not follow the game.
         if (seen_ && state != state_ && !busy() && sinceSwept_ > kSettleFrames) {
             swept = true;
             const SoakSweep::Tap t = sweep_.Next(kind);

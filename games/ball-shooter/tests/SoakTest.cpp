@@ -77,7 +77,7 @@ protected:
         if (!Active("GUIs/MainMenuGUI")) watch.Fail("the shop did not lead back to the menu");
     }
 
-    void PlayOne(int seed, Policy policy, shell::testing::SoakWatch& watch) {
+    void PlayOne(int seed, Policy policy, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Dice dice{static_cast<uint64_t>(seed) * 7919u + static_cast<uint64_t>(policy)};
         Random::InitState(seed);
         shell::GlobalValue::SetVideoAppear(seed % 2);
@@ -96,9 +96,16 @@ protected:
         int volleys = 0;
         const auto step = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
+                // A swept tap after each change the player sees: the balls home (aiming back), the
+                // offer, the pause, the game over, points scored.
+                const bool offer = Active("GUIs/OneMoreChanceGUI"), over = Active("GUIs/GameOverGUI"),
+                           paused = Active("GUIs/PauseGUI"), flying = InFlightOrShooting();
+                const long long seen = (gm()->gameState == State::game ? 1 : 0) + (offer ? 2 : 0) + (over ? 4 : 0) +
+                                       (paused ? 8 : 0) + (flying ? 16 : 0);
+                hand.Frame(seen + 32LL * scores()->score, seen,
+                           offer || over || paused ? Vector2(360, 1230) : Vector2(360, 800));
                 Step();
-                const bool inPlay = gm()->gameState == State::game && !Active("GUIs/OneMoreChanceGUI") &&
-                                    !Active("GUIs/GameOverGUI") && !Active("GUIs/PauseGUI");
+                const bool inPlay = gm()->gameState == State::game && !offer && !over && !paused && !hand.idling();
                 // Volleys shot, turns, brick hits, balls home: what the player sees move.
                 watch.Frame(inPlay, volleys * 1000000000LL + scores()->score * 1000000LL +
                                         BGameOverGUI::ScoreIndex * 100LL + InFlight());
@@ -108,6 +115,7 @@ protected:
             if (Active("GUIs/GameOverGUI")) break;
             if (Active("GUIs/OneMoreChanceGUI")) {
                 step(30);  // its buttons grow in
+                hand.Acted();
                 if (takeRevive) {
                     if (shell::GlobalValue::VideoAppear() == 1) {
                         TapObject("GUIs/OneMoreChanceGUI/VideoRelife");
@@ -133,6 +141,10 @@ protected:
             }
             step(static_cast<int>(dice.Range(30, 90)));  // a moment to aim, as a player takes
             if (gm()->gameState != State::game || InFlightOrShooting()) continue;
+            if (hand.busy() || (policy != Policy::Purposeful && dice.Chance(0.1f) && hand.Untidy(Vector2(360, 800)))) {
+                while (hand.busy()) step(1);
+                continue;
+            }
             const float aim = ChooseAim(policy, dice);
             const float endY = policy == Policy::Careless ? dice.Range(640, 760) : 500;  // shallow drags too
             runner().Drag(Vector2(360, 800), Vector2(360 - aim / pointer()->rotationSensibility, endY), 0.3f);
@@ -179,7 +191,7 @@ TEST_F(BallSoakTest, WholeGamesPlayedEveryWay) {
             shell::testing::SoakWatch& watch = turn.watch;
             TearDown();
             SetUp();
-            PlayOne(seed, policy, watch);
+            PlayOne(seed, policy, watch, turn.hand);
         });
     std::printf("soak ball-shooter: longest volley %.1f s\n", longest / 60.0);
     EXPECT_EQ(report.revivesPlayed, report.revivesTaken);

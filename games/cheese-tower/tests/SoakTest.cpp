@@ -50,6 +50,7 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
             float sweep = 0;
             bool left = false;
             int paused = 0;
+            shell::testing::SoakDice dice{turn.seed * 2654435761ULL};
             // The careful player turns one way, a little at a time, until a gap comes; after a minute or
             // so it plays as carelessly as anyone.
             const float way = Random::value() < 0.5f ? -1.f : 1.f;
@@ -64,7 +65,8 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                     watch.Ended();
                     break;
                 }
-                if (Game_Controller::gameState == State::PAUSE && gc()->canClick && ++paused > 30) {
+                if (Game_Controller::gameState == State::PAUSE && gc()->canClick && !turn.hand.busy() &&
+                    ++paused > 30) {
                     // A random tap found the pause button: the player reads the pause screen, then resumes.
                     if (down) Input::PointerUp(0, at);
                     down = false;
@@ -73,7 +75,22 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                     continue;
                 }
                 const bool inPlay = Game_Controller::gameState == State::GAME;
-                if (frame >= nextMove) {
+                shell::testing::SoakHand& hand = turn.hand;
+                // A swept tap after each slice passed, the pause shown and play coming back.
+                const long long seen = (inPlay ? 1 : 0) + (Game_Controller::gameState == State::PAUSE ? 2 : 0);
+                if (!down) hand.Frame(seen + 4LL * Game_Controller::SCORE, seen, Vector2(360, inPlay ? 640 : 1230));
+                if (hand.busy()) {
+                    // the hand's gesture runs its course
+                } else if (!down && inPlay && frame >= nextMove && gc()->canClick && dice.Chance(0.02f)) {
+                    // The pause button on purpose, mid-play; the pause screen is read, then play resumes.
+                    EXPECT_TRUE(TapObject(Path("[GAME]", "SetPause")));
+                    hand.Acted();
+                    nextMove = frame + Random::Range(20, 60);
+                    continue;
+                } else if (!down && policy != Policy::Purposeful && frame >= nextMove && dice.Chance(0.3f) &&
+                           hand.Untidy(Vector2(Random::Range(150.f, 570.f), 640))) {
+                    nextMove = frame + 1;
+                } else if (frame >= nextMove) {
                     if (!down) {
                         at = policy == Policy::Random ? Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 1280.f))
                                                       : Vector2(Random::Range(150.f, 570.f), 640);
@@ -94,7 +111,7 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                     nextMove = frame + (down ? 1 : Random::Range(policy == Policy::Random ? 1 : 20, 90));
                 }
                 Step(1);
-                watch.Frame(inPlay,
+                watch.Frame(inPlay && !hand.idling(),
                             Game_Controller::SCORE * 100000LL + static_cast<long long>(tower->eulerAngles().y * 10));
             }
             if (down) Input::PointerUp(0, at);

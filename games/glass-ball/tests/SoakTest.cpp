@@ -35,13 +35,14 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
             Vector2 at;
             Ref<BallManager> balls = bm();  // hidden, not gone, once the level is won
             int next = 60, upAt = 0, drop = 0, paused = 0;
+            shell::testing::SoakDice dice{turn.seed * 2654435761ULL};
             for (int frame = 0; frame < 60 * 90; ++frame) {
                 if (Completed() || Active("ButtonCanvas/retryBtn")) {
                     won = Completed();
                     watch.Ended();
                     break;
                 }
-                if (Active("ButtonCanvas/pausePanel") && ++paused > 30) {
+                if (Active("ButtonCanvas/pausePanel") && !turn.hand.busy() && ++paused > 30) {
                     // A stray press found the pause button: the player reads the panel, then goes on.
                     if (down) Input::PointerUp(0, at);
                     down = false;
@@ -52,8 +53,27 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
                 BallManager* b = balls.get();
                 ASSERT_NE(b, nullptr);
                 const bool inPlay = !b->balls.empty() && !Active("ButtonCanvas/pausePanel");
+                shell::testing::SoakHand& hand = turn.hand;
+                // A swept tap after each ball dropped, each glass broken and the pause shown or closed,
+                // while the player's own finger is up.
+                const long long seen =
+                    (inPlay ? 1 : 0) + 2LL * static_cast<long long>(b->balls.size()) + 1000LL * GlassesLeft();
+                if (!down)
+                    hand.Frame(seen, inPlay ? 1 : 0, inPlay ? ScreenOf({0, content::kBallY}) : Vector2(360, 1230));
                 bool pressed = false;
-                if (frame >= next && !b->balls.empty()) {
+                if (hand.busy()) {
+                    pressed = true;  // the hand's gesture runs its course
+                } else if (!down && inPlay && frame >= next && Active("ButtonCanvas/pauseBtn") && dice.Chance(0.05f)) {
+                    // The pause button on purpose, mid-level; the panel is read, then closed.
+                    EXPECT_TRUE(TapObject("ButtonCanvas/pauseBtn"));
+                    hand.Acted();
+                    next = frame + 40;
+                    continue;
+                } else if (!down && policy != Policy::Purposeful && frame >= next && !b->balls.empty() &&
+                           hand.Untidy(ScreenOf({0, content::kBallY}))) {
+                    pressed = true;
+                    next = frame + 30;
+                } else if (frame >= next && !b->balls.empty()) {
                     if (!down) {
                         pressed = true;
                         float x = Random::Range(-2.5f, 2.5f);
@@ -84,8 +104,9 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
                 }
                 Step(1);
                 const GameObject* ball = b->activeBall.get();
-                watch.Frame(inPlay, GlassesLeft() * 100000LL + static_cast<long long>(b->balls.size()) * 10000LL +
-                                        (ball ? static_cast<long long>(ball->transform()->position().x * 100) : 0));
+                watch.Frame(inPlay && !hand.idling(),
+                            GlassesLeft() * 100000LL + static_cast<long long>(b->balls.size()) * 10000LL +
+                                (ball ? static_cast<long long>(ball->transform()->position().x * 100) : 0));
             }
             if (down) Input::PointerUp(0, at);
             if (watch.ended()) {

@@ -197,8 +197,16 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
                     caughtSeen = -1;
                 }
 
-                // The finger.
-                if (inPlay) {
+                // A swept tap after each change the player sees (caught, back in, the extra-minute offer),
+                // while the finger is up; then the finger, unless the hand's own gesture runs.
+                shell::testing::SoakHand& hand = turn.hand;
+                const long long seen = (inPlay ? 1 : 0) + (hero ? 2 : 0);
+                if (!finger.down) hand.Frame(seen, seen, extra ? Vector2(360, 1230) : kStick);
+                if (inPlay && !finger.down && !hand.busy() && frame >= nextGesture && policy != Policy::Purposeful &&
+                    Random::Range(0, 20) == 0 && hand.Untidy(kStick)) {
+                    nextGesture = frame + 1;
+                }
+                if (inPlay && !hand.busy()) {
                     if (finger.down && frame >= finger.until) {
                         // A second's drag turns the hero the stick's way and walks him, unless a wall,
                         // a block or another fighter stops him.
@@ -267,7 +275,8 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
                 if (Controll* h = fighter(0))
                     where = static_cast<long long>(std::lround(h->transform()->position().x * 2)) * 1000 +
                             std::lround(h->transform()->position().z * 2);
-                watch.Frame(inPlay && !m->finished, timer * 1000000000LL + scoreSum * 1000000LL + where);
+                watch.Frame(inPlay && !m->finished && !hand.idling(),
+                            timer * 1000000000LL + scoreSum * 1000000LL + where);
             }
             Lift(finger);
             EXPECT_TRUE(watch.ended()) << watch.Why();

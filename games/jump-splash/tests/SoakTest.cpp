@@ -1,6 +1,7 @@
 // Whole runs played headless over many seeds by careless, purposeful and random players, from the first
 // tap to the fall. The watch judges what a player relies on; the game over's numbers are checked against
 // what the run showed and the store.
+#include <cstdlib>
 #include <random>
 
 #include "games/jump-splash/tests/JumpSplashFixture.h"
@@ -42,7 +43,7 @@ protected:
         return (t.x - land.x) * p->xForce + (t.z - land.z) * p->zForce <= 0.05f;
     }
 
-    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch) {
+    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Store::DeleteAll();
         shell::GlobalValue::SetVideoAppear(seed % 2);
         shell::GlobalValue::SetCommentAppear(seed % 2);
@@ -57,9 +58,12 @@ protected:
         int slams = 0;
         for (int frame = 0; frame < 60 * 240 && !Active("Canvas/gameOverMenu"); ++frame) {
             playerScript* p = Player();
-            watch.Frame(p && p->enabled(), Progress());
+            watch.Frame(p && p->enabled() && !hand.idling(), Progress());
             if (Active("Canvas/gameMenu")) lastShown = Label("Canvas/gameMenu/score");
-            if (!p) {
+            // A swept tap after each tile the ball lands on and points show.
+            hand.Frame((p && p->enabled() ? 1 : 0) + 2LL * std::atoi(lastShown.c_str()), p && p->enabled() ? 1 : 0,
+                       Vector2(360, 640));
+            if (!p || hand.busy() || (policy != Policy::Purposeful && chance(200) && hand.Untidy(Vector2(360, 640)))) {
                 Step();
                 continue;
             }
@@ -104,7 +108,7 @@ protected:
 // Every run ends, the ball keeps moving while it is in play, and the game over agrees with the store.
 TEST_F(JumpSplashSoak, WholeRunsOverManySeeds) {
     shell::testing::SoakOverSeeds("jump-splash", shell::testing::SoakSeeds(40), 8.f,
-                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch); });
+                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch, t.hand); });
 }
 
 }  // namespace

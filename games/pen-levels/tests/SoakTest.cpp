@@ -29,7 +29,7 @@ protected:
                static_cast<long long>(p->health);
     }
 
-    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch) {
+    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Store::DeleteAll();
         const int coins = seed % 2 ? 5 : 500;  // short of the cheapest pen's price, or enough
         Store::SetInt("TotalCoins", coins);
@@ -47,8 +47,17 @@ protected:
         bool pressed = false;
         float drift = 0;
         for (int frame = 0; frame < 60 * 60 && pen && !pen->dead && !pen->win; ++frame) {
-            watch.Frame(Canvas()->start && !pen->dead && !pen->win, Progress());
+            watch.Frame(Canvas()->start && !pen->dead && !pen->win && !hand.idling(), Progress());
             const Vector3 p = pen->transform()->position();
+            // A swept tap after each change the player sees (the run starting, coins picked up),
+            // while the player's own finger is up.
+            const long long seen = Canvas()->start ? 1 : 0;
+            if (!pressed) hand.Frame(seen + 2LL * Store::GetInt("TotalCoins", 0), seen, pressAt);
+            if (hand.busy() || (!pressed && policy != Policy::Purposeful && chance(300) && hand.Untidy(pressAt))) {
+                Step();
+                pen = ThePen();
+                continue;
+            }
             switch (policy) {
                 case Policy::Purposeful: {
                     if (!pressed) runner().Press(pressAt), pressed = true;
@@ -82,6 +91,7 @@ protected:
             pen = ThePen();
         }
         if (pressed) runner().Release();
+        hand.Cancel();                                  // the finger off before the shop's buttons
         if (!pen || (!pen->dead && !pen->win)) return;  // never ended: the watch says so
         const bool won = pen->win;
         Seconds(2);
@@ -121,7 +131,7 @@ protected:
 // Every level ends, the pen keeps moving while in play, and the coins and stars agree with the store.
 TEST_F(PenSoak, WholeLevelsOverManySeeds) {
     shell::testing::SoakOverSeeds("pen-levels", shell::testing::SoakSeeds(20), 8.f,
-                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch); });
+                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch, t.hand); });
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
         return x;
     }
 
-    void PlayOne(int seed, Policy policy, shell::testing::SoakWatch& watch) {
+    void PlayOne(int seed, Policy policy, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Dice dice{static_cast<uint64_t>(seed) * 104729u + static_cast<uint64_t>(policy)};
         Random::InitState(seed);
         shell::GlobalValue::SetVideoAppear(seed % 2);
@@ -83,8 +83,14 @@ protected:
         float goalX = 0;
         int holdFrames = 0;
         const auto frame = [&] {
+            // A swept tap after each change the player sees (play starting or stopping, the revive
+            // offer, points scored), while the player's own finger is up.
+            const bool offer = ActiveSelf("Relife"), over = ActiveSelf("GameOver");
+            const long long seen = (pm()->_isPlay ? 1 : 0) + (offer ? 2 : 0) + (over ? 4 : 0);
+            if (!pressed)
+                hand.Frame(seen + 8LL * pm()->_Score, seen, offer || over ? Vector2(360, 1230) : Vector2(360, 300));
             Step();
-            const bool inPlay = pm()->_isPlay && !ActiveSelf("Relife") && !ActiveSelf("GameOver");
+            const bool inPlay = pm()->_isPlay && !ActiveSelf("Relife") && !ActiveSelf("GameOver") && !hand.idling();
             const float z = pm()->head() ? pm()->head()->position().z : 0.f;
             // The run forward and the points: what the player sees move.
             watch.Frame(inPlay, pm()->_Score * 1000000LL + static_cast<long long>(std::floor(z * 10)));
@@ -96,10 +102,11 @@ protected:
                     runner().Release();
                     pressed = false;
                 }
-                for (int i = 0; i < 20; ++i) frame();
+                for (int i = 0; i < 20 || hand.busy(); ++i) frame();  // what the hand does runs its course
                 if (takeRevive && ActiveSelf("Relife")) {
                     const int coins = Store::GetInt("Coin");
                     TapObject("Canvas/Relife/RelifeBtn");
+                    hand.Acted();
                     frame();
                     if (shell::GlobalValue::VideoAppear() == 1) {
                         HostAnswer("GetVideoCallback", "true");
@@ -122,6 +129,11 @@ protected:
             // Steering: the drag is relative, so the finger moves by the head's way to the goal.
             Transform* head = pm()->head();
             if (!pm()->_isPlay || !head) {
+                frame();
+                continue;
+            }
+            if (hand.busy() || (!pressed && policy != Policy::Purposeful && quietFrames == 0 && dice.Chance(0.01f) &&
+                                hand.Untidy(Vector2(dice.Range(200, 520), dice.Range(220, 420))))) {
                 frame();
                 continue;
             }
@@ -190,7 +202,7 @@ TEST_F(SnakeSoakTest, WholeGamesPlayedEveryWay) {
             shell::testing::SoakWatch& watch = turn.watch;
             TearDown();
             SetUp();
-            PlayOne(seed, policy, watch);
+            PlayOne(seed, policy, watch, turn.hand);
         });
     EXPECT_EQ(report.revivesPlayed, report.revivesTaken);
 }

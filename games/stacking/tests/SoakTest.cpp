@@ -38,7 +38,7 @@ protected:
         return cur->direction == Block::Direction::left ? c.x - l.x : c.z - l.z;
     }
 
-    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch) {
+    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Store::DeleteAll();
         const int coins = seed % 2 ? 0 : 250, best = seed % 3 ? 5 : 0;
         Store::SetInt("Coin", coins);
@@ -52,8 +52,15 @@ protected:
         int drops = 0;
         std::string lastShown = "0";
         for (int frame = 0; frame < 60 * 240 && !player()->dead; ++frame) {
-            watch.Frame(player()->GameEnabled && !player()->dead, Progress());
+            watch.Frame(player()->GameEnabled && !player()->dead && !hand.idling(), Progress());
             if (screenActive("InGameGui")) lastShown = LabelText("GUI/InGameGui/ScoreText");
+            // A swept tap after each block placed and its points shown.
+            hand.Frame((player()->GameEnabled ? 1 : 0) + 2LL * std::atoi(lastShown.c_str()),
+                       player()->GameEnabled ? 1 : 0, Vector2(360, 500));
+            if (hand.busy() || (policy != Policy::Purposeful && chance(300) && hand.Untidy(Vector2(360, 500)))) {
+                Step();
+                continue;
+            }
             bool tap = false;
             switch (policy) {
                 case Policy::Careless: tap = chance(45); break;
@@ -96,7 +103,7 @@ protected:
 // Every game ends, the block keeps sliding while in play, and the game over agrees with the store.
 TEST_F(StackingSoak, WholeGamesOverManySeeds) {
     shell::testing::SoakOverSeeds("stacking", shell::testing::SoakSeeds(30), 8.f,
-                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch); });
+                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch, t.hand); });
 }
 
 }  // namespace

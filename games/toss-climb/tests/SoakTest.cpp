@@ -36,7 +36,7 @@ protected:
         return false;
     }
 
-    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch) {
+    void Play(Policy policy, uint32_t seed, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Store::DeleteAll();
         const int video = seed % 2;
         shell::GlobalValue::SetVideoAppear(video);
@@ -51,9 +51,18 @@ protected:
         int throws = 0;
         for (int frame = 0; frame < 60 * 180 && !Global::GameOver; ++frame) {
             // In play once the climb has begun: from then on the character is always moving.
-            watch.Frame(MoveShootedCharacter::speed != 0,
+            watch.Frame(MoveShootedCharacter::speed != 0 && !hand.idling(),
                         static_cast<long long>(height() * 1000) * 1000 + static_cast<long long>(Global::Score));
             if (pressSign && frame == 20 && Active("TapTostart")) TapObject("TapTostart");
+            // A swept tap after each change the player sees: the climb starting, a fall turning into a
+            // rise (a throw caught), points scored.
+            const long long seen =
+                (MoveShootedCharacter::speed != 0 ? 1 : 0) + (MoveShootedCharacter::speed > 0 ? 2 : 0);
+            hand.Frame(seen + 4LL * static_cast<long long>(Global::Score), seen, Vector2(20, 700));
+            if (hand.busy() || (policy != Policy::Purposeful && chance(300) && hand.Untidy(Vector2(20, 700)))) {
+                Step();
+                continue;
+            }
             bool tap = false;
             switch (policy) {
                 case Policy::Careless: tap = chance(40); break;
@@ -73,6 +82,7 @@ protected:
                 Step();
             }
         }
+        hand.Cancel();                  // the finger off before the result's buttons
         if (!Global::GameOver) return;  // never ended: the watch says so
         Seconds(1.5f);
         // The result shows this run's height and the stored best, as stored.
@@ -105,7 +115,7 @@ protected:
 // Every climb ends, the character keeps moving while it is in play, and the result agrees with the store.
 TEST_F(TossSoak, WholeClimbsOverManySeeds) {
     shell::testing::SoakOverSeeds("toss-climb", shell::testing::SoakSeeds(30), 8.f,
-                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch); });
+                                  [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch, t.hand); });
 }
 
 }  // namespace
