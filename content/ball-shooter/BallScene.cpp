@@ -658,6 +658,9 @@ void BuildBall() {
                                                      .text = "",
                                                      .fontSize = 30,
                                                      .color = Color::FromRGBA8(200, 208, 232)});
+    // The shortfall note holds two stored-size numbers: it shrinks to stay on the plate.
+    shopGui->priceNoteText->resizeTextForBestFit = true;
+    shopGui->priceNoteText->resizeTextMinSize = 18;
     Button* unlock = kit::Button(shopScreen, {.name = "unlockButton",
                                               .pos = {0, -370},
                                               .size = {360, 120},

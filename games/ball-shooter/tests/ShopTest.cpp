@@ -8,6 +8,7 @@
 #include "games/ball-shooter/BShopGUI.h"
 #include "games/ball-shooter/BallSprite.h"
 #include "games/ball-shooter/tests/BallFixture.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/Offscreen.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/headless/ScriptUi.h"
@@ -151,7 +152,8 @@ TEST_F(BallShopTest, ABalanceBelowAtAndAboveThePrice) {
         }
 }
 
-// A stored balance at the int limits: what is missing saturates, a purchase takes the price.
+// A stored balance at the int limits: what is missing saturates and the note says so on its plate, a
+// purchase takes the price.
 TEST_F(BallShopTest, ABalanceAtTheIntLimits) {
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
     struct Case {
@@ -164,10 +166,12 @@ TEST_F(BallShopTest, ABalanceAtTheIntLimits) {
         SCOPED_TRACE(c.points);
         TearDown();
         SetUp();
+        desktop::InstallTextMeasurer();  // best fit measures with the fonts the frame is drawn in
         Store::SetInt("SPECIALPOINTS", c.points);
         OpenShop();
         Select("Ruby");  // priced 5
         EXPECT_TRUE(DrawnHas(c.note));
+        ExpectReadable();
         ASSERT_TRUE(TapObject("GUIs/ShopGUI/unlockButton"));
         Step();
         EXPECT_EQ(Store::GetInt("SPECIALPOINTS"), c.left);

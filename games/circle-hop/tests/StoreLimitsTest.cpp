@@ -1,7 +1,10 @@
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "games/circle-hop/tests/CircleHopFixture.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/headless/ScriptUi.h"
 
 namespace circle_hop::test {
 
@@ -39,6 +42,27 @@ TEST_F(CircleHopTest, AcornsAtTheIntLimitsNeitherWrapOnScreenNorInTheStore) {
         ASSERT_TRUE(TapObject("Canvas/PanelEnd/BtnCharacterChoose"));
         Step(1);
         EXPECT_EQ(LabelText("Canvas/PanelCharacters/NextUnlock"), c.nextUnlock);
+    }
+}
+
+// The acorn count and the best read at every value the store can hold: each whole, inside the screen.
+TEST_F(CircleHopTest, TheAcornsAndTheBestReadAtEveryStoredValue) {
+    using namespace platform;
+    for (int stored : {0, 1234, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        SetUp();
+        desktop::InstallTextMeasurer();  // best fit measures with the fonts the frame is drawn in
+        Store::FillIntReads(stored);     // every int the screen reads, as a store at that value holds it
+        LoadGame();
+        Seconds(1);
+        EXPECT_EQ(LabelText("Canvas/PanelGamePLay/acornQty"), std::to_string(stored));
+        EXPECT_EQ(LabelText("Canvas/PanelGamePLay/bestScoreGame"), "最高分: " + std::to_string(stored));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        for (const std::string& f : findings) ADD_FAILURE() << f;
+        Store::FillIntReads(std::nullopt);
     }
 }
 
