@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace kit {
 
 using namespace platform;
@@ -23,7 +25,6 @@ struct Piece {
 };
 
 constexpr float kRim = 0.05f;  // the outline's width, of the side
-constexpr float kPi = 3.14159265f;
 
 const char* SpriteFor(SpriteShape s) {
     switch (s) {
@@ -37,7 +38,7 @@ const char* SpriteFor(SpriteShape s) {
 }
 
 Vector2 Turned(Vector2 v, float degrees) {
-    float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+    float a = degrees * Mathf::PI / 180, c = std::cos(a), s = std::sin(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
@@ -45,13 +46,14 @@ Vector2 Turned(Vector2 v, float degrees) {
 Piece Bar(Vector2 a, Vector2 b, float width, Tone tone = Tone::Body) {
     Vector2 d = b - a;
     float len = std::sqrt(d.x * d.x + d.y * d.y);
-    return {SpriteShape::Rect, (a + b) * 0.5f, {len, width}, std::atan2(d.y, d.x) * 180 / kPi, tone};
+    return {SpriteShape::Rect, (a + b) * 0.5f, {len, width}, std::atan2(d.y, d.x) * 180 / Mathf::PI, tone};
 }
 
 // Five spikes from the centre, each a triangle whose sides pass through the star's inner corners.
 void AddStar(std::vector<Piece>& out, Vector2 centre, float radius, Tone tone) {
     const float inner = radius * 0.382f;
-    const float halfBase = inner * std::sin(36 * kPi / 180) * radius / (radius - inner * std::cos(36 * kPi / 180));
+    const float halfBase =
+        inner * std::sin(36 * Mathf::PI / 180) * radius / (radius - inner * std::cos(36 * Mathf::PI / 180));
     for (int k = 0; k < 5; ++k) {
         float turn = 72.0f * k;
         out.push_back(
@@ -63,7 +65,7 @@ void AddStar(std::vector<Piece>& out, Vector2 centre, float radius, Tone tone) {
 void AddWave(std::vector<Piece>& out, Vector2 centre, float radius, float width) {
     for (float a : {-36.0f, -18.0f, 0.0f, 18.0f, 36.0f}) {
         Vector2 dir = Turned({1, 0}, a);
-        float len = 2 * radius * std::sin(9 * kPi / 180) + width * 0.5f;
+        float len = 2 * radius * std::sin(9 * Mathf::PI / 180) + width * 0.5f;
         out.push_back({SpriteShape::Rect, centre + dir * radius, {len, width}, a + 90});
     }
 }
@@ -217,7 +219,7 @@ std::string BakedSprite(const IconDef& d, Color body, Color detail, Color rim) {
         const Sprite* shape = Sprites::Get(SpriteFor(p.shape));
         part.shape = shape ? shape->shape : p.shape;
         part.color = shape ? color * shape->color : color;
-        const float a = p.turn * kPi / 180, cs = std::cos(a), sn = std::sin(a);
+        const float a = p.turn * Mathf::PI / 180, cs = std::cos(a), sn = std::sin(a);
         const Vector2 half = p.size * side * 0.5f, centre = p.at * side;
         const Vector2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         for (int i = 0; i < 4; ++i) {

@@ -63,6 +63,10 @@ Text* Label(Transform* parent, const LabelDef& d) {
     t->alignment = d.align;
     t->raycastTarget = false;
     if (d.bold) t->fontStyle = FontStyle::Bold;
+    if (d.fitMin > 0) {
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = d.fitMin;
+    }
     if (!d.active) go->SetActive(false);
     return t;
 }

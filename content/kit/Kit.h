@@ -111,6 +111,8 @@ struct LabelDef {
     platform::TextAnchor align = platform::TextAnchor::MiddleCenter;
     bool bold = false;
     bool active = true;
+    // Above 0: best fit, shrinking from fontSize down to this size so a long number stays on its plate.
+    int fitMin = 0;
 };
 // A label that lets clicks through.
 platform::Text* Label(Transform* parent, const LabelDef& d);

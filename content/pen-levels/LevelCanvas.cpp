@@ -132,7 +132,7 @@ ButtonCanvasN* LevelCanvas(GameObject*& inkBar) {
     bc->rateLink = "https://example.com/casual-games/rate";
 
     // Top bar: pen coins, always in view.
-    bc->coinText = CoinBar(c, {0, 1}, {150, -60}, kBar, "coinText");
+    bc->coinText = CoinBar(c, {0, 1}, {170, -60}, kBar, "coinText");
 
     // ---- main menu ----
     GameObject* menu = Panel(c, {.name = "MainMenu", .active = true, .backdrop = false});

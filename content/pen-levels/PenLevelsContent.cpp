@@ -47,7 +47,7 @@ Text* CoinBar(Transform* canvas, Vector2 anchor, Vector2 pos, Color color, const
     Image* bar = kit::Image(canvas, {.name = "CoinBar",
                                      .anchor = anchor,
                                      .pos = pos,
-                                     .size = {260, 80},
+                                     .size = {300, 80},
                                      .color = color,
                                      .sprite = kit::kRounded,
                                      .raycastTarget = false});
@@ -58,9 +58,17 @@ Text* CoinBar(Transform* canvas, Vector2 anchor, Vector2 pos, Color color, const
                                   .color = kit::colors::gold,
                                   .sprite = kit::kCircle,
                                   .raycastTarget = false});
-    return kit::Label(
-        bar->transform(),
-        {.name = labelName, .pos = {30, 0}, .size = {180, 70}, .text = "0", .fontSize = 38, .bold = true});
+    // The count starts right of the coin and shrinks to stay on the plate: ten digits and a sign, with
+    // the spaces that follow it, still fit. Best fit measures the regular face; the bold digits drawn
+    // run about a tenth wider, into the room left on the plate's right.
+    return kit::Label(bar->transform(), {.name = labelName,
+                                         .pos = {21, 0},
+                                         .size = {190, 70},
+                                         .text = "0",
+                                         .fontSize = 38,
+                                         .align = TextAnchor::MiddleLeft,
+                                         .bold = true,
+                                         .fitMin = 20});
 }
 
 GameObject* Mesh(PrimitiveMesh kind, const std::string& name, Transform* parent, Vector3 pos, Vector3 scale,

@@ -50,7 +50,7 @@ void BuildShopCharacter() {
                    .fontSize = 60,
                    .color = kit::colors::darkText,
                    .bold = true});
-    row->totalCoinsTxt = CoinBar(c, {1, 1}, {-150, -60}, Color(0.10f, 0.11f, 0.16f, 0.8f), "totalCoinsTxt");
+    row->totalCoinsTxt = CoinBar(c, {1, 1}, {-170, -60}, Color(0.10f, 0.11f, 0.16f, 0.8f), "totalCoinsTxt");
     kit::Label(c, {.name = "SwipeHint",
                    .pos = {0, 400},
                    .size = {600, 60},

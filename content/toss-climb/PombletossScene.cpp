@@ -11,6 +11,7 @@
 #include "games/toss-climb/Fadeout.h"
 #include "games/toss-climb/GroundBehav.h"
 #include "games/toss-climb/HighScoreOnPombletossscene.h"
+#include "games/toss-climb/KeepScreenSize.h"
 #include "games/toss-climb/LastScore.h"
 #include "games/toss-climb/MoveShootedCharacter.h"
 #include "games/toss-climb/PombleGameMusic.h"
@@ -113,61 +114,65 @@ std::vector<TextMesh*> StartSign() {
     // sign and the hints: they stand above it on light plates of their own so they stay readable.
     constexpr int kPlate = 13, kHint = 14;
     const Color plate = Color::FromRGBA8(236, 246, 255);
-    SpriteRenderer* sign = Figure(nullptr, {.name = "TapTostart",
-                                            .sprite = "toss-climb/sign",
-                                            .pos = {0, 2.4f, 0},
-                                            .color = Color::FromRGBA8(214, 62, 44),
-                                            .order = 12,
-                                            .press = Press::Circle});
-    sign->gameObject()->AddComponent<TapTostart>();
-    Figure(nullptr, {.name = "StartFace",
-                     .sprite = "toss-climb/sign-face",
-                     .pos = {0, 2.4f, 0},
-                     .color = plate,
-                     .order = kPlate,
-                     .tag = "Tuto"});
-    hints.push_back(Caption(nullptr, {.name = "StartLabel",
-                                      .text = "开始",
+    // A climb before the press widens the view; the sign and hints keep their size on screen.
+    GameObject* group = GameObject::Create("StartSign");
+    group->AddComponent<KeepScreenSize>();
+    Transform* g = group->transform();
+    SpriteRenderer* sign = Figure(g, {.name = "TapTostart",
+                                      .sprite = "toss-climb/sign",
                                       .pos = {0, 2.4f, 0},
-                                      .size = 0.45f,
-                                      .color = kInk,
-                                      .order = kHint,
-                                      .tag = "Tuto"}));
-    Figure(nullptr, {.name = "HintPlate",
-                     .sprite = "toss-climb/hint-plate",
-                     .pos = {0, 3.55f, 0},
-                     .scale = {3.5f, 0.95f},
-                     .color = plate,
-                     .order = kPlate,
-                     .tag = "Tuto"});
-    hints.push_back(Caption(nullptr, {.name = "Hint1",
-                                      .text = "角色靠近投手时点击屏幕",
-                                      .pos = {0, 3.75f, 0},
-                                      .size = 0.28f,
-                                      .color = kInk,
-                                      .order = kHint,
-                                      .tag = "Tuto"}));
-    hints.push_back(Caption(nullptr, {.name = "Hint2",
-                                      .text = "把它抛得更高更快",
-                                      .pos = {0, 3.35f, 0},
-                                      .size = 0.28f,
-                                      .color = kInk,
-                                      .order = kHint,
-                                      .tag = "Tuto"}));
-    Figure(nullptr, {.name = "HintPlate",
-                     .sprite = "toss-climb/hint-plate",
-                     .pos = {0, -3.65f, 0},
-                     .scale = {3.5f, 0.55f},
-                     .color = plate,
-                     .order = kPlate,
-                     .tag = "Tuto"});
-    hints.push_back(Caption(nullptr, {.name = "Hint3",
-                                      .text = "落到投手下方太远就输了",
-                                      .pos = {0, -3.65f, 0},
-                                      .size = 0.28f,
-                                      .color = kInk,
-                                      .order = kHint,
-                                      .tag = "Tuto"}));
+                                      .color = Color::FromRGBA8(214, 62, 44),
+                                      .order = 12,
+                                      .press = Press::Circle});
+    sign->gameObject()->AddComponent<TapTostart>();
+    Figure(g, {.name = "StartFace",
+               .sprite = "toss-climb/sign-face",
+               .pos = {0, 2.4f, 0},
+               .color = plate,
+               .order = kPlate,
+               .tag = "Tuto"});
+    hints.push_back(Caption(g, {.name = "StartLabel",
+                                .text = "开始",
+                                .pos = {0, 2.4f, 0},
+                                .size = 0.45f,
+                                .color = kInk,
+                                .order = kHint,
+                                .tag = "Tuto"}));
+    Figure(g, {.name = "HintPlate",
+               .sprite = "toss-climb/hint-plate",
+               .pos = {0, 3.55f, 0},
+               .scale = {3.5f, 0.95f},
+               .color = plate,
+               .order = kPlate,
+               .tag = "Tuto"});
+    hints.push_back(Caption(g, {.name = "Hint1",
+                                .text = "角色靠近投手时点击屏幕",
+                                .pos = {0, 3.75f, 0},
+                                .size = 0.28f,
+                                .color = kInk,
+                                .order = kHint,
+                                .tag = "Tuto"}));
+    hints.push_back(Caption(g, {.name = "Hint2",
+                                .text = "把它抛得更高更快",
+                                .pos = {0, 3.35f, 0},
+                                .size = 0.28f,
+                                .color = kInk,
+                                .order = kHint,
+                                .tag = "Tuto"}));
+    Figure(g, {.name = "HintPlate",
+               .sprite = "toss-climb/hint-plate",
+               .pos = {0, -3.65f, 0},
+               .scale = {3.5f, 0.55f},
+               .color = plate,
+               .order = kPlate,
+               .tag = "Tuto"});
+    hints.push_back(Caption(g, {.name = "Hint3",
+                                .text = "落到投手下方太远就输了",
+                                .pos = {0, -3.65f, 0},
+                                .size = 0.28f,
+                                .color = kInk,
+                                .order = kHint,
+                                .tag = "Tuto"}));
     return hints;
 }
 

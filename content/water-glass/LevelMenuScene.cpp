@@ -63,8 +63,9 @@ void BuildLevelMenu() {
         Text* label = kit::Label(bt, {.name = "Text", .pos = {0, 8}, .size = {150, 100}, .fontSize = 75});
         label->transform()->setLocalScale({0.6f, 0.6f, 1});  // the label's size 75 drawn to fit the cell
         GameObject* stars = kit::Rect(bt, {.name = "Stars", .pos = {0, -36}, .size = {96, 30}});
+        static const char* const kStarNames[] = {"S0", "S1", "S2"};
         for (int s = 0; s < 3; ++s)
-            kit::Icon(stars->transform(), {.name = "S" + std::to_string(s),
+            kit::Icon(stars->transform(), {.name = kStarNames[s],
                                            .kind = kit::IconKind::Star,
                                            .pos = {-31.0f + 31 * s, 0},
                                            .size = {30, 30},

@@ -100,7 +100,9 @@ void Field(const LevelLayout& L, GameManager2* gm) {
     auto* hs = hint->AddComponent<HintScript>();
     hs->line = lr;
     for (size_t i = 0; i < L.hint.size(); ++i) {
-        GameObject* p = GameObject::Create("P" + std::to_string(i), hint->transform());
+        std::string name = "P";  // appended, not "P" + ...: GCC 12 warns falsely on that insert
+        name += std::to_string(i);
+        GameObject* p = GameObject::Create(name, hint->transform());
         p->transform()->setPosition(Vector3(L.hint[i], 0));
     }
 

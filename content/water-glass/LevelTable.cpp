@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/water-glass/WaterGlassContent.h"
+#include "platform/core/Math.h"
 
 namespace water_glass::content {
 
@@ -170,7 +171,6 @@ constexpr LevelDef kTable[kLevels] = {
 };
 // clang-format on
 
-constexpr float kPi = 3.14159265f;
 constexpr float kClear = 0.12f;     // a support's top under the hint line (the line settles onto it)
 constexpr float kTapAbove = 1.1f;   // the tap over the line where the water lands
 constexpr float kPostHalf = 0.13f;  // half a post's width
@@ -185,7 +185,7 @@ struct Builder {
         x0 = upperX;
         x1 = L.glass.x + 0.4f;
         y1 = L.glass.y + kGlassSize.y + 0.25f;  // low over the mouth: less splash over the far rim
-        t = std::tan(slopeDeg * kPi / 180.0f);
+        t = std::tan(slopeDeg * platform::Mathf::PI / 180.0f);
         L.hint = {{x0, Y(x0)}, {(x0 + x1) * 0.5f, Y((x0 + x1) * 0.5f)}, {x1, y1}};
     }
     float Y(float x) const { return y1 + (x1 - x) * t; }
@@ -205,18 +205,18 @@ struct Builder {
         Vector2 a{l, yl}, b{r, yr}, d = b - a;
         float len = std::sqrt(d.x * d.x + d.y * d.y);
         Vector2 n{-d.y / len, d.x / len};  // up from the top surface
-        Add(k, (a + b) * 0.5f - n * 0.1f, {len, 0.2f}, std::atan2(d.y, d.x) * 180.0f / kPi);
+        Add(k, (a + b) * 0.5f - n * 0.1f, {len, 0.2f}, std::atan2(d.y, d.x) * 180.0f / platform::Mathf::PI);
     }
 };
 
 void Build(LevelLayout& L) {
     Builder B{L};
     const LevelDef& d = L.def;
-    const float a = static_cast<float>(d.a), b = static_cast<float>(d.b);
+    const float rise = static_cast<float>(d.rise), shift = static_cast<float>(d.shift);
     switch (d.kind) {
         case K::Ramp: {
-            L.glass = {0.1f + 0.3f * b, kGroundTop};
-            B.Line(-2.5f, 15 + 4 * a);
+            L.glass = {0.1f + 0.3f * shift, kGroundTop};
+            B.Line(-2.5f, 15 + 4 * rise);
             B.Post(-2.05f);
             B.Post(L.glass.x - 0.35f);
             B.TapOver(-1.5f);
@@ -224,9 +224,9 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Short: {
-            float tapX = -0.7f + 0.2f * b;
+            float tapX = -0.7f + 0.2f * shift;
             L.glass = {1.2f, kGroundTop};
-            B.Line(tapX - 0.55f, 22 + 3 * a);
+            B.Line(tapX - 0.55f, 22 + 3 * rise);
             B.Post(tapX - 0.3f);
             B.Post(L.glass.x - 0.3f);
             B.TapOver(tapX);
@@ -235,10 +235,10 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Shelf: {
-            float base = -3.1f + 0.35f * a;
+            float base = -3.1f + 0.35f * rise;
             L.glass = {1.3f, base};
             B.Box(PieceKind::Wall, 1.15f, base - 0.25f, kFieldHalf + 0.05f, base);
-            B.Line(-2.5f, 18 + 1.5f * b);
+            B.Line(-2.5f, 18 + 1.5f * shift);
             B.Post(-2.05f);
             B.Post(0.8f);
             B.TapOver(-1.3f);  // well right of the upper end: a shallow line backs the water up
@@ -246,9 +246,9 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Wall: {
-            float wx = -0.5f + 0.3f * b;  // the wall's left side
+            float wx = -0.5f + 0.3f * shift;  // the wall's left side
             L.glass = {wx + 0.55f, kGroundTop};
-            B.Line(-2.5f, 16 + 3 * a);
+            B.Line(-2.5f, 16 + 3 * rise);
             B.Post(-2.05f);
             B.Box(PieceKind::Wall, wx, kGroundTop, wx + 0.45f, B.Y(wx + 0.45f) - kClear);  // under its lower corner
             B.TapOver(-1.5f);
@@ -256,8 +256,8 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Bridge: {
-            float end = -1.3f + 0.2f * a;  // where the fixed plank stops
-            L.glass = {0.9f + 0.15f * b, kGroundTop};
+            float end = -1.3f + 0.2f * rise;  // where the fixed plank stops
+            L.glass = {0.9f + 0.15f * shift, kGroundTop};
             B.Line(end + 0.12f, 18);
             float top = B.Y(end + 0.12f) + 0.18f;
             float left = -kFieldHalf - 0.05f;
@@ -270,11 +270,11 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Reverse: {
-            L.glass = {0.5f + 0.3f * b, kGroundTop};
-            B.Line(-2.0f, 14 + 2 * a);
+            L.glass = {0.5f + 0.3f * shift, kGroundTop};
+            B.Line(-2.0f, 14 + 2 * rise);
             // The plank rises to the right, its top end just under the line: it carries the line there,
             // right of the line's middle, so the line cannot tip over it.
-            float hi = B.Y(-0.8f) - kClear, lo = hi - 1.5f * std::tan(22 * kPi / 180.0f);
+            float hi = B.Y(-0.8f) - kClear, lo = hi - 1.5f * std::tan(22 * platform::Mathf::PI / 180.0f);
             B.Plank(-2.3f, lo, -0.8f, hi);
             B.Box(PieceKind::Wall, -1.05f, kGroundTop, -0.85f, hi - 0.2f);
             B.Post(L.glass.x - 0.35f);
@@ -284,8 +284,8 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Box: {
-            L.glass = {0.6f + 0.2f * b, kGroundTop};
-            B.Line(-2.5f, 15 + 2 * a);
+            L.glass = {0.6f + 0.2f * shift, kGroundTop};
+            B.Line(-2.5f, 15 + 2 * rise);
             B.Post(-2.05f);
             B.Post(L.glass.x - 0.35f);
             float mx = (B.x0 + B.x1) * 0.5f + 0.4f;
@@ -296,10 +296,10 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Pedestal: {
-            float base = -3.3f + 0.3f * a;
-            L.glass = {0.3f + 0.35f * b, base};
+            float base = -3.3f + 0.3f * rise;
+            L.glass = {0.3f + 0.35f * shift, base};
             B.Box(PieceKind::Wall, L.glass.x + 0.2f, kGroundTop, L.glass.x + 1.2f, base);
-            B.Line(-2.5f, 15 + 1.5f * a);
+            B.Line(-2.5f, 15 + 1.5f * rise);
             B.Post(-2.05f);
             B.Post(L.glass.x - 0.35f);
             B.TapOver(-1.5f);
@@ -308,11 +308,11 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Pit: {
-            float floor = kGroundTop + 0.5f + 0.2f * a;  // the terraces' top
-            L.glass = {0.3f + 0.3f * b, kGroundTop};
+            float floor = kGroundTop + 0.5f + 0.2f * rise;  // the terraces' top
+            L.glass = {0.3f + 0.3f * shift, kGroundTop};
             B.Box(PieceKind::Wall, -kFieldHalf - 0.05f, kGroundTop, L.glass.x - 0.05f, floor);
             B.Box(PieceKind::Wall, L.glass.x + kGlassSize.x + 0.05f, kGroundTop, kFieldHalf + 0.05f, floor);
-            B.Line(-2.4f, 16 + 2 * a);
+            B.Line(-2.4f, 16 + 2 * rise);
             B.Post(-1.95f, floor);
             B.Post(L.glass.x - 0.4f, floor);
             B.TapOver(-1.45f);
@@ -320,8 +320,8 @@ void Build(LevelLayout& L) {
             break;
         }
         case K::Crates: {
-            L.glass = {0.5f + 0.3f * b, kGroundTop};
-            B.Line(-2.5f, 16 + 2 * a);
+            L.glass = {0.5f + 0.3f * shift, kGroundTop};
+            B.Line(-2.5f, 16 + 2 * rise);
             B.Post(-2.05f);
             // A stack of crates under the line's lower part: it stands once the level starts.
             float cx = L.glass.x - 0.45f, top = B.Y(cx + 0.22f) - kClear;

@@ -28,11 +28,12 @@ enum class LevelKind {
     Crates,    // loose crates carry the line's lower end
 };
 
-// One row of the level table: the kind, two settings (0..3) whose meaning is the kind's own, whether
+// One row of the level table: the kind, two settings (0..3) whose exact use is the kind's own, whether
 // the level is mirrored left to right and whether extra heat lies where the water would go astray.
 struct LevelDef {
     LevelKind kind = LevelKind::Ramp;
-    int a = 0, b = 0;
+    int rise = 0;   // the harder setting: a steeper line, a higher shelf, column or terrace, a longer plank
+    int shift = 0;  // where the glass, the tap or the wall stands (on a shelf: the line's slope)
     bool mirror = false;
     bool hot = false;
 };

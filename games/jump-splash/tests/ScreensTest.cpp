@@ -1,9 +1,11 @@
 // Palettes, the result screen and best score, night mode, stored keys, the back key and leaving the game.
 #include <algorithm>
+#include <limits>
 
 #include "content/jump-splash/JumpSplashContent.h"
 #include "games/jump-splash/tests/JumpSplashFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/headless/FrameRaster.h"
 #include "platform/headless/ScriptUi.h"
 #include "platform/render/Camera.h"
@@ -191,6 +193,32 @@ TEST_F(JumpSplashTest, DayAndNightLooksAndWhatLampStores) {
         EXPECT_EQ(Store::GetInt("lamp"), r.after) << r.stored;
         EXPECT_EQ(SceneManager::GetActiveScene().name, "game2");
         EXPECT_EQ(Store::Unsaved(), 0u);
+    }
+}
+
+// The result card shows the stored best at every value an int holds, on the card and readable; a best
+// below the run's score gives way to it.
+TEST_F(JumpSplashTest, TheResultCardReadsAtEveryStoredBest) {
+    desktop::InstallTextMeasurer();
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const struct Row {
+        int best;
+        const char* shown;
+    } rows[] = {{0, "0"}, {37, "37"}, {most, "2147483647"}, {least, "0"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "stored best " << r.best);
+        Store::SetInt("highScore", r.best);
+        Launch();
+        Body()->setPosition(Vector3(50, -2, 50));  // the fall
+        ASSERT_TRUE(StepUntil([this] { return Active("Canvas/gameOverMenu") != nullptr; }, 10));
+        Seconds(0.5f);
+        EXPECT_EQ(LabelText("Canvas/gameOverMenu/Card/score"), "0");
+        EXPECT_EQ(LabelText("Canvas/gameOverMenu/Card/Hscore"), r.shown);
+        EXPECT_TRUE(HasText(r.shown));
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
     }
 }
 

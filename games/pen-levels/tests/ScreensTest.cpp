@@ -7,6 +7,8 @@
 #include "content/pen-levels/PenLevelsContent.h"
 #include "games/pen-levels/LevelTileMarks.h"
 #include "games/pen-levels/tests/PenFixture.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/headless/ScriptUi.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/LayoutCheck.h"
@@ -31,6 +33,39 @@ TEST_F(PenTest, PreLoadOpensTheLevelPlayedLastElseTheFirst) {
         EXPECT_EQ(Scene(), "PreLoad");
         Seconds(0.2f);
         EXPECT_EQ(Scene(), c.opens) << "stored " << c.stored;
+    }
+}
+
+// The pen coins read on their bar at every balance an int holds: in a level's menu, in its run and in
+// the shop, the number starts right of the coin, stays on the bar and reads.
+TEST_F(PenTest, TheCoinBarsReadAtEveryBalance) {
+    desktop::InstallTextMeasurer();  // best fit measures with the fonts that draw, as in the app
+    auto expectReadable = [] {
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+    };
+    for (int coins : {0, 250, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(testing::Message() << "coins " << coins);
+        Store::SetInt("TotalCoins", coins);
+        if (auto* store = VarnelGames::CoinManagerN::Instance.get()) store->Reset();
+        const std::string shown = std::to_string(coins);
+        for (bool live : {false, true}) {
+            SCOPED_TRACE(live ? "in the run" : "in the menu");
+            if (live) {
+                LoadLive("PX2");
+            } else {
+                LoadLevel();
+            }
+            Step(2);
+            EXPECT_EQ(LabelAt("Canvas/CoinBar/coinText"), shown + "     ");
+            expectReadable();
+        }
+        ASSERT_TRUE(Load("ShopCharacter"));
+        Step(2);
+        EXPECT_EQ(LabelAt("Canvas/CoinBar/totalCoinsTxt"), shown);
+        expectReadable();
     }
 }
 
@@ -220,7 +255,9 @@ TEST_F(PenTest, TheInkGaugeReadsOverThePaintBehindIt) {
     EXPECT_GE(LayoutCheck::Contrast(well, Color::FromRGBA8(120, 190, 230)), 3.0f) << "over the sky";
     for (const content::PenColour& paint : content::PenColours()) {
         SCOPED_TRACE(paint.name);
-        if (LayoutCheck::Contrast(paint.color, well) < 3.0f) EXPECT_GE(LayoutCheck::Contrast(paint.color, frame), 3.0f);
+        if (LayoutCheck::Contrast(paint.color, well) < 3.0f) {
+            EXPECT_GE(LayoutCheck::Contrast(paint.color, frame), 3.0f);
+        }
     }
     // The frame is drawn first and is larger than the well, so it rims it.
     int frameAt = -1, wellAt = -1;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "games/platform-jump/tests/JumpFixture.h"
@@ -202,8 +203,15 @@ TEST_F(JumpTest, SoakPlayersReachTheResultAndThePlayNeverStandsStill) {
                         "input stayed off for 8 s with no fall, no offer and no result: every press does nothing");
                 }
                 Step(1);
-                watch.Frame(inPlay && !hand.idling(),
-                            p->_score * 1000000LL + landings * 1000LL + static_cast<long long>(p->stageList.size()));
+                // What the player sees move: the score, each landing, each new stage, and the stage under
+                // the figure sinking while a press charges. A look of a few seconds and then a hold of up
+                // to five is play; a press that charges nothing, or a figure that never lands, is not.
+                const long long sunk =
+                    p->_currentStage ? std::lround((0.5f - p->_currentStage->transform()->localScale().y) * 1000.f) : 0;
+                watch.Frame(
+                    inPlay && !hand.idling(),
+                    ((p->_score * 1000LL + landings) * 1000LL + static_cast<long long>(p->stageList.size())) * 1000LL +
+                        sunk);
             }
         });
 }

@@ -147,6 +147,38 @@ TEST_F(TossTest, TheSignHidesTheHintsAndShowsTheLiveScore) {
     EXPECT_NE(LabelText("ScoreText"), "");
 }
 
+// A climb before the sign is pressed widens the view: the sign and its hints keep their size and place
+// on screen and read at every height, and the sign still starts the run.
+TEST_F(TossTest, TheStartSignKeepsItsSizeOnScreenWhileTheViewWidens) {
+    ASSERT_TRUE(Load("pombletoss"));
+    Seconds(1.5f);  // the black cover has gone
+    const char* parts[] = {"TapTostart", "Hint1", "Hint3"};
+    std::vector<Rect> before;
+    for (const char* p : parts) before.push_back(ScreenBox(p));
+    for (float y : {12.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "climbed to " << y);
+        Place("Character", y);
+        MoveShootedCharacter::speed = 0.001f;  // climbing, barely, as after a throw
+        Seconds(0.5f);
+        ASSERT_FALSE(Global::GameOver);
+        ASSERT_GT(Camera::main()->orthographicSize, y);
+        for (size_t i = 0; i < before.size(); ++i) {
+            const Rect now = ScreenBox(parts[i]);
+            EXPECT_NEAR(now.width, before[i].width, 2) << parts[i];
+            EXPECT_NEAR(now.center().x, before[i].center().x, 2) << parts[i];
+            EXPECT_NEAR(now.center().y, before[i].center().y, 2) << parts[i];
+        }
+        std::vector<std::string> findings;
+        std::string error;
+        ASSERT_TRUE(headless::ui::Readable(findings, error)) << error;
+        EXPECT_TRUE(findings.empty()) << findings.front();
+        EXPECT_TRUE(HasText("落到投手下方太远就输了"));
+    }
+    ASSERT_TRUE(TapObject("TapTostart"));
+    Step(1);
+    EXPECT_TRUE(TapTostart::affichscore);
+}
+
 TEST_F(TossTest, MenuPlayFadesIntoThePlaySceneAndResultButtonsLeadOn) {
     ASSERT_TRUE(Load("KWMainMenu"));
     Step(2);

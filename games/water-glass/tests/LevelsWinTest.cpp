@@ -93,7 +93,7 @@ TEST_F(WaterGlassTest, LaterLevelsAskMore) {
         float setting = 0;
         int hot = 0;
         for (int level = from; level < from + 50; ++level) {
-            setting += static_cast<float>(content::Def(level).a) / 50;
+            setting += static_cast<float>(content::Def(level).rise) / 50;
             hot += content::Def(level).hot ? 1 : 0;
         }
         EXPECT_GT(setting, lastSetting) << from;
