@@ -35,7 +35,7 @@ void BuildScene() {
     for (int i = 0; i < 25; ++i) {
         auto* l = GameObject::Create("line")->AddComponent<LineRenderer>();
         l->SetPositions({{0, 0, 0}, {i * 0.1f, 1, 0}});
-        GameObject::Create("label")->AddComponent<TextMesh>()->text = "x" + std::to_string(i);
+        GameObject::Create("label")->AddComponent<TextMesh>()->text = std::string("x").append(std::to_string(i));
     }
     GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();

@@ -25,7 +25,7 @@ using platform::Store;
 
 namespace {
 
-constexpr int kFrames = 300;   // frames of one run's script
+constexpr int kFrames = 1200;  // frames of one run's script: long enough for several commit windows
 constexpr int kKeys = 48;      // keys rotated through
 constexpr int kPerFrame = 12;  // writes per frame
 constexpr int kKills = 40;

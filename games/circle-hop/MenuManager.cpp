@@ -245,7 +245,7 @@ void MenuManager::AfterVideoAd() {
     Check4NewCharacter();
     if (!btnNewCharacter || !btnNewCharacter->activeSelf()) {
         Show(addedAcorns, true);
-        SetText(txtAddedAcorns, "+" + std::to_string(AccornsToAdd));
+        SetText(txtAddedAcorns, std::string("+").append(std::to_string(AccornsToAdd)));
     }
 }
 

@@ -27,7 +27,7 @@ void InGameView::OnEnable() {
     if (touch) touch->gameObject()->SetActive(tutorial);
     if (homeButton) homeButton->SetActive(tutorial);
     if (tutorial) return;
-    if (score) score->text = "0";
+    if (score) score->text = std::string("0");
     if (apple) apple->text = std::to_string(shell::GlobalValue::Apple());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/desktop/HostScreens.h"
 #include "platform/host/Bridge.h"
 #include "platform/input/Input.h"
+#include "platform/store/Store.h"
 #include "platform/ui/InputField.h"
 
 namespace platform::desktop {
@@ -58,7 +59,12 @@ void EventRouter::Up(int id, Vector2 p) {
 bool EventRouter::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
-        case SDL_WINDOWEVENT: return e.window.event != SDL_WINDOWEVENT_CLOSE;
+        case SDL_WINDOWEVENT:
+            // The player leaving the window is the desktop's pause: what the frames changed is written now.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Store::Save();
+            return e.window.event != SDL_WINDOWEVENT_CLOSE;
+        case SDL_APP_WILLENTERBACKGROUND: Store::Save(); return true;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 Down(0, Logical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));

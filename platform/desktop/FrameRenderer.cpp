@@ -45,9 +45,6 @@ FrameRenderer::FrameRenderer(SDL_Surface* surface)
     depth_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer*, int width, int height, SDL_Surface* surface)
-    : FrameRenderer(surface && surface->w == width && surface->h == height ? surface : nullptr) {}
-
 void FrameRenderer::PrepareCamera(const DrawCamera& cam) {
     CameraInfo c;
     c.viewProj = cam.projection * cam.view;

@@ -54,8 +54,6 @@ class FrameRenderer {
 public:
     // Draws into `surface` (ARGB8888, its size the canvas's); any other draws nothing.
     explicit FrameRenderer(SDL_Surface* surface);
-    // The same, for a surface of `width` x `height` behind a software renderer (which is not drawn through).
-    FrameRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* surface);
 
     // Clears to black and draws the list in its order.
     void Render(const DrawList& list);

@@ -53,17 +53,11 @@ OffscreenFrame::OffscreenFrame(int width, int height) : width_(width), height_(h
         Log::Error("capture: cannot create a ", width, "x", height, " surface: ", SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        Log::Error("capture: cannot create the software renderer: ", SDL_GetError());
-        return;
-    }
-    frame_ = std::make_unique<FrameRenderer>(renderer_, width, height, surface_);
+    frame_ = std::make_unique<FrameRenderer>(surface_);
 }
 
 OffscreenFrame::~OffscreenFrame() {
     frame_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -79,7 +73,6 @@ bool OffscreenFrame::Render(const DrawList& list, PixelOwners* owners) {
 void OffscreenFrame::Present() {
     if (!frame_) return;
     frame_->EndFrame();
-    SDL_RenderPresent(renderer_);
 }
 
 uint32_t OffscreenFrame::PixelRGB(int x, int y) const {

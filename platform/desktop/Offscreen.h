@@ -18,7 +18,7 @@ public:
     OffscreenFrame(const OffscreenFrame&) = delete;
     OffscreenFrame& operator=(const OffscreenFrame&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return frame_ != nullptr; }
     // With `owners`, also records which item of the list painted each pixel last (see PixelOwners).
     bool Render(const DrawList& list, PixelOwners* owners = nullptr);
     // Ends a frame drawn through renderer() (after Render or direct calls), so pixels() hold it.
@@ -35,7 +35,6 @@ public:
 private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;
 };
 

@@ -465,9 +465,7 @@ const TextRenderer::Block& TextRenderer::Get(const std::string& text, int pixelS
     }
     for (auto* s : surfaces)
         if (s) SDL_FreeSurface(s);
-    Block& kept = cache_.emplace(key, std::move(entry)).first->second.block;
-    kept.texture = kept.w > 0 && kept.h > 0 ? kept.alpha.data() : nullptr;
-    return kept;
+    return cache_.emplace(key, std::move(entry)).first->second.block;
 }
 
 void TextRenderer::EndFrame() {

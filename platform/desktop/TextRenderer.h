@@ -62,8 +62,6 @@ public:
     struct Block {
         int w = 0, h = 0;            // pixels; 0 when nothing could be drawn
         std::vector<uint8_t> alpha;  // the glyphs' coverage, w * h, rows down
-        // Non-null exactly when the block has pixels (the coverage), for callers that test it.
-        const void* texture = nullptr;
     };
     // A multi-line block ('\n' breaks lines; lines wider than wrapWidth > 0 break at spaces), lines
     // aligned 0 left, 1 centre, 2 right inside the block. A block is kept to a few canvases: longer

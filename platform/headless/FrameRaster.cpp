@@ -75,7 +75,7 @@ Coverage FrameRaster::TextCoverage(const DrawList& list, const DrawText& t) {
     auto& text = fromFrame ? frame_->renderer()->text() : probe_->renderer()->text();
     const desktop::TextRenderer::Block& b = text.Get(t.text, px, t.bold, wrapPx, alignH);
     if (!fromFrame) text.EndFrame();
-    if (!b.texture || b.w <= 0 || b.h <= 0) return {};
+    if (b.w <= 0 || b.h <= 0) return {};
     const int bw = b.w, bh = b.h;
     float x = t.alignH <= 0 ? x0 : t.alignH >= 2 ? x1 - bw : (x0 + x1 - bw) * 0.5f;
     float y = t.alignV <= 0 ? y0 : t.alignV >= 2 ? y1 - bh : (y0 + y1 - bh) * 0.5f;

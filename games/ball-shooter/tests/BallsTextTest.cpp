@@ -58,7 +58,7 @@ TEST_F(BallTest, BallCountUnfoldsToItsOwnSizeAfterEveryVolley) {
             EXPECT_FLOAT_EQ(s.y, original.y);
             EXPECT_FALSE(count->isHidden);
             EXPECT_TRUE(count->text->enabled());
-            EXPECT_EQ(count->text->text, "x" + std::to_string(shooter()->ammos));
+            EXPECT_EQ(count->text->text, std::string("x").append(std::to_string(shooter()->ammos)));
             Seconds(2);
         }
         TearDown();
@@ -165,7 +165,7 @@ TEST_F(BallTest, BallCountStaysInsideTheBoardBesideTheLauncher) {
         for (int balls : {1, 12, 150}) {
             SCOPED_TRACE("launcher at " + std::to_string(x) + ", " + std::to_string(balls) + " balls");
             RestLauncherAt(x, balls);
-            ASSERT_EQ(AvailableBallsText::instance->text->text, "x" + std::to_string(balls));
+            ASSERT_EQ(AvailableBallsText::instance->text->text, std::string("x").append(std::to_string(balls)));
             Ink ink = CountInk();
             ASSERT_LE(ink.left, ink.right) << "not drawn";
             EXPECT_GE(ink.left, wallLeft);
@@ -219,7 +219,7 @@ TEST_F(BallTest, BallCountIsAtFullSizeSoonAfterTheLastBallIsBack) {
         ASSERT_TRUE(WaitVolleyOver());
         Seconds(1.5f);
         EXPECT_FLOAT_EQ(DrawnCountHeight(), full);
-        EXPECT_EQ(AvailableBallsText::instance->text->text, "x" + std::to_string(shooter()->ammos));
+        EXPECT_EQ(AvailableBallsText::instance->text->text, std::string("x").append(std::to_string(shooter()->ammos)));
     }
 }
 

@@ -184,7 +184,7 @@ TEST_F(BootTest, SmallComponents) {
         go->AddComponent<Text>()->text = "原";
         auto* t = go->AddComponent<translateLanguages>();
         t->rus = "Б*В";
-        t->France = "F";
+        t->France = std::string("F");
         t->Awake();
         std::string expect = want.empty() ? "原" : want;
         for (char& ch : expect)
