@@ -17,7 +17,7 @@ using namespace platform::desktop;
 
 namespace {
 
-constexpr int H = 1280;  // the canvas height that rows count down from
+constexpr int H = 1280;          // the canvas height that rows count down from
 using Px = std::pair<int, int>;  // (column, row), rows down from the top
 
 // How often each pixel is covered by the polygons (corners in pixels, top-left origin, rows down).
