@@ -1,5 +1,9 @@
 // The app binary of this build on a disk that takes large commits and on one that refuses writes: a
 // run never ends 0 with a change that did not reach the file, and what was stored stays whole.
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 under the address sanitizer takes std::regex's own std::function members for uninitialized.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
