@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int built = 0;
-int switchesSeen = -1;
+long long switchesSeen = -1;  // wide: the limit runs read the switches at the int limits too
 
 struct Tapper : Behaviour {
     void Update() override {
@@ -74,7 +74,7 @@ void RegisterTestScenes() {
     });
     SceneManager::Register("other", [] { GameObject::Create("Main Camera"); });
     SceneManager::Register("switches", [] {
-        switchesSeen = Store::GetInt("videoAppear", -1) * 10 + Store::GetInt("commentAppear", -1);
+        switchesSeen = Store::GetInt("videoAppear", -1) * 10LL + Store::GetInt("commentAppear", -1);
         GameObject::Create("Main Camera");
     });
     // A label that shrinks to a speck at its 20th frame.
