@@ -1,12 +1,17 @@
 // The duel played whole from its title, as people play it: against the computer and two on one screen,
-// carelessly, on purpose, at random and by mashing, on every stage choice, to the match's end. What is
-// judged is what a player relies on: the fighters answer the buttons, every match ends, and the stars,
-// the coins and the stored values agree with what the screen last showed.
+// carelessly, on purpose and at random (the second player also by mashing), on every stage choice, three
+// matches a run (the first, then on from its end twice), with the untidy hand: a tap swept over the
+// first frames after every round's start and end and the match's end, half a minute without touching,
+// long holds, drags off the screen, and the back key in play, on the menus and at the match's end. What
+// is judged is what a player relies on: the fighters answer the buttons, every match ends, the back key
+// goes where the menus say and nowhere from a stage, and the stars, the coins and the stored values agree
+// with what the screen last showed.
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 
+#include "games/ragdoll-duel/GameBGM.h"
 #include "games/ragdoll-duel/KVPlayerController.h"
 #include "games/ragdoll-duel/PlayerTwoController.h"
 #include "games/ragdoll-duel/tests/DuelFixture.h"
@@ -21,6 +26,8 @@ using namespace platform;
 
 namespace {
 
+using shell::testing::SoakPolicy;
+// The second player's habits: the shared three, and mashing.
 enum class Policy { Careless, Purposeful, Random, Mashing };
 const char* Name(Policy p) {
     switch (p) {
@@ -31,6 +38,21 @@ const char* Name(Policy p) {
     }
     return "?";
 }
+Policy Of(SoakPolicy p) {
+    return p == SoakPolicy::Careless     ? Policy::Careless
+           : p == SoakPolicy::Purposeful ? Policy::Purposeful
+                                         : Policy::Random;
+}
+
+// What the player sees, as the untidy hand tells states apart.
+enum Seen { kPlaying, kRoundOver, kMatchOver };
+long long Change(Seen from, Seen to) { return from * 4 + to; }
+std::string ChangeName(long long change) {
+    const Seen to = static_cast<Seen>(change % 4);
+    return to == kPlaying ? "round start" : to == kRoundOver ? "round end" : "match end";
+}
+constexpr int kMatchesPerRun = 3;  // the first match, then on from its end twice
+const Vector2 kBesidePanels(60, 60);
 
 FighterController* Fighter(bool one) {
     GameObject* go = GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
@@ -41,25 +63,6 @@ FighterController* Fighter(bool one) {
 
 class SoakTest : public DuelTest {
 protected:
-    // Presses (down this frame, up the next) on the buttons of the sides that press.
-    void Press(bool one, bool two) {
-        Vector2 at[2];
-        bool down[2] = {false, false};
-        const char* const paths[2] = {"Canvas/Push", "Canvas/ButtonPlayerTwo"};
-        for (int i = 0; i < 2; ++i) {
-            if (!(i == 0 ? one : two)) continue;
-            GameObject* button = Active(paths[i]);
-            std::string error;
-            if (button && headless::ui::ScreenCenter(button, at[i], error)) {
-                Input::PointerDown(i, at[i]);
-                down[i] = true;
-            }
-        }
-        Step();
-        for (int i = 0; i < 2; ++i)
-            if (down[i]) Input::PointerUp(i, at[i]);
-    }
-
     // Whether a side presses this frame under its policy.
     bool Wants(Policy p, bool one, int frame, std::mt19937& rng) {
         FighterController* me = Fighter(one);
@@ -100,102 +103,162 @@ protected:
         return n;
     }
 
-    // One match from the title to its end and back to the title.
-    void PlayMatch(shell::testing::SoakWatch& watch, int mode, int choice, Policy one, Policy two, uint64_t seed) {
-        std::mt19937 rng(static_cast<unsigned>(seed));
-        Random::InitState(seed);
-        auto fail = [&watch, &mode, &choice, &one, &two, &seed](const std::string& why) {
-            watch.Fail(std::string(mode == 1 ? "1p " : "2p ") + "choice " + std::to_string(choice) + " " + Name(one) +
-                       "/" + Name(two) + " seed " + std::to_string(seed) + ": " + why);
-        };
-        Open("PombleMainMenu");
-        if (!TapObject(mode == 1 ? "Canvas/OnePlayerMode" : "Canvas/TwoPlayerMode")) return;
+    Vector2 CenterOf(const std::string& path, Vector2 otherwise) {
+        Vector2 at = otherwise;
+        std::string error;
+        if (GameObject* go = Active(path)) headless::ui::ScreenCenter(go, at, error);
+        return at;
+    }
+
+    // From the title into a match on the stage choice, through the mode menu.
+    bool Enter(int mode, int choice, bool backOnMenu) {
+        if (!TapObject(mode == 1 ? "Canvas/OnePlayerMode" : "Canvas/TwoPlayerMode")) return false;
         Step(2);
+        if (backOnMenu) {  // the back key on a mode menu leads to the title; the player comes back in
+            Back();
+            Step(2);
+            EXPECT_EQ(Scene(), "PombleMainMenu");
+            if (!TapObject(mode == 1 ? "Canvas/OnePlayerMode" : "Canvas/TwoPlayerMode")) return false;
+            Step(2);
+        }
+        EXPECT_EQ(Scene(), mode == 1 ? "1PlayerModeMenu" : "2PlayerModeMenu");
         // The stage choice by its arrows, from wherever the last match left it.
         for (int i = 0; i < 3 && Int("CurrentScene", 1) != choice; ++i) {
-            if (!TapObject("Canvas/NextScene")) return;
+            if (!TapObject("Canvas/NextScene")) return false;
             Step();
         }
-        if (Int("CurrentScene", 1) != choice) return fail("the stage arrows did not reach the choice");
-        const int coinsBefore = Int("Coin");
-        if (!TapObject("Canvas/StartGameButton")) return;
+        EXPECT_EQ(Int("CurrentScene", 1), choice) << "the stage arrows did not reach the choice";
+        if (!TapObject("Canvas/StartGameButton")) return false;
         Step(2);
-        int rounds = 0;
-        std::string stage = Scene();
-        const int cap = 240 * 60;
-        int frame = 0;
-        for (; frame < cap && !Active("Canvas/ContinueButton"); ++frame) {
-            bool playing = Global::GameStart && Scene().rfind("S", 0) == 0;
-            bool p1 = playing && Wants(one, true, frame, rng);
-            bool p2 = playing && mode == 2 && Wants(two, false, frame, rng);
-            if (p1 || p2) {
-                Press(p1, p2);
-                ++frame;
-            }
+        return Scene().rfind("S", 0) == 0;
+    }
+
+    // One run: three matches from the title, each judged at its end, on from the end by continuing.
+    void Run(shell::testing::SoakTurn& turn) {
+        shell::testing::SoakWatch& watch = turn.watch;
+        shell::testing::SoakHand& hand = turn.hand;
+        hand.NameKinds(ChangeName);
+        const int mode = 1 + turn.round % 2, choice = 1 + (turn.round + static_cast<int>(turn.policy)) % 3;
+        const Policy one = Of(turn.policy);
+        const Policy two = static_cast<Policy>((static_cast<int>(one) + 1 + turn.round % 3) % 4);
+        SCOPED_TRACE(testing::Message() << (mode == 1 ? "1p" : "2p") << " choice " << choice << " " << Name(one) << "/"
+                                        << Name(two));
+        std::mt19937 rng(turn.seed);
+        shell::testing::SoakDice dice{turn.seed * 2654435761ULL + 17};
+        Random::InitState(turn.seed * 15485863ULL + 3);
+        SetInt("Coin", turn.seed % 4 == 0 ? 2147483600 : 20 * static_cast<int>(turn.seed));
+        Open("PombleMainMenu");
+        if (turn.round % 3 == 2) {  // the back key on the title leaves for the hub, its music with it
+            Back();
+            Step(2);
+            EXPECT_EQ(Scene(), "Mainmenu");
+            EXPECT_FALSE(GameBGM::instance);
+            ASSERT_TRUE(TapObject("Canvas/toMore"));
             Step();
-            if (Scene() != stage) {
-                stage = Scene();
-                ++rounds;
-            }
-            watch.Frame(playing, Progress(rounds));
-            // The stars shown are the stored score (stars grow in as a stage starts).
-            if (frame % 60 == 30 && Global::GameStart &&
-                (Stars("BlueStar", "ragdoll-duel/star-blue") != Int("PlayerOneScore") ||
-                 Stars("RedStar", "ragdoll-duel/star-red") != Int("PlayerTwoScore")))
-                return fail("the stars show another score than the stored " + std::to_string(Int("PlayerOneScore")) +
-                            ":" + std::to_string(Int("PlayerTwoScore")));
+            ASSERT_TRUE(TapObject("Canvas/game5/Game13"));
+            Step(2);
+            ASSERT_EQ(Scene(), "PombleMainMenu");
         }
-        if (!Active("Canvas/ContinueButton")) return;  // the watch reports the match that never ended
+        for (int match = 0; match < kMatchesPerRun; ++match) {
+            SCOPED_TRACE(testing::Message() << "match " << match + 1);
+            const int coinsBefore = Int("Coin");
+            ASSERT_TRUE(Enter(mode, choice, match == 0 && dice.Chance(0.5f)));
+            hand.Forget();
+            Seen prevSeen = kPlaying;
+            int rounds = 0, frame = 0, backAt = match == 0 ? static_cast<int>(dice.Range(30, 900)) : -1;
+            std::string stage = Scene();
+            bool twoDown = false;
+            for (; frame < 240 * 60 && !Active("Canvas/ContinueButton"); ++frame) {
+                const bool playing = Global::GameStart && Scene().rfind("S", 0) == 0;
+                const Seen seen = playing ? kPlaying : kRoundOver;
+                if (twoDown) {
+                    Input::PointerUp(1);
+                    twoDown = false;
+                }
+                const Vector2 push = CenterOf("Canvas/Push", Vector2(180, 1100));
+                hand.Frame(seen + 4LL * rounds, Change(prevSeen, seen), push);
+                prevSeen = seen;
+                if (playing && !hand.busy() && Wants(one, true, frame, rng)) {
+                    // Now and then, in place of a press: half a minute idle, a long hold or a drag away.
+                    const bool untidy = one != Policy::Purposeful && dice.Chance(0.05f) && hand.Untidy(push);
+                    if (!untidy) hand.Hold(push, 1);
+                }
+                if (playing && mode == 2 && Wants(two, false, frame, rng)) {
+                    Input::PointerDown(1, CenterOf("Canvas/ButtonPlayerTwo", Vector2(540, 1100)));
+                    twoDown = true;
+                }
+                if (frame == backAt && !playing) ++backAt;
+                if (frame == backAt) {  // no route from a stage: the round plays on
+                    Back();
+                    Step();
+                    EXPECT_EQ(Scene(), stage);
+                    EXPECT_TRUE(Active("Canvas/Push"));
+                }
+                Step();
+                if (Scene() != stage) {
+                    stage = Scene();
+                    ++rounds;
+                }
+                watch.Frame(playing && !hand.idling(), Progress(rounds));
+                // The stars shown are the stored score (stars grow in as a stage starts).
+                if (frame % 60 == 30 && Global::GameStart &&
+                    (Stars("BlueStar", "ragdoll-duel/star-blue") != Int("PlayerOneScore") ||
+                     Stars("RedStar", "ragdoll-duel/star-red") != Int("PlayerTwoScore"))) {
+                    return watch.Fail("the stars show another score than the stored " +
+                                      std::to_string(Int("PlayerOneScore")) + ":" +
+                                      std::to_string(Int("PlayerTwoScore")));
+                }
+            }
+            if (twoDown) Input::PointerUp(1);
+            if (!Active("Canvas/ContinueButton")) return;  // the watch reports the match that never ended
+            const int p1 = Int("PlayerOneScore"), p2 = Int("PlayerTwoScore");
+            if (std::max(p1, p2) != 5 || std::min(p1, p2) > 4) {
+                return watch.Fail("the match ended at " + std::to_string(p1) + ":" + std::to_string(p2));
+            }
+            const bool won = p1 == 5;
+            if (!HasText(won ? "蓝方获胜" : "红方获胜")) return watch.Fail("no winner's banner on screen");
+            const int paid = mode == 1 && won ? 100 : 0;
+            if (Int("Coin") != AddSaturated(coinsBefore, paid)) {
+                return watch.Fail("coins " + std::to_string(coinsBefore) + " -> " + std::to_string(Int("Coin")));
+            }
+            // Taps swept over the end's first frames, beside its buttons; then the back key, which has
+            // no route from a stage at the end either (the end flag the router reads is the toss game's).
+            for (int f = 0; f < 60; ++f) {
+                hand.Frame(kMatchOver + 4LL * rounds, Change(prevSeen, kMatchOver), kBesidePanels);
+                prevSeen = kMatchOver;
+                Step();
+            }
+            hand.Cancel();
+            EXPECT_FALSE(Global::GameOver);
+            Back();
+            Step(2);
+            EXPECT_EQ(Scene(), stage);
+            EXPECT_TRUE(Active("Canvas/ContinueButton"));
+            EXPECT_EQ(Int("PlayerOneScore"), p1);
+            EXPECT_EQ(Int("PlayerTwoScore"), p2);
+            Seconds(3);  // the reward counter settles
+            if (paid && LabelText("Canvas/CoinSystemOnParty/CoinCount") != std::to_string(Int("Coin"))) {
+                return watch.Fail("the counter shows " + LabelText("Canvas/CoinSystemOnParty/CoinCount") +
+                                  ", the store " + std::to_string(Int("Coin")));
+            }
+            ASSERT_TRUE(TapObject("Canvas/ContinueButton"));
+            hand.Acted();
+            Step(2);
+            ASSERT_EQ(Scene(), "PombleMainMenu") << "continue led elsewhere";
+        }
         watch.Ended();
-        const int p1 = Int("PlayerOneScore"), p2 = Int("PlayerTwoScore");
-        if (std::max(p1, p2) != 5 || std::min(p1, p2) > 4)
-            return fail("the match ended at " + std::to_string(p1) + ":" + std::to_string(p2));
-        const bool won = p1 == 5;
-        if (!HasText(won ? "蓝方获胜" : "红方获胜")) return fail("no winner's banner on screen");
-        const int paid = mode == 1 && won ? 100 : 0;
-        if (Int("Coin") != AddSaturated(coinsBefore, paid))
-            return fail("coins " + std::to_string(coinsBefore) + " -> " + std::to_string(Int("Coin")));
-        Seconds(4);  // the reward counter settles
-        if (paid && LabelText("Canvas/CoinSystemOnParty/CoinCount") != std::to_string(Int("Coin")))
-            return fail("the counter shows " + LabelText("Canvas/CoinSystemOnParty/CoinCount") + ", the store " +
-                        std::to_string(Int("Coin")));
-        if (!TapObject("Canvas/ContinueButton")) return;
-        Step(2);
-        if (Scene() != "PombleMainMenu") return fail("continue led to " + Scene());
         // The next visit to the menu shows the balance the store holds.
-        if (!TapObject("Canvas/OnePlayerMode")) return;
+        ASSERT_TRUE(TapObject("Canvas/OnePlayerMode"));
         Step(2);
-        if (LabelText("Canvas/CoinNumber") != std::to_string(Int("Coin")))
-            return fail("the menu shows " + LabelText("Canvas/CoinNumber") + " coins, the store " +
-                        std::to_string(Int("Coin")));
+        EXPECT_EQ(LabelText("Canvas/CoinNumber"), std::to_string(Int("Coin")));
     }
 };
 
 }  // namespace
 
 TEST_F(SoakTest, EveryMatchPlaysToItsEndWhateverThePlayersDo) {
-    shell::testing::SoakReport report;
-    const int seeds = shell::testing::SoakSeeds(4);
-    const Policy policies[] = {Policy::Careless, Policy::Purposeful, Policy::Random, Policy::Mashing};
-    int matches = 0;
-    for (int seed = 1; seed <= seeds; ++seed)
-        for (int mode : {1, 2})
-            for (int choice = 1; choice <= 3; ++choice)
-                for (Policy one : policies) {
-                    // Two players: each side under another policy (alike, they play each other's mirror
-                    // image, every round a draw), the pairs turning with the seed.
-                    Policy two = policies[(static_cast<int>(one) + 1 + (seed + choice) % 3) % 4];
-                    SetInt("Coin", (seed * 37 + choice) % 3 == 0 ? 2147483600 : 20 * seed);
-                    shell::testing::SoakWatch watch(20.f);
-                    PlayMatch(watch, mode, choice, one, two, static_cast<uint64_t>(1000 * seed + 10 * choice + mode));
-                    ++matches;
-                    EXPECT_TRUE(watch.ok()) << (mode == 1 ? "1p" : "2p") << " choice " << choice << " " << Name(one)
-                                            << "/" << Name(two) << " seed " << seed << ": " << watch.Why() << " at "
-                                            << Int("PlayerOneScore") << ":" << Int("PlayerTwoScore");
-                    report.Add(watch);
-                }
-    report.Print("ragdoll-duel");
-    EXPECT_EQ(report.ended, matches);
+    shell::testing::SoakOverSeeds("ragdoll-duel", shell::testing::SoakSeeds(18), 20.f,
+                                  [&](shell::testing::SoakTurn& turn) { Run(turn); });
 }
 
 }  // namespace ragdoll_duel::test
