@@ -1,5 +1,8 @@
 #include "games/ragdoll-duel/GameOverDetect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "games/ragdoll-duel/FighterController.h"
 #include "games/ragdoll-duel/Global.h"
 #include "games/ragdoll-duel/ScoringSystem.h"
@@ -8,6 +11,23 @@
 namespace ragdoll_duel {
 
 using namespace platform;
+
+namespace {
+// Seconds between the part's first touch and the step's end: the deepest point's depth over the speed
+// it came in at along the surface's normal. A point not yet in (a contact made ahead of the touch) gives
+// a negative time.
+float TouchedBefore(const Collision2D& c) {
+    float best = -1e30f;
+    for (const ContactPoint2D& p : c.contacts) {
+        const float speed = std::max(c.relativeVelocity.x * p.normal.x + c.relativeVelocity.y * p.normal.y, 1e-3f);
+        best = std::max(best, -p.separation / speed);
+    }
+    return c.contacts.empty() ? 0.0f : best;
+}
+// Touches closer in time than this are the same instant: fighters moving as mirror images stay within
+// a few micrometres of each other's mirror, a few microseconds at the speeds they fall at.
+constexpr float kSameInstant = 1e-5f;
+}  // namespace
 
 // A new round: nothing of an earlier scene's step is left to decide.
 void GameOverDetect::Start() { deciding_ = false; }
@@ -28,9 +48,12 @@ void GameOverDetect::OnCollisionEnter2D(const Collision2D& c) {
         Global::GameStart = false;
         deciding_ = true;
         fallenOne_ = fallenTwo_ = false;
+        touchedOne_ = touchedTwo_ = -1e30f;
         StartRoutine(Decide());
     }
     (one ? fallenOne_ : fallenTwo_) = true;
+    float& touched = one ? touchedOne_ : touchedTwo_;
+    touched = std::max(touched, TouchedBefore(c));
     if (Ps) Instantiate(Ps.get(), Vector3(HitPoint, transform()->position().z), transform()->rotation());
     if (auto* fighter = root->gameObject()->GetComponent<FighterController>()) fighter->Fall();
     GameObject* cam = GameObject::Find("Main Camera");
@@ -47,8 +70,8 @@ Routine GameOverDetect::Decide() {
     GameObject* cam = GameObject::Find("Main Camera");
     auto* scoring = cam ? cam->GetComponent<ScoringSystem>() : nullptr;
     if (!scoring) co_return;
-    if (fallenOne_ && fallenTwo_) scoring->NP();
-    else if (fallenOne_) scoring->PlayerTwoWinRound();
+    if (fallenOne_ && fallenTwo_ && std::fabs(touchedOne_ - touchedTwo_) <= kSameInstant) scoring->NP();
+    else if (fallenOne_ && (!fallenTwo_ || touchedOne_ > touchedTwo_)) scoring->PlayerTwoWinRound();
     else scoring->PlayerOneWinRound();
 }
 

@@ -4,8 +4,9 @@
 namespace ragdoll_duel {
 
 // A body part that loses the round when it is the first to touch the foreground. Parts of both fighters
-// touching it in the same physics step make a draw: which of them the engine reports first is its own
-// order, not the players', so nobody scores and the round is played again.
+// reported in the same physics step are told apart by how long before the step's end each touched (its
+// depth in the surface over its speed into it), not by the order the engine reports them in; touching at
+// the same instant (a mirror image) makes a draw: nobody scores and the round is played again.
 class GameOverDetect : public platform::Behaviour {
 public:
     platform::Ref<platform::GameObject> Ps;  // the hit effect
@@ -22,6 +23,8 @@ private:
     // The round's end is being decided: the physics step that ended it is still reporting contacts.
     static inline bool deciding_ = false;
     static inline bool fallenOne_ = false, fallenTwo_ = false;
+    // For each side down in that step: how long before the step's end its earliest part touched.
+    static inline float touchedOne_ = 0, touchedTwo_ = 0;
 };
 
 }  // namespace ragdoll_duel

@@ -53,15 +53,15 @@ struct Tally {
 class BalanceTest : public DuelTest {
 protected:
     // A one-player match on the stage choice under `seed`, played by `player` until it ends or 90 s
-    // of real time have passed. It starts at normal time, at the same phase of the fixed steps and on a
+    // of real time have passed. It starts at normal time, with no fixed-step time left over and on a
     // fresh clock, whatever the last match left, so that a match's figures depend on its seed alone.
     Tally Match(int choice, uint64_t seed, const Player& player) {
         Tally t;
         SetInt("CurrentScene", choice);
         SetInt("GameCourse", 5);
         Open("1PlayerModeMenu");
+        FixedStepsFromZero();
         headless::ProcessValues{}.Restore();
-        SameStepPhase();
         Time::ResetForTests();
         Random::InitState(seed);
         global()->StartGameButton();
@@ -94,14 +94,13 @@ protected:
         t.longest = static_cast<float>(frame) / 60.0f;
         return t;
     }
-    // Frames of 1/60 s run fixed steps of 0.02 s five frames in six; the frame that runs none fixes the
-    // phase.
-    void SameStepPhase() {
-        for (int i = 0; i < 6; ++i) {
-            float before = Time::fixedTime();
-            Step();
-            if (Time::fixedTime() == before) return;
-        }
+    // The engine carries the fixed steps' leftover time across scene loads, so what ran before would
+    // move the steps against the frames. A frame too far behind drops that backlog: a step this short
+    // (twenty of them on the menu, then the rest dropped) leaves none.
+    void FixedStepsFromZero() {
+        Time::setFixedDeltaTime(1e-4f);
+        Step();
+        Time::setFixedDeltaTime(0.02f);
     }
     static constexpr int kCapFrames = 90 * 60;
 };
@@ -165,9 +164,8 @@ class PlayerBalanceTest : public BalanceTest, public ::testing::WithParamInterfa
 
 TEST_P(PlayerBalanceTest, RoundsAgainstTheComputerEndInADecisionAndMatchesWithinNinetySeconds) {
     // Over seeds 40-70 (1-100 in the full sweep) and the three stage choices: every match ends within
-    // 90 s, at most 5 % of the player's round ends are draws (the answering bands together are one
-    // player; each band is printed), and a masher pressing every 0.1 s wins under a third of the
-    // matches on every stage choice.
+    // 90 s, at most 5 % of the player's round ends are draws (and of each answering band's), and a masher pressing
+    // every 0.1 s wins under a third of the matches on every stage choice.
     const std::string kind = GetParam();
     const int first = Full() ? 1 : 40, last = Full() ? 100 : 70;
     Tally all;
@@ -189,6 +187,7 @@ TEST_P(PlayerBalanceTest, RoundsAgainstTheComputerEndInADecisionAndMatchesWithin
         }
         std::printf("%-22s all choices: %d/%d round ends drawn (%.1f %%)\n", habit.name.c_str(), h.draws, h.rounds,
                     h.rounds ? 100.0 * h.draws / h.rounds : 0.0);
+        EXPECT_LE(h.draws * 20, h.rounds) << habit.name;
         all.Add(h);
     }
     std::printf("%s: %d matches, %d/%d round ends drawn (%.1f %%), longest match %.1f s\n", kind.c_str(), all.matches,
@@ -209,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPlayer, PlayerBalanceTest,
 
 TEST_F(BalanceTest, MirroredPressesFavourNeitherSide) {
     // Two players pressing on the same frames every 0.3, 0.5 or 1 s, from the stage's first frame or a
-    // few frames on, each rhythm and start on two rounds in a row (the stage built in either order): most
-    // rounds are drawn, and of the decided ones neither side takes more than two thirds.
+    // few frames on, each rhythm and start on two rounds in a row (the stage built in either order): each
+    // side takes 40-60 % of the decided rounds (nobody scoring is as fair).
     const int offsets = Full() ? 240 : 120;
     for (const char* stage : {"S1-1", "S1-2", "S2-1", "S2-2", "S3-1", "S3-2", "S3-3"}) {
         int rounds = 0, blue = 0, red = 0, open = 0;
@@ -220,6 +219,7 @@ TEST_F(BalanceTest, MirroredPressesFavourNeitherSide) {
                 SetInt("mode", 2);
                 SetInt("PlayerOneScore", 0);
                 SetInt("PlayerTwoScore", 0);
+                FixedStepsFromZero();
                 headless::ProcessValues{}.Restore();
                 Open(stage);
                 Step(start);
@@ -242,8 +242,8 @@ TEST_F(BalanceTest, MirroredPressesFavourNeitherSide) {
                     rounds, blue, red, rounds - decided - open, open);
         EXPECT_GE(rounds, 200);
         if (decided > 0) {
-            EXPECT_GE(blue * 3, decided) << stage;
-            EXPECT_GE(red * 3, decided) << stage;
+            EXPECT_GE(blue * 5, decided * 2) << stage;
+            EXPECT_GE(red * 5, decided * 2) << stage;
         }
     }
 }

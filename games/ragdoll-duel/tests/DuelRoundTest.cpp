@@ -161,30 +161,50 @@ TEST_F(RoundTest, APushAfterTheRoundEndedDoesNothing) {
     EXPECT_EQ(One()->UpperLegJoint->motor().motorSpeed, -5.0f);
 }
 
-TEST_F(RoundTest, DetectorsOfBothFightersInOneStepMakeADrawPlayedAgain) {
-    // One fighter's part alone, both fighters' parts in one step (a draw), and one or two steps apart (the
-    // first down loses, however close the other came).
+TEST_F(RoundTest, DetectorsOfBothFightersInOneStepAreToldApartByWhichTouchedFirst) {
+    // One fighter's part alone; both fighters' parts in one step: the one in the ground longer (its depth
+    // over its speed into it) touched first and loses, and touching at the same instant (no depth known,
+    // or a mirror image) is a draw; one or two steps apart: the first down loses, however close the other
+    // came.
+    struct Contact {
+        float depth, speed;  // metres in the ground and metres per second into it at the touch
+    };
     struct Case {
         int apart;  // steps between the two fighters' detections; -1: player two's never comes
         int one, two;
+        Contact a, b;  // player one's part, player two's ({0, 0}: a contact without points)
     };
-    for (Case c : {Case{-1, 0, 1}, Case{0, 0, 0}, Case{1, 0, 1}, Case{2, 0, 1}}) {
+    for (Case c : {Case{-1, 0, 1, {}, {}}, Case{0, 0, 0, {}, {}}, Case{0, 0, 0, {0.004f, 1}, {0.004f, 1}},
+                   Case{0, 1, 0, {0.002f, 1}, {0.006f, 1}}, Case{0, 0, 1, {0.006f, 1}, {0.002f, 1}},
+                   Case{0, 1, 0, {0.006f, 1.5f}, {0.003f, 0.5f}},  // deeper, but it came in faster: later
+                   Case{1, 0, 1, {}, {}}, Case{2, 0, 1, {}, {}}}) {
         SetInt("PlayerOneScore", 0);
         SetInt("PlayerTwoScore", 0);
         TwoPlayerStage();
         GameObject* ground = GameObject::Find("Ground");
-        Collision2D hit;
-        hit.gameObject = ground;
-        hit.collider = ground->GetComponent<Collider2D>();
+        auto hitting = [ground](Contact k) {
+            Collision2D hit;
+            hit.gameObject = ground;
+            hit.collider = ground->GetComponent<Collider2D>();
+            if (k.speed > 0) {
+                hit.relativeVelocity = Vector2(0, k.speed);  // the ground's velocity less the falling part's
+                ContactPoint2D p;
+                p.normal = Vector2(0, 1);
+                p.separation = -k.depth;
+                hit.contacts.push_back(p);
+            }
+            return hit;
+        };
+        const Collision2D oneHit = hitting(c.a), twoHit = hitting(c.b);
         auto* oneHead = GameObject::Find("PlayerOne/UpBody/Head")->GetComponent<GameOverDetect>();
         auto* twoTorso = GameObject::Find("PlayerTwo/UpBody/Torso")->GetComponent<GameOverDetect>();
-        oneHead->OnCollisionEnter2D(hit);
+        oneHead->OnCollisionEnter2D(oneHit);
         EXPECT_TRUE(oneHead->Done);
         EXPECT_FALSE(Global::GameStart);
         EXPECT_TRUE(OnCamera<SlowTimeHandler>()->SlowMotion);
         for (int step = 0; step <= c.apart + 1; ++step) {
             float before = Time::fixedTime();
-            if (step == c.apart) twoTorso->OnCollisionEnter2D(hit);
+            if (step == c.apart) twoTorso->OnCollisionEnter2D(twoHit);
             for (int frames = 0; Time::fixedTime() == before && frames < 10; ++frames) Step();  // the next step
         }
         EXPECT_EQ(twoTorso->Done, c.apart == 0) << c.apart;
