@@ -370,7 +370,7 @@ namespace ragdoll_duel::test {
 
 TEST_F(RoundTest, AFallWhileTheOtherFighterIsCloseToTheForegroundLosesTheRound) {
     // Player one's head comes down while player two's head stands some way off the left wall's
-    // face: only a touch in that same step makes a draw, so the first down loses however close the other is.
+    // face: the first down loses however close the other is (only a touch in that same step is weighed).
     struct Case {
         float gap;  // metres between player two's head and the wall
         int two;    // player two's score after
