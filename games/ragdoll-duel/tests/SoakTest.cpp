@@ -8,6 +8,7 @@
 // with what the screen last showed.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -63,6 +64,9 @@ FighterController* Fighter(bool one) {
 
 class SoakTest : public DuelTest {
 protected:
+    struct Untidy {
+        int idles = 0, holds = 0, drags = 0, backs = 0;
+    } untidy_;
     // Whether a side presses this frame under its policy.
     bool Wants(Policy p, bool one, int frame, std::mt19937& rng) {
         FighterController* me = Fighter(one);
@@ -179,9 +183,22 @@ protected:
                 hand.Frame(seen + 4LL * rounds, Change(prevSeen, seen), push);
                 prevSeen = seen;
                 if (playing && !hand.busy() && Wants(one, true, frame, rng)) {
-                    // Now and then, in place of a press: half a minute idle, a long hold or a drag away.
-                    const bool untidy = one != Policy::Purposeful && dice.Chance(0.05f) && hand.Untidy(push);
-                    if (!untidy) hand.Hold(push, 1);
+                    // Now and then, in place of a press: half a minute idle, a hold of 3-5 s or a drag
+                    // from the button off an edge of the screen.
+                    const float r = one == Policy::Purposeful ? 1.f : dice.Range(0, 1);
+                    if (r < 0.004f) {
+                        hand.Idle(30 * 60);
+                        ++untidy_.idles;
+                    } else if (r < 0.03f) {
+                        hand.Hold(push, static_cast<int>(dice.Range(3.f, 5.f) * 60));
+                        ++untidy_.holds;
+                    } else if (r < 0.06f) {
+                        const Vector2 edges[] = {{-80, push.y}, {800, push.y}, {push.x, -80}, {push.x, 1360}};
+                        hand.Drag(push, edges[dice.Next() % 4], static_cast<int>(dice.Range(10, 90)));
+                        ++untidy_.drags;
+                    } else {
+                        hand.Hold(push, 1);
+                    }
                 }
                 if (playing && mode == 2 && Wants(two, false, frame, rng)) {
                     Input::PointerDown(1, CenterOf("Canvas/ButtonPlayerTwo", Vector2(540, 1100)));
@@ -189,6 +206,7 @@ protected:
                 }
                 if (frame == backAt && !playing) ++backAt;
                 if (frame == backAt) {  // no route from a stage: the round plays on
+                    ++untidy_.backs;
                     Back();
                     Step();
                     EXPECT_EQ(Scene(), stage);
@@ -259,6 +277,9 @@ protected:
 TEST_F(SoakTest, EveryMatchPlaysToItsEndWhateverThePlayersDo) {
     shell::testing::SoakOverSeeds("ragdoll-duel", shell::testing::SoakSeeds(18), 20.f,
                                   [&](shell::testing::SoakTurn& turn) { Run(turn); });
+    std::printf(
+        "soak ragdoll-duel: %d idle half-minutes, %d holds of 3-5 s, %d drags off the screen, %d backs in play\n",
+        untidy_.idles, untidy_.holds, untidy_.drags, untidy_.backs);
 }
 
 }  // namespace ragdoll_duel::test
