@@ -53,7 +53,7 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
                 Step(2);
                 ASSERT_EQ(SceneManager::GetActiveScene().name, "LevelSelection");
                 const std::string button = "Canvas/Viewport/Grid/" + std::to_string(level);
-                if (level <= 24 && Active(button)) {  // the grid's first rows show without scrolling
+                if (level <= 24) {  // the grid's first rows show without scrolling
                     ASSERT_TRUE(TapObject(button));
                     Step(1);
                 } else {
