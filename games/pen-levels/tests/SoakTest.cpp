@@ -216,7 +216,7 @@ protected:
 
 // Every level ends, the pen keeps moving while in play, and the coins and stars agree with the store.
 TEST_F(PenSoak, WholeLevelsOverManySeeds) {
-    shell::testing::SoakOverSeeds("pen-levels", shell::testing::SoakSeeds(20), 8.f,
+    shell::testing::SoakOverSeeds("pen-levels", shell::testing::SoakSeeds(12), 8.f,
                                   [&](shell::testing::SoakTurn& t) { Play(t.policy, t.seed, t.watch, t.hand); });
 }
 

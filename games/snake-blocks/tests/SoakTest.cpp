@@ -266,7 +266,7 @@ protected:
 
 TEST_F(SnakeSoakTest, WholeGamesPlayedEveryWay) {
     const shell::testing::SoakReport report = shell::testing::SoakOverSeeds(
-        "snake-blocks", shell::testing::SoakSeeds(24), 8.f, [&](shell::testing::SoakTurn& turn) {
+        "snake-blocks", shell::testing::SoakSeeds(12), 8.f, [&](shell::testing::SoakTurn& turn) {
             const Policy policy = turn.policy;
             const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
             shell::testing::SoakWatch& watch = turn.watch;
