@@ -44,6 +44,10 @@ TEST_F(PathRunnerTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
             EXPECT_EQ(Store::GetInt(VarnelGames::CoinManager::PPK_COINS), coinsBefore);
             EXPECT_EQ(LabelText("Canvas/totalCoinsTxt"), std::to_string(coinsBefore));
             EXPECT_EQ(Store::GetInt("PATH-RUNNER/RUBY"), coinsStored >= 50 ? 1 : 0);
+            // The back key in the shop has no route: the shop stays.
+            host::BackKey();
+            Step(3);
+            EXPECT_EQ(SceneManager::GetActiveScene().name, "Character");
             shell::testing::SoakHand& hand = turn.hand;
             const auto scene = [] { return SceneManager::GetActiveScene().name; };
             // The back key, as the player presses it: the scene it leaves the player in.

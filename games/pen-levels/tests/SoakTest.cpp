@@ -211,6 +211,8 @@ protected:
                        std::to_string(price) + " from " + std::to_string(before));
         if (LabelAt("Canvas/CoinBar/totalCoinsTxt") != std::to_string(Store::GetInt("TotalCoins", -1)))
             watch.Fail("shop shows " + LabelAt("Canvas/CoinBar/totalCoinsTxt") + " coins");
+        // The back key in the shop has no route: the shop stays.
+        if (const std::string to = back(); to != "ShopCharacter") watch.Fail("the back key in the shop opened " + to);
     }
 };
 
