@@ -155,6 +155,9 @@ protected:
                                 watch.Fail("a revive short of coins changed the game");
                         } else if (Store::GetInt("Coin") != coins - PlayerMovment::kRevivePrice) {
                             watch.Fail("the coin revive took " + std::to_string(coins - Store::GetInt("Coin")));
+                        } else if (!HasText("金币 : " + std::to_string(Store::GetInt("Coin")))) {
+                            watch.Fail("after the coin revive the screen does not show the " +
+                                       std::to_string(Store::GetInt("Coin")) + " coins left");
                         }
                         if (pm()->_isPlay) {
                             watch.ReviveTaken();
