@@ -25,7 +25,10 @@ bool OnMainBall(const Ball* b) {
     return p && p->gameObject()->name() == "MainBall";
 }
 
-constexpr float kStillSpeed = 0.05f;  // world units per second
+// World units per second. Walls and bricks bounce without loss, but a contact slower than the physics'
+// restitution threshold (1 unit/s) does not bounce at all: a ball that slow only crawls along a wall
+// and would hold the volley open for a minute or more.
+constexpr float kStillSpeed = 1.f;
 constexpr float kStillSeconds = 0.5f;
 
 Bounds WallBox(const Ref<GameObject>& wall) {
@@ -87,6 +90,9 @@ Routine Ball::HandleReturnToPointer() {
             if ((below || strayed) && (landingChosen || shooting)) {
                 if (collidedWithSomething || strayed) {
                     returningToPointer = true;
+                    // A stray comes home from above the floor, across the bricks: it must not be stopped
+                    // (or hit anything) on the way.
+                    if (strayed && rigidBody) rigidBody->setSimulated(false);
                     StartRoutine(moveToPointer());
                 }
             } else if (below || strayed) {

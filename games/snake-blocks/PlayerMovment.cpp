@@ -385,8 +385,10 @@ void PlayerMovment::BreakBlocksAtHead() {
             auto* box = b->GetComponent<BoxCollider>();
             if (!box || !box->enabled() || !b->gameObject()->activeInHierarchy()) continue;
             const Bounds w = box->bounds();
-            if (w.min().x < at.x + r && w.max().x > at.x - r && w.min().z < at.z + r + kBreakReach &&
-                w.max().z > at.z - r)
+            // Sideways too by the reach: contacts come within a small margin of the head's sphere, so a
+            // block it only grazes at a seam still takes its parts.
+            if (w.min().x < at.x + r + kBreakReach && w.max().x > at.x - r - kBreakReach &&
+                w.min().z < at.z + r + kBreakReach && w.max().z > at.z - r)
                 blocks.push_back(b);
         }
     }

@@ -67,7 +67,8 @@ TEST_F(BallTest, AStoppedOrStrayBallStillComesHome) {
                    Case{"beyond the right wall, flying on", {6, 0}, {12, 0}, true},
                    Case{"above the ceiling, flying on", {0, 7}, {0, 12}, true},
                    Case{"beyond the left wall, flying on while another lands", {-6, 0}, {-12, 0}, false},
-                   Case{"at rest while another lands", {2, 1}, {0, 0}, false}}) {
+                   Case{"at rest while another lands", {2, 1}, {0, 0}, false},
+                   Case{"crawling up the left wall", {-3.845f, -3.f}, {0, 0.21f}, true}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
@@ -80,7 +81,8 @@ TEST_F(BallTest, AStoppedOrStrayBallStillComesHome) {
         Ball* ball = BallsContainer::instance->transform()->GetChild(0)->gameObject()->GetComponent<Ball>();
         ball->rigidBody->setPosition(c.at);
         ball->rigidBody->setVelocity(c.speed);
-        ASSERT_TRUE(StepUntil(VolleyOver, kVolleyBoundFrames));
+        // Nearly at rest is at rest: the player does not wait for a ball that barely moves.
+        ASSERT_TRUE(StepUntil(VolleyOver, glm::length(c.speed) < 1 ? 60 * 3 : kVolleyBoundFrames));
         Seconds(1);
         EXPECT_EQ(scores()->score, turn + 1);
         const float x = pointer()->transform()->position().x;

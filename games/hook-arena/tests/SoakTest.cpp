@@ -1,7 +1,9 @@
 // Whole visits as people make them, over many seeds: the menu's shop with gold short or enough, the
 // faster-respawn offer taken or declined, a round steered carelessly, on purpose or at random (to
 // every wall too), respawns hurried or waited out, the extra minute taken or declined, to the round's
-// end and back to the menu, the stored gold matching what the screens showed.
+// end and back to the menu, three rounds a visit, the stored gold matching what the screens showed.
+// The back key on the menu and the shop asks the host to close the app; in the round, caught, on the
+// extra-minute offer and on the finish panel it does nothing.
 #include <cmath>
 #include <string>
 
@@ -20,6 +22,7 @@ namespace {
 using Policy = shell::testing::SoakPolicy;
 
 const Vector2 kStick(360, 210);  // the stick's centre on the screen
+constexpr int kGamesPerRun = 3;  // the first round, then from the finish panel to the menu and in again twice
 constexpr float kStickReach = 130;
 
 int IntOf(const std::string& s) {
@@ -105,7 +108,7 @@ protected:
 
 TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
     const SoakReport report = shell::testing::SoakOverSeeds(
-        "hook-arena", shell::testing::SoakSeeds(4), 8.f, [&](shell::testing::SoakTurn& turn) {
+        "hook-arena", shell::testing::SoakSeeds(3), 8.f, [&](shell::testing::SoakTurn& turn) {
             const Policy policy = turn.policy;
             const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
             shell::testing::SoakWatch& watch = turn.watch;
@@ -131,9 +134,22 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
             ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && menu(); }, 200));
             Step(2);
 
+            // The back key on the menu and in the shop asks the host to close the app; the host keeps
+            // it open here, and the screen stays as it was.
+            const auto backAsksToExit = [&](const char* panel) {
+                host().Clear();
+                Back();
+                Step(2);
+                EXPECT_TRUE(host().HasCall("gameExit"));
+                ASSERT_EQ(SceneManager::GetActiveScene().name, "menu");
+                ASSERT_TRUE(Active(panel));
+            };
+            ASSERT_NO_FATAL_FAILURE(backAsksToExit("Canvas/MainMenu"));
+
             // The shop: a skin bought when the gold is there, nothing when it is short.
             const int goldAtMenu = Store::GetInt("Gold");
             ASSERT_TRUE(TapObject("Canvas/MainMenu/skinBtn"));
+            ASSERT_NO_FATAL_FAILURE(backAsksToExit("Canvas/SkinMenu"));
             ASSERT_TRUE(TapObject("Canvas/SkinMenu/ButtonSlideRight"));
             ASSERT_TRUE(TapObject("Canvas/SkinMenu/BUY"));
             Step(3);
@@ -143,159 +159,194 @@ TEST_F(SoakTest, SoakPlayersGoFromTheMenuToTheRoundsEndAndTheGoldAddsUp) {
             ASSERT_TRUE(TapObject("Canvas/SkinMenu/ButtonBack"));
             Step(30);
 
-            // Into the round, with or without the faster respawns.
-            ASSERT_TRUE(TapObject("Canvas/MainMenu/ButtonPlay"));
-            Step(2);
-            if (video == 1) {
-                Step(100);  // the offer's decline shows after a moment
-                ASSERT_NO_FATAL_FAILURE(AnswerOffer(takeOffer, "Canvas/rewardPanle/Box/ButtonYes",
-                                                    "Canvas/rewardPanle/Box/ButtonNo", "33"));
-            }
-            ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "game" && manager(); }, 60));
-            Step(2);
-            EXPECT_EQ(Store::GetInt("RewardHook"), video == 1 && takeOffer ? 120 : 0);
-            const int goldAtStart = Store::GetInt("Gold");
-
-            Finger finger;
-            int paid = 0, kills = 0, nextGesture = 30, nextEdge = 60 * 8, edge = 0;
-            bool offerAnswered = false;
-            int offerSeen = -1, caughtSeen = -1, reviveAfter = 0;
-            for (int frame = 0; frame < 60 * 260; ++frame) {
-                SceneManager_hook* m = manager();
-                ASSERT_NE(m, nullptr);
-                if (m->finished) {
-                    watch.Ended();
-                    break;
+            // The back key in the round does nothing: the round, the panel or the offer stays.
+            const auto backDoesNothing = [&](const std::string& panel) {
+                host().Clear();
+                SceneManager_hook* before = manager();
+                Back();
+                Step(2);
+                EXPECT_FALSE(host().HasCall("gameExit"));
+                ASSERT_EQ(SceneManager::GetActiveScene().name, "game");
+                ASSERT_EQ(manager(), before);
+                if (!panel.empty()) {
+                    ASSERT_TRUE(Active(panel));
                 }
-                GameObject* extra = Active("Canvas/extraTime");
-                Controll* hero = fighter(0);
-                const bool inPlay = !extra;
-
-                // The extra minute: a video watched, or declined once its button shows.
-                if (extra && !offerAnswered) {
-                    Lift(finger);
-                    if (offerSeen < 0) offerSeen = frame;
-                    if (frame - offerSeen > 100) {
-                        offerAnswered = true;
-                        ASSERT_NO_FATAL_FAILURE(AnswerOffer(takeOffer, "Canvas/extraTime/Box/ClickTime",
-                                                            "Canvas/extraTime/Box/ClickOver", "34"));
-                        if (takeOffer) watch.ReviveTaken();
-                    }
+            };
+            for (int games = 0; games < kGamesPerRun; ++games) {
+                turn.hand.Forget();
+                // Into the round, with or without the faster respawns.
+                ASSERT_TRUE(TapObject("Canvas/MainMenu/ButtonPlay"));
+                Step(2);
+                if (video == 1) {
+                    Step(100);  // the offer's decline shows after a moment
+                    ASSERT_NO_FATAL_FAILURE(AnswerOffer(takeOffer, "Canvas/rewardPanle/Box/ButtonYes",
+                                                        "Canvas/rewardPanle/Box/ButtonNo", "33"));
                 }
+                ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "game" && manager(); }, 60));
+                Step(2);
+                EXPECT_EQ(Store::GetInt("RewardHook"), video == 1 && takeOffer ? 120 : 0);
+                const int goldAtStart = Store::GetInt("Gold");
 
-                // Caught: the respawn hurried by its button, or waited out.
-                if (!hero && m->timerResp > 0) {
-                    if (caughtSeen < 0) {
-                        caughtSeen = frame;
-                        reviveAfter = Random::Range(20, 90);
+                Finger finger;
+                int paid = 0, kills = 0, nextGesture = 30, nextEdge = 60 * 8, edge = 0;
+                bool offerAnswered = false, offerBack = false, caughtBack = false;
+                int offerSeen = -1, caughtSeen = -1, reviveAfter = 0;
+                const int playBackAt = 60 * Random::Range(5, 60);
+                bool finished = false;
+                for (int frame = 0; frame < 60 * 260; ++frame) {
+                    SceneManager_hook* m = manager();
+                    ASSERT_NE(m, nullptr);
+                    if (m->finished) {
+                        finished = true;
+                        break;
                     }
-                    if (hurry && frame - caughtSeen == reviveAfter) {
+                    if (frame == playBackAt && !finger.down && !turn.hand.busy()) {
+                        ASSERT_NO_FATAL_FAILURE(backDoesNothing(""));
+                        continue;
+                    }
+                    GameObject* extra = Active("Canvas/extraTime");
+                    Controll* hero = fighter(0);
+                    const bool inPlay = !extra;
+
+                    // The extra minute: a video watched, or declined once its button shows.
+                    if (extra && !offerAnswered) {
                         Lift(finger);
-                        TapObject("Canvas/RespawnHolder/textRespawn/ButtonReviveNow");
-                    }
-                } else if (hero) {
-                    caughtSeen = -1;
-                }
-
-                // A swept tap after each change the player sees (caught, back in, the extra-minute offer),
-                // while the finger is up; then the finger, unless the hand's own gesture runs.
-                shell::testing::SoakHand& hand = turn.hand;
-                const long long seen = (inPlay ? 1 : 0) + (hero ? 2 : 0);
-                if (!finger.down) hand.Frame(seen, seen, extra ? Vector2(360, 1230) : kStick);
-                if (inPlay && !finger.down && !hand.busy() && frame >= nextGesture && policy != Policy::Purposeful &&
-                    Random::Range(0, 20) == 0 && hand.Untidy(kStick)) {
-                    nextGesture = frame + 1;
-                }
-                if (inPlay && !hand.busy()) {
-                    if (finger.down && frame >= finger.until) {
-                        // A second's drag turns the hero the stick's way and walks him, unless a wall,
-                        // a block or another fighter stops him.
-                        if (finger.steering && hero && hero == finger.who.get() && frame - finger.begun >= 60) {
-                            const float moved = glm::length(hero->transform()->position() - finger.from);
-                            const float off = OffHeading(hero, finger.at);
-                            if (moved < 1 && off > 20)
-                                watch.Fail("the stick held " + std::to_string(frame - finger.begun) +
-                                           " frames moved the hero " + std::to_string(moved) + " and left him " +
-                                           std::to_string(off) + " degrees off its way");
+                        if (offerSeen < 0) offerSeen = frame;
+                        if (frame - offerSeen == 50 && !offerBack) {
+                            offerBack = true;
+                            ASSERT_NO_FATAL_FAILURE(backDoesNothing("Canvas/extraTime"));
                         }
-                        Lift(finger);  // lifting throws
-                        nextGesture = frame + Random::Range(5, 40);
+                        if (frame - offerSeen > 100) {
+                            offerAnswered = true;
+                            ASSERT_NO_FATAL_FAILURE(AnswerOffer(takeOffer, "Canvas/extraTime/Box/ClickTime",
+                                                                "Canvas/extraTime/Box/ClickOver", "34"));
+                            if (takeOffer) watch.ReviveTaken();
+                        }
                     }
-                    if (!finger.down && frame >= nextEdge) {
-                        // Now and then all the way to a wall, the eight ways in turn.
-                        const float a = 0.785398f * static_cast<float>(edge++ % 8);
-                        Press(finger, kStick, frame, 60 * 3, true);
-                        Step();
-                        Drag(finger, StickAt(std::cos(a), std::sin(a)));
-                        nextEdge = frame + 60 * Random::Range(10, 20);
-                    } else if (!finger.down && frame >= nextGesture) {
-                        if (policy == Policy::Careless) {
-                            Press(finger, kStick, frame, Random::Range(6, 60), true);
+
+                    // Caught: the respawn hurried by its button, or waited out.
+                    if (!hero && m->timerResp > 0) {
+                        if (caughtSeen < 0) {
+                            caughtSeen = frame;
+                            reviveAfter = Random::Range(20, 90);
+                        }
+                        if (!caughtBack && frame - caughtSeen == 10) {
+                            caughtBack = true;
+                            Lift(finger);
+                            ASSERT_NO_FATAL_FAILURE(backDoesNothing("Canvas/RespawnHolder"));
+                        }
+                        if (hurry && frame - caughtSeen == reviveAfter) {
+                            Lift(finger);
+                            TapObject("Canvas/RespawnHolder/textRespawn/ButtonReviveNow");
+                        }
+                    } else if (hero) {
+                        caughtSeen = -1;
+                    }
+
+                    // A swept tap after each change the player sees (caught, back in, the extra-minute offer),
+                    // while the finger is up; then the finger, unless the hand's own gesture runs.
+                    shell::testing::SoakHand& hand = turn.hand;
+                    const long long seen = (inPlay ? 1 : 0) + (hero ? 2 : 0);
+                    if (!finger.down) hand.Frame(seen, seen, extra ? Vector2(360, 1230) : kStick);
+                    if (inPlay && !finger.down && !hand.busy() && frame >= nextGesture &&
+                        policy != Policy::Purposeful && Random::Range(0, 20) == 0 && hand.Untidy(kStick)) {
+                        nextGesture = frame + 1;
+                    }
+                    if (inPlay && !hand.busy()) {
+                        if (finger.down && frame >= finger.until) {
+                            // A second's drag turns the hero the stick's way and walks him, unless a wall,
+                            // a block or another fighter stops him.
+                            if (finger.steering && hero && hero == finger.who.get() && frame - finger.begun >= 60) {
+                                const float moved = glm::length(hero->transform()->position() - finger.from);
+                                const float off = OffHeading(hero, finger.at);
+                                if (moved < 1 && off > 20)
+                                    watch.Fail("the stick held " + std::to_string(frame - finger.begun) +
+                                               " frames moved the hero " + std::to_string(moved) + " and left him " +
+                                               std::to_string(off) + " degrees off its way");
+                            }
+                            Lift(finger);  // lifting throws
+                            nextGesture = frame + Random::Range(5, 40);
+                        }
+                        if (!finger.down && frame >= nextEdge) {
+                            // Now and then all the way to a wall, the eight ways in turn.
+                            const float a = 0.785398f * static_cast<float>(edge++ % 8);
+                            Press(finger, kStick, frame, 60 * 3, true);
                             Step();
-                            Drag(finger, StickAt(Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)));
-                        } else if (policy == Policy::Random) {
-                            if (Random::Range(0, 3) == 0) {
-                                // A tap or a hold anywhere, the HUD's buttons included.
-                                Press(finger, Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 1280.f)), frame,
-                                      Random::Range(1, 30), false);
-                            } else {
-                                Press(finger, kStick, frame, Random::Range(1, 120), false);
+                            Drag(finger, StickAt(std::cos(a), std::sin(a)));
+                            nextEdge = frame + 60 * Random::Range(10, 20);
+                        } else if (!finger.down && frame >= nextGesture) {
+                            if (policy == Policy::Careless) {
+                                Press(finger, kStick, frame, Random::Range(6, 60), true);
                                 Step();
-                                Drag(finger, Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 600.f)));
+                                Drag(finger, StickAt(Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)));
+                            } else if (policy == Policy::Random) {
+                                if (Random::Range(0, 3) == 0) {
+                                    // A tap or a hold anywhere, the HUD's buttons included.
+                                    Press(finger, Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 1280.f)), frame,
+                                          Random::Range(1, 30), false);
+                                } else {
+                                    Press(finger, kStick, frame, Random::Range(1, 120), false);
+                                    Step();
+                                    Drag(finger, Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 600.f)));
+                                }
+                            } else if (hero) {
+                                // Line up with the nearest enemy across the arena, then let go to throw.
+                                Controll* e = NearestEnemy(hero->transform()->position());
+                                const float dx = e ? e->transform()->position().x - hero->transform()->position().x : 0;
+                                const float dz = hero->transform()->position().z < 2 ? 0.3f : -0.6f;
+                                if (std::fabs(dx) < 1 && !hero->onceHook) {
+                                    Press(finger, Vector2(kStick.x, kStick.y), frame, 1, false);
+                                } else {
+                                    Press(finger, kStick, frame, static_cast<int>(Random::Range(10, 40)), true);
+                                    Step();
+                                    Drag(finger, StickAt(dx, dz * std::fabs(dx)));
+                                }
                             }
-                        } else if (hero) {
-                            // Line up with the nearest enemy across the arena, then let go to throw.
-                            Controll* e = NearestEnemy(hero->transform()->position());
-                            const float dx = e ? e->transform()->position().x - hero->transform()->position().x : 0;
-                            const float dz = hero->transform()->position().z < 2 ? 0.3f : -0.6f;
-                            if (std::fabs(dx) < 1 && !hero->onceHook) {
-                                Press(finger, Vector2(kStick.x, kStick.y), frame, 1, false);
-                            } else {
-                                Press(finger, kStick, frame, static_cast<int>(Random::Range(10, 40)), true);
-                                Step();
-                                Drag(finger, StickAt(dx, dz * std::fabs(dx)));
-                            }
+                        } else if (finger.down && finger.steering && policy == Policy::Random &&
+                                   Random::Range(0, 20) == 0) {
+                            Drag(finger, Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 600.f)));
                         }
-                    } else if (finger.down && finger.steering && policy == Policy::Random &&
-                               Random::Range(0, 20) == 0) {
-                        Drag(finger, Vector2(Random::Range(0.f, 720.f), Random::Range(0.f, 600.f)));
                     }
-                }
 
-                Step(1);
-                // Every kill of the hero pays the gold its plate shows, at once.
-                if (m->scores.size() > 0 && m->scores[0] > kills) {
-                    kills = m->scores[0];
-                    paid += IntOf(LabelText("t_gold"));
+                    Step(1);
+                    // Every kill of the hero pays the gold its plate shows, at once.
+                    if (m->scores.size() > 0 && m->scores[0] > kills) {
+                        kills = m->scores[0];
+                        paid += IntOf(LabelText("t_gold"));
+                    }
+                    const int timer = IntOf(LabelText("t_timer"));
+                    long long scoreSum = 0;
+                    for (int s : m->scores) scoreSum += s;
+                    long long where = 0;
+                    if (Controll* h = fighter(0))
+                        where = static_cast<long long>(std::lround(h->transform()->position().x * 2)) * 1000 +
+                                std::lround(h->transform()->position().z * 2);
+                    watch.Frame(inPlay && !m->finished && !hand.idling(),
+                                timer * 1000000000LL + scoreSum * 1000000LL + where);
                 }
-                const int timer = IntOf(LabelText("t_timer"));
-                long long scoreSum = 0;
-                for (int s : m->scores) scoreSum += s;
-                long long where = 0;
-                if (Controll* h = fighter(0))
-                    where = static_cast<long long>(std::lround(h->transform()->position().x * 2)) * 1000 +
-                            std::lround(h->transform()->position().z * 2);
-                watch.Frame(inPlay && !m->finished && !hand.idling(),
-                            timer * 1000000000LL + scoreSum * 1000000LL + where);
+                Lift(finger);
+                turn.hand.Cancel();
+                watch.Frame(false, 0);  // out of play: an extra minute taken is judged by this round's play
+                if (!finished) return;  // the watch says the game never ended
+                {
+                    // The round's gold was paid kill by kill; the finish panel only shows its own.
+                    Step(30);
+                    ASSERT_NO_FATAL_FAILURE(backDoesNothing("Canvas/finishedPanal"));
+                    EXPECT_EQ(Store::GetInt("Gold"), goldAtStart + paid);
+                    EXPECT_EQ(LabelText("t_killsMax"), std::to_string(kills));
+                    const int shown = IntOf(LabelText("t_goldEarn"));
+                    EXPECT_GE(shown, 70);
+                    EXPECT_LE(shown, 120);
+                    const int before = Store::GetInt("Gold");
+                    ASSERT_NO_FATAL_FAILURE(AnswerOffer(video == 1 && takeOffer, "Canvas/finishedPanal/ButtonRestart",
+                                                        "Canvas/finishedPanal/ButtonMenu", "32"));
+                    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu"; }, 60));
+                    Step(5);
+                    EXPECT_EQ(Store::GetInt("Gold"), before + (video == 1 && takeOffer ? 2 * shown : 0));
+                    EXPECT_EQ(LabelText("t_gold"), std::to_string(Store::GetInt("Gold")));
+                }
             }
-            Lift(finger);
-            EXPECT_TRUE(watch.ended()) << watch.Why();
-            if (watch.ended()) {
-                // The round's gold was paid kill by kill; the finish panel only shows its own.
-                Step(30);
-                EXPECT_EQ(Store::GetInt("Gold"), goldAtStart + paid);
-                EXPECT_EQ(LabelText("t_killsMax"), std::to_string(kills));
-                const int shown = IntOf(LabelText("t_goldEarn"));
-                EXPECT_GE(shown, 70);
-                EXPECT_LE(shown, 120);
-                const int before = Store::GetInt("Gold");
-                ASSERT_NO_FATAL_FAILURE(AnswerOffer(video == 1 && takeOffer, "Canvas/finishedPanal/ButtonRestart",
-                                                    "Canvas/finishedPanal/ButtonMenu", "32"));
-                ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu"; }, 60));
-                Step(5);
-                EXPECT_EQ(Store::GetInt("Gold"), before + (video == 1 && takeOffer ? 2 * shown : 0));
-                EXPECT_EQ(LabelText("t_gold"), std::to_string(Store::GetInt("Gold")));
-            }
+            watch.Ended();
         });
     EXPECT_EQ(report.ended, report.runs);
     EXPECT_EQ(report.frozen, 0);

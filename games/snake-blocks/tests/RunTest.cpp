@@ -665,9 +665,12 @@ TEST_F(SnakeTest, ARevivePlaysOnPastTheBlockThatStoppedTheHead) {
         int video;
         std::vector<float> blocksX;  // counting 40 each, in the head's path
     };
-    for (const Case& c : {Case{0, {0}}, Case{1, {0}}, Case{0, {-0.6f, 0.6f}}, Case{1, {-0.6f, 0.6f}}}) {
+    // The last pair: the head presses the one block and only grazes its neighbour's edge a quarter
+    // unit to the side, which takes parts as well.
+    for (const Case& c :
+         {Case{0, {0}}, Case{1, {0}}, Case{0, {-0.6f, 0.6f}}, Case{1, {-0.6f, 0.6f}}, Case{1, {0.45f, -0.75f}}}) {
         SCOPED_TRACE(std::string(c.video ? "paid with a video" : "paid with coins") +
-                     (c.blocksX.size() > 1 ? ", at a seam" : ""));
+                     (c.blocksX.size() > 1 ? ", at a seam, blocks at " + std::to_string(c.blocksX[0]) : ""));
         TearDown();
         SetUp();
         shell::GlobalValue::SetVideoAppear(c.video);
