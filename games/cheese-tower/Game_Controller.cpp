@@ -103,6 +103,9 @@ void Game_Controller::SetMenu() {
 void Game_Controller::SetGame() {
     if (!canClick) return;
     Show(backbtn, false);
+    // An enemy met while the replay faded (its game over refused) latched the ball; a new run starts
+    // unlatched, or the ball would ignore every cheese slice and rest on the first one for good.
+    gameoverTrigger1 = false;
     gameState = GameState::GAME;
     EnableCG(GAME);
     DisableCG(MENU);
