@@ -66,7 +66,10 @@ void Game_Controller::Update() {
         coinsSeen_ = true;
     }
     if (gameoverTrigger) {
-        SetGameover();
+        // Only a run under way can end: after a replay the ball still lies on the enemy piece that ended
+        // the last run until it is put back, and a fresh contact there must not open a game over on
+        // the menu.
+        if (gameState == GameState::GAME) SetGameover();
         gameoverTrigger = false;
     }
     if (saveTrigger) {

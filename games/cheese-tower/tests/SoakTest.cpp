@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "games/cheese-tower/tests/CheeseFixture.h"
@@ -79,7 +78,7 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
             int nextMove = Random::Range(5, 40), upAt = 0, games = 0, paused = 0;
             float sweep = 0, lastBallY = 0;
             int ballStill = 0;
-            bool pauseBack = false, noRun = false;
+            bool pauseBack = false;
             // The careful player turns one way, a little at a time, until a gap comes; after a minute or
             // so it plays as carelessly as anyone.
             const float way = Random::value() < 0.5f ? -1.f : 1.f;
@@ -110,7 +109,7 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                         continue;
                     }
                     letGo();
-                    if (state == State::GAMEOVER && !noRun) {
+                    if (state == State::GAMEOVER) {
                         Step(2);
                         const int score = Game_Controller::SCORE;
                         const int best = Store::GetInt("BESTSCORE");
@@ -121,7 +120,6 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                         EXPECT_GE(Game_Controller::COINS, afterShop);
                     }
                     // A game over, or a random tap that paused the run and went to the menu: a game ended.
-                    noRun = false;
                     if (++games == kGamesPerRun) {
                         watch.Ended();
                         break;
@@ -140,14 +138,8 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                     ASSERT_TRUE(StepUntil([&] { return gc()->canClick; }, 200));
                     Step();
                     if (Game_Controller::gameState != State::MENU) {
-                        // A game over came up on the menu by itself, with no run under way: judged and
-                        // counted as a game like any other, and tallied.
-                        std::printf(
-                            "soak cheese-tower: a game over on the menu with no run, %s, round %d, seed %u, "
-                            "game %d\n",
-                            shell::testing::SoakPolicyName(policy), turn.round, turn.seed, games + 1);
-                        noRun = true;  // its texts belong to no run: not judged
-                        continue;
+                        watch.Fail("a game over came up on the menu with no run under way");
+                        return;
                     }
                     if (games == 2 && turn.seed % 2 == 0) backToHubAndIn();
                     if (testing::Test::HasFatalFailure()) return;
