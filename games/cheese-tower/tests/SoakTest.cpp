@@ -78,11 +78,11 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
             int nextMove = Random::Range(5, 40), upAt = 0, games = 0, paused = 0;
             float sweep = 0, lastBallY = 0;
             int ballStill = 0;
-            bool pauseBack = false;
+            bool pauseBack = false, judged = false;
             // The careful player turns one way, a little at a time, until a gap comes; after a minute or
-            // so it plays as carelessly as anyone.
+            // so (half a minute in the replays) it plays as carelessly as anyone.
             const float way = Random::value() < 0.5f ? -1.f : 1.f;
-            const int tiresAt = 60 * Random::Range(60, 90);
+            int tiresAt = 60 * Random::Range(60, 90);
             auto letGo = [&] {
                 if (down) Input::PointerUp(0, at);
                 down = false;
@@ -104,13 +104,9 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                 if (hand.busy() && state != State::GAMEOVER) {
                     // the hand's gesture runs its course
                 } else if (state == State::GAMEOVER || state == State::MENU) {
-                    if (hand.busy()) {
-                        Step();
-                        continue;
-                    }
-                    letGo();
-                    if (state == State::GAMEOVER) {
-                        Step(2);
+                    if (state == State::GAMEOVER && !judged) {
+                        // Judged as the game over shows: the score and best shown are the ones stored.
+                        judged = true;
                         const int score = Game_Controller::SCORE;
                         const int best = Store::GetInt("BESTSCORE");
                         EXPECT_GE(best, score);
@@ -119,6 +115,12 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                         EXPECT_EQ(Store::GetInt("COINS"), Game_Controller::COINS);
                         EXPECT_GE(Game_Controller::COINS, afterShop);
                     }
+                    if (hand.busy()) {
+                        Step();
+                        continue;
+                    }
+                    letGo();
+                    judged = false;
                     // A game over, or a random tap that paused the run and went to the menu: a game ended.
                     if (++games == kGamesPerRun) {
                         watch.Ended();
@@ -149,6 +151,7 @@ TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
                     hand.Acted();
                     pauseBack = false;
                     nextMove = frame + Random::Range(5, 40);
+                    tiresAt = frame + 60 * Random::Range(15, 30);  // the replays are played with less care
                     continue;
                 } else if (state == State::PAUSE) {
                     if (gc()->canClick && ++paused > 30) {
