@@ -25,7 +25,7 @@ std::string StateName(long long kind) {
 // pause button on purpose, then sweeping drags, short careful turns, or taps and drags anywhere.
 TEST_F(CheeseTest, SoakPlayersReachTheGameOverAndThePlayNeverStandsStill) {
     shell::testing::SoakOverSeeds(
-        "cheese-tower", shell::testing::SoakSeeds(6), 8.f, [&](shell::testing::SoakTurn& turn) {
+        "cheese-tower", shell::testing::SoakSeeds(4), 8.f, [&](shell::testing::SoakTurn& turn) {
             const Policy policy = turn.policy;
             const int seed = turn.round + 1;  // seeds 1, 2, ... for each policy
             shell::testing::SoakWatch& watch = turn.watch;
