@@ -283,6 +283,7 @@ void RasterQueue::Add(const Op& op, int y0, int y1, int x0, int x1) {
     const auto index = static_cast<uint32_t>(ops_.size());
     ops_.push_back(op);
     for (int band = y0 / bandRows_; band <= last; ++band) bands_[static_cast<size_t>(band)].push_back(index);
+    work_ += kWorkPerOp;
     // The pixels it may reach, weighed by what a pixel of its kind costs to write.
     const int cols = std::min(x1, op.clip.x + op.clip.w) - std::max(x0, op.clip.x);
     if (cols <= 0) return;
