@@ -1,11 +1,13 @@
 // One 720x1280 frame through the software path: 300 meshes and 200 UI elements, and the frames of
 // the heaviest 3D scenes in steady play (their whole frame, and their 3D pass alone).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -163,12 +165,17 @@ BENCHMARK_CAPTURE(BM_SceneFrame, Snake, "Snake", 180, false)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// Instruction counts per frame come from `valgrind --tool=callgrind --toggle-collect=*RenderFrames*`
-// with RENDER_BENCH_FRAMES=n, after a first frame that warms the text cache: the 300-mesh frame, or
-// with RENDER_BENCH_SCENE=name that scene's whole frame after 180 frames of play (its world alone
-// with RENDER_BENCH_WORLD=1).
-[[gnu::noinline]] void RenderFrames(desktop::OffscreenFrame& frame, const DrawList& list, int n) {
-    for (int i = 0; i < n; ++i) frame.Render(list);
+// The fixed-frame measuring mode (see main): n frames drawn in MeasuredFrames after a first one
+// that warms the text cache. Band workers draw outside it, so callgrind counts every thread's
+// instructions per frame as the difference of two whole runs (`valgrind --tool=callgrind`, no
+// toggle) at two frame counts, divided by the frames between them.
+[[gnu::noinline]] void MeasuredFrames(desktop::OffscreenFrame& frame, const DrawList& list,
+                                      desktop::PixelOwners* owners, int n) {
+    for (int i = 0; i < n; ++i) frame.Render(list, owners);
+}
+
+double Ms(const timespec& from, const timespec& to) {
+    return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 + static_cast<double>(to.tv_nsec - from.tv_nsec) * 1e-6;
 }
 
 }  // namespace
@@ -202,7 +209,7 @@ int TimeEvery3DScene() {
         std::vector<double> rounds;
         for (int r = 0; r < 7; ++r) {
             const auto t0 = std::chrono::steady_clock::now();
-            RenderFrames(frame, list, 30);
+            MeasuredFrames(frame, list, nullptr, 30);
             rounds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
                              30.0);
         }
@@ -237,6 +244,11 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // RENDER_BENCH_FRAMES=n: the 300-mesh frame (RENDER_BENCH_MESHES=m: m meshes under the 200 UI
+    // elements; 0: a 2D frame alone), or with RENDER_BENCH_SCENE=name that scene's whole frame after
+    // 180 frames of play (its world alone with RENDER_BENCH_WORLD=1), recording owners with
+    // RENDER_BENCH_OWNERS=1; prints the context switches (all threads), the process's CPU time (all
+    // threads) and the wall time per frame.
     if (const char* frames = std::getenv("RENDER_BENCH_FRAMES")) {
         const char* scene = std::getenv("RENDER_BENCH_SCENE");
         std::unique_ptr<bench::SceneInPlay> play;
@@ -244,13 +256,29 @@ int main(int argc, char** argv) {
         if (scene) {
             if (!SceneList(scene, play, list)) return 1;
         } else {
-            // RENDER_BENCH_MESHES=n: n meshes under the 200 UI elements (0: a 2D frame alone).
             const char* meshes = std::getenv("RENDER_BENCH_MESHES");
             list = MeshScene(meshes ? std::atoi(meshes) : 300, 200);
         }
         desktop::OffscreenFrame frame;
-        frame.Render(list);
-        RenderFrames(frame, list, std::atoi(frames));
+        desktop::PixelOwners owners;
+        desktop::PixelOwners* recorded = std::getenv("RENDER_BENCH_OWNERS") ? &owners : nullptr;
+        frame.Render(list, recorded);
+        const int n = std::max(1, std::atoi(frames));
+        rusage before{}, after{};
+        timespec cpu0{}, cpu1{}, wall0{}, wall1{};
+        getrusage(RUSAGE_SELF, &before);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        clock_gettime(CLOCK_MONOTONIC, &wall0);
+        MeasuredFrames(frame, list, recorded, n);
+        clock_gettime(CLOCK_MONOTONIC, &wall1);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        getrusage(RUSAGE_SELF, &after);
+        const double perFrame = 1.0 / n;
+        std::printf(
+            "frames %d  switches/frame %.2f voluntary %.2f involuntary  cpu %.3f ms/frame  wall %.3f ms/frame\n", n,
+            static_cast<double>(after.ru_nvcsw - before.ru_nvcsw) * perFrame,
+            static_cast<double>(after.ru_nivcsw - before.ru_nivcsw) * perFrame, Ms(cpu0, cpu1) * perFrame,
+            Ms(wall0, wall1) * perFrame);
         return 0;
     }
     return bench::RunBenchmarks(argc, argv);

@@ -66,7 +66,10 @@ void Game_Controller::Update() {
         coinsSeen_ = true;
     }
     if (gameoverTrigger) {
-        SetGameover();
+        // Only a run under way can end: after a replay the ball still lies on the enemy piece that ended
+        // the last run until it is put back, and a fresh contact there must not open a game over on
+        // the menu.
+        if (gameState == GameState::GAME) SetGameover();
         gameoverTrigger = false;
     }
     if (saveTrigger) {
@@ -103,6 +106,9 @@ void Game_Controller::SetMenu() {
 void Game_Controller::SetGame() {
     if (!canClick) return;
     Show(backbtn, false);
+    // An enemy met while the replay faded (its game over refused) latched the ball; a new run starts
+    // unlatched, or the ball would ignore every cheese slice and rest on the first one for good.
+    gameoverTrigger1 = false;
     gameState = GameState::GAME;
     EnableCG(GAME);
     DisableCG(MENU);

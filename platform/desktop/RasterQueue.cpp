@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <thread>
 #include <type_traits>
 
@@ -47,7 +46,9 @@ int UsableCores() {
 
 // Worker threads that take a frame's bands side by side with the thread that drew it. One set
 // for the process: frames are drawn one at a time, on one thread. Each worker sleeps on its own
-// semaphore, so a frame wakes only the workers its work pays for.
+// condition, so a frame wakes only the workers its work pays for; a sleeping worker costs nothing
+// (a semaphore's wait would first spin and yield the core several times, a context switch each on
+// a busy machine).
 class BandWorkers {
 public:
     static BandWorkers& Get() {
@@ -75,16 +76,37 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             busy_ = helpers;
         }
-        for (int i = 0; i < helpers; ++i) slots_[static_cast<size_t>(i)]->wake.release();
+        for (int i = 0; i < helpers; ++i) {
+            Slot& slot = *slots_[static_cast<size_t>(i)];
+            {
+                std::lock_guard<std::mutex> lock(slot.mutex);
+                slot.go = true;
+            }
+            slot.wake.notify_one();
+        }
         Take();
+        // Every band is taken: a worker not yet running (a busy machine has not scheduled it) is
+        // called off rather than waited for.
+        int recalled = 0;
+        for (int i = 0; i < helpers; ++i) {
+            Slot& slot = *slots_[static_cast<size_t>(i)];
+            std::lock_guard<std::mutex> lock(slot.mutex);
+            if (slot.go) {
+                slot.go = false;
+                ++recalled;
+            }
+        }
         std::unique_lock<std::mutex> lock(mutex_);
+        busy_ -= recalled;
         done_.wait(lock, [&] { return busy_ == 0; });
         job_ = nullptr;
     }
 
 private:
     struct Slot {
-        std::binary_semaphore wake{0};
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool go = false;
         std::thread thread;
     };
 
@@ -104,7 +126,11 @@ private:
 
     [[noreturn]] void Loop(Slot& slot) {
         for (;;) {
-            slot.wake.acquire();
+            {
+                std::unique_lock<std::mutex> lock(slot.mutex);
+                slot.wake.wait(lock, [&] { return slot.go; });
+                slot.go = false;
+            }
             Take();
             std::lock_guard<std::mutex> lock(mutex_);
             if (--busy_ == 0) done_.notify_one();
@@ -257,6 +283,7 @@ void RasterQueue::Add(const Op& op, int y0, int y1, int x0, int x1) {
     const auto index = static_cast<uint32_t>(ops_.size());
     ops_.push_back(op);
     for (int band = y0 / bandRows_; band <= last; ++band) bands_[static_cast<size_t>(band)].push_back(index);
+    work_ += kWorkPerOp;
     // The pixels it may reach, weighed by what a pixel of its kind costs to write.
     const int cols = std::min(x1, op.clip.x + op.clip.w) - std::max(x0, op.clip.x);
     if (cols <= 0) return;

@@ -62,10 +62,13 @@ public:
     // Rows per band: a band's colour, depth and owners fit a core's cache.
     static constexpr int kBandRows = 64;
     // A frame's work, weighed per pixel it may reach (a plain opaque pixel weighs 1, a blended or
-    // depth-tested one more), is shared by one thread for each whole share of this size: about a
-    // fifth of a millisecond on one core, so a worker is woken only for work that pays for its
-    // wake-up, and a small 2D frame stays on the drawing thread.
-    static constexpr uint64_t kWorkPerThread = 2500000;
+    // depth-tested one more) plus kWorkPerOp for each op's setup (a frame of many small triangles
+    // is more than its pixels), is shared by one thread for each whole share of this size: about a
+    // third of a millisecond on one core. A worker costs more CPU than its wake-up (it takes rows
+    // and ops that are in another core's cache), so a frame of about a millisecond wakes one, and a
+    // small 2D frame stays on the drawing thread.
+    static constexpr uint64_t kWorkPerThread = 4000000;
+    static constexpr uint64_t kWorkPerOp = 1000;
 
 private:
     enum class Kind : uint8_t { Fill, Depth, Text, Rect, ResetDepth };

@@ -65,6 +65,51 @@ TEST_F(CheeseTest, GameOverNextFrameThenReplayRebuildsAtHalfASecond) {
 }
 
 // A run below the stored best: each label shows its own number, on each screen that shows one.
+// The ball meets the enemy piece that ended the last run again once the replay's buttons are back:
+// the menu stays, with no game over and no ad.
+TEST_F(CheeseTest, AnEnemyMetOnTheMenuOpensNoGameOver) {
+    Play();
+    Game_Controller::gameoverTrigger = true;
+    Step();
+    ASSERT_EQ(Game_Controller::gameState, State::GAMEOVER);
+    ASSERT_TRUE(TapObject(Path("[GAMEOVER]", "B_Replay")));
+    ASSERT_TRUE(StepUntil([&] { return gc()->canClick; }, 120));
+    host().Clear();
+    Game_Controller::gameoverTrigger = true;  // as the ball's contact raises it
+    Step(2);
+    EXPECT_EQ(Game_Controller::gameState, State::MENU);
+    EXPECT_FALSE(Active(Path("[GAMEOVER]", "B_Replay")));
+    EXPECT_FALSE(host().HasCall("show_Inter_Ad"));
+    EXPECT_TRUE(gc()->canClick);
+}
+
+// An enemy piece met while the replay still fades (game over refused, buttons off) must not carry into
+// the next run: the ball bounces on the cheese it lands on there.
+TEST_F(CheeseTest, AnEnemyMetDuringTheReplayFadeLeavesTheNextRunBouncing) {
+    Play();
+    Game_Controller::gameoverTrigger = true;
+    Step();
+    ASSERT_EQ(Game_Controller::gameState, State::GAMEOVER);
+    ASSERT_TRUE(TapObject(Path("[GAMEOVER]", "B_Replay")));
+    ASSERT_FALSE(gc()->canClick);
+    Cheese_Behavior* enemy = AddSlice("cheese-tower/Enemy0", -60);
+    Step();
+    ASSERT_TRUE(PieceTagged(enemy, "Enemy"));
+    Land(PieceTagged(enemy, "Enemy"));
+    Step();
+    EXPECT_EQ(Game_Controller::gameState, State::MENU);
+    ASSERT_TRUE(StepUntil([&] { return gc()->canClick; }, 120));
+    Step(12);
+    ASSERT_TRUE(TapObject(Path("[MENU]", "SetGame")));
+    ASSERT_EQ(Game_Controller::gameState, State::GAME);
+    body()->setIsKinematic(false);
+    body()->setVelocity(Vector3(0, -3, 0));
+    Land(PieceTagged(Slices()[0], "Cheese"));
+    EXPECT_GT(body()->velocity().y, 0);
+    Step(2);
+    EXPECT_EQ(Game_Controller::gameState, State::GAME);
+}
+
 TEST_F(CheeseTest, ARunBelowTheBestShowsTheRunsScoreAndTheBestEachInItsLabel) {
     Store::SetInt("BESTSCORE", 40);
     Play();

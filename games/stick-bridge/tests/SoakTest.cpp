@@ -1,16 +1,19 @@
-// Whole games played headless over many seeds by careless, purposeful and random players, with relives
-// taken by video or coins (coins short and enough) and declined. The watch judges what a player relies
-// on; the game over's numbers are checked against the store.
+// Whole games played headless over many seeds by careless, purposeful and random players, three game
+// overs a run, with relives taken by video or coins (coins short and enough) and declined, retries from
+// the home panel, and the back key (which leaves for the hub from anywhere) then the way back in. The watch judges what
+// a player relies on; the game over's numbers are checked against the store.
 #include <random>
 
 #include "games/stick-bridge/tests/StickBridgeFixture.h"
 #include "platform/core/Random.h"
+#include "shell/RateLock.h"
 #include "shell/testing/Soak.h"
 
 namespace stick_bridge::test {
 namespace {
 
 using Policy = shell::testing::SoakPolicy;
+constexpr int kGamesPerRun = 3;  // three game overs: a relive or a retry from home, then one through the hub
 
 struct SoakRun {
     Policy policy;
@@ -48,6 +51,32 @@ protected:
         return best < 1e8f ? best : 5.f;
     }
 
+    static std::string SceneName() { return SceneManager::GetActiveScene().name; }
+    // Back in the hub after the back key: its entry brings the home panel back. While the hub's rating
+    // lock is on, its entry asks for a rating instead, and the player opens the game's scene itself.
+    void EnterFromHub(shell::testing::SoakHand& hand) {
+        hand.Cancel();
+        ASSERT_EQ(SceneName(), "MainMenu");
+        const bool locked = shell::RateLock::Locked();
+        ASSERT_TRUE(TapObject("Canvas/MenuPanel/Game3Btn"));
+        Step(2);
+        if (locked) {
+            ASSERT_EQ(SceneName(), "MainMenu");
+            ASSERT_TRUE(Load("TGame3"));
+            Step(2);
+        }
+        ASSERT_EQ(SceneName(), "TGame3");
+        ASSERT_TRUE(Active("Canvas/HomePanel"));
+        hand.Forget();
+    }
+    // The back key, which leaves for the hub from every panel and from play.
+    void BackToHub(shell::testing::SoakHand& hand) {
+        hand.Cancel();
+        Back();
+        Step(2);
+        EnterFromHub(hand);
+    }
+
     void Play(const SoakRun& r, uint32_t seed, shell::testing::SoakWatch& watch, shell::testing::SoakHand& hand) {
         Store::DeleteAll();
         shell::GlobalValue::SetVideoAppear(r.video);
@@ -58,11 +87,17 @@ protected:
         std::mt19937 rng(seed);
         ASSERT_TRUE(Load("TGame3"));
         Step(2);
+        if (seed % 2 == 0) BackToHub(hand);  // the back key on the home panel first
+        if (testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(TapObject("Canvas/HomePanel/OnPlay"));
         // A player who just paid for a relive lays the next stick with care, whatever his habit.
-        bool relived = false, holding = false, careful = false;
-        int holdFor = 0, held = 0, lastShownScore = 0, sticks = 0;
-        for (int frame = 0; frame < 60 * 240; ++frame) {
+        bool relived = false, holding = false, careful = false, backInPlay = false;
+        int holdFor = 0, held = 0, lastShownScore = 0, sticks = 0, games = 0;
+        auto letGo = [&] {
+            if (holding) runner().Release();
+            holding = careful = false;
+        };
+        for (int frame = 0; frame < kGamesPerRun * 60 * 240; ++frame) {
             GameManager* g = gm();
             Movement* m = movement();
             const bool over = Active("Canvas/GameOverPanel") != nullptr;
@@ -82,7 +117,7 @@ protected:
                 continue;
             }
             if (over) {
-                if (holding) runner().Release(), holding = false;
+                letGo();
                 Step(2);
                 const int shownScore = std::atoi(LabelAt("Canvas/GameOverPanel/score").c_str());
                 const int shownBest = std::atoi(LabelAt("Canvas/GameOverPanel/highScore").c_str());
@@ -92,38 +127,79 @@ protected:
                 if (Store::GetInt("HighScore", -1) != std::max(shownBest, shownScore))
                     watch.Fail("stored best " + std::to_string(Store::GetInt("HighScore", -1)) + " after showing " +
                                std::to_string(shownScore) + " over " + std::to_string(shownBest));
-                if (!r.takeRelive || relived) break;
-                // Home, then the relive: by video (answered), or by coins if there are enough.
-                if (!TapObject("Canvas/GameOverPanel/OnBack")) break;
-                Step(2);
-                const int coins = shell::GlobalValue::Coin();
-                host().Clear();
-                if (!TapObject("Canvas/HomePanel/OnRelive")) break;
-                Step();
-                if (r.video == 1) {
-                    // Some players close the first video early: no relive, the home panel stays, and
-                    // the second video brings the run back.
-                    if (seed % 4 == 1) {
-                        HostAnswer("GetVideoCallback", "false");
-                        Step(3);
-                        if (!Active("Canvas/HomePanel") || Active("Canvas/InGamePanel"))
-                            watch.Fail("a closed video relived the run");
-                        if (!TapObject("Canvas/HomePanel/OnRelive")) break;
-                        Step();
+                if (++games == kGamesPerRun) {
+                    watch.Ended();
+                    return;
+                }
+                lastShownScore = 0;
+                if (r.takeRelive && !relived) {
+                    // Home, then the relive: by video (answered), or by coins if there are enough.
+                    relived = true;
+                    ASSERT_TRUE(TapObject("Canvas/GameOverPanel/OnBack"));
+                    Step(2);
+                    const int coins = shell::GlobalValue::Coin();
+                    host().Clear();
+                    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnRelive"));
+                    Step();
+                    if (r.video == 1) {
+                        // Some players close the first video early: no relive, the home panel stays, and
+                        // the second video brings the run back.
+                        if (seed % 4 == 1) {
+                            HostAnswer("GetVideoCallback", "false");
+                            Step(3);
+                            if (!Active("Canvas/HomePanel") || Active("Canvas/InGamePanel"))
+                                watch.Fail("a closed video relived the run");
+                            ASSERT_TRUE(TapObject("Canvas/HomePanel/OnRelive"));
+                            Step();
+                        }
+                        HostAnswer("GetVideoCallback", "true");
+                    } else if (coins < 200) {
+                        if (!host().HasCall("showToast", "金币不足"))
+                            watch.Fail("a relive short of coins said nothing");
+                        // No relive: a fresh game from the home panel instead.
+                        ASSERT_TRUE(Active("Canvas/HomePanel"));
+                        ASSERT_TRUE(TapObject("Canvas/HomePanel/OnPlay"));
+                        hand.Acted();
+                        continue;
                     }
-                    HostAnswer("GetVideoCallback", "true");
-                } else if (coins < 200) {
-                    if (!host().HasCall("showToast", "金币不足")) watch.Fail("a relive short of coins said nothing");
-                    break;
+                    Step(3);
+                    if (!Active("Canvas/InGamePanel")) {
+                        watch.Fail("the relive did not bring the run back");
+                        return;
+                    }
+                    if (r.video == 0 && shell::GlobalValue::Coin() != coins - 200)
+                        watch.Fail("the coin relive cost wrong");
+                    watch.ReviveTaken();
+                    careful = true;
+                    hand.Forget();
+                    continue;
                 }
-                Step(3);
-                if (!Active("Canvas/InGamePanel")) {
-                    watch.Fail("the relive did not bring the run back");
-                    break;
+                if (!Active("Canvas/HomePanel") && games % 2 == 1) {
+                    // Retry: the game over's back button, then the home panel's restart.
+                    ASSERT_TRUE(TapObject("Canvas/GameOverPanel/OnBack"));
+                    Step(2);
+                    ASSERT_TRUE(Active("Canvas/HomePanel"));
+                    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnRestart"));
+                    Step(2);
+                    ASSERT_TRUE(Active("Canvas/InGamePanel"));
+                } else {
+                    // The back key on the game over: the hub, and in again from its entry.
+                    BackToHub(hand);
+                    if (testing::Test::HasFatalFailure()) return;
+                    ASSERT_TRUE(TapObject("Canvas/HomePanel/OnPlay"));
                 }
-                if (r.video == 0 && shell::GlobalValue::Coin() != coins - 200) watch.Fail("the coin relive cost wrong");
-                watch.ReviveTaken();
-                relived = careful = true;
+                hand.Forget();
+                continue;
+            }
+            if (inPlay && !backInPlay && !hand.busy() && !careful &&
+                std::uniform_int_distribution<int>(0, 1200)(rng) == 0) {
+                // The back key mid-play leaves the run for the hub; the player comes back and plays anew.
+                backInPlay = true;
+                letGo();
+                BackToHub(hand);
+                if (testing::Test::HasFatalFailure()) return;
+                ASSERT_TRUE(TapObject("Canvas/HomePanel/OnPlay"));
+                lastShownScore = 0;
                 continue;
             }
             if (hand.busy() ||
@@ -140,8 +216,9 @@ protected:
                         if (std::uniform_int_distribution<int>(0, 20)(rng) == 0) {
                             holding = true;
                             held = 0;
-                            // A purposeful player tires after 25 sticks, so that his game ends too.
-                            const bool aim = careful || (r.policy == Policy::Purposeful && ++sticks <= 25);
+                            // A purposeful player tires after 25 sticks a game, so that his game ends too.
+                            const bool aim =
+                                careful || (r.policy == Policy::Purposeful && ++sticks <= 25 * (games + 1));
                             const float want = aim ? Needed() : 0;
                             // Growth: scalingSpeed scale units a second, one unit kStickUnit long.
                             holdFor = aim ? std::max(1, static_cast<int>(want / kStickUnit / m->scalingSpeed * 60))
@@ -165,8 +242,7 @@ protected:
             }
             Step();
         }
-        if (holding) runner().Release();
-        if (Active("Canvas/GameOverPanel") || Active("Canvas/HomePanel")) watch.Ended();
+        letGo();
     }
 };
 

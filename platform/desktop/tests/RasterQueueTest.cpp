@@ -121,6 +121,32 @@ TEST(RasterQueue, AFrameWrittenInBandsIsTheFrameWrittenInOnePass) {
     EXPECT_EQ(serial.owners, whole.owners);
 }
 
+// Frames drawn back to back, large and small, each wake as many workers as their work pays for
+// (a worker still asleep when the drawing thread has taken every band is called off): every frame
+// is still written whole, and a worker late for one frame does not write into the next.
+TEST(RasterQueue, FramesInARowAreEachWrittenWhole) {
+    TextRenderer::Block block;
+    block.w = 25;
+    block.h = 40;
+    block.alpha.assign(static_cast<size_t>(block.w) * block.h, 180);
+    RasterQueue::SetThreaded(false);
+    Buffers expected[2];
+    const int rounds[2] = {kRounds, 2};
+    for (int k = 0; k < 2; ++k) expected[k] = Drawn(kH, block, rounds[k]);
+    RasterQueue::SetThreaded(true);
+    RasterQueue q(16);
+    for (int frame = 0; frame < 24; ++frame) {
+        const int k = frame % 3 == 2 ? 1 : 0;
+        Buffers b;
+        for (int r = 0; r < rounds[k]; ++r) Record(q, block);
+        q.Run(b.Target());
+        ASSERT_EQ(b.pixels, expected[k].pixels) << "frame " << frame;
+        ASSERT_EQ(b.owners, expected[k].owners) << "frame " << frame;
+        ASSERT_EQ(0, std::memcmp(b.depth.data(), expected[k].depth.data(), b.depth.size() * sizeof(float)))
+            << "frame " << frame;
+    }
+}
+
 TEST(RasterQueue, NothingIsWrittenOutsideAnOpsClipOrBeforeRun) {
     RasterQueue q(16);
     Buffers b;
