@@ -262,6 +262,9 @@ void Physics2DWorld::DestroyFixtures(Collider2D* c) {
         for (b2Fixture* f : *c->fixtures_) c->body_.value->DestroyFixture(f);
     if (!c->fixtures_->empty()) thicknessStale_ = true;
     c->fixtures_->clear();
+    // Box2D reuses a freed fixture's memory: a new set is told apart from the old by its number.
+    c->build_.value = ++builds_;
+    c->staticOverlaps_->clear();
 }
 
 void Physics2DWorld::ComputeKey(Collider2D* c, const b2Transform& xf, float key[6]) const {
@@ -843,6 +846,8 @@ void Physics2DWorld::CollectPairs() {
     for (size_t si = 0; si < sensors_.size(); ++si) {
         Collider2D* s = sensors_[si];
         if (!s->body_.value || !s->body_.value->IsEnabled() || IsDynamic(s)) continue;
+        freshOverlaps_.clear();
+        overlapNext_ = 0;
         for (b2Fixture* fs : *s->fixtures_) {
             struct Query : b2QueryCallback {
                 Physics2DWorld* w;
@@ -853,9 +858,12 @@ void Physics2DWorld::CollectPairs() {
                     Collider2D* o = ColliderOf(fo);
                     if (!o || o == s || IsDynamic(o) || fo->GetBody() == fs->GetBody()) return true;
                     if (!w->ShouldCollide(fs, fo)) return true;
-                    if (!b2TestOverlap(fs->GetShape(), 0, fo->GetShape(), 0, fs->GetBody()->GetTransform(),
-                                       fo->GetBody()->GetTransform()))
-                        return true;
+                    bool overlap =
+                        fs->GetBody()->GetType() == b2_staticBody && fo->GetBody()->GetType() == b2_staticBody
+                            ? w->StaticOverlap(s, fs, fo, o)
+                            : b2TestOverlap(fs->GetShape(), 0, fo->GetShape(), 0, fs->GetBody()->GetTransform(),
+                                            fo->GetBody()->GetTransform());
+                    if (!overlap) return true;
                     Collider2D* a = s;
                     Collider2D* b = o;
                     if (a->serial_.value > b->serial_.value) std::swap(a, b);
@@ -875,9 +883,44 @@ void Physics2DWorld::CollectPairs() {
             q.stamp = stamp;
             world->QueryAABB(&q, fs->GetAABB(0));
         }
+        s->staticOverlaps_->swap(freshOverlaps_);
     }
     // Pairs no longer touching.
     pairs_.EndUntouched(stamp, events_, Vector2(0, 0));
+}
+
+// A trigger and a static shape touch or not as they did last step while both shapes and both poses
+// are the same: the exact test is kept from then (the query meets them in the same order each step).
+bool Physics2DWorld::StaticOverlap(Collider2D* s, b2Fixture* fs, b2Fixture* fo, const Collider2D* o) {
+    const std::vector<StaticOverlap2D>& last = *s->staticOverlaps_;
+    const StaticOverlap2D* was = nullptr;
+    if (overlapNext_ < last.size() && last[overlapNext_].own == fs && last[overlapNext_].other == fo) {
+        was = &last[overlapNext_++];
+    } else {
+        for (size_t i = 0; i < last.size(); ++i)
+            if (last[i].own == fs && last[i].other == fo) {
+                was = &last[i];
+                overlapNext_ = i + 1;
+                break;
+            }
+    }
+    const b2Transform& xs = fs->GetBody()->GetTransform();
+    const b2Transform& xo = fo->GetBody()->GetTransform();
+    auto same = [](const float(&a)[4], const b2Transform& x) {
+        return a[0] == x.p.x && a[1] == x.p.y && a[2] == x.q.s && a[3] == x.q.c;
+    };
+    if (was && was->otherBuild == o->build_.value && same(was->own_, xs) && same(was->other_, xo)) {
+        freshOverlaps_.push_back(*was);
+        return was->overlap;
+    }
+    StaticOverlap2D m{fs,
+                      fo,
+                      o->build_.value,
+                      {xs.p.x, xs.p.y, xs.q.s, xs.q.c},
+                      {xo.p.x, xo.p.y, xo.q.s, xo.q.c},
+                      b2TestOverlap(fs->GetShape(), 0, fo->GetShape(), 0, xs, xo)};
+    freshOverlaps_.push_back(m);
+    return m.overlap;
 }
 
 struct Physics2DHooks {
