@@ -1,5 +1,6 @@
 // Physics costs: 500 bodies stepped 600 times through the engine components (transform sync, event
-// collection and dispatch) against the same bodies on the raw library; one step of an idle scene.
+// collection and dispatch) against the same bodies on the raw library; one step of an idle scene, and
+// of an idle level whose triggers sit among static pieces.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
@@ -219,6 +220,30 @@ void BM_IdleScene50StaticColliders(benchmark::State& state) {
     World::Get().Reset();
 }
 
+// One frame of an idle level: 10 static triggers, each over 6 static pieces it touches or nearly
+// touches (as a glass's catch zones among its walls, the ground and the supports), nothing moving.
+void BM_IdleStaticTriggersAmongPieces(benchmark::State& state) {
+    World::Get().Reset();
+    Time::setFixedDeltaTime(kDt);
+    for (int i = 0; i < 10; ++i) {
+        float x = i * 10.0f;
+        auto* zone = GameObject::Create("zone");
+        zone->transform()->setPosition({x, 0, 0});
+        auto* box = zone->AddComponent<BoxCollider2D>();
+        box->setSize({2, 2});
+        box->setIsTrigger(true);
+        zone->AddComponent<Listener>();
+        for (int k = 0; k < 6; ++k) {
+            auto* piece = GameObject::Create("piece");
+            piece->transform()->setPosition({x - 1.25f + k * 0.5f, k % 2 ? 1.05f : -0.9f, 0});
+            piece->AddComponent<BoxCollider2D>()->setSize({0.4f, 0.2f});
+        }
+    }
+    World::Get().Tick(0);
+    for (auto _ : state) World::Get().Tick(kDt);
+    World::Get().Reset();
+}
+
 // PHYSICS_BENCH_ITERATIONS lowers the pile runs, e.g. to 1 under callgrind.
 int PileIterations() {
     const char* s = std::getenv("PHYSICS_BENCH_ITERATIONS");
@@ -237,5 +262,6 @@ BENCHMARK(BM_Physics3D_500Bodies_600Steps)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(PileIterations());
 BENCHMARK(BM_IdleScene50StaticColliders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleStaticTriggersAmongPieces)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -13,6 +13,15 @@ namespace platform {
 class Rigidbody2D;
 struct ReceiverCache;
 
+// A trigger's overlap test with one static shape, kept while neither shape nor pose changes.
+struct StaticOverlap2D {
+    b2Fixture* own = nullptr;
+    b2Fixture* other = nullptr;
+    uint64_t otherBuild = 0;             // the other collider's fixture set it was tested against
+    float own_[4] = {}, other_[4] = {};  // both bodies' poses then (position, sine, cosine)
+    bool overlap = false;
+};
+
 // One convex piece of a collider in the collider's local space (offset applied, scale not yet).
 struct ColliderShape2D {
     bool circle = false;
@@ -72,6 +81,9 @@ private:
     NoCopy<b2Body*> body_;     // native body holding the fixtures
     NoCopy<b2Body*> ownBody_;  // own static body, when not attached
     NoCopy<std::vector<b2Fixture*>> fixtures_;
+    NoCopy<uint64_t> build_;  // which fixture set: unique over the process, new with every rebuild
+    // For a trigger: its static overlaps of the last step, in the order the query met them.
+    NoCopy<std::vector<StaticOverlap2D>> staticOverlaps_;
     NoCopy<uint64_t> syncedVersion_;
     NoCopy<float> key_[6];  // relative pose/scale the fixtures were built for
     NoCopy<bool> shapeDirty_;

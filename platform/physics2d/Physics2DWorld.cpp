@@ -262,6 +262,9 @@ void Physics2DWorld::DestroyFixtures(Collider2D* c) {
         for (b2Fixture* f : *c->fixtures_) c->body_.value->DestroyFixture(f);
     if (!c->fixtures_->empty()) thicknessStale_ = true;
     c->fixtures_->clear();
+    // Box2D reuses a freed fixture's memory: a new set is told apart from the old by its number.
+    c->build_.value = ++builds_;
+    c->staticOverlaps_->clear();
 }
 
 void Physics2DWorld::ComputeKey(Collider2D* c, const b2Transform& xf, float key[6]) const {
@@ -843,6 +846,8 @@ void Physics2DWorld::CollectPairs() {
     for (size_t si = 0; si < sensors_.size(); ++si) {
         Collider2D* s = sensors_[si];
         if (!s->body_.value || !s->body_.value->IsEnabled() || IsDynamic(s)) continue;
+        overlapNext_ = 0;
+        overlapsMoved_ = false;
         for (b2Fixture* fs : *s->fixtures_) {
             struct Query : b2QueryCallback {
                 Physics2DWorld* w;
@@ -853,9 +858,12 @@ void Physics2DWorld::CollectPairs() {
                     Collider2D* o = ColliderOf(fo);
                     if (!o || o == s || IsDynamic(o) || fo->GetBody() == fs->GetBody()) return true;
                     if (!w->ShouldCollide(fs, fo)) return true;
-                    if (!b2TestOverlap(fs->GetShape(), 0, fo->GetShape(), 0, fs->GetBody()->GetTransform(),
-                                       fo->GetBody()->GetTransform()))
-                        return true;
+                    bool overlap =
+                        fs->GetBody()->GetType() == b2_staticBody && fo->GetBody()->GetType() == b2_staticBody
+                            ? w->StaticOverlap(s, fs, fo, o)
+                            : b2TestOverlap(fs->GetShape(), 0, fo->GetShape(), 0, fs->GetBody()->GetTransform(),
+                                            fo->GetBody()->GetTransform());
+                    if (!overlap) return true;
                     Collider2D* a = s;
                     Collider2D* b = o;
                     if (a->serial_.value > b->serial_.value) std::swap(a, b);
@@ -875,9 +883,52 @@ void Physics2DWorld::CollectPairs() {
             q.stamp = stamp;
             world->QueryAABB(&q, fs->GetAABB(0));
         }
+        if (overlapsMoved_) s->staticOverlaps_->swap(freshOverlaps_);
+        else s->staticOverlaps_->resize(overlapNext_);  // shapes no longer met
     }
     // Pairs no longer touching.
     pairs_.EndUntouched(stamp, events_, Vector2(0, 0));
+}
+
+// A trigger and a static shape touch or not as they did last step while both shapes and both poses
+// are the same: the exact test is kept from then. The query meets them in the same order step after
+// step, so the list is checked and updated in place; only when the order or the set changes is this
+// step's list made anew.
+bool Physics2DWorld::StaticOverlap(Collider2D* s, b2Fixture* fs, b2Fixture* fo, const Collider2D* o) {
+    std::vector<StaticOverlap2D>& last = *s->staticOverlaps_;
+    size_t i = overlapNext_;
+    bool inOrder = !overlapsMoved_ && i < last.size() && last[i].own == fs && last[i].other == fo;
+    if (!inOrder) {
+        i = SIZE_MAX;
+        for (size_t k = 0; k < last.size(); ++k)
+            if (last[k].own == fs && last[k].other == fo) {
+                i = k;
+                break;
+            }
+        if (!overlapsMoved_) {
+            overlapsMoved_ = true;
+            freshOverlaps_.assign(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(overlapNext_));
+        }
+    }
+    const b2Transform& xs = fs->GetBody()->GetTransform();
+    const b2Transform& xo = fo->GetBody()->GetTransform();
+    auto same = [](const float(&a)[4], const b2Transform& x) {
+        return a[0] == x.p.x && a[1] == x.p.y && a[2] == x.q.s && a[3] == x.q.c;
+    };
+    if (i != SIZE_MAX) overlapNext_ = i + 1;
+    if (i != SIZE_MAX && last[i].otherBuild == o->build_.value && same(last[i].own_, xs) && same(last[i].other_, xo)) {
+        if (overlapsMoved_) freshOverlaps_.push_back(last[i]);
+        return last[i].overlap;
+    }
+    StaticOverlap2D m{fs,
+                      fo,
+                      o->build_.value,
+                      {xs.p.x, xs.p.y, xs.q.s, xs.q.c},
+                      {xo.p.x, xo.p.y, xo.q.s, xo.q.c},
+                      b2TestOverlap(fs->GetShape(), 0, fo->GetShape(), 0, xs, xo)};
+    if (overlapsMoved_) freshOverlaps_.push_back(m);
+    else last[i] = m;
+    return m.overlap;
 }
 
 struct Physics2DHooks {

@@ -75,6 +75,7 @@ private:
     bool NeedsContinuous(float dt);
     float MinThickness();
     void DropPairsOf(Collider2D* c);
+    bool StaticOverlap(Collider2D* s, b2Fixture* fs, b2Fixture* fo, const Collider2D* o);
 
     using Kind = contacts::Kind;
     using Event = contacts::Event<Collider2D, Vector2>;
@@ -94,6 +95,12 @@ private:
     std::vector<b2Contact*> restingSkipped_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> sensors_;  // live triggers (checked for non-dynamic overlaps)
+    uint64_t builds_ = 0;               // fixture sets made so far (Collider2D::build_)
+    // The trigger being queried: where its last step's list of static overlaps is expected to go on,
+    // and, once the query left that order, this step's list made anew.
+    size_t overlapNext_ = 0;
+    bool overlapsMoved_ = false;
+    std::vector<StaticOverlap2D> freshOverlaps_;
     std::vector<HingeJoint2D*> joints_;
     contacts::PairTable<Collider2D> pairs_;
     std::unordered_map<uint64_t, Vector2> beginVel_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/Engine.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -188,6 +189,87 @@ TEST_F(Physics2DTest, KinematicTriggerMovedByParentAgainstStatic) {
     EXPECT_EQ(wallProbe->tenter, 1);
     EXPECT_EQ(wallProbe->texit, 1);
     EXPECT_GT(wallProbe->tstay, 0);
+}
+
+// A static trigger beside a static wall, neither with a body, the gap between them under the margin
+// of Box2D's broad phase (so each step looks at the pair): each change to either shape or pose shows in
+// the trigger's calls, also when the changed shape is made anew in place.
+TEST_F(Physics2DTest, AStaticTriggerFollowsEachChangeOfTheStaticShapesItMeets) {
+    auto* zone = Ground({0, 0}, {1, 1});  // x from -0.5 to 0.5
+    auto* zoneBox = zone->GetComponent<BoxCollider2D>();
+    zoneBox->setIsTrigger(true);
+    auto* probe = zone->AddComponent<Counter>();
+    GameObject* wall = Ground({1.05f, 0}, {1, 1});  // from 0.55
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"near, apart", [] {}, false},
+        {"the wall widened to reach it",
+         [&] {
+             wall->GetComponent<BoxCollider2D>()->setSize({1.2f, 1});
+         },
+         true},
+        {"the wall narrowed again",
+         [&] {
+             wall->GetComponent<BoxCollider2D>()->setSize({1, 1});
+         },
+         false},
+        {"the wall moved onto it",
+         [&] {
+             wall->transform()->setPosition({0.95f, 0, 0});
+         },
+         true},
+        {"the wall moved back",
+         [&] {
+             wall->transform()->setPosition({1.05f, 0, 0});
+         },
+         false},
+        {"the wall gone", [&] { Destroy(wall); }, false},
+        {"a wider wall made where it was",
+         [&] {
+             wall = Ground({1.05f, 0}, {1.2f, 1});
+         },
+         true},
+        {"the trigger's box offset off it",
+         [&] {
+             zoneBox->setOffset({-0.1f, 0});
+         },
+         false},
+        {"the trigger's box widened onto it",
+         [&] {
+             zoneBox->setSize({1.4f, 1});
+         },
+         true},
+        {"the trigger moved off it",
+         [&] {
+             zone->transform()->setPosition({-0.2f, 0, 0});
+         },
+         false},
+    };
+    int enters = 0, exits = 0;
+    bool was = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frames(1);
+        enters += c.touching && !was;
+        exits += was && !c.touching;
+        was = c.touching;
+        EXPECT_EQ(probe->tenter, enters);
+        EXPECT_EQ(probe->texit, exits);
+        int stays = probe->tstay;
+        Frames(3);
+        EXPECT_EQ(probe->tenter, enters);
+        EXPECT_EQ(probe->texit, exits);
+        if (c.touching) {
+            EXPECT_EQ(probe->tstay, stays + 3);
+        } else {
+            EXPECT_EQ(probe->tstay, stays);
+        }
+    }
 }
 
 TEST_F(Physics2DTest, HingeMotorTurnsToLimitAndStops) {
