@@ -21,12 +21,6 @@ using namespace platform;
 
 namespace {
 
-FighterController* Fighter(bool one) {
-    GameObject* go = GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
-    if (!go) return nullptr;
-    return one ? static_cast<FighterController*>(go->GetComponent<KVPlayerController>())
-               : go->GetComponent<PlayerTwoController>();
-}
 bool Kicking(FighterController* f) { return f && f->UpperLegJoint && f->UpperLegJoint->limits().min != 0; }
 bool Full() {
     const char* v = std::getenv("DUEL_BALANCE_FULL");
@@ -97,11 +91,6 @@ protected:
     // The engine carries the fixed steps' leftover time across scene loads, so what ran before would
     // move the steps against the frames. A frame too far behind drops that backlog: a step this short
     // (twenty of them on the menu, then the rest dropped) leaves none.
-    void FixedStepsFromZero() {
-        Time::setFixedDeltaTime(1e-4f);
-        Step();
-        Time::setFixedDeltaTime(0.02f);
-    }
     static constexpr int kCapFrames = 90 * 60;
 };
 

@@ -29,12 +29,6 @@ const char* const kStages[] = {"S1-1", "S1-2", "S2-1", "S2-2", "S3-1", "S3-2", "
 // A step or a mound lies where a lone kick lands.
 bool Uneven(const std::string& stage) { return stage == "S1-2" || stage.rfind("S2-", 0) == 0; }
 
-FighterController* Fighter(bool one) {
-    GameObject* go = GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
-    if (!go) return nullptr;
-    return one ? static_cast<FighterController*>(go->GetComponent<KVPlayerController>())
-               : go->GetComponent<PlayerTwoController>();
-}
 const char* Side(bool one) { return one ? "blue" : "red"; }
 // The parts with a body, and the head.
 const char* const kParts[] = {"UpBody", "UpLeg", "DownLeg", "UpBody/Head"};

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "games/ragdoll-duel/Global.h"
+#include "games/ragdoll-duel/KVPlayerController.h"
 #include "games/ragdoll-duel/Module.h"
+#include "games/ragdoll-duel/PlayerTwoController.h"
 #include "platform/Engine.h"
 #include "platform/headless/ProcessValues.h"
 #include "platform/headless/ScriptUi.h"
@@ -17,6 +19,14 @@
 #include "shell/testing/GameTest.h"
 
 namespace ragdoll_duel::test {
+
+// A side's fighter on the stage, or null off the stages.
+inline FighterController* Fighter(bool one) {
+    platform::GameObject* go = platform::GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
+    if (!go) return nullptr;
+    return one ? static_cast<FighterController*>(go->GetComponent<KVPlayerController>())
+               : go->GetComponent<PlayerTwoController>();
+}
 
 class DuelTest : public shell::testing::GameTest<&ragdoll_duel::RegisterModule> {
 protected:
@@ -59,6 +69,13 @@ protected:
         Step();
         platform::Input::PointerUp(0, a);
         platform::Input::PointerUp(1, b);
+    }
+    // The engine carries the fixed steps' leftover time over a scene load; one frame with a tiny fixed
+    // step uses it up, so the next stage steps exactly as in a fresh process.
+    void FixedStepsFromZero() {
+        platform::Time::setFixedDeltaTime(1e-4f);
+        Step();
+        platform::Time::setFixedDeltaTime(0.02f);
     }
     // Own active flag of a scene object found by path (inactive ones too).
     bool Shown(const std::string& path) {

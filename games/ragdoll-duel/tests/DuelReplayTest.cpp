@@ -13,13 +13,6 @@ using namespace platform;
 
 namespace {
 
-FighterController* Fighter(bool one) {
-    GameObject* go = GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
-    if (!go) return nullptr;
-    return one ? static_cast<FighterController*>(go->GetComponent<KVPlayerController>())
-               : go->GetComponent<PlayerTwoController>();
-}
-
 class ReplayTest : public DuelTest {
 protected:
     // The stage as a match's first (entered from the mode menu, which restarts the stages' build
@@ -57,11 +50,6 @@ protected:
     // The engine carries the fixed steps' leftover time across scene loads, so what ran before moves
     // the steps against the frames. A frame too far behind drops that backlog: a step this short
     // (twenty of them on the menu, then the rest dropped) starts the stage on none.
-    void FixedStepsFromZero() {
-        Time::setFixedDeltaTime(1e-4f);
-        Step();
-        Time::setFixedDeltaTime(0.02f);
-    }
 };
 
 // The first frame at which two traces differ, or -1.

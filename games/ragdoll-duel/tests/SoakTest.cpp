@@ -55,13 +55,6 @@ std::string ChangeName(long long change) {
 constexpr int kMatchesPerRun = 3;  // the first match, then on from its end twice
 const Vector2 kBesidePanels(60, 60);
 
-FighterController* Fighter(bool one) {
-    GameObject* go = GameObject::Find(one ? "PlayerOne" : "PlayerTwo");
-    if (!go) return nullptr;
-    return one ? static_cast<FighterController*>(go->GetComponent<KVPlayerController>())
-               : go->GetComponent<PlayerTwoController>();
-}
-
 class SoakTest : public DuelTest {
 protected:
     struct Untidy {
