@@ -62,6 +62,10 @@ void RectTransform::SyncIn(const Rect& pr) {
     if (Vector2(localPosition()) != applied_) Capture(pr);
     else Apply(pr);
 }
+Rect RectTransform::SyncAndRectIn(const Rect& pr) {
+    SyncIn(pr);
+    return RectIn(pr);
+}
 
 void RectTransform::OnTransformParentChanged() {
     // A kept local position (re-parenting without keeping the world pose, copies) keeps the anchored

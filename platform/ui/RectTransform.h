@@ -69,6 +69,8 @@ public:
     void Sync();
     void SyncIn(const Rect& parentRect);
     Rect RectIn(const Rect& parentRect) const;
+    // SyncIn, then RectIn: the UI walk lays out and measures every rect of a frame in one call.
+    Rect SyncAndRectIn(const Rect& parentRect);
 
 protected:
     void OnTransformParentChanged() override;

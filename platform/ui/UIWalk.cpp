@@ -15,26 +15,31 @@
 namespace platform {
 
 uint16_t UIKindOf(const Component* c) {
+    // The top bit marks a component already classified (its dynamic type never changes).
+    constexpr uint16_t kKnown = 0x8000;
+    if (uint16_t tag = c->kindTag()) return tag & ~kKnown;
     static std::vector<std::pair<const std::type_info*, uint16_t>> cache;
-    static std::pair<const std::type_info*, uint16_t> slots[64] = {};
     const std::type_info* ti = &typeid(*c);
-    auto& slot = slots[(reinterpret_cast<uintptr_t>(ti) >> 4) & 63];
-    if (slot.first == ti) return slot.second;
-    for (auto& [t, k] : cache)
-        if (t == ti) {
-            slot = {t, k};
-            return k;
-        }
     uint16_t k = 0;
-    if (dynamic_cast<const RectTransform*>(c)) k |= kRect;
-    if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
-    if (dynamic_cast<const Image*>(c)) k |= kImage;
-    if (dynamic_cast<const Text*>(c)) k |= kText;
-    if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
-    if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
-    if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
-    if (dynamic_cast<const RectMask2D*>(c)) k |= kMask;
-    cache.push_back({ti, k});
+    bool found = false;
+    for (auto& [t, kk] : cache)
+        if (t == ti) {
+            k = kk;
+            found = true;
+            break;
+        }
+    if (!found) {
+        if (dynamic_cast<const RectTransform*>(c)) k |= kRect;
+        if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
+        if (dynamic_cast<const Image*>(c)) k |= kImage;
+        if (dynamic_cast<const Text*>(c)) k |= kText;
+        if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
+        if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
+        if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
+        if (dynamic_cast<const RectMask2D*>(c)) k |= kMask;
+        cache.push_back({ti, k});
+    }
+    c->setKindTag(k | kKnown);
     return k;
 }
 
@@ -49,7 +54,7 @@ struct GroupState {
 void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIElement>& out, bool root) {
     GameObject* go = t->gameObject();
     if (!go || !go->activeInHierarchy() || go->isPendingDestroy()) return;
-    RectTransform* rt = (UIKindOf(t) & kRect) ? static_cast<RectTransform*>(t) : nullptr;
+    RectTransform* rt = t->asRect();
     Graphic* graphics[4];
     uint16_t kinds[4];
     int ng = 0;
@@ -94,8 +99,7 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         if (root) {
             own = rt->rect();
         } else {
-            rt->SyncIn(parentRect);
-            own = rt->RectIn(parentRect);
+            own = rt->SyncAndRectIn(parentRect);
         }
         if (ng || mask) {
             const Matrix4x4& m = rt->localToWorldMatrix();
@@ -105,8 +109,8 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
             std::array<Vector2, 4> cs{P(own.xMin(), own.yMin()), P(own.xMax(), own.yMin()), P(own.xMax(), own.yMax()),
                                       P(own.xMin(), own.yMax())};
             for (int i = 0; i < ng; ++i)
-                out.push_back({graphics[i], kinds[i], rt, cs, gs.alpha * graphics[i]->GetAlpha(), gs.interactable,
-                               gs.blocks, gs.clipped, gs.clipMin, gs.clipMax});
+                out.push_back({graphics[i], kinds[i], rt, cs, own.size(), gs.alpha * graphics[i]->GetAlpha(),
+                               gs.interactable, gs.blocks, gs.clipped, gs.clipMin, gs.clipMax});
             if (mask) {
                 // The mask's own graphics are not clipped by it; its descendants are.
                 Vector2 lo = glm::min(glm::min(cs[0], cs[1]), glm::min(cs[2], cs[3]));
@@ -126,13 +130,19 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
     } else {
         own = {};  // below a plain transform a rect has no parent rect
     }
-    for (Transform* ch : t->children()) Walk(ch, gs, own, out, false);
+    for (Transform* ch : t->children()) {
+        // An inactive child is skipped here, without the call: menus keep many hidden panels.
+        const GameObject* cg = ch->gameObject();
+        if (cg && cg->activeInHierarchy() && !cg->isPendingDestroy()) Walk(ch, gs, own, out, false);
+    }
 }
 }  // namespace
 
 void CollectUI(std::vector<UIElement>& out) {
     out.clear();
-    for (Canvas* c : Canvas::rootCanvases()) {
+    static std::vector<Canvas*> roots;  // kept between frames: no allocation per frame
+    Canvas::CollectRootCanvases(roots);
+    for (Canvas* c : roots) {
         c->RefreshPose();
         Walk(c->transform(), {1, true, true}, Rect{}, out, true);
     }
