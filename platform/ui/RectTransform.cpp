@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -45,6 +47,7 @@ void RectTransform::Capture(const Rect& pr) {
     Vector2 lp(localPosition());
     anchoredPosition_ = lp - AnchorReference(pr);
     applied_ = lp;
+    appliedValid_ = false;  // the anchored position rounds: the next apply may move it by a hair
 }
 
 void RectTransform::Apply(const Rect& pr) {
@@ -52,6 +55,8 @@ void RectTransform::Apply(const Rect& pr) {
     Vector2 target = AnchorReference(pr) + anchoredPosition_;
     if (target != Vector2(lp)) setLocalPosition(Vector3(target, lp.z));
     applied_ = target;
+    appliedIn_ = pr;
+    appliedValid_ = true;
 }
 
 void RectTransform::Sync() {
@@ -60,7 +65,8 @@ void RectTransform::Sync() {
 }
 void RectTransform::SyncIn(const Rect& pr) {
     if (Vector2(localPosition()) != applied_) Capture(pr);
-    else Apply(pr);
+    // Compared bit for bit: a zero of the other sign could round the position differently.
+    else if (!appliedValid_ || std::memcmp(&appliedIn_, &pr, sizeof pr) != 0) Apply(pr);
 }
 Rect RectTransform::SyncAndRectIn(const Rect& pr) {
     SyncIn(pr);

@@ -85,6 +85,11 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_{0, 0};
     Vector2 applied_{0, 0};  // the local xy last written from the anchored position
+    // The parent rect applied_ was worked out in, while anchors, pivot and anchored position stand as
+    // then (each setter of them applies again; a capture clears it): laid out in the same rect and not
+    // moved since, the rect is where it belongs, and the walk need not work it out again.
+    Rect appliedIn_{};
+    bool appliedValid_ = false;
 };
 
 }  // namespace platform
