@@ -72,6 +72,18 @@ Rect RectTransform::SyncAndRectIn(const Rect& pr) {
     SyncIn(pr);
     return RectIn(pr);
 }
+const std::array<Vector2, 4>& RectTransform::CornersOf(const Rect& r) const {
+    const uint64_t v = worldVersion();
+    if (corners_.version == v && std::memcmp(&corners_.rect, &r, sizeof r) == 0) return corners_.at;
+    const Matrix4x4& m = localToWorldMatrix();
+    // Only x and y of m * (x, y, 0, 1), summed in the same order as the full product.
+    const Vector2 c0(m[0]), c1(m[1]), c2(m[2]), c3(m[3]);
+    auto P = [&](float x, float y) { return (c0 * x + c1 * y) + (c2 * 0.0f + c3); };
+    corners_.at = {P(r.xMin(), r.yMin()), P(r.xMax(), r.yMin()), P(r.xMax(), r.yMax()), P(r.xMin(), r.yMax())};
+    corners_.version = v;
+    corners_.rect = r;
+    return corners_.at;
+}
 
 void RectTransform::OnTransformParentChanged() {
     // A kept local position (re-parenting without keeping the world pose, copies) keeps the anchored

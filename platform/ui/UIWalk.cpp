@@ -102,12 +102,7 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
             own = rt->SyncAndRectIn(parentRect);
         }
         if (ng || mask) {
-            const Matrix4x4& m = rt->localToWorldMatrix();
-            // Only x and y of m * (x, y, 0, 1), summed in the same order as the full product.
-            const Vector2 c0(m[0]), c1(m[1]), c2(m[2]), c3(m[3]);
-            auto P = [&](float x, float y) { return (c0 * x + c1 * y) + (c2 * 0.0f + c3); };
-            std::array<Vector2, 4> cs{P(own.xMin(), own.yMin()), P(own.xMax(), own.yMin()), P(own.xMax(), own.yMax()),
-                                      P(own.xMin(), own.yMax())};
+            const std::array<Vector2, 4>& cs = rt->CornersOf(own);
             for (int i = 0; i < ng; ++i)
                 out.push_back({graphics[i], kinds[i], rt, cs, own.size(), gs.alpha * graphics[i]->GetAlpha(),
                                gs.interactable, gs.blocks, gs.clipped, gs.clipMin, gs.clipMax});
