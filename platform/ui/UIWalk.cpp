@@ -51,7 +51,7 @@ struct GroupState {
     Vector2 clipMin{0, 0}, clipMax{0, 0};
 };
 
-void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIElement>& out, bool root) {
+void Walk(Transform* t, const GroupState& in, const Rect& parentRect, std::vector<UIElement>& out, bool root) {
     GameObject* go = t->gameObject();
     if (!go || !go->activeInHierarchy() || go->isPendingDestroy()) return;
     RectTransform* rt = t->asRect();
@@ -61,6 +61,16 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
     Selectable* selectables[4];
     int ns = 0;
     bool mask = false;
+    // The state handed down, copied only where a group or a mask on this object changes it.
+    const GroupState* gs = &in;
+    GroupState own_gs;
+    auto edit = [&]() -> GroupState& {
+        if (gs != &own_gs) {
+            own_gs = *gs;
+            gs = &own_gs;
+        }
+        return own_gs;
+    };
     const auto& comps = go->components();
     for (size_t i = 1; i < comps.size(); ++i) {
         Component* c = comps[i].get();
@@ -75,14 +85,15 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         } else if (k & kGroup) {
             auto* cg = static_cast<CanvasGroup*>(c);
             if (!cg->enabled()) continue;
+            GroupState& g = edit();
             if (cg->ignoreParentGroups) {
-                gs.alpha = cg->alpha;
-                gs.interactable = cg->interactable;
-                gs.blocks = cg->blocksRaycasts;
+                g.alpha = cg->alpha;
+                g.interactable = cg->interactable;
+                g.blocks = cg->blocksRaycasts;
             } else {
-                gs.alpha *= cg->alpha;
-                gs.interactable = gs.interactable && cg->interactable;
-                gs.blocks = gs.blocks && cg->blocksRaycasts;
+                g.alpha *= cg->alpha;
+                g.interactable = g.interactable && cg->interactable;
+                g.blocks = g.blocks && cg->blocksRaycasts;
             }
         } else if (k & kSelectable) {
             if (ns < 4) selectables[ns++] = static_cast<Selectable*>(c);
@@ -93,7 +104,7 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         }
     }
     // Tints follow the groups' interactable state as it is now.
-    for (int i = 0; i < ns; ++i) selectables[i]->ApplyTint(gs.interactable);
+    for (int i = 0; i < ns; ++i) selectables[i]->ApplyTint(gs->interactable);
     Rect own = parentRect;
     if (rt) {
         if (root) {
@@ -104,19 +115,20 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         if (ng || mask) {
             const std::array<Vector2, 4>& cs = rt->CornersOf(own);
             for (int i = 0; i < ng; ++i)
-                out.push_back({graphics[i], kinds[i], rt, cs, own.size(), gs.alpha * graphics[i]->GetAlpha(),
-                               gs.interactable, gs.blocks, gs.clipped, gs.clipMin, gs.clipMax});
+                out.push_back({graphics[i], kinds[i], rt, cs, own.size(), gs->alpha * graphics[i]->GetAlpha(),
+                               gs->interactable, gs->blocks, gs->clipped, gs->clipMin, gs->clipMax});
             if (mask) {
                 // The mask's own graphics are not clipped by it; its descendants are.
                 Vector2 lo = glm::min(glm::min(cs[0], cs[1]), glm::min(cs[2], cs[3]));
                 Vector2 hi = glm::max(glm::max(cs[0], cs[1]), glm::max(cs[2], cs[3]));
-                if (gs.clipped) {
-                    lo = glm::max(lo, gs.clipMin);
-                    hi = glm::max(lo, glm::min(hi, gs.clipMax));
+                if (gs->clipped) {
+                    lo = glm::max(lo, gs->clipMin);
+                    hi = glm::max(lo, glm::min(hi, gs->clipMax));
                 }
-                gs.clipped = true;
-                gs.clipMin = lo;
-                gs.clipMax = hi;
+                GroupState& g = edit();
+                g.clipped = true;
+                g.clipMin = lo;
+                g.clipMax = hi;
             }
         }
     } else if (root) {
@@ -128,7 +140,7 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
     for (Transform* ch : t->children()) {
         // An inactive child is skipped here, without the call: menus keep many hidden panels.
         const GameObject* cg = ch->gameObject();
-        if (cg && cg->activeInHierarchy() && !cg->isPendingDestroy()) Walk(ch, gs, own, out, false);
+        if (cg && cg->activeInHierarchy() && !cg->isPendingDestroy()) Walk(ch, *gs, own, out, false);
     }
 }
 }  // namespace
@@ -139,7 +151,7 @@ void CollectUI(std::vector<UIElement>& out) {
     Canvas::CollectRootCanvases(roots);
     for (Canvas* c : roots) {
         c->RefreshPose();
-        Walk(c->transform(), {1, true, true}, Rect{}, out, true);
+        Walk(c->transform(), GroupState{1, true, true}, Rect{}, out, true);
     }
 }
 
