@@ -47,6 +47,11 @@ public:
     // This component as a Behaviour, or nullptr; cheaper than a dynamic_cast in the engine's loops.
     inline Behaviour* asBehaviour();
 
+    // A classifier's answer for this component's dynamic type, kept on the component because the UI
+    // walk asks it of every component every frame (0: not asked yet; a copy starts unasked).
+    uint16_t kindTag() const { return kindTag_; }
+    void setKindTag(uint16_t k) const { kindTag_ = k; }
+
 protected:
     GameObject* go_ = nullptr;
 
@@ -56,6 +61,7 @@ private:
     friend class Behaviour;
     uint64_t seq_ = 0;  // creation order
     bool behaviour_ = false;
+    mutable uint16_t kindTag_ = 0;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     Cloner cloner_ = nullptr;
 };

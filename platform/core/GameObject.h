@@ -139,9 +139,12 @@ T* ComponentAs(Component* c) {
             const std::type_info* type = nullptr;
             bool is = false;
         };
-        thread_local Slot slots[32];
         const std::type_info* ti = &typeid(*c);
-        Slot& s = slots[(reinterpret_cast<uintptr_t>(ti) >> 4) & 31];
+        if (ti == &typeid(T)) return static_cast<T*>(c);  // the usual find: the very type asked for
+        // Type records sit close together, so their addresses are mixed before picking a slot:
+        // neighbours sharing a slot would cast again on every turn.
+        thread_local Slot slots[64];
+        Slot& s = slots[(reinterpret_cast<uintptr_t>(ti) * 0x9E3779B97F4A7C15ull) >> 58];
         if (s.type != ti) s = {ti, dynamic_cast<T*>(c) != nullptr};
         return s.is ? static_cast<T*>(c) : nullptr;
     }

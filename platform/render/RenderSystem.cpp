@@ -202,7 +202,9 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
         if (e.clipped && !ClipVisible(e)) continue;
         if (e.kind & kImage) {
             auto* img = static_cast<Image*>(g);
-            DrawQuad q;
+            if (img->type == ImageType::Filled && img->fillAmount() <= 0) continue;
+            // Built in place: no temporary to move its name and keeper out of.
+            DrawQuad& q = dl.quads.emplace_back();
             for (int i = 0; i < 4; ++i) q.corners[i] = e.corners[i];
             if (e.clipped) ClipTo(e, q);
             if (!img->sprite.empty()) {
@@ -232,14 +234,12 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
                 q.fillAmount = img->fillAmount();
                 q.fillOrigin = img->fillOrigin;
                 q.clockwise = img->fillClockwise;
-                if (q.fillAmount <= 0) continue;
             }
-            dl.order.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(dl.quads.size())});
-            dl.quads.push_back(std::move(q));
+            dl.order.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(dl.quads.size() - 1)});
         } else if (e.kind & kText) {
             auto* tx = static_cast<Text*>(g);
             if (tx->text.empty()) continue;
-            DrawText d;
+            DrawText& d = dl.texts.emplace_back();
             d.camera = -1;
             Vector2 lo = e.corners[0], hi = e.corners[0];
             for (auto& p : e.corners) {
@@ -253,7 +253,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             d.text = tx->text;
             float sy = glm::length(Vector3(e.rect->localToWorldMatrix()[1]));
             // Only best fit needs the rect's size; most texts draw at their own size.
-            const int size = tx->resizeTextForBestFit ? tx->FittedSize(e.rect->rect().size()) : tx->fontSize;
+            const int size = tx->resizeTextForBestFit ? tx->FittedSize(e.size) : tx->fontSize;
             d.fontSize = static_cast<float>(size) * sy;
             d.color = c;
             AlignOf(tx->alignment, d.alignH, d.alignV);
@@ -261,8 +261,7 @@ void EmitUI(DrawList& dl, std::vector<UIElement>& ui) {
             d.italic = tx->fontStyle == FontStyle::Italic || tx->fontStyle == FontStyle::BoldAndItalic;
             d.lineSpacing = tx->lineSpacing;
             d.source = g;
-            dl.order.push_back({DrawItem::Kind::Text, static_cast<uint32_t>(dl.texts.size())});
-            dl.texts.push_back(std::move(d));
+            dl.order.push_back({DrawItem::Kind::Text, static_cast<uint32_t>(dl.texts.size() - 1)});
         }
     }
 }
@@ -279,7 +278,14 @@ void RenderSystem::BuildFrame() {
     s.cams.clear();
     for (void* p : reg(0).items)
         if (p && Drawn(static_cast<Camera*>(p))) s.cams.push_back(static_cast<Camera*>(p));
-    std::stable_sort(s.cams.begin(), s.cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Stable insertion by depth: a scene has a camera or two, and a stable sort would take a buffer
+    // from the heap every frame.
+    for (size_t i = 1; i < s.cams.size(); ++i) {
+        Camera* c = s.cams[i];
+        size_t at = i;
+        for (; at > 0 && c->depth < s.cams[at - 1]->depth; --at) s.cams[at] = s.cams[at - 1];
+        s.cams[at] = c;
+    }
 
     s.live.clear();
     for (void* p : reg(1).items) {

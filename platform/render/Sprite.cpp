@@ -36,7 +36,6 @@ std::unordered_map<std::string, std::shared_ptr<const Sprite>>& table() {
     static std::unordered_map<std::string, std::shared_ptr<const Sprite>> t;
     return t;
 }
-uint64_t gen = 1;
 }  // namespace
 
 void Sprites::Register(const std::string& name, Sprite sprite) {
@@ -46,7 +45,7 @@ void Sprites::Register(const std::string& name, Sprite sprite) {
         sprite.size = glm::abs(sprite.size);
     }
     table()[name] = std::make_shared<const Sprite>(std::move(sprite));
-    ++gen;
+    ++generation_;
 }
 std::shared_ptr<const Sprite> Sprites::GetShared(const std::string& name) {
     auto it = table().find(name);
@@ -59,8 +58,7 @@ const Sprite* Sprites::Get(const std::string& name) { return GetShared(name).get
 bool Sprites::Exists(const std::string& name) { return table().count(name) > 0; }
 void Sprites::Clear() {
     table().clear();
-    ++gen;
+    ++generation_;
 }
-uint64_t Sprites::generation() { return gen; }
 
 }  // namespace platform

@@ -35,7 +35,10 @@ public:
     static void Clear();  // tests
     // Moves on with every Register and Clear: a name looked up before still means the same sprite
     // while this stands still.
-    static uint64_t generation();
+    static uint64_t generation() { return generation_; }
+
+private:
+    static inline uint64_t generation_ = 1;
 };
 
 }  // namespace platform

@@ -32,7 +32,9 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::Emit(FrameBuilder& fb, int camera) {
     Vector2 size = spriteSize();
     if (!cached_) return;
-    DrawSprite d;
+    // Built in place: no temporary to move its matrix and keeper out of.
+    fb.sprites.push_back({sortingOrder, static_cast<uint32_t>(fb.list.sprites.size())});
+    DrawSprite& d = fb.list.sprites.emplace_back();
     d.camera = camera;
     d.world = transform()->localToWorldMatrix();
     d.size = size;
@@ -49,8 +51,6 @@ void SpriteRenderer::Emit(FrameBuilder& fb, int camera) {
     d.flipY = flipY;
     d.sortingOrder = sortingOrder;
     d.source = this;
-    fb.sprites.push_back({sortingOrder, static_cast<uint32_t>(fb.list.sprites.size())});
-    fb.list.sprites.push_back(std::move(d));
 }
 
 }  // namespace platform

@@ -79,14 +79,24 @@ void Canvas::RefreshPose() {
     if (t->localRotation() != want) t->setLocalRotation(want);
 }
 
-std::vector<Canvas*> Canvas::rootCanvases() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : RenderSystem::canvases()) {
+void Canvas::CollectRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (void* p : RenderSystem::reg(2).items) {
+        auto* c = static_cast<Canvas*>(p);
+        if (!c) continue;
         GameObject* g = c->gameObject();
         if (!g || g->isTemplate() || g->isPendingDestroy() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        // Stable insertion by sorting order: a scene has a handful of canvases, and a stable sort
+        // would take a buffer from the heap every frame.
+        size_t at = out.size();
         out.push_back(c);
+        for (; at > 0 && c->sortingOrder < out[at - 1]->sortingOrder; --at) out[at] = out[at - 1];
+        out[at] = c;
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+std::vector<Canvas*> Canvas::rootCanvases() {
+    std::vector<Canvas*> out;
+    CollectRootCanvases(out);
     return out;
 }
 

@@ -33,7 +33,8 @@ public:
     // Places the root transform over the screen (centre, scale); called before layout and drawing.
     void RefreshPose();
 
-    static std::vector<Canvas*> rootCanvases();  // active, enabled, in draw order
+    static std::vector<Canvas*> rootCanvases();                  // active, enabled, in draw order
+    static void CollectRootCanvases(std::vector<Canvas*>& out);  // the same into a kept buffer
 
     void Awake() override;
 

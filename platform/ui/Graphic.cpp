@@ -30,12 +30,10 @@ void Image::SetNativeSize() {
     if (!rt || !s) return;
     rt->setSizeDelta(s->size * 100.0f);
 }
-const std::shared_ptr<const Sprite>& Image::resolvedSprite() const {
-    if (resolvedGeneration_ != Sprites::generation() || resolvedName_ != sprite) {
-        resolved_ = sprite.empty() ? nullptr : Sprites::GetShared(sprite);
-        resolvedName_ = sprite;
-        resolvedGeneration_ = Sprites::generation();
-    }
+const std::shared_ptr<const Sprite>& Image::Resolve() const {
+    resolved_ = sprite.empty() ? nullptr : Sprites::GetShared(sprite);
+    resolvedName_ = sprite;
+    resolvedGeneration_ = Sprites::generation();
     return resolved_;
 }
 

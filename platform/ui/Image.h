@@ -2,11 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
-
-struct Sprite;
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -28,9 +27,13 @@ public:
     void SetNativeSize();         // sprite size at 100 pixels per unit
     // The registered sprite named by `sprite` (null when none), looked up again only when the name
     // or the registry changes: the frame asks every image every frame.
-    const std::shared_ptr<const Sprite>& resolvedSprite() const;
+    const std::shared_ptr<const Sprite>& resolvedSprite() const {
+        if (resolvedGeneration_ == Sprites::generation() && resolvedName_ == sprite) return resolved_;
+        return Resolve();
+    }
 
 private:
+    const std::shared_ptr<const Sprite>& Resolve() const;
     float fillAmount_ = 1;
     mutable std::string resolvedName_;
     mutable uint64_t resolvedGeneration_ = 0;

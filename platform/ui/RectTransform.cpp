@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -45,6 +47,7 @@ void RectTransform::Capture(const Rect& pr) {
     Vector2 lp(localPosition());
     anchoredPosition_ = lp - AnchorReference(pr);
     applied_ = lp;
+    appliedValid_ = false;  // the anchored position rounds: the next apply may move it by a hair
 }
 
 void RectTransform::Apply(const Rect& pr) {
@@ -52,6 +55,8 @@ void RectTransform::Apply(const Rect& pr) {
     Vector2 target = AnchorReference(pr) + anchoredPosition_;
     if (target != Vector2(lp)) setLocalPosition(Vector3(target, lp.z));
     applied_ = target;
+    appliedIn_ = pr;
+    appliedValid_ = true;
 }
 
 void RectTransform::Sync() {
@@ -60,7 +65,24 @@ void RectTransform::Sync() {
 }
 void RectTransform::SyncIn(const Rect& pr) {
     if (Vector2(localPosition()) != applied_) Capture(pr);
-    else Apply(pr);
+    // Compared bit for bit: a zero of the other sign could round the position differently.
+    else if (!appliedValid_ || std::memcmp(&appliedIn_, &pr, sizeof pr) != 0) Apply(pr);
+}
+Rect RectTransform::SyncAndRectIn(const Rect& pr) {
+    SyncIn(pr);
+    return RectIn(pr);
+}
+const std::array<Vector2, 4>& RectTransform::CornersOf(const Rect& r) const {
+    const uint64_t v = worldVersion();
+    if (corners_.version == v && std::memcmp(&corners_.rect, &r, sizeof r) == 0) return corners_.at;
+    const Matrix4x4& m = localToWorldMatrix();
+    // Only x and y of m * (x, y, 0, 1), summed in the same order as the full product.
+    const Vector2 c0(m[0]), c1(m[1]), c2(m[2]), c3(m[3]);
+    auto P = [&](float x, float y) { return (c0 * x + c1 * y) + (c2 * 0.0f + c3); };
+    corners_.at = {P(r.xMin(), r.yMin()), P(r.xMax(), r.yMin()), P(r.xMax(), r.yMax()), P(r.xMin(), r.yMax())};
+    corners_.version = v;
+    corners_.rect = r;
+    return corners_.at;
 }
 
 void RectTransform::OnTransformParentChanged() {

@@ -69,6 +69,11 @@ public:
     void Sync();
     void SyncIn(const Rect& parentRect);
     Rect RectIn(const Rect& parentRect) const;
+    // SyncIn, then RectIn: the UI walk lays out and measures every rect of a frame in one call.
+    Rect SyncAndRectIn(const Rect& parentRect);
+    // x and y of the world matrix times the corners of `r` (bottom-left, bottom-right, top-right,
+    // top-left), kept while the world pose and `r` stand still: most of a menu rests frame after frame.
+    const std::array<Vector2, 4>& CornersOf(const Rect& r) const;
 
 protected:
     void OnTransformParentChanged() override;
@@ -83,6 +88,20 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_{0, 0};
     Vector2 applied_{0, 0};  // the local xy last written from the anchored position
+    // The parent rect applied_ was worked out in, while anchors, pivot and anchored position stand as
+    // then (each setter of them applies again; a capture clears it): laid out in the same rect and not
+    // moved since, the rect is where it belongs, and the walk need not work it out again.
+    Rect appliedIn_{};
+    bool appliedValid_ = false;
+    struct Corners {  // a copy starts empty: its pose is its own
+        uint64_t version = 0;
+        Rect rect;
+        std::array<Vector2, 4> at;
+        Corners() = default;
+        Corners(const Corners&) {}
+        Corners& operator=(const Corners&) { return *this; }
+    };
+    mutable Corners corners_;
 };
 
 }  // namespace platform

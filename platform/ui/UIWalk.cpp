@@ -15,26 +15,31 @@
 namespace platform {
 
 uint16_t UIKindOf(const Component* c) {
+    // The top bit marks a component already classified (its dynamic type never changes).
+    constexpr uint16_t kKnown = 0x8000;
+    if (uint16_t tag = c->kindTag()) return tag & ~kKnown;
     static std::vector<std::pair<const std::type_info*, uint16_t>> cache;
-    static std::pair<const std::type_info*, uint16_t> slots[64] = {};
     const std::type_info* ti = &typeid(*c);
-    auto& slot = slots[(reinterpret_cast<uintptr_t>(ti) >> 4) & 63];
-    if (slot.first == ti) return slot.second;
-    for (auto& [t, k] : cache)
-        if (t == ti) {
-            slot = {t, k};
-            return k;
-        }
     uint16_t k = 0;
-    if (dynamic_cast<const RectTransform*>(c)) k |= kRect;
-    if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
-    if (dynamic_cast<const Image*>(c)) k |= kImage;
-    if (dynamic_cast<const Text*>(c)) k |= kText;
-    if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
-    if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
-    if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
-    if (dynamic_cast<const RectMask2D*>(c)) k |= kMask;
-    cache.push_back({ti, k});
+    bool found = false;
+    for (auto& [t, kk] : cache)
+        if (t == ti) {
+            k = kk;
+            found = true;
+            break;
+        }
+    if (!found) {
+        if (dynamic_cast<const RectTransform*>(c)) k |= kRect;
+        if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
+        if (dynamic_cast<const Image*>(c)) k |= kImage;
+        if (dynamic_cast<const Text*>(c)) k |= kText;
+        if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
+        if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
+        if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
+        if (dynamic_cast<const RectMask2D*>(c)) k |= kMask;
+        cache.push_back({ti, k});
+    }
+    c->setKindTag(k | kKnown);
     return k;
 }
 
@@ -46,16 +51,26 @@ struct GroupState {
     Vector2 clipMin{0, 0}, clipMax{0, 0};
 };
 
-void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIElement>& out, bool root) {
+void Walk(Transform* t, const GroupState& in, const Rect& parentRect, std::vector<UIElement>& out, bool root) {
     GameObject* go = t->gameObject();
     if (!go || !go->activeInHierarchy() || go->isPendingDestroy()) return;
-    RectTransform* rt = (UIKindOf(t) & kRect) ? static_cast<RectTransform*>(t) : nullptr;
+    RectTransform* rt = t->asRect();
     Graphic* graphics[4];
     uint16_t kinds[4];
     int ng = 0;
     Selectable* selectables[4];
     int ns = 0;
     bool mask = false;
+    // The state handed down, copied only where a group or a mask on this object changes it.
+    const GroupState* gs = &in;
+    GroupState own_gs;
+    auto edit = [&]() -> GroupState& {
+        if (gs != &own_gs) {
+            own_gs = *gs;
+            gs = &own_gs;
+        }
+        return own_gs;
+    };
     const auto& comps = go->components();
     for (size_t i = 1; i < comps.size(); ++i) {
         Component* c = comps[i].get();
@@ -70,14 +85,15 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         } else if (k & kGroup) {
             auto* cg = static_cast<CanvasGroup*>(c);
             if (!cg->enabled()) continue;
+            GroupState& g = edit();
             if (cg->ignoreParentGroups) {
-                gs.alpha = cg->alpha;
-                gs.interactable = cg->interactable;
-                gs.blocks = cg->blocksRaycasts;
+                g.alpha = cg->alpha;
+                g.interactable = cg->interactable;
+                g.blocks = cg->blocksRaycasts;
             } else {
-                gs.alpha *= cg->alpha;
-                gs.interactable = gs.interactable && cg->interactable;
-                gs.blocks = gs.blocks && cg->blocksRaycasts;
+                g.alpha *= cg->alpha;
+                g.interactable = g.interactable && cg->interactable;
+                g.blocks = g.blocks && cg->blocksRaycasts;
             }
         } else if (k & kSelectable) {
             if (ns < 4) selectables[ns++] = static_cast<Selectable*>(c);
@@ -88,36 +104,31 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
         }
     }
     // Tints follow the groups' interactable state as it is now.
-    for (int i = 0; i < ns; ++i) selectables[i]->ApplyTint(gs.interactable);
+    for (int i = 0; i < ns; ++i) selectables[i]->ApplyTint(gs->interactable);
     Rect own = parentRect;
     if (rt) {
         if (root) {
             own = rt->rect();
         } else {
-            rt->SyncIn(parentRect);
-            own = rt->RectIn(parentRect);
+            own = rt->SyncAndRectIn(parentRect);
         }
         if (ng || mask) {
-            const Matrix4x4& m = rt->localToWorldMatrix();
-            // Only x and y of m * (x, y, 0, 1), summed in the same order as the full product.
-            const Vector2 c0(m[0]), c1(m[1]), c2(m[2]), c3(m[3]);
-            auto P = [&](float x, float y) { return (c0 * x + c1 * y) + (c2 * 0.0f + c3); };
-            std::array<Vector2, 4> cs{P(own.xMin(), own.yMin()), P(own.xMax(), own.yMin()), P(own.xMax(), own.yMax()),
-                                      P(own.xMin(), own.yMax())};
+            const std::array<Vector2, 4>& cs = rt->CornersOf(own);
             for (int i = 0; i < ng; ++i)
-                out.push_back({graphics[i], kinds[i], rt, cs, gs.alpha * graphics[i]->GetAlpha(), gs.interactable,
-                               gs.blocks, gs.clipped, gs.clipMin, gs.clipMax});
+                out.push_back({graphics[i], kinds[i], rt, cs, own.size(), gs->alpha * graphics[i]->GetAlpha(),
+                               gs->interactable, gs->blocks, gs->clipped, gs->clipMin, gs->clipMax});
             if (mask) {
                 // The mask's own graphics are not clipped by it; its descendants are.
                 Vector2 lo = glm::min(glm::min(cs[0], cs[1]), glm::min(cs[2], cs[3]));
                 Vector2 hi = glm::max(glm::max(cs[0], cs[1]), glm::max(cs[2], cs[3]));
-                if (gs.clipped) {
-                    lo = glm::max(lo, gs.clipMin);
-                    hi = glm::max(lo, glm::min(hi, gs.clipMax));
+                if (gs->clipped) {
+                    lo = glm::max(lo, gs->clipMin);
+                    hi = glm::max(lo, glm::min(hi, gs->clipMax));
                 }
-                gs.clipped = true;
-                gs.clipMin = lo;
-                gs.clipMax = hi;
+                GroupState& g = edit();
+                g.clipped = true;
+                g.clipMin = lo;
+                g.clipMax = hi;
             }
         }
     } else if (root) {
@@ -126,15 +137,21 @@ void Walk(Transform* t, GroupState gs, const Rect& parentRect, std::vector<UIEle
     } else {
         own = {};  // below a plain transform a rect has no parent rect
     }
-    for (Transform* ch : t->children()) Walk(ch, gs, own, out, false);
+    for (Transform* ch : t->children()) {
+        // An inactive child is skipped here, without the call: menus keep many hidden panels.
+        const GameObject* cg = ch->gameObject();
+        if (cg && cg->activeInHierarchy() && !cg->isPendingDestroy()) Walk(ch, *gs, own, out, false);
+    }
 }
 }  // namespace
 
 void CollectUI(std::vector<UIElement>& out) {
     out.clear();
-    for (Canvas* c : Canvas::rootCanvases()) {
+    static std::vector<Canvas*> roots;  // kept between frames: no allocation per frame
+    Canvas::CollectRootCanvases(roots);
+    for (Canvas* c : roots) {
         c->RefreshPose();
-        Walk(c->transform(), {1, true, true}, Rect{}, out, true);
+        Walk(c->transform(), GroupState{1, true, true}, Rect{}, out, true);
     }
 }
 

@@ -30,6 +30,7 @@ struct UIElement {
     uint16_t kind;
     RectTransform* rect;
     std::array<Vector2, 4> corners;        // screen: bottom-left, bottom-right, top-right, top-left
+    Vector2 size;                          // the rect's own size (canvas units), as laid out this frame
     float alpha;                           // canvas groups times the element's renderer alpha
     bool interactable;                     // canvas groups
     bool blocksRaycasts;                   // canvas groups

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
@@ -348,6 +350,65 @@ TEST_F(UITest, InputFieldTakesTypedTextWhenFocused) {
     Frame();
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, "名字a");
+}
+
+TEST_F(UITest, DrawnRectFollowsItsParentAnchorsAndMovesFrameAfterFrame) {
+    auto* panel =
+        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("panel", canvasGo->transform())->transform());
+    panel->Stretch();
+    panel->setOffsetMin({30, 40});
+    panel->setOffsetMax({-30, -40});
+    auto* child = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("child", panel)->transform());
+    child->Set({0, 0}, {0, 0}, {0, 0}, {10, 10}, {200, 80});  // from the parent's left edge
+    Image* img = child->gameObject()->AddComponent<Image>();
+    auto drawn = [&] {
+        for (const DrawQuad& q : Graphics::frame().quads)
+            if (q.source == img) return Rect::MinMax(q.corners[0], q.corners[2]);
+        return Rect{};
+    };
+    // Each step, then two frames: the second finds everything as the first left it.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Rect want;
+    } steps[] = {
+        {"as built", [] {}, {40, 50, 200, 80}},
+        {"parent narrowed",
+         [&] {
+             panel->setOffsetMin({130, 40});
+         },
+         {140, 50, 200, 80}},
+        {"anchored higher",
+         [&] {
+             child->setAnchoredPosition({10, 110});
+         },
+         {140, 150, 200, 80}},
+        {"moved directly",
+         [&] { child->setLocalPosition(child->localPosition() + Vector3(5, 0, 0)); },
+         {145, 150, 200, 80}},
+        {"parent widened",
+         [&] {
+             panel->setOffsetMin({30, 40});
+         },
+         {45, 150, 200, 80}},
+        {"resized",
+         [&] {
+             child->setSizeDelta({100, 80});
+         },
+         {45, 150, 100, 80}},
+    };
+    for (auto& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        for (int f = 0; f < 2; ++f) {
+            Frame();
+            const Rect r = drawn();
+            EXPECT_NEAR(r.x, st.want.x, 1e-3f);
+            EXPECT_NEAR(r.y, st.want.y, 1e-3f);
+            EXPECT_NEAR(r.width, st.want.width, 1e-3f);
+            EXPECT_NEAR(r.height, st.want.height, 1e-3f);
+        }
+    }
 }
 
 TEST_F(UITest, DrawListHoldsUIInHierarchyOrderAndQueriesSeeIt) {
