@@ -48,6 +48,16 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
                 if (down) Input::PointerUp(0, at);
                 down = false;
             };
+            // The level started again: past its tutorial, with a fresh look at it.
+            const auto restarted = [&] {
+                ASSERT_EQ(SceneManager::GetActiveScene().name, sceneName);
+                if (Active("ButtonCanvas/Tut")) TapObject("ButtonCanvas/Tut");
+                balls = bm();
+                hand.Forget();
+                drop = 0;
+                next = 60;
+                pausedOnPurpose = false;
+            };
             // From the level grid the back key or a button led to, into the level again by its button.
             const auto comeBack = [&] {
                 Step(2);
@@ -60,13 +70,7 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
                     ASSERT_TRUE(Load(sceneName));
                 }
                 Step(1);
-                ASSERT_EQ(SceneManager::GetActiveScene().name, sceneName);
-                if (Active("ButtonCanvas/Tut")) TapObject("ButtonCanvas/Tut");
-                balls = bm();
-                hand.Forget();
-                drop = 0;
-                next = 60;
-                pausedOnPurpose = false;
+                restarted();
             };
             for (int frame = 0; frame < 60 * 90 * kGamesPerRun; ++frame) {
                 const bool won = Completed();
@@ -99,14 +103,8 @@ TEST_F(GlassBallTest, SoakPlayersReachTheWinOrTheRetryAndThePlayNeverStandsStill
                         ASSERT_TRUE(
                             TapObject(won ? "ButtonCanvas/LevelCompletePanel/Box/Restart" : "ButtonCanvas/retryBtn"));
                         Step(2);
-                        ASSERT_EQ(SceneManager::GetActiveScene().name, sceneName);
                         ASSERT_FALSE(Completed());
-                        if (Active("ButtonCanvas/Tut")) TapObject("ButtonCanvas/Tut");
-                        balls = bm();
-                        hand.Forget();
-                        drop = 0;
-                        next = 60;
-                        pausedOnPurpose = false;
+                        ASSERT_NO_FATAL_FAILURE(restarted());
                     } else {  // through the grid: the win's levels button, else the back key
                         if (won && dice.Chance(0.5f))
                             ASSERT_TRUE(TapObject("ButtonCanvas/LevelCompletePanel/Box/Menu"));
